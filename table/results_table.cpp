@@ -1,0 +1,86 @@
+#include "results_table.h"
+
+#include "table_layout.h"
+
+#include <QPaintEvent>
+#include <QPainter>
+#include <algorithm>
+
+namespace velmora {
+
+namespace {
+
+bool isTableRow(std::uint8_t row) {
+    return row >= 1 && row <= RowCount;
+}
+
+} // namespace
+
+ResultsTable::ResultsTable(QWidget* parent) : QWidget(parent) {
+    setFixedSize(TableWidth, TableHeight);
+    // Every paint covers the whole damaged area, so Qt need not clear it first.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+QSize ResultsTable::sizeHint() const {
+    return {TableWidth, TableHeight};
+}
+
+void ResultsTable::DrawRow(std::uint8_t row, const RowTexts& cells) {
+    if (!isTableRow(row)) {
+        return;
+    }
+    rows_[row - 1u] = cells;
+    repaintRow(row);
+}
+
+void ResultsTable::ClearRow(std::uint8_t row) {
+    if (!isTableRow(row)) {
+        return;
+    }
+    rows_[row - 1u] = RowTexts{};
+    repaintRow(row);
+}
+
+const RowTexts& ResultsTable::rowTexts(std::uint8_t row) const {
+    static const RowTexts blank{};
+    return isTableRow(row) ? rows_[row - 1u] : blank;
+}
+
+void ResultsTable::repaintRow(std::uint8_t row) {
+    // The band from the row's upper grid line to its lower one; text is not clipped to its cell.
+    repaint(0, (row - 1) * RowHeight, width(), RowHeight + 1);
+}
+
+void ResultsTable::paintEvent(QPaintEvent* event) {
+    QPainter painter(this);
+    painter.fillRect(rect(), Qt::white);
+
+    painter.setPen(QPen(Qt::black, 1));
+    for (int lineY = 0; lineY < height(); lineY += RowHeight) {
+        painter.drawLine(0, lineY, width() - 1, lineY);
+    }
+    for (const int lineX : ColumnX) {
+        painter.drawLine(lineX, 0, lineX, height() - 1);
+    }
+
+    painter.setPen(palette().color(QPalette::WindowText));
+    painter.setFont(font());
+    const int ascent = painter.fontMetrics().ascent();
+    // Only the rows in the damaged band: a page repaints one row at a time.
+    const int firstRow = std::max(1, event->rect().top() / RowHeight);
+    const int lastRow = std::min<int>(RowCount, event->rect().bottom() / RowHeight + 1);
+    for (int row = firstRow; row <= lastRow; ++row) {
+        const RowTexts& cells = rows_[static_cast<std::size_t>(row - 1)];
+        for (std::uint8_t column = 1; column <= ColumnCount; ++column) {
+            const std::string& text = cells[column - 1u];
+            if (!text.empty()) {
+                const CellBounds cell = CellRect(static_cast<std::uint8_t>(row), column);
+                painter.drawText(cell.left + TextOffsetX, cell.top + TextOffsetY + ascent,
+                                 QString::fromStdString(text));
+            }
+        }
+    }
+}
+
+} // namespace velmora

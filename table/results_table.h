@@ -1,0 +1,36 @@
+#pragma once
+
+#include "row_text.h"
+
+#include <QWidget>
+#include <array>
+#include <cstdint>
+
+namespace velmora {
+
+// The 34 x 6 results grid. It keeps the texts of its rows so that a repaint after the window
+// was covered or restored shows the page again; DrawRow and ClearRow put the change on the
+// screen before they return, since the event loop does not run during a page.
+class ResultsTable : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit ResultsTable(QWidget* parent = nullptr);
+
+    [[nodiscard]] QSize sizeHint() const override;
+
+    // row 1..RowCount.
+    void DrawRow(std::uint8_t row, const RowTexts& cells);
+    void ClearRow(std::uint8_t row);
+    [[nodiscard]] const RowTexts& rowTexts(std::uint8_t row) const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void repaintRow(std::uint8_t row);
+
+    std::array<RowTexts, RowCount> rows_{};
+};
+
+} // namespace velmora
