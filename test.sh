@@ -1,0 +1,7 @@
+#!/usr/bin/env bash
+# Builds everything under AddressSanitizer and UndefinedBehaviorSanitizer (installing what is
+# missing) and runs the whole test suite. Exits non-zero on any failure.
+set -euo pipefail
+cd "$(dirname "$0")"
+tools/setup.sh asan
+ctest --preset asan -j "$(nproc)"

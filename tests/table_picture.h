@@ -1,0 +1,65 @@
+#pragma once
+
+#include "row_text.h"
+#include "search_state.h"
+#include "table_layout.h"
+
+#include <QFont>
+#include <QImage>
+#include <QPainter>
+#include <array>
+
+namespace velmora::testing {
+
+// The picture the results table should show, built pixel by pixel from the layout's numbers
+// rather than with the table's own drawing code: white cells, black one-pixel grid lines every
+// RowHeight pixels and at ColumnX, and each text with the top-left corner of its character cell
+// at (Left + 3, Top + 1) of its cell.
+inline QImage expectedTable(const std::array<RowTexts, RowCount>& rows, const QFont& font) {
+    QImage image(TableWidth, TableHeight, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    const QRgb black = qRgb(0, 0, 0);
+    for (int lineY = 0; lineY < TableHeight; lineY += RowHeight) {
+        for (int x = 0; x < TableWidth; ++x) {
+            image.setPixel(x, lineY, black);
+        }
+    }
+    for (const int lineX : ColumnX) {
+        for (int y = 0; y < TableHeight; ++y) {
+            image.setPixel(lineX, y, black);
+        }
+    }
+    QPainter painter(&image);
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    const int ascent = painter.fontMetrics().ascent();
+    for (int row = 1; row <= RowCount; ++row) {
+        for (int column = 1; column <= ColumnCount; ++column) {
+            const std::string& text =
+                rows[static_cast<std::size_t>(row - 1)][static_cast<std::size_t>(column - 1)];
+            const int left = ColumnX[static_cast<std::size_t>(column - 1)] + 1;
+            const int top = (row - 1) * RowHeight + 1;
+            painter.drawText(left + 3, top + 1 + ascent, QString::fromStdString(text));
+        }
+    }
+    return image;
+}
+
+// The first pixel where two pictures differ, or (-1, -1).
+inline QPoint firstDifference(const QImage& actual, const QImage& expected) {
+    const QImage a = actual.convertToFormat(QImage::Format_RGB32);
+    const QImage e = expected.convertToFormat(QImage::Format_RGB32);
+    if (a.size() != e.size()) {
+        return {0, 0};
+    }
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            if (a.pixel(x, y) != e.pixel(x, y)) {
+                return {x, y};
+            }
+        }
+    }
+    return {-1, -1};
+}
+
+} // namespace velmora::testing

@@ -1,0 +1,37 @@
+// Saves a picture of the main window after one GO, for the README.
+// Usage: screenshot OUTPUT.png
+
+#include "program_info.h"
+#include "search_state.h"
+#include "tform1.h"
+
+#include <QApplication>
+#include <QPushButton>
+#include <QStyleFactory>
+#include <QTimer>
+#include <cstdio>
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    if (argc != 2) {
+        std::fputs("usage: screenshot OUTPUT.png\n", stderr);
+        return 2;
+    }
+    QApplication::setApplicationDisplayName(QString::fromUtf8(velmora::AppTitle));
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+
+    velmora::SearchState state;
+    velmora::TForm1 form(state);
+    form.show();
+    const QString output = QString::fromLocal8Bit(argv[1]);
+    int status = 1;
+    QTimer::singleShot(200, [&] {
+        form.findChild<QPushButton*>(QStringLiteral("goBtn"))->click();
+        QTimer::singleShot(200, [&] {
+            status = form.grab().save(output) ? 0 : 1;
+            QApplication::quit();
+        });
+    });
+    QApplication::exec();
+    return status;
+}
