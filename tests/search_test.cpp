@@ -1,5 +1,6 @@
 // The search and its commands, driven through a recording window.
 
+#include "case_name.h"
 #include "commands.h"
 #include "convert.h"
 #include "messages.h"
@@ -14,13 +15,6 @@
 
 namespace velmora::testing {
 namespace {
-
-// Names each row of a case table after its name field.
-struct CaseName {
-    template <typename Info> std::string operator()(const Info& row) const {
-        return row.param.name;
-    }
-};
 
 // ---------------------------------------------------------------------------------------------
 

@@ -7,19 +7,28 @@
 
 #include <QApplication>
 #include <QScreen>
+#include <QStringList>
 #include <QStyleFactory>
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
 
 namespace {
 
 constexpr char NeedsDesktop[] =
-    "velmora: this program needs a graphical desktop (no X11 or Wayland display was found)\n";
+    "velmora: this program needs a graphical desktop, and no X11 or Wayland display could be "
+    "opened\n";
 
 bool displayReachable() {
     return !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") ||
            !qEnvironmentVariableIsEmpty("DISPLAY") ||
            !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+}
+
+// What the platform plugins say while the application starts; shown only once it has started.
+QStringList& startupMessages() {
+    static QStringList messages;
+    return messages;
 }
 
 // Until the application exists, a fatal message means no platform could start (a display that
@@ -29,7 +38,7 @@ void startupMessageHandler(QtMsgType type, const QMessageLogContext&, const QStr
         std::fputs(NeedsDesktop, stderr);
         std::_Exit(EXIT_FAILURE);
     }
-    std::fprintf(stderr, "%s\n", qPrintable(message));
+    startupMessages().append(message);
 }
 
 } // namespace
@@ -42,6 +51,10 @@ int main(int argc, char* argv[]) {
     const QtMessageHandler defaultHandler = qInstallMessageHandler(startupMessageHandler);
     QApplication app(argc, argv);
     qInstallMessageHandler(defaultHandler);
+    for (const QString& message : std::as_const(startupMessages())) {
+        std::fprintf(stderr, "%s\n", qPrintable(message));
+    }
+    startupMessages().clear();
 
     QApplication::setApplicationName(QStringLiteral("velmora"));
     QApplication::setApplicationDisplayName(QString::fromUtf8(velmora::AppTitle));

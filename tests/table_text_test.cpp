@@ -1,0 +1,92 @@
+// Cell texts and cell rectangles of the results table.
+
+#include "case_name.h"
+#include "row_text.h"
+#include "table_layout.h"
+
+#include <clocale>
+#include <cmath>
+#include <gtest/gtest.h>
+#include <locale>
+#include <numbers>
+
+namespace velmora::testing {
+namespace {
+
+struct AngleCase {
+    const char* name;
+    double radians;
+    const char* text;
+};
+
+class FormatAngleTest : public ::testing::TestWithParam<AngleCase> {};
+
+TEST_P(FormatAngleTest, RoundsToThousandthsAndDropsTrailingZeros) {
+    EXPECT_EQ(FormatAngle(GetParam().radians), GetParam().text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Angles, FormatAngleTest,
+    ::testing::Values(AngleCase{"two_places", std::atan(3.0 / 4.0), "36.87"},
+                      AngleCase{"three_places", std::atan(15.0 / 8.0), "61.928"},
+                      AngleCase{"one_place", std::atan(33.0 / 56.0), "30.51"},
+                      AngleCase{"smallest_angle", std::atan(19997.0 / 199940004.0), "0.006"},
+                      AngleCase{"whole_degrees_drop_the_point", std::numbers::pi / 4, "45"},
+                      AngleCase{"zero", 0.0, "0"},
+                      AngleCase{"rounds_up_into_the_next_degree", 89.9996 * std::numbers::pi / 180,
+                                "90"},
+                      AngleCase{"below_half_a_thousandth", 0.0004 * std::numbers::pi / 180, "0"}),
+    CaseName{});
+
+// A locale whose decimal separator is a comma.
+struct CommaDecimals : std::numpunct<char> {
+    char do_decimal_point() const override { return ','; }
+    char do_thousands_sep() const override { return '.'; }
+    std::string do_grouping() const override { return "\3"; }
+};
+
+TEST(FormatAngleLocale, WritesAPointWhateverTheLocale) {
+    const std::locale previous =
+        std::locale::global(std::locale(std::locale::classic(), new CommaDecimals));
+    const char* cLocale = std::setlocale(LC_NUMERIC, "de_DE.UTF-8");
+    const std::string text = FormatAngle(std::atan(15.0 / 8.0));
+    std::locale::global(previous);
+    if (cLocale != nullptr) {
+        std::setlocale(LC_NUMERIC, "C");
+    }
+    EXPECT_EQ(text, "61.928");
+}
+
+TEST(FormatRow, GivesTheSixColumnsInOrder) {
+    SearchState state;
+    state.x = 9999;
+    state.y = 9998;
+    state.a = 19997;
+    state.b = 199940004;
+    state.c = 199940005;
+    state.angle = std::atan(19997.0 / 199940004.0);
+    EXPECT_EQ(FormatRow(state),
+              (RowTexts{"9999", "9998", "19997", "199940004", "199940005", "0.006"}));
+}
+
+struct CellCase {
+    std::uint8_t row;
+    std::uint8_t column;
+    CellBounds bounds;
+};
+
+class CellRectTest : public ::testing::TestWithParam<CellCase> {};
+
+TEST_P(CellRectTest, LiesInsideItsGridLines) {
+    EXPECT_EQ(CellRect(GetParam().row, GetParam().column), GetParam().bounds);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cells, CellRectTest,
+                         ::testing::Values(CellCase{1, 1, {1, 1, 98, 20}},
+                                           CellCase{1, 6, {501, 1, 597, 20}},
+                                           CellCase{2, 3, {201, 21, 298, 40}},
+                                           CellCase{34, 1, {1, 661, 98, 680}},
+                                           CellCase{34, 6, {501, 661, 597, 680}}));
+
+} // namespace
+} // namespace velmora::testing
