@@ -1,7 +1,9 @@
 #include "results_table.h"
 
+#include "table_accessible.h"
 #include "table_layout.h"
 
+#include <QAccessible>
 #include <QPaintEvent>
 #include <QPainter>
 #include <algorithm>
@@ -20,6 +22,14 @@ ResultsTable::ResultsTable(QWidget* parent) : QWidget(parent) {
     setFixedSize(TableWidth, TableHeight);
     // Every paint covers the whole damaged area, so Qt need not clear it first.
     setAttribute(Qt::WA_OpaquePaintEvent);
+    // Qt keeps the factory for the life of the application; install it once, before anything
+    // asks for this widget's accessible interface.
+    static const bool accessibleTableInstalled = [] {
+        QAccessible::installFactory(&TableAccessible::create);
+        return true;
+    }();
+    Q_UNUSED(accessibleTableInstalled);
+    setAccessibleName(QStringLiteral("Primitive Pythagorean triples"));
 }
 
 QSize ResultsTable::sizeHint() const {
@@ -31,7 +41,7 @@ void ResultsTable::DrawRow(std::uint8_t row, const RowTexts& cells) {
         return;
     }
     rows_[row - 1u] = cells;
-    repaintRow(row);
+    showRowChange(row);
 }
 
 void ResultsTable::ClearRow(std::uint8_t row) {
@@ -39,7 +49,7 @@ void ResultsTable::ClearRow(std::uint8_t row) {
         return;
     }
     rows_[row - 1u] = RowTexts{};
-    repaintRow(row);
+    showRowChange(row);
 }
 
 const RowTexts& ResultsTable::rowTexts(std::uint8_t row) const {
@@ -47,7 +57,14 @@ const RowTexts& ResultsTable::rowTexts(std::uint8_t row) const {
     return isTableRow(row) ? rows_[row - 1u] : blank;
 }
 
-void ResultsTable::repaintRow(std::uint8_t row) {
+void ResultsTable::showRowChange(std::uint8_t row) {
+    QAccessibleTableModelChangeEvent changed(this, QAccessibleTableModelChangeEvent::DataChanged);
+    changed.setFirstRow(row - 1);
+    changed.setLastRow(row - 1);
+    changed.setFirstColumn(0);
+    changed.setLastColumn(ColumnCount - 1);
+    QAccessible::updateAccessibility(&changed);
+
     // The band from the row's upper grid line to its lower one; text is not clipped to its cell.
     repaint(0, (row - 1) * RowHeight, width(), RowHeight + 1);
 }
@@ -56,12 +73,13 @@ void ResultsTable::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     painter.fillRect(rect(), Qt::white);
 
-    painter.setPen(QPen(Qt::black, 1));
+    // One-pixel lines as filled rectangles: on a scaled screen they cover exactly the scaled
+    // pixel, where a pen would be centred on the pixel's edge.
     for (int lineY = 0; lineY < height(); lineY += RowHeight) {
-        painter.drawLine(0, lineY, width() - 1, lineY);
+        painter.fillRect(0, lineY, width(), 1, Qt::black);
     }
     for (const int lineX : ColumnX) {
-        painter.drawLine(lineX, 0, lineX, height() - 1);
+        painter.fillRect(lineX, 0, 1, height(), Qt::black);
     }
 
     painter.setPen(palette().color(QPalette::WindowText));

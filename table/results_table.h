@@ -28,7 +28,8 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    void repaintRow(std::uint8_t row);
+    // Repaints the row at once and tells assistive technology that it changed.
+    void showRowChange(std::uint8_t row);
 
     std::array<RowTexts, RowCount> rows_{};
 };

@@ -14,6 +14,9 @@ inline constexpr int RowHeight = 20;
 // x of the seven vertical grid lines; the last is the area's last pixel column.
 inline constexpr std::array<int, 7> ColumnX = {0, 100, 200, 300, 400, 500, 599};
 
+// The headings above the columns, left to right.
+inline constexpr std::array<const char*, 6> ColumnHeadings = {"X", "Y", "a", "b", "c", "angle"};
+
 // Where a cell's text starts, from its rectangle's top-left corner.
 inline constexpr int TextOffsetX = 3;
 inline constexpr int TextOffsetY = 1;

@@ -11,24 +11,31 @@
 
 namespace velmora::testing {
 
-// The picture the results table should show, built pixel by pixel from the layout's numbers
-// rather than with the table's own drawing code: white cells, black one-pixel grid lines every
-// RowHeight pixels and at ColumnX, and each text with the top-left corner of its character cell
-// at (Left + 3, Top + 1) of its cell.
-inline QImage expectedTable(const std::array<RowTexts, RowCount>& rows, const QFont& font) {
-    QImage image(TableWidth, TableHeight, QImage::Format_RGB32);
+// The picture the results table should show at a device pixel ratio, built from the layout's
+// numbers rather than with the table's own drawing code: white cells, black grid lines one
+// logical pixel wide every RowHeight pixels and at ColumnX, each covering exactly its scaled
+// pixels, and each text with the top-left corner of its character cell at (Left + 3, Top + 1)
+// of its cell.
+inline QImage expectedTable(const std::array<RowTexts, RowCount>& rows, const QFont& font,
+                            int ratio = 1) {
+    QImage image(TableWidth * ratio, TableHeight * ratio, QImage::Format_RGB32);
     image.fill(Qt::white);
     const QRgb black = qRgb(0, 0, 0);
     for (int lineY = 0; lineY < TableHeight; lineY += RowHeight) {
-        for (int x = 0; x < TableWidth; ++x) {
-            image.setPixel(x, lineY, black);
+        for (int y = lineY * ratio; y < (lineY + 1) * ratio; ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                image.setPixel(x, y, black);
+            }
         }
     }
     for (const int lineX : ColumnX) {
-        for (int y = 0; y < TableHeight; ++y) {
-            image.setPixel(lineX, y, black);
+        for (int x = lineX * ratio; x < (lineX + 1) * ratio; ++x) {
+            for (int y = 0; y < image.height(); ++y) {
+                image.setPixel(x, y, black);
+            }
         }
     }
+    image.setDevicePixelRatio(ratio);
     QPainter painter(&image);
     painter.setFont(font);
     painter.setPen(Qt::black);

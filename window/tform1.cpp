@@ -7,6 +7,7 @@
 #include "key_filter.h"
 #include "program_info.h"
 #include "results_table.h"
+#include "table_layout.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -100,6 +101,8 @@ void TForm1::createControls() {
     Label7 = makeLabel(this, "Label7", {112, 16}, QStringLiteral("Y"), windowFont);
     xedit = makeBox(this, "xedit", QRect(16, 32, 73, 27));
     Yedit = makeBox(this, "Yedit", QRect(104, 32, 73, 27));
+    xedit->setAccessibleName(QStringLiteral("X"));
+    Yedit->setAccessibleName(QStringLiteral("Y"));
 
     resetBTn = makeButton(this, "resetBTn", QRect(16, 72, 75, 25), QStringLiteral("reset"),
                           arial(16, true));
@@ -122,17 +125,24 @@ void TForm1::createControls() {
     Label11 = makeLabel(this, "Label11", {8, 360}, QStringLiteral("Label11"), formulaFont);
 
     // Headings at the left edge of their columns, just above the table.
-    Label2 = makeLabel(this, "Label2", {250, 15}, QStringLiteral("X"), windowFont);
-    Label3 = makeLabel(this, "Label3", {350, 15}, QStringLiteral("Y"), windowFont);
-    Label4 = makeLabel(this, "Label4", {450, 15}, QStringLiteral("a"), windowFont);
-    Label5 = makeLabel(this, "Label5", {550, 15}, QStringLiteral("b"), windowFont);
-    Label6 = makeLabel(this, "Label6", {650, 15}, QStringLiteral("c"), windowFont);
-    Label12 = makeLabel(this, "Label12", {750, 15}, QStringLiteral("angle"), windowFont);
+    const auto heading = [&](const char* name, int column) {
+        const QPoint topLeft(PaintBox1->x() + ColumnX[static_cast<std::size_t>(column)], 15);
+        return makeLabel(this, name, topLeft,
+                         QString::fromUtf8(ColumnHeadings[static_cast<std::size_t>(column)]),
+                         windowFont);
+    };
+    Label2 = heading("Label2", 0);
+    Label3 = heading("Label3", 1);
+    Label4 = heading("Label4", 2);
+    Label5 = heading("Label5", 3);
+    Label6 = heading("Label6", 4);
+    Label12 = heading("Label12", 5);
 
     Image1 = makeControl<ClickableImage>(this, "Image1", QRect(8, 672, LogoWidth, LogoHeight));
     Image1->setPixmap(MakerLogo(qApp->devicePixelRatio()));
     Image1->setCursor(Qt::PointingHandCursor);
     Image1->setToolTip(QString::fromUtf8(MakerUrl));
+    Image1->setAccessibleName(QStringLiteral("Velmora software web page"));
     Label13 = makeLabel(this, "Label13", {96, 672}, QStringLiteral("software"), arial(13));
 }
 

@@ -1,0 +1,182 @@
+#include "table_accessible.h"
+
+#include "results_table.h"
+#include "table_layout.h"
+
+#include <algorithm>
+
+namespace velmora {
+
+namespace {
+
+constexpr int HeaderRows = 1;
+
+// One cell of the table, or with row -1 the heading of a column.
+class CellAccessible : public QAccessibleInterface, public QAccessibleTableCellInterface {
+public:
+    CellAccessible(ResultsTable* table, const TableAccessible* owner, int row, int column)
+        : table_(table), owner_(owner), row_(row), column_(column) {}
+
+    [[nodiscard]] bool isValid() const override { return !table_.isNull(); }
+    [[nodiscard]] QObject* object() const override { return nullptr; }
+    [[nodiscard]] QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    [[nodiscard]] QAccessibleInterface* parent() const override {
+        return QAccessible::queryAccessibleInterface(table_.data());
+    }
+    [[nodiscard]] QAccessibleInterface* child(int) const override { return nullptr; }
+    [[nodiscard]] int childCount() const override { return 0; }
+    [[nodiscard]] int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+
+    [[nodiscard]] QString text(QAccessible::Text kind) const override {
+        if (kind != QAccessible::Name || table_.isNull()) {
+            return {};
+        }
+        if (row_ < 0) {
+            return owner_->columnDescription(column_);
+        }
+        const RowTexts& cells = table_->rowTexts(static_cast<std::uint8_t>(row_ + 1));
+        return QString::fromStdString(cells[static_cast<std::size_t>(column_)]);
+    }
+    void setText(QAccessible::Text, const QString&) override {}
+
+    [[nodiscard]] QRect rect() const override {
+        if (table_.isNull()) {
+            return {};
+        }
+        const auto column = static_cast<std::uint8_t>(column_ + 1);
+        const CellBounds cell =
+            row_ < 0 ? CellBounds{ColumnX[column - 1u] + 1, -RowHeight, ColumnX[column] - 2, -1}
+                     : CellRect(static_cast<std::uint8_t>(row_ + 1), column);
+        const QPoint topLeft = table_->mapToGlobal(QPoint(cell.left, cell.top));
+        return {topLeft, QSize(cell.right - cell.left, cell.bottom - cell.top)};
+    }
+    [[nodiscard]] QAccessible::Role role() const override {
+        return row_ < 0 ? QAccessible::ColumnHeader : QAccessible::Cell;
+    }
+    [[nodiscard]] QAccessible::State state() const override {
+        QAccessible::State state;
+        state.readOnly = true;
+        state.invisible = table_.isNull() || !table_->isVisible();
+        return state;
+    }
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        return type == QAccessible::TableCellInterface
+                   ? static_cast<QAccessibleTableCellInterface*>(this)
+                   : nullptr;
+    }
+
+    [[nodiscard]] bool isSelected() const override { return false; }
+    [[nodiscard]] int columnExtent() const override { return 1; }
+    [[nodiscard]] int rowExtent() const override { return 1; }
+    [[nodiscard]] int columnIndex() const override { return column_; }
+    [[nodiscard]] int rowIndex() const override { return row_; }
+    [[nodiscard]] QList<QAccessibleInterface*> columnHeaderCells() const override {
+        return row_ < 0 ? QList<QAccessibleInterface*>{} : QList{owner_->headerCell(column_)};
+    }
+    [[nodiscard]] QList<QAccessibleInterface*> rowHeaderCells() const override { return {}; }
+    [[nodiscard]] QAccessibleInterface* table() const override { return parent(); }
+
+private:
+    QPointer<ResultsTable> table_;
+    const TableAccessible* owner_;
+    int row_;
+    int column_;
+};
+
+} // namespace
+
+TableAccessible::TableAccessible(ResultsTable* table)
+    : QAccessibleWidget(table, QAccessible::Table),
+      cellIds_(static_cast<std::size_t>((RowCount + HeaderRows) * ColumnCount), 0) {
+}
+
+TableAccessible::~TableAccessible() {
+    for (const QAccessible::Id id : cellIds_) {
+        if (id != 0) {
+            QAccessible::deleteAccessibleInterface(id);
+        }
+    }
+}
+
+QAccessibleInterface* TableAccessible::create(const QString&, QObject* object) {
+    if (auto* table = qobject_cast<ResultsTable*>(object)) {
+        return new TableAccessible(table);
+    }
+    return nullptr;
+}
+
+int TableAccessible::childCount() const {
+    return static_cast<int>(cellIds_.size());
+}
+
+QAccessibleInterface* TableAccessible::child(int index) const {
+    return cellInterface(index);
+}
+
+int TableAccessible::indexOfChild(const QAccessibleInterface* child) const {
+    const QAccessible::Id id = QAccessible::uniqueId(const_cast<QAccessibleInterface*>(child));
+    const auto found = std::find(cellIds_.begin(), cellIds_.end(), id);
+    return found == cellIds_.end() ? -1 : static_cast<int>(found - cellIds_.begin());
+}
+
+QAccessibleInterface* TableAccessible::childAt(int x, int y) const {
+    const QPoint local = widget()->mapFromGlobal(QPoint(x, y));
+    const int row = local.y() / RowHeight;
+    const auto column = std::upper_bound(ColumnX.begin(), ColumnX.end(), local.x());
+    if (!widget()->rect().contains(local) || column == ColumnX.begin() || column == ColumnX.end()) {
+        return nullptr;
+    }
+    return cellAt(row, static_cast<int>(column - ColumnX.begin()) - 1);
+}
+
+void* TableAccessible::interface_cast(QAccessible::InterfaceType type) {
+    if (type == QAccessible::TableInterface) {
+        return static_cast<QAccessibleTableInterface*>(this);
+    }
+    return QAccessibleWidget::interface_cast(type);
+}
+
+QAccessibleInterface* TableAccessible::cellAt(int row, int column) const {
+    if (row < 0 || row >= RowCount || column < 0 || column >= ColumnCount) {
+        return nullptr;
+    }
+    return cellInterface((row + HeaderRows) * ColumnCount + column);
+}
+
+QAccessibleInterface* TableAccessible::headerCell(int column) const {
+    return column >= 0 && column < ColumnCount ? cellInterface(column) : nullptr;
+}
+
+QString TableAccessible::columnDescription(int column) const {
+    return column >= 0 && column < ColumnCount
+               ? QString::fromUtf8(ColumnHeadings[static_cast<std::size_t>(column)])
+               : QString();
+}
+
+QString TableAccessible::rowDescription(int row) const {
+    return row >= 0 && row < RowCount ? QString::number(row + 1) : QString();
+}
+
+int TableAccessible::columnCount() const {
+    return ColumnCount;
+}
+
+int TableAccessible::rowCount() const {
+    return RowCount;
+}
+
+QAccessibleInterface* TableAccessible::cellInterface(int index) const {
+    if (index < 0 || index >= childCount()) {
+        return nullptr;
+    }
+    QAccessible::Id& id = cellIds_[static_cast<std::size_t>(index)];
+    if (id == 0) {
+        // Qt's accessibility cache owns the cell from here on; the destructor hands it back.
+        auto* cell = new CellAccessible(static_cast<ResultsTable*>(widget()), this,
+                                        index / ColumnCount - HeaderRows, index % ColumnCount);
+        id = QAccessible::registerAccessibleInterface(cell);
+    }
+    return QAccessible::accessibleInterface(id);
+}
+
+} // namespace velmora
