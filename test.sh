@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
 # Builds everything under AddressSanitizer and UndefinedBehaviorSanitizer (installing what is
-# missing) and runs the whole test suite. Exits non-zero on any failure.
+# missing) and runs the whole test suite; then builds the optimised program and checks its
+# installation and Debian package. Exits non-zero on any failure.
 set -euo pipefail
 cd "$(dirname "$0")"
 tools/setup.sh asan
 ctest --preset asan -j "$(nproc)"
+tools/setup.sh release
+ctest --preset release

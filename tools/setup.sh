@@ -12,6 +12,7 @@ packages=(
     libgtest-dev libbenchmark-dev
     fonts-liberation
     xvfb xauth
+    dpkg-dev desktop-file-utils file
 )
 
 missing=()

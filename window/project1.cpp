@@ -57,6 +57,7 @@ int main(int argc, char* argv[]) {
     startupMessages().clear();
 
     QApplication::setApplicationName(QStringLiteral("velmora"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("velmora"));
     QApplication::setApplicationDisplayName(QString::fromUtf8(velmora::AppTitle));
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
 
