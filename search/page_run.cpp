@@ -35,7 +35,9 @@ void Generate(SearchState& state, SearchWindow& window) {
         // x <= MaxX keeps every value below 2^32.
         state.a = state.x * state.x - state.y * state.y;
         state.b = 2 * state.x * state.y;
-        if (GCD(state.a, state.b) == 1) {
+        // b = 2xy is even, so an even a shares the factor 2 with it: such a pair is not
+        // primitive, and skipping GCD for it halves the work of a page.
+        if (state.a % 2 == 1 && GCD(state.a, state.b) == 1) {
             state.c = state.x * state.x + state.y * state.y;
             // The quotient and arctangent in extended precision, stored as a double.
             state.angle = static_cast<double>(

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Installs what the build needs (Debian packages), then configures and builds one preset.
-# Usage: tools/setup.sh PRESET
+# Usage: tools/setup.sh PRESET [TARGET]   (without TARGET it builds everything)
 set -euo pipefail
 
-preset=${1:?usage: tools/setup.sh PRESET}
+preset=${1:?usage: tools/setup.sh PRESET [TARGET]}
+target=${2:-all}
 cd "$(dirname "$0")/.."
 
 packages=(
@@ -11,7 +12,7 @@ packages=(
     qt6-base-dev qt6-wayland libgl-dev
     libgtest-dev libbenchmark-dev
     fonts-liberation
-    xvfb xauth
+    xvfb xauth valgrind
     dpkg-dev desktop-file-utils file
 )
 
@@ -35,4 +36,4 @@ if ((${#missing[@]})); then
 fi
 
 cmake --preset "$preset" >/dev/null
-cmake --build --preset "$preset" -j "$(nproc)"
+cmake --build --preset "$preset" -j "$(nproc)" --target "$target"

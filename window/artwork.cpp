@@ -30,10 +30,10 @@ QPixmap MakerLogo(qreal devicePixelRatio) {
     painter.setPen(QPen(QColor(0, 51, 153), 1.5));
     painter.drawPath(swoosh);
 
+    // The GO button's font: no further face or glyph cache to load at start-up.
     QFont font(QStringLiteral("Arial"));
     font.setPixelSize(15);
     font.setBold(true);
-    font.setItalic(true);
     painter.setFont(font);
     painter.setPen(QColor(0, 51, 153));
     painter.drawText(QRect(0, 0, LogoWidth, LogoHeight - 3), Qt::AlignCenter,

@@ -1,0 +1,102 @@
+// Runs the two start-up probes alternately, many times each, and prints the medians:
+// startup PLATFORM RUNS VELMORA_MS BARE_MS VELMORA_KIB BARE_KIB
+// Usage: startup_compare VELMORA_PROBE BARE_PROBE [RUNS]
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <spawn.h>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+struct Run {
+    double millis;
+    long kib;
+};
+
+long long monotonicNanos() {
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return static_cast<long long>(now.tv_sec) * 1'000'000'000LL + now.tv_nsec;
+}
+
+bool runProbe(const char* path, Run& run) {
+    int pipeEnds[2];
+    if (pipe(pipeEnds) != 0) {
+        return false;
+    }
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addclose(&actions, pipeEnds[0]);
+    char* const arguments[] = {const_cast<char*>(path), nullptr};
+    const long long started = monotonicNanos();
+    pid_t child = 0;
+    const int spawned = posix_spawn(&child, path, &actions, nullptr, arguments, environ);
+    posix_spawn_file_actions_destroy(&actions);
+    close(pipeEnds[1]);
+    std::string output;
+    std::array<char, 256> buffer{};
+    for (ssize_t got = 0; (got = read(pipeEnds[0], buffer.data(), buffer.size())) > 0;) {
+        output.append(buffer.data(), static_cast<std::size_t>(got));
+    }
+    close(pipeEnds[0]);
+    int status = 0;
+    if (spawned != 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status) ||
+        WEXITSTATUS(status) != 0) {
+        return false;
+    }
+    long long painted = 0;
+    if (std::sscanf(output.c_str(), "%lld %ld", &painted, &run.kib) != 2) {
+        return false;
+    }
+    run.millis = static_cast<double>(painted - started) / 1e6;
+    return true;
+}
+
+template <typename T> T median(std::vector<T> values) {
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    if (argc < 3) {
+        std::fputs("usage: startup_compare VELMORA_PROBE BARE_PROBE [RUNS]\n", stderr);
+        return 2;
+    }
+    const int runs = argc > 3 ? std::max(1, std::atoi(argv[3])) : 21;
+    std::vector<double> velmoraMillis, bareMillis;
+    std::vector<long> velmoraKib, bareKib;
+    // One warm-up each, so that neither pays for a cold file cache.
+    Run run{};
+    if (!runProbe(argv[1], run) || !runProbe(argv[2], run)) {
+        std::fputs("startup_compare: a probe failed to start\n", stderr);
+        return 1;
+    }
+    for (int i = 0; i < runs; ++i) {
+        if (!runProbe(argv[1], run)) {
+            return 1;
+        }
+        velmoraMillis.push_back(run.millis);
+        velmoraKib.push_back(run.kib);
+        if (!runProbe(argv[2], run)) {
+            return 1;
+        }
+        bareMillis.push_back(run.millis);
+        bareKib.push_back(run.kib);
+    }
+    const char* platform = std::getenv("QT_QPA_PLATFORM");
+    std::printf("startup %s %d %.2f %.2f %ld %ld\n", platform ? platform : "default", runs,
+                median(velmoraMillis), median(bareMillis), median(velmoraKib), median(bareKib));
+    return 0;
+}

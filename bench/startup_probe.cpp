@@ -1,0 +1,63 @@
+// Starts a window and, once it has first painted, prints the monotonic clock in nanoseconds and
+// the peak resident memory in KiB, then quits. Built twice: with the program's main window
+// (VELMORA_WINDOW) and with a bare Qt window of the same size, the toolkit's own floor.
+
+#include <QApplication>
+#include <QStyleFactory>
+#include <QTimer>
+#include <QWidget>
+#include <cstdio>
+#include <ctime>
+#include <sys/resource.h>
+
+#ifdef VELMORA_WINDOW
+#include "program_info.h"
+#include "search_state.h"
+#include "tform1.h"
+#endif
+
+namespace {
+
+class FirstPaint : public QObject {
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint && !seen_) {
+            seen_ = true;
+            // Report once the paint has finished and reached the screen.
+            QTimer::singleShot(0, [] {
+                timespec now{};
+                clock_gettime(CLOCK_MONOTONIC, &now);
+                rusage usage{};
+                getrusage(RUSAGE_SELF, &usage);
+                std::printf("%lld %ld\n",
+                            static_cast<long long>(now.tv_sec) * 1'000'000'000LL + now.tv_nsec,
+                            usage.ru_maxrss);
+                std::fflush(stdout);
+                QApplication::quit();
+            });
+        }
+        return false;
+    }
+
+private:
+    bool seen_ = false;
+};
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    FirstPaint firstPaint;
+#ifdef VELMORA_WINDOW
+    QApplication::setApplicationDisplayName(QString::fromUtf8(velmora::AppTitle));
+    velmora::SearchState state;
+    velmora::TForm1 window(state);
+#else
+    QWidget window;
+    window.resize(851, 713);
+#endif
+    window.installEventFilter(&firstPaint);
+    window.show();
+    return QApplication::exec();
+}
