@@ -4,31 +4,12 @@
 #include "row_check.h"
 #include "running_program.h"
 
-#include <QApplication>
-#include <QMessageBox>
-#include <QTimer>
 #include <QtTest>
 
 using namespace velmora;
 using velmora::testing::Program;
 
 namespace {
-
-// Presses GO while a pasted text makes it fail; closes the error box and says whether one came.
-bool goExpectingErrorBox(Program& program) {
-    bool closed = false;
-    QTimer poll;
-    poll.setInterval(10);
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-            closed = true;
-            box->done(QMessageBox::Ok);
-        }
-    });
-    poll.start();
-    program.clickGo();
-    return closed;
-}
 
 // One session of `presses` GO presses; returns the first thing that went wrong, or "".
 QString runSession(int presses) {
@@ -46,7 +27,7 @@ QString runSession(int presses) {
             const QString bad = badTexts[press / 7 % badTexts.size()];
             QLineEdit* box = press % 2 ? program.xedit() : program.yedit();
             program.pasteInto(box, bad);
-            if (!goExpectingErrorBox(program)) {
+            if (!velmora::testing::closeMessageBoxDuring([&] { program.clickGo(); })) {
                 return QStringLiteral("no error box for ") + bad;
             }
             if (program.msglabel()->text() == QStringLiteral("busy...")) {

@@ -7,9 +7,11 @@
 #include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QtTest>
 #include <array>
+#include <optional>
 
 namespace velmora::testing {
 
@@ -72,5 +74,34 @@ struct Program {
     }
     QImage tablePicture() { return table()->grab().toImage(); }
 };
+
+// What a modal message box showed before it was closed.
+struct SeenMessageBox {
+    QString title;
+    QString text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    Qt::TextFormat format = Qt::AutoText;
+};
+
+// Runs action, which is expected to open a modal message box; closes the box and reports it.
+template <typename Action> std::optional<SeenMessageBox> closeMessageBoxDuring(Action action) {
+    std::optional<SeenMessageBox> seen;
+    QTimer poll;
+    poll.setInterval(10);
+    QElapsedTimer waited;
+    waited.start();
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            seen = SeenMessageBox{box->windowTitle(), box->text(), box->icon(), box->textFormat()};
+            box->done(QMessageBox::Ok);
+        } else if (waited.elapsed() > 60000) {
+            poll.stop();
+        }
+    });
+    poll.start();
+    action();
+    poll.stop();
+    return seen;
+}
 
 } // namespace velmora::testing

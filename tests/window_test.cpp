@@ -24,41 +24,13 @@
 #include <optional>
 
 using namespace velmora;
+using velmora::testing::closeMessageBoxDuring;
 using velmora::testing::expectedTable;
 using velmora::testing::firstDifference;
 using velmora::testing::Page;
 using velmora::testing::Program;
 
 namespace {
-
-// What a modal message box showed before it was closed.
-struct SeenMessageBox {
-    QString title;
-    QString text;
-    QMessageBox::Icon icon = QMessageBox::NoIcon;
-    Qt::TextFormat format = Qt::AutoText;
-};
-
-// Runs action, which is expected to open a modal message box; closes the box and reports it.
-template <typename Action> std::optional<SeenMessageBox> closeMessageBoxDuring(Action action) {
-    std::optional<SeenMessageBox> seen;
-    QTimer poll;
-    poll.setInterval(10);
-    QElapsedTimer waited;
-    waited.start();
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-            seen = SeenMessageBox{box->windowTitle(), box->text(), box->icon(), box->textFormat()};
-            box->done(QMessageBox::Ok);
-        } else if (waited.elapsed() > 5000) {
-            poll.stop();
-        }
-    });
-    poll.start();
-    action();
-    poll.stop();
-    return seen;
-}
 
 // Records which table rows were painted, in order.
 class PaintRecorder : public QObject {
