@@ -11,7 +11,6 @@
 
 #include <gtest/gtest.h>
 #include <random>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -48,9 +47,11 @@ std::string randomBoxText(std::mt19937& random) {
     return text;
 }
 
+// An optional sign and then one or more ASCII digits.
 bool isNumberText(const std::string& text) {
-    static const std::regex number("[+-]?[0-9]+");
-    return std::regex_match(text, number);
+    const std::size_t start = !text.empty() && (text[0] == '+' || text[0] == '-') ? 1 : 0;
+    return text.size() > start &&
+           text.find_first_not_of("0123456789", start) == std::string::npos;
 }
 
 TEST(GoCampaign, RandomEntriesNeverLeaveABadPairOrABadRow) {
