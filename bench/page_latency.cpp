@@ -1,14 +1,13 @@
 // Page latency in the real window: from a GO click to the 34th row on the screen and
 // "pause...." set. Prints: page_latency PLATFORM PAGES MEDIAN_MS P95_MS MAX_MS
 
-#include "program_info.h"
+#include "application_setup.h"
 #include "search_state.h"
 #include "tform1.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QPushButton>
-#include <QStyleFactory>
 #include <QtTest>
 #include <algorithm>
 #include <cstdio>
@@ -16,8 +15,7 @@
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
-    QApplication::setApplicationDisplayName(QString::fromUtf8(velmora::AppTitle));
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    velmora::SetUpApplication();
     const int pages = argc > 1 ? std::max(1, std::atoi(argv[1])) : 300;
 
     velmora::SearchState state;

@@ -11,7 +11,7 @@
 #include <sys/resource.h>
 
 #ifdef VELMORA_WINDOW
-#include "program_info.h"
+#include "application_setup.h"
 #include "search_state.h"
 #include "tform1.h"
 #endif
@@ -47,13 +47,13 @@ private:
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     FirstPaint firstPaint;
 #ifdef VELMORA_WINDOW
-    QApplication::setApplicationDisplayName(QString::fromUtf8(velmora::AppTitle));
+    velmora::SetUpApplication();
     velmora::SearchState state;
     velmora::TForm1 window(state);
 #else
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     QWidget window;
     window.resize(851, 713);
 #endif

@@ -1,5 +1,6 @@
 // What assistive technology reads from the window, through Qt's accessibility interfaces.
 
+#include "application_setup.h"
 #include "running_program.h"
 #include "table_layout.h"
 #include "table_picture.h"
@@ -31,6 +32,7 @@ class AccessibilityTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase() { SetUpApplication(); }
     void tableHasRowsColumnsAndHeadings();
     void cellsReadThePageThePixelsShow();
     void cellsSitWhereTheyAreDrawn();

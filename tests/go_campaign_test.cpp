@@ -50,8 +50,7 @@ std::string randomBoxText(std::mt19937& random) {
 // An optional sign and then one or more ASCII digits.
 bool isNumberText(const std::string& text) {
     const std::size_t start = !text.empty() && (text[0] == '+' || text[0] == '-') ? 1 : 0;
-    return text.size() > start &&
-           text.find_first_not_of("0123456789", start) == std::string::npos;
+    return text.size() > start && text.find_first_not_of("0123456789", start) == std::string::npos;
 }
 
 TEST(GoCampaign, RandomEntriesNeverLeaveABadPairOrABadRow) {

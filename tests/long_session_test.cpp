@@ -1,6 +1,7 @@
 // Long use of the real window: GO after GO, resets and pasted bad text between them. Run under
 // AddressSanitizer in the suite, and the short session under valgrind's memcheck.
 
+#include "application_setup.h"
 #include "row_check.h"
 #include "running_program.h"
 
@@ -60,6 +61,7 @@ class LongSessionTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase() { SetUpApplication(); }
     void hundredsOfPresses() { QCOMPARE(runSession(400), QString()); }
     void shortScriptedSession() { QCOMPARE(runSession(30), QString()); }
 };

@@ -1,5 +1,6 @@
 // The window on a scaled screen: run once as it is and once with QT_SCALE_FACTOR=2.
 
+#include "application_setup.h"
 #include "artwork.h"
 #include "running_program.h"
 #include "table_picture.h"
@@ -22,6 +23,7 @@ class ScalingTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase() { SetUpApplication(); }
     void windowKeepsItsLogicalLayout();
     void tableScalesAsOne();
     void logoAndIconAreDrawnForTheScreen();

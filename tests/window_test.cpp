@@ -1,5 +1,6 @@
 // The real main window on the offscreen platform, driven with clicks and keys.
 
+#include "application_setup.h"
 #include "error_box.h"
 #include "program_info.h"
 #include "results_table.h"
@@ -100,7 +101,7 @@ private slots:
 };
 
 void WindowTest::initTestCase() {
-    QApplication::setApplicationDisplayName(QString::fromUtf8(AppTitle));
+    SetUpApplication();
 }
 
 void WindowTest::startsWithDefaultPairMessageFormulasAndEmptyGrid() {

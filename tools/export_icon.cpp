@@ -4,7 +4,6 @@
 #include "artwork.h"
 
 #include <QGuiApplication>
-#include <QPainter>
 #include <QPixmap>
 #include <cstdio>
 #include <cstdlib>
@@ -16,11 +15,6 @@ int main(int argc, char* argv[]) {
         std::fputs("usage: export_icon SIZE OUTPUT.png  (SIZE at least 32)\n", stderr);
         return 2;
     }
-    QImage image(size, size, QImage::Format_ARGB32);
-    image.fill(Qt::transparent);
-    QPainter painter(&image);
-    painter.scale(qreal(size) / velmora::IconSize, qreal(size) / velmora::IconSize);
-    velmora::PaintAppIcon(painter);
-    painter.end();
-    return image.save(QString::fromLocal8Bit(argv[2])) ? 0 : 1;
+    const QPixmap icon = velmora::AppIcon().pixmap(QSize(size, size));
+    return icon.save(QString::fromLocal8Bit(argv[2])) ? 0 : 1;
 }

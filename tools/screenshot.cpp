@@ -1,13 +1,12 @@
 // Saves a picture of the main window after one GO, for the README.
 // Usage: screenshot OUTPUT.png
 
-#include "program_info.h"
+#include "application_setup.h"
 #include "search_state.h"
 #include "tform1.h"
 
 #include <QApplication>
 #include <QPushButton>
-#include <QStyleFactory>
 #include <QTimer>
 #include <cstdio>
 
@@ -17,8 +16,7 @@ int main(int argc, char* argv[]) {
         std::fputs("usage: screenshot OUTPUT.png\n", stderr);
         return 2;
     }
-    QApplication::setApplicationDisplayName(QString::fromUtf8(velmora::AppTitle));
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    velmora::SetUpApplication();
 
     velmora::SearchState state;
     velmora::TForm1 form(state);

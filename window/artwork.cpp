@@ -1,6 +1,7 @@
 #include "artwork.h"
 
 #include <QFont>
+#include <QIconEngine>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -62,16 +63,43 @@ void PaintAppIcon(QPainter& painter) {
     painter.restore();
 }
 
-QIcon AppIcon() {
-    QIcon icon;
-    for (const qreal ratio : {1.0, 2.0}) {
-        QPixmap pixmap = transparentPixmap({IconSize, IconSize}, ratio);
-        QPainter painter(&pixmap);
-        PaintAppIcon(painter);
-        painter.end();
-        icon.addPixmap(pixmap);
+namespace {
+
+// Paints the icon at whatever size and pixel ratio is asked for, when it is asked for: sharp on
+// any screen, and nothing is drawn where the platform shows no icon.
+class AppIconEngine : public QIconEngine {
+public:
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode, QIcon::State) override {
+        painter->save();
+        painter->translate(rect.topLeft());
+        painter->scale(qreal(rect.width()) / IconSize, qreal(rect.height()) / IconSize);
+        PaintAppIcon(*painter);
+        painter->restore();
     }
-    return icon;
+
+    // size is in device pixels; QIcon sets the pixel ratio on what it gets back.
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        QPixmap pixmap(size);
+        pixmap.fill(Qt::transparent);
+        QPainter painter(&pixmap);
+        paint(&painter, QRect(QPoint(0, 0), size), mode, state);
+        return pixmap;
+    }
+
+    QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state, qreal) override {
+        return pixmap(size, mode, state);
+    }
+
+    QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override { return size; }
+
+    QIconEngine* clone() const override { return new AppIconEngine; }
+};
+
+} // namespace
+
+QIcon AppIcon() {
+    // QIcon owns its engine.
+    return QIcon(new AppIconEngine);
 }
 
 } // namespace velmora

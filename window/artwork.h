@@ -19,7 +19,7 @@ inline constexpr int IconSize = 32;
 // triangle with its right angle at the lower right, and red A, B and C at its sides.
 void PaintAppIcon(QPainter& painter);
 
-// The icon at 1x and 2x.
+// The icon, drawn on demand at the size and pixel ratio asked for.
 [[nodiscard]] QIcon AppIcon();
 
 } // namespace velmora

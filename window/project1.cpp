@@ -1,6 +1,6 @@
 // The program body: the application, the main window, the event loop.
 
-#include "program_info.h"
+#include "application_setup.h"
 #include "search_state.h"
 #include "tform1.h"
 #include "window_position.h"
@@ -8,7 +8,6 @@
 #include <QApplication>
 #include <QScreen>
 #include <QStringList>
-#include <QStyleFactory>
 #include <cstdio>
 #include <cstdlib>
 #include <utility>
@@ -56,10 +55,7 @@ int main(int argc, char* argv[]) {
     }
     startupMessages().clear();
 
-    QApplication::setApplicationName(QStringLiteral("velmora"));
-    QGuiApplication::setDesktopFileName(QStringLiteral("velmora"));
-    QApplication::setApplicationDisplayName(QString::fromUtf8(velmora::AppTitle));
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    velmora::SetUpApplication();
 
     // The one search state of the program, alive until the loop ends.
     velmora::SearchState searchState;

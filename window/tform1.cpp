@@ -78,7 +78,7 @@ TForm1::TForm1(SearchState& state, QWidget* parent) : QWidget(parent), state_(st
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QString::fromUtf8(AppTitle));
     setWindowIcon(AppIcon());
-    setFont(arial(12));
+    setFont(arial(WindowFontPixels));
     resize(ClientSize);
 
     createControls();
