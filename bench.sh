@@ -14,11 +14,11 @@ echo "Measuring (this takes a minute or two)..." >&2
 read -r _ pairs search_rate plain_rate < <("$bin/search_throughput")
 read -r _ _ pages off_median off_p95 off_max < <(QT_QPA_PLATFORM=offscreen "$bin/page_latency" 2>/dev/null)
 read -r _ _ runs off_start off_bare_start off_kib off_bare_kib < <(
-    QT_QPA_PLATFORM=offscreen "$bin/startup_compare" "$bin/startup_velmora" "$bin/startup_bare" 21)
+    QT_QPA_PLATFORM=offscreen "$bin/startup_compare" "$bin/startup_velmora" "$bin/startup_bare" 31)
 if ((have_xvfb)); then
     read -r _ _ _ xcb_median xcb_p95 xcb_max < <(on_xcb "$bin/page_latency" 2>/dev/null)
     read -r _ _ _ xcb_start xcb_bare_start xcb_kib xcb_bare_kib < <(
-        on_xcb "$bin/startup_compare" "$bin/startup_velmora" "$bin/startup_bare" 21 2>/dev/null)
+        on_xcb "$bin/startup_compare" "$bin/startup_velmora" "$bin/startup_bare" 31 2>/dev/null)
 fi
 
 verdict() { awk -v m="$1" -v g="$2" 'BEGIN { print (m <= g) ? "met" : "NOT met" }'; }

@@ -10,7 +10,7 @@ cd "$(dirname "$0")/.."
 packages=(
     g++ cmake ninja-build pkg-config
     qt6-base-dev qt6-wayland libgl-dev
-    libgtest-dev libbenchmark-dev
+    libgtest-dev
     fonts-liberation
     xvfb xauth valgrind
     dpkg-dev desktop-file-utils file
