@@ -48,8 +48,9 @@ CorrectedPair correctPair(std::int32_t enteredX, std::int32_t enteredY) {
 void FormCreate(SearchState& state, SearchWindow& window) {
     SetXY(state, window, DefaultX, DefaultY);
     window.setMessage(std::string(MsgStart));
-    for (int line = 0; line < static_cast<int>(FormulaLines.size()); ++line) {
-        window.setFormulaLine(line, std::string(FormulaLines[static_cast<std::size_t>(line)]));
+    int line = 0;
+    for (const std::string_view formula : FormulaLines) {
+        window.setFormulaLine(line++, std::string(formula));
     }
 }
 

@@ -18,11 +18,10 @@
 #include <QMessageBox>
 #include <QPaintEvent>
 #include <QPushButton>
-#include <QTimer>
 #include <QUrl>
 #include <QtTest>
-#include <memory>
-#include <optional>
+#include <numeric>
+#include <vector>
 
 using namespace velmora;
 using velmora::testing::closeMessageBoxDuring;
