@@ -1,25 +1,24 @@
 // Page latency in the real window: from a GO click to the 34th row on the screen and
-// "pause...." set. Prints: page_latency PLATFORM PAGES MEDIAN_MS P95_MS MAX_MS
+// "pause...." set, over many pages. Prints its row of the benchmark table.
+// Usage: page_latency [PAGES]
 
-#include "application_setup.h"
-#include "search_state.h"
-#include "tform1.h"
+#include "bench/table_row.h"
+#include "window/application_setup.h"
+#include "window/tform1.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QPushButton>
 #include <QtTest>
 #include <algorithm>
-#include <cstdio>
 #include <vector>
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
-    velmora::SetUpApplication();
+    velmora::setUpApplication();
     const int pages = argc > 1 ? std::max(1, std::atoi(argv[1])) : 300;
 
-    velmora::SearchState state;
-    velmora::TForm1 form(state);
+    velmora::TForm1 form;
     form.show();
     if (!QTest::qWaitForWindowExposed(&form)) {
         std::fputs("page_latency: the window was not shown\n", stderr);
@@ -46,7 +45,12 @@ int main(int argc, char* argv[]) {
         const auto index = static_cast<std::size_t>(share * static_cast<double>(millis.size()));
         return millis[std::min(millis.size() - 1, index)];
     };
-    std::printf("page_latency %s %d %.3f %.3f %.3f\n", qPrintable(QGuiApplication::platformName()),
-                pages, at(0.5), at(0.95), millis.back());
+    constexpr double OneFrameMillis = 16.7;
+    using velmora::bench::format;
+    velmora::bench::printRow(
+        format("Page latency, %s (median of %d)", qPrintable(QGuiApplication::platformName()),
+               pages),
+        format("%.2f ms (p95 %.2f, max %.2f)", at(0.5), at(0.95), millis.back()),
+        format("<= %.1f ms", OneFrameMillis), at(0.95) <= OneFrameMillis);
     return 0;
 }

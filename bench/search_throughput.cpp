@@ -1,14 +1,14 @@
 // Pairs tested per second over the whole sweep from (2, 1) to the limit, paging as GO does but
-// with no window, beside a plain loop of Euclid's algorithm over the same pairs.
-// Prints: throughput PAIRS SEARCH_PAIRS_PER_S PLAIN_PAIRS_PER_S
+// with no window, beside a plain loop of Euclid's algorithm on the legs over the same pairs.
+// Prints its row of the benchmark table.
 
-#include "commands.h"
-#include "messages.h"
-#include "page_run.h"
+#include "bench/table_row.h"
+#include "search/commands.h"
+#include "search/messages.h"
+#include "search/pair_order.h"
 
 #include <algorithm>
 #include <chrono>
-#include <cstdio>
 #include <string>
 
 namespace {
@@ -28,8 +28,8 @@ public:
     void setMessage(const std::string& text) override { message = text; }
     void setFormulaLine(int, const std::string&) override {}
     void processPendingEventsOnce() override {}
-    void DrawRow(const velmora::SearchState&) override { ++rows; }
-    void ClearRow(std::uint8_t) override {}
+    void drawRow(std::uint8_t, const velmora::TripleRow&) override { ++rows; }
+    void clearRow(std::uint8_t) override {}
 };
 
 double seconds(std::chrono::steady_clock::duration elapsed) {
@@ -50,15 +50,16 @@ template <typename Work> double bestSeconds(Work work) {
 } // namespace
 
 int main() {
-    const long long pairs = static_cast<long long>(velmora::MaxX) * (velmora::MaxX - 1) / 2;
+    using velmora::GeneratorPair;
+    const double pairs = static_cast<double>(velmora::MaxX) * (velmora::MaxX - 1) / 2;
 
     long long searchRows = 0;
     const double searchSeconds = bestSeconds([&] {
         velmora::SearchState state;
         NullWindow window;
-        velmora::FormCreate(state, window);
-        while (window.message != velmora::MsgLimit) {
-            velmora::goBtnClick(state, window);
+        velmora::startSearch(state, window);
+        while (window.message != velmora::LimitReachedMessage) {
+            velmora::nextPage(state, window);
         }
         searchRows = window.rows;
     });
@@ -66,17 +67,16 @@ int main() {
     long long plainRows = 0;
     const double plainSeconds = bestSeconds([&] {
         plainRows = 0;
-        for (std::uint32_t x = 2; x <= velmora::MaxX; ++x) {
-            for (std::uint32_t y = 1; y < x; ++y) {
-                std::uint32_t p = x * x - y * y;
-                std::uint32_t q = 2 * x * y;
-                while (q != 0) {
-                    const std::uint32_t rest = p % q;
-                    p = q;
-                    q = rest;
-                }
-                plainRows += p == 1 ? 1 : 0;
+        for (GeneratorPair pair = velmora::DefaultPair; pair.x <= velmora::MaxX;
+             pair = velmora::nextPair(pair)) {
+            std::uint32_t p = pair.x * pair.x - pair.y * pair.y;
+            std::uint32_t q = 2 * pair.x * pair.y;
+            while (q != 0) {
+                const std::uint32_t rest = p % q;
+                p = q;
+                q = rest;
             }
+            plainRows += p == 1 ? 1 : 0;
         }
     });
 
@@ -85,6 +85,10 @@ int main() {
                      searchRows, plainRows);
         return 1;
     }
-    std::printf("throughput %lld %.0f %.0f\n", pairs, pairs / searchSeconds, pairs / plainSeconds);
+    using velmora::bench::format;
+    velmora::bench::printRow(
+        "Search, pairs tested per second",
+        format("%.3g vs plain loop %.3g", pairs / searchSeconds, pairs / plainSeconds),
+        ">= plain loop", searchSeconds <= plainSeconds);
     return 0;
 }

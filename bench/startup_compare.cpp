@@ -1,6 +1,9 @@
-// Runs the two start-up probes alternately, many times each, and prints the medians:
-// startup PLATFORM RUNS VELMORA_MS BARE_MS VELMORA_KIB BARE_KIB
+// Runs the two start-up probes alternately, many times each, and prints the medians as two rows
+// of the benchmark table: time to first paint and peak resident memory, each beside the bare
+// window's.
 // Usage: startup_compare VELMORA_PROBE BARE_PROBE [RUNS]
+
+#include "bench/table_row.h"
 
 #include <algorithm>
 #include <array>
@@ -96,7 +99,20 @@ int main(int argc, char* argv[]) {
         bareKib.push_back(run.kib);
     }
     const char* platform = std::getenv("QT_QPA_PLATFORM");
-    std::printf("startup %s %d %.2f %.2f %ld %ld\n", platform ? platform : "default", runs,
-                median(velmoraMillis), median(bareMillis), median(velmoraKib), median(bareKib));
+    const std::string where = platform != nullptr ? platform : "default platform";
+    // The window may cost at most a fifth more than Qt's own floor.
+    constexpr double AllowedRatio = 1.2;
+    using velmora::bench::format;
+    const double millisRatio = median(velmoraMillis) / median(bareMillis);
+    velmora::bench::printRow(format("Start to first paint, %s (median of %d)", where.c_str(), runs),
+                             format("%.1f ms vs bare %.1f ms (x%.2f)", median(velmoraMillis),
+                                    median(bareMillis), millisRatio),
+                             format("<= %.1f x bare", AllowedRatio), millisRatio <= AllowedRatio);
+    const double memoryRatio =
+        static_cast<double>(median(velmoraKib)) / static_cast<double>(median(bareKib));
+    velmora::bench::printRow(
+        format("Peak resident memory, %s", where.c_str()),
+        format("%ld KiB vs bare %ld KiB (x%.2f)", median(velmoraKib), median(bareKib), memoryRatio),
+        format("<= %.1f x bare", AllowedRatio), memoryRatio <= AllowedRatio);
     return 0;
 }

@@ -2,6 +2,8 @@
 // the peak resident memory in KiB, then quits. Built twice: with the program's main window
 // (VELMORA_WINDOW) and with a bare Qt window of the same size, the toolkit's own floor.
 
+#include "window/window_layout.h"
+
 #include <QApplication>
 #include <QStyleFactory>
 #include <QTimer>
@@ -9,11 +11,9 @@
 #include <cstdio>
 #include <ctime>
 #include <sys/resource.h>
-
 #ifdef VELMORA_WINDOW
-#include "application_setup.h"
-#include "search_state.h"
-#include "tform1.h"
+#include "window/application_setup.h"
+#include "window/tform1.h"
 #endif
 
 namespace {
@@ -49,13 +49,12 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     FirstPaint firstPaint;
 #ifdef VELMORA_WINDOW
-    velmora::SetUpApplication();
-    velmora::SearchState state;
-    velmora::TForm1 window(state);
+    velmora::setUpApplication();
+    velmora::TForm1 window;
 #else
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     QWidget window;
-    window.resize(851, 713);
+    window.resize(velmora::layout::ClientSize);
 #endif
     window.installEventFilter(&firstPaint);
     window.show();

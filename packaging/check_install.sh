@@ -8,26 +8,23 @@ trap 'rm -rf "$work"' EXIT
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
-# The width and height in a PNG file's header.
-png_size() { od -An -tu1 -j16 -N8 "$1" | awk '{print $3*256+$4 "x" $7*256+$8}'; }
-
 check_tree() {
     local root=$1
-    for file in bin/velmora share/applications/velmora.desktop \
-                share/icons/hicolor/32x32/apps/velmora.png \
-                share/icons/hicolor/64x64/apps/velmora.png \
-                share/icons/hicolor/scalable/apps/velmora.svg; do
+    for file in bin/velmora share/applications/velmora.desktop; do
         [ -s "$root/$file" ] || fail "$root/$file is missing"
     done
     [ -x "$root/bin/velmora" ] || fail "velmora is not executable"
-    [ "$(png_size "$root/share/icons/hicolor/32x32/apps/velmora.png")" = 32x32 ] ||
-        fail "the 32x32 icon is $(png_size "$root/share/icons/hicolor/32x32/apps/velmora.png")"
+    for size in 32 48 64 128 256; do
+        icon=$root/share/icons/hicolor/${size}x${size}/apps/velmora.png
+        [ -s "$icon" ] || fail "$icon is missing"
+        file -b "$icon" | grep -q "PNG image data, $size x $size," ||
+            fail "the ${size}x${size} icon is: $(file -b "$icon")"
+    done
     desktop-file-validate "$root/share/applications/velmora.desktop" ||
         fail "desktop entry does not validate"
     grep -qx 'Categories=Education;Math;' "$root/share/applications/velmora.desktop" ||
         fail "desktop entry categories"
     grep -qx 'Icon=velmora' "$root/share/applications/velmora.desktop" || fail "desktop icon"
-    grep -q '<svg' "$root/share/icons/hicolor/scalable/apps/velmora.svg" || fail "svg icon"
 }
 
 echo "== install into a temporary prefix"
@@ -40,9 +37,10 @@ echo "== Debian package"
 deb=$(ls "$work"/package/velmora_*.deb) || fail "no package was made"
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
+# The package names alone, one a line, without versions.
+depends_names=$(tr ',' '\n' <<<"$depends" | awk '{print $1}')
 for needed in libqt6widgets6 libqt6gui6 libqt6core6 libc6 libstdc++6 fonts-liberation qt6-wayland; do
-    [[ ",$depends" == *[\ ,]"$needed"[\ ,\(]* || ",$depends," == *[\ ,]"$needed", ]] ||
-        fail "package does not depend on $needed"
+    grep -qx "$needed" <<<"$depends_names" || fail "package does not depend on $needed"
 done
 [[ $depends != *libasan* ]] || fail "package depends on a sanitizer runtime"
 dpkg-deb -x "$deb" "$work/unpacked"

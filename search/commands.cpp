@@ -1,8 +1,8 @@
-#include "commands.h"
+#include "search/commands.h"
 
-#include "convert.h"
-#include "messages.h"
-#include "page_run.h"
+#include "search/convert.h"
+#include "search/messages.h"
+#include "search/page_run.h"
 
 #include <cstdint>
 #include <string>
@@ -12,8 +12,7 @@ namespace velmora {
 namespace {
 
 struct CorrectedPair {
-    std::uint32_t x;
-    std::uint32_t y;
+    GeneratorPair pair;
     bool modified;
 };
 
@@ -27,7 +26,7 @@ CorrectedPair correctPair(std::int32_t enteredX, std::int32_t enteredY) {
         x = 2;
         modified = true;
     }
-    // Four-digit boxes cannot go past MaxX; this keeps the pair within 16 bits for any caller.
+    // Four-digit boxes cannot go past MaxX, but a caller that is not a box can.
     if (x > MaxX) {
         x = MaxX;
         modified = true;
@@ -40,46 +39,48 @@ CorrectedPair correctPair(std::int32_t enteredX, std::int32_t enteredY) {
         y = x - 1;
         modified = true;
     }
-    return {x, y, modified};
+    return {{x, y}, modified};
 }
 
 } // namespace
 
-void FormCreate(SearchState& state, SearchWindow& window) {
-    SetXY(state, window, DefaultX, DefaultY);
-    window.setMessage(std::string(MsgStart));
+void startSearch(SearchState& state, SearchWindow& window) {
+    showPair(state, window, DefaultPair);
+    window.setMessage(std::string(StartMessage));
     int line = 0;
     for (const std::string_view formula : FormulaLines) {
         window.setFormulaLine(line++, std::string(formula));
     }
 }
 
-void goBtnClick(SearchState& state, SearchWindow& window) {
+void nextPage(SearchState& state, SearchWindow& window) {
+    // An empty box puts the default pair into both boxes before either is read, so an empty
+    // text never reaches the conversion and its error.
     bool emptyBox = false;
     if (window.xText().empty() || window.yText().empty()) {
-        SetXY(state, window, DefaultX, DefaultY);
+        showPair(state, window, DefaultPair);
         emptyBox = true;
     }
     // X first: its error is the one shown when both boxes are bad.
-    const std::int32_t enteredX = StrToInt(window.xText());
-    const std::int32_t enteredY = StrToInt(window.yText());
+    const std::int32_t enteredX = parseInteger(window.xText());
+    const std::int32_t enteredY = parseInteger(window.yText());
 
-    const CorrectedPair pair = correctPair(enteredX, enteredY);
-    SetXY(state, window, static_cast<std::uint16_t>(pair.x), static_cast<std::uint16_t>(pair.y));
+    const CorrectedPair corrected = correctPair(enteredX, enteredY);
+    showPair(state, window, corrected.pair);
     state.row = 1;
-    if (emptyBox || pair.modified) {
-        window.setMessage(std::string(MsgModified));
+    if (emptyBox || corrected.modified) {
+        window.setMessage(std::string(PairCorrectedMessage));
     } else {
-        Generate(state, window);
+        runPage(state, window);
     }
 }
 
-void resetBTnClick(SearchState& state, SearchWindow& window) {
-    SetXY(state, window, DefaultX, DefaultY);
+void resetSearch(SearchState& state, SearchWindow& window) {
+    showPair(state, window, DefaultPair);
     for (std::uint8_t row = 1; row <= RowCount; ++row) {
-        window.ClearRow(row);
+        window.clearRow(row);
     }
-    window.setMessage(std::string(MsgStart));
+    window.setMessage(std::string(StartMessage));
 }
 
 } // namespace velmora

@@ -1,4 +1,6 @@
-#include "convert.h"
+#include "search/convert.h"
+
+#include "search/messages.h"
 
 #include <algorithm>
 #include <charconv>
@@ -13,7 +15,11 @@ bool isAsciiDigit(char ch) {
 
 } // namespace
 
-std::int32_t StrToInt(std::string_view text) {
+NotAnIntegerError::NotAnIntegerError(std::string_view boxText)
+    : std::runtime_error(notAnIntegerMessage(boxText)), boxText_(boxText) {
+}
+
+std::int32_t parseInteger(std::string_view text) {
     const bool negative = !text.empty() && text.front() == '-';
     const std::string_view digits =
         (!text.empty() && (text.front() == '-' || text.front() == '+')) ? text.substr(1) : text;
@@ -30,7 +36,7 @@ std::int32_t StrToInt(std::string_view text) {
             }
         }
     }
-    throw EConvertError("'" + std::string(text) + "' is not a valid integer value");
+    throw NotAnIntegerError(text);
 }
 
 } // namespace velmora

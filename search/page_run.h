@@ -1,22 +1,17 @@
 #pragma once
 
-#include "search_state.h"
-#include "search_window.h"
-
-#include <cstdint>
+#include "search/search_state.h"
+#include "search/search_window.h"
 
 namespace velmora {
 
-// Greatest common divisor by Euclid's remainders. Neither value may be zero (a search only
-// asks about legs, which are at least 3).
-[[nodiscard]] std::uint32_t GCD(std::uint32_t p, std::uint32_t q);
-
 // Stores the pair and shows it in the two boxes; leaves everything else alone.
-void SetXY(SearchState& state, SearchWindow& window, std::uint16_t x, std::uint16_t y);
+void showPair(SearchState& state, SearchWindow& window, GeneratorPair pair);
 
-// Runs one page: from (state.x, state.y) it tests pairs in order, draws each primitive triple
-// into the next row, and stops when RowCount rows are written or x passes MaxX.
+// Runs one page: from (state.x, state.y) it tests pairs in search order, draws each primitive
+// triple into the next row, and stops when RowCount rows are written or x passes MaxX; then it
+// shows the pair where the next page starts.
 // Expects 2 <= x <= MaxX, 1 <= y < x and row == 1.
-void Generate(SearchState& state, SearchWindow& window);
+void runPage(SearchState& state, SearchWindow& window);
 
 } // namespace velmora

@@ -1,14 +1,14 @@
 #pragma once
 
-#include "search_state.h"
+#include "search/search_state.h"
 
 #include <cstdint>
 #include <string>
 
 namespace velmora {
 
-// The few things the search and its commands need from the window. The real window implements
-// it on Qt; tests implement it with a recording fake. Texts are UTF-8.
+// The few things the search and its commands need from a window. The real window implements it
+// on Qt, the printed pages on standard output, and tests with a recording fake. Texts are UTF-8.
 class SearchWindow {
 public:
     virtual ~SearchWindow() = default;
@@ -24,11 +24,10 @@ public:
     // Lets the window repaint what was just set, without delivering user input.
     virtual void processPendingEventsOnce() = 0;
 
-    // Writes x, y, a, b, c and angle of state into table row state.row (1..RowCount) and puts
-    // it on the screen before returning.
-    virtual void DrawRow(const SearchState& state) = 0;
+    // Writes an accepted triple into table row 1..RowCount and shows it before returning.
+    virtual void drawRow(std::uint8_t row, const TripleRow& values) = 0;
     // Blanks table row 1..RowCount.
-    virtual void ClearRow(std::uint8_t row) = 0;
+    virtual void clearRow(std::uint8_t row) = 0;
 };
 
 } // namespace velmora

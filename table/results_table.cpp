@@ -1,7 +1,7 @@
-#include "results_table.h"
+#include "table/results_table.h"
 
-#include "table_accessible.h"
-#include "table_layout.h"
+#include "search/messages.h"
+#include "table/table_layout.h"
 
 #include <QAccessible>
 #include <QPaintEvent>
@@ -22,21 +22,14 @@ ResultsTable::ResultsTable(QWidget* parent) : QWidget(parent) {
     setFixedSize(TableWidth, TableHeight);
     // Every paint covers the whole damaged area, so Qt need not clear it first.
     setAttribute(Qt::WA_OpaquePaintEvent);
-    // Qt keeps the factory for the life of the application; install it once, before anything
-    // asks for this widget's accessible interface.
-    static const bool accessibleTableInstalled = [] {
-        QAccessible::installFactory(&TableAccessible::create);
-        return true;
-    }();
-    Q_UNUSED(accessibleTableInstalled);
-    setAccessibleName(QStringLiteral("Primitive Pythagorean triples"));
+    setAccessibleName(QString::fromUtf8(TableName));
 }
 
 QSize ResultsTable::sizeHint() const {
     return {TableWidth, TableHeight};
 }
 
-void ResultsTable::DrawRow(std::uint8_t row, const RowTexts& cells) {
+void ResultsTable::setRow(std::uint8_t row, const RowTexts& cells) {
     if (!isTableRow(row)) {
         return;
     }
@@ -44,7 +37,7 @@ void ResultsTable::DrawRow(std::uint8_t row, const RowTexts& cells) {
     showRowChange(row);
 }
 
-void ResultsTable::ClearRow(std::uint8_t row) {
+void ResultsTable::clearRow(std::uint8_t row) {
     if (!isTableRow(row)) {
         return;
     }
@@ -93,7 +86,7 @@ void ResultsTable::paintEvent(QPaintEvent* event) {
         for (std::uint8_t column = 1; column <= ColumnCount; ++column) {
             const std::string& text = cells[column - 1u];
             if (!text.empty()) {
-                const CellBounds cell = CellRect(static_cast<std::uint8_t>(row), column);
+                const CellBounds cell = cellBounds(static_cast<std::uint8_t>(row), column);
                 painter.drawText(cell.left + TextOffsetX, cell.top + TextOffsetY + ascent,
                                  QString::fromStdString(text));
             }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "row_text.h"
+#include "table/row_text.h"
 
 #include <QWidget>
 #include <array>
@@ -9,7 +9,7 @@
 namespace velmora {
 
 // The 34 x 6 results grid. It keeps the texts of its rows so that a repaint after the window
-// was covered or restored shows the page again; DrawRow and ClearRow put the change on the
+// was covered or restored shows the page again; setRow and clearRow put the change on the
 // screen before they return, since the event loop does not run during a page.
 class ResultsTable : public QWidget {
     Q_OBJECT
@@ -20,8 +20,8 @@ public:
     [[nodiscard]] QSize sizeHint() const override;
 
     // row 1..RowCount.
-    void DrawRow(std::uint8_t row, const RowTexts& cells);
-    void ClearRow(std::uint8_t row);
+    void setRow(std::uint8_t row, const RowTexts& cells);
+    void clearRow(std::uint8_t row);
     [[nodiscard]] const RowTexts& rowTexts(std::uint8_t row) const;
 
 protected:

@@ -1,11 +1,11 @@
-#include "row_text.h"
+#include "table/row_text.h"
 
 #include <charconv>
 #include <system_error>
 
 namespace velmora {
 
-std::string FormatAngle(double radians) {
+std::string formatAngle(double radians) {
     // 180/pi, with the product formed in extended precision.
     constexpr long double DegreesPerRadian = 57.29577951308232L;
     const long double degrees = static_cast<long double>(radians) * DegreesPerRadian;
@@ -24,9 +24,9 @@ std::string FormatAngle(double radians) {
     return text == "-0" ? "0" : text;
 }
 
-RowTexts FormatRow(const SearchState& state) {
-    return {std::to_string(state.x), std::to_string(state.y), std::to_string(state.a),
-            std::to_string(state.b), std::to_string(state.c), FormatAngle(state.angle)};
+RowTexts formatRow(const TripleRow& values) {
+    return {std::to_string(values.x), std::to_string(values.y), std::to_string(values.a),
+            std::to_string(values.b), std::to_string(values.c), formatAngle(values.angle)};
 }
 
 } // namespace velmora

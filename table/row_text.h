@@ -1,6 +1,6 @@
 #pragma once
 
-#include "search_state.h"
+#include "search/search_state.h"
 
 #include <array>
 #include <string>
@@ -14,8 +14,8 @@ using RowTexts = std::array<std::string, ColumnCount>;
 
 // Degrees rounded to the nearest thousandth, trailing zeros and a bare point dropped, always a
 // '.' and never a thousands separator, whatever the locale: 36.87, 61.928, 0.006, 45.
-[[nodiscard]] std::string FormatAngle(double radians);
+[[nodiscard]] std::string formatAngle(double radians);
 
-[[nodiscard]] RowTexts FormatRow(const SearchState& state);
+[[nodiscard]] RowTexts formatRow(const TripleRow& values);
 
 } // namespace velmora

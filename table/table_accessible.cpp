@@ -1,7 +1,8 @@
-#include "table_accessible.h"
+#include "table/table_accessible.h"
 
-#include "results_table.h"
-#include "table_layout.h"
+#include "search/messages.h"
+#include "table/results_table.h"
+#include "table/table_layout.h"
 
 #include <algorithm>
 
@@ -46,7 +47,7 @@ public:
         const auto column = static_cast<std::uint8_t>(column_ + 1);
         const CellBounds cell =
             row_ < 0 ? CellBounds{ColumnX[column - 1u] + 1, -RowHeight, ColumnX[column] - 2, -1}
-                     : CellRect(static_cast<std::uint8_t>(row_ + 1), column);
+                     : cellBounds(static_cast<std::uint8_t>(row_ + 1), column);
         const QPoint topLeft = table_->mapToGlobal(QPoint(cell.left, cell.top));
         return {topLeft, QSize(cell.right - cell.left, cell.bottom - cell.top)};
     }

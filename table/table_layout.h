@@ -1,6 +1,6 @@
 #pragma once
 
-#include "search_state.h"
+#include "search/search_state.h"
 
 #include <array>
 #include <cstdint>
@@ -13,9 +13,6 @@ inline constexpr int RowHeight = 20;
 
 // x of the seven vertical grid lines; the last is the area's last pixel column.
 inline constexpr std::array<int, 7> ColumnX = {0, 100, 200, 300, 400, 500, 599};
-
-// The headings above the columns, left to right.
-inline constexpr std::array<const char*, 6> ColumnHeadings = {"X", "Y", "a", "b", "c", "angle"};
 
 // Where a cell's text starts, from its rectangle's top-left corner.
 inline constexpr int TextOffsetX = 3;
@@ -32,7 +29,7 @@ struct CellBounds {
 
 // row 1..RowCount, column 1..6. The cell lies strictly between its two horizontal grid lines
 // and from one pixel right of its left line to three pixels left of its right line.
-[[nodiscard]] constexpr CellBounds CellRect(std::uint8_t row, std::uint8_t column) {
+[[nodiscard]] constexpr CellBounds cellBounds(std::uint8_t row, std::uint8_t column) {
     return {ColumnX[column - 1u] + 1, (row - 1) * RowHeight + 1, ColumnX[column] - 2,
             row * RowHeight};
 }

@@ -1,9 +1,11 @@
 // What assistive technology reads from the window, through Qt's accessibility interfaces.
 
-#include "application_setup.h"
-#include "running_program.h"
-#include "table_layout.h"
-#include "table_picture.h"
+#include "search/messages.h"
+#include "table/table_layout.h"
+#include "tests/expected_pages.h"
+#include "tests/running_program.h"
+#include "tests/table_picture.h"
+#include "window/application_setup.h"
 
 #include <QAccessible>
 #include <QtTest>
@@ -32,7 +34,7 @@ class AccessibilityTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { SetUpApplication(); }
+    void initTestCase() { setUpApplication(); }
     void tableHasRowsColumnsAndHeadings();
     void cellsReadThePageThePixelsShow();
     void cellsSitWhereTheyAreDrawn();
@@ -76,7 +78,7 @@ void AccessibilityTest::cellsReadThePageThePixelsShow() {
         QAccessible::queryAccessibleInterface(program.table())->tableInterface();
     const Page page = accessiblePage(grid);
 
-    QCOMPARE(page[0], (RowTexts{"2", "1", "3", "4", "5", "36.87"}));
+    QCOMPARE(page[0], velmora::testing::expected::FirstPageRow1);
     QCOMPARE(
         velmora::testing::firstDifference(
             program.tablePicture(), velmora::testing::expectedTable(page, program.table()->font())),
@@ -99,18 +101,14 @@ void AccessibilityTest::cellsSitWhereTheyAreDrawn() {
 void AccessibilityTest::controlsHaveNames_data() {
     QTest::addColumn<QString>("control");
     QTest::addColumn<QString>("name");
-    QTest::newRow("X box") << "xedit"
-                           << "X";
-    QTest::newRow("Y box") << "Yedit"
-                           << "Y";
-    QTest::newRow("GO") << "goBtn"
-                        << "GO";
-    QTest::newRow("reset") << "resetBTn"
-                           << "reset";
-    QTest::newRow("message line") << "msglabel"
-                                  << "press GO   to start";
-    QTest::newRow("logo") << "Image1"
-                          << "Velmora software web page";
+    // clang-format off
+    QTest::newRow("X box") << "xedit" << "X";
+    QTest::newRow("Y box") << "Yedit" << "Y";
+    QTest::newRow("GO") << "goBtn" << "GO";
+    QTest::newRow("reset") << "resetBTn" << "reset";
+    QTest::newRow("message line") << "msglabel" << QString::fromUtf8(StartMessage);
+    QTest::newRow("logo") << "Image1" << "Velmora software web page";
+    // clang-format on
 }
 
 void AccessibilityTest::controlsHaveNames() {

@@ -2,12 +2,11 @@
 // from the program: which texts are numbers, what pairs the boxes may hold, which rows a table
 // may show.
 
-#include "commands.h"
-#include "convert.h"
-#include "messages.h"
-#include "primitive_pairs.h"
-#include "recording_window.h"
-#include "row_check.h"
+#include "search/commands.h"
+#include "search/convert.h"
+#include "search/messages.h"
+#include "tests/recording_window.h"
+#include "tests/row_check.h"
 
 #include <gtest/gtest.h>
 #include <random>
@@ -57,7 +56,7 @@ TEST(GoCampaign, RandomEntriesNeverLeaveABadPairOrABadRow) {
     std::mt19937 random(20261215);
     SearchState state;
     RecordingWindow window;
-    FormCreate(state, window);
+    startSearch(state, window);
 
     int errors = 0;
     int corrected = 0;
@@ -74,12 +73,12 @@ TEST(GoCampaign, RandomEntriesNeverLeaveABadPairOrABadRow) {
                                      : !isNumberText(yEntered) ? &yEntered
                                                                : nullptr;
         try {
-            goBtnClick(state, window);
+            nextPage(state, window);
             ASSERT_EQ(badText, nullptr)
                 << "no error for '" << xEntered << "', '" << yEntered << "'";
-        } catch (const EConvertError& error) {
+        } catch (const NotAnIntegerError& error) {
             ASSERT_NE(badText, nullptr) << "error for '" << xEntered << "', '" << yEntered << "'";
-            ASSERT_EQ(std::string(error.what()), "'" + *badText + "' is not a valid integer value");
+            ASSERT_EQ(std::string(error.what()), notAnIntegerMessage(*badText));
             ASSERT_EQ(window.xBox, xEntered);
             ASSERT_EQ(window.yBox, yEntered);
             ASSERT_EQ(window.message, messageBefore);
@@ -93,11 +92,12 @@ TEST(GoCampaign, RandomEntriesNeverLeaveABadPairOrABadRow) {
         ASSERT_TRUE(2 <= x && x <= 9999 && 1 <= y && y < x)
             << "boxes (" << window.xBox << ", " << window.yBox << ") after '" << xEntered << "', '"
             << yEntered << "'";
-        if (window.message == MsgModified) {
+        if (window.message == PairCorrectedMessage) {
             ASSERT_EQ(window.rows, rowsBefore);
             ++corrected;
         } else {
-            ASSERT_TRUE(window.message == MsgPause || window.message == MsgLimit) << window.message;
+            ASSERT_TRUE(window.message == PageFullMessage || window.message == LimitReachedMessage)
+                << window.message;
             ++pages;
         }
         if (window.rows != rowsBefore) {

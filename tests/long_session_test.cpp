@@ -1,9 +1,10 @@
 // Long use of the real window: GO after GO, resets and pasted bad text between them. Run under
 // AddressSanitizer in the suite, and the short session under valgrind's memcheck.
 
-#include "application_setup.h"
-#include "row_check.h"
-#include "running_program.h"
+#include "search/messages.h"
+#include "tests/row_check.h"
+#include "tests/running_program.h"
+#include "window/application_setup.h"
 
 #include <QtTest>
 
@@ -31,7 +32,7 @@ QString runSession(int presses) {
             if (!velmora::testing::closeMessageBoxDuring([&] { program.clickGo(); })) {
                 return QStringLiteral("no error box for ") + bad;
             }
-            if (program.msglabel()->text() == QStringLiteral("busy...")) {
+            if (program.msglabel()->text() == QString::fromUtf8(BusyMessage)) {
                 return QStringLiteral("a run started from bad text");
             }
             // Type the pair back, as a person would after the error.
@@ -61,7 +62,7 @@ class LongSessionTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { SetUpApplication(); }
+    void initTestCase() { setUpApplication(); }
     void hundredsOfPresses() { QCOMPARE(runSession(400), QString()); }
     void shortScriptedSession() { QCOMPARE(runSession(30), QString()); }
 };

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "row_text.h"
-#include "search_state.h"
-#include "search_window.h"
+#include "search/search_state.h"
+#include "search/search_window.h"
+#include "table/row_text.h"
 
 #include <array>
 #include <string>
@@ -36,11 +36,11 @@ public:
         formulaLines.at(static_cast<std::size_t>(line)) = text;
     }
     void processPendingEventsOnce() override { messageAtEventProcessing.push_back(message); }
-    void DrawRow(const SearchState& state) override {
-        rows.at(state.row - 1u) = FormatRow(state);
+    void drawRow(std::uint8_t row, const TripleRow& values) override {
+        rows.at(row - 1u) = formatRow(values);
         ++rowsDrawn;
     }
-    void ClearRow(std::uint8_t row) override { rows.at(row - 1u) = RowTexts{}; }
+    void clearRow(std::uint8_t row) override { rows.at(row - 1u) = RowTexts{}; }
 
     void setBoxes(std::string x, std::string y) {
         xBox = std::move(x);

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "primitive_pairs.h"
-#include "row_text.h"
-#include "search_state.h"
+#include "search/search_state.h"
+#include "table/row_text.h"
+#include "tests/primitive_pairs.h"
 
 #include <charconv>
 #include <cmath>
@@ -25,7 +25,7 @@ inline std::string rowProblem(const RowTexts& cells) {
         return error == std::errc{} && end == text.data() + text.size();
     };
     if (!parse(cells[0], x) || !parse(cells[1], y) || !(y >= 1 && y < x && x <= MaxX) ||
-        !isPrimitivePair(x, y)) {
+        !hasCoprimeLegs(x, y)) {
         return "(" + cells[0] + ", " + cells[1] + ") is not a primitive pair";
     }
     const std::uint64_t a = std::uint64_t{x} * x - std::uint64_t{y} * y;

@@ -1,8 +1,7 @@
 #pragma once
 
-#include "results_table.h"
-#include "search_state.h"
-#include "tform1.h"
+#include "table/results_table.h"
+#include "window/tform1.h"
 
 #include <QClipboard>
 #include <QLabel>
@@ -17,10 +16,9 @@ namespace velmora::testing {
 
 using Page = std::array<RowTexts, RowCount>;
 
-// A started program: its search state and its shown main window.
+// A started program: its shown main window.
 struct Program {
-    SearchState state;
-    TForm1 form{state};
+    TForm1 form;
 
     Program() {
         form.show();
@@ -86,16 +84,14 @@ struct SeenMessageBox {
 // Runs action, which is expected to open a modal message box; closes the box and reports it.
 template <typename Action> std::optional<SeenMessageBox> closeMessageBoxDuring(Action action) {
     std::optional<SeenMessageBox> seen;
+    // Polls only while the action runs: a box it opens is modal, so the action cannot return
+    // before the box is closed.
     QTimer poll;
     poll.setInterval(10);
-    QElapsedTimer waited;
-    waited.start();
     QObject::connect(&poll, &QTimer::timeout, [&] {
         if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
             seen = SeenMessageBox{box->windowTitle(), box->text(), box->icon(), box->textFormat()};
             box->done(QMessageBox::Ok);
-        } else if (waited.elapsed() > 60000) {
-            poll.stop();
         }
     });
     poll.start();

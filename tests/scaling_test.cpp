@@ -1,9 +1,10 @@
 // The window on a scaled screen: run once as it is and once with QT_SCALE_FACTOR=2.
 
-#include "application_setup.h"
-#include "artwork.h"
-#include "running_program.h"
-#include "table_picture.h"
+#include "tests/running_program.h"
+#include "tests/table_picture.h"
+#include "window/application_setup.h"
+#include "window/artwork.h"
+#include "window/window_layout.h"
 
 #include <QLabel>
 #include <QtTest>
@@ -23,7 +24,7 @@ class ScalingTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { SetUpApplication(); }
+    void initTestCase() { setUpApplication(); }
     void windowKeepsItsLogicalLayout();
     void tableScalesAsOne();
     void logoAndIconAreDrawnForTheScreen();
@@ -55,7 +56,7 @@ void ScalingTest::logoAndIconAreDrawnForTheScreen() {
     Program program;
     const QPixmap logo = program.control<QLabel>("Image1")->pixmap();
     QCOMPARE(qRound(logo.devicePixelRatio()), ratio);
-    QCOMPARE(logo.size(), QSize(LogoWidth, LogoHeight) * ratio);
+    QCOMPARE(logo.size(), QSize(79, 19) * ratio);
 
     const QPixmap icon = program.form.windowIcon().pixmap(QSize(IconSize, IconSize), ratio);
     QCOMPARE(icon.size(), QSize(IconSize, IconSize) * ratio);

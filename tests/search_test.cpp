@@ -1,13 +1,15 @@
 // The search and its commands, driven through a recording window.
 
-#include "case_name.h"
-#include "commands.h"
-#include "convert.h"
-#include "messages.h"
-#include "page_run.h"
-#include "primitive_pairs.h"
-#include "recording_window.h"
+#include "search/commands.h"
+#include "search/convert.h"
+#include "search/messages.h"
+#include "search/pair_order.h"
+#include "tests/case_name.h"
+#include "tests/expected_pages.h"
+#include "tests/primitive_pairs.h"
+#include "tests/recording_window.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <optional>
 #include <string>
@@ -16,26 +18,67 @@
 namespace velmora::testing {
 namespace {
 
-// ---------------------------------------------------------------------------------------------
+using ::testing::ThrowsMessage;
 
-struct GcdCase {
-    std::uint32_t p;
-    std::uint32_t q;
-    std::uint32_t expected;
+// Each text the user can see, checked once against its wording here; every other test uses the
+// named constant.
+struct TextCase {
+    const char* name;
+    std::string_view text;
+    std::string_view wording;
 };
 
-class GcdTest : public ::testing::TestWithParam<GcdCase> {};
+class ProgramText : public ::testing::TestWithParam<TextCase> {};
 
-TEST_P(GcdTest, MatchesEuclid) {
-    const GcdCase& c = GetParam();
-    EXPECT_EQ(GCD(c.p, c.q), c.expected);
+TEST_P(ProgramText, ReadsExactly) {
+    EXPECT_EQ(GetParam().text, GetParam().wording);
 }
 
-INSTANTIATE_TEST_SUITE_P(Pairs, GcdTest,
-                         ::testing::Values(GcdCase{3, 4, 1}, GcdCase{8, 6, 2}, GcdCase{6, 8, 2},
-                                           GcdCase{12, 12, 12}, GcdCase{1, 9, 1}, GcdCase{1, 1, 1},
-                                           GcdCase{19'996'001, 199'920'004, 1},
-                                           GcdCase{4'294'967'295u, 65'535, 65'535}));
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Texts, ProgramText, ::testing::Values(
+    TextCase{"title", AppTitle, "Velmora"},
+    TextCase{"start", StartMessage, "press GO   to start"},
+    TextCase{"corrected", PairCorrectedMessage, "X,Y modified.....press GO"},
+    TextCase{"busy", BusyMessage, "busy..."},
+    TextCase{"page_full", PageFullMessage, "pause...."},
+    TextCase{"limit", LimitReachedMessage, "upper limit reached"},
+    TextCase{"formula_1", FormulaLines[0], "a\u00b2 + b\u00b2 = c\u00b2"},
+    TextCase{"formula_2", FormulaLines[1], "a = x\u00b2 - y\u00b2"},
+    TextCase{"formula_3", FormulaLines[2], "b = 2xy"},
+    TextCase{"formula_4", FormulaLines[3], "c = x\u00b2 + y\u00b2"},
+    TextCase{"heading_x", ColumnHeadings[0], "X"},
+    TextCase{"heading_angle", ColumnHeadings[5], "angle"},
+    TextCase{"go", GoCaption, "GO"},
+    TextCase{"reset", ResetCaption, "reset"},
+    TextCase{"logo_caption", LogoCaption, "software"}),
+    CaseName{});
+// clang-format on
+
+TEST(ConversionErrorText, QuotesTheBoxText) {
+    EXPECT_EQ(notAnIntegerMessage("ab"), "'ab' is not a valid integer value");
+}
+
+// ---------------------------------------------------------------------------------------------
+
+TEST(PairOrder, YRisesToXMinusOneThenXRises) {
+    EXPECT_EQ(nextPair({2, 1}), (GeneratorPair{3, 1}));
+    EXPECT_EQ(nextPair({3, 1}), (GeneratorPair{3, 2}));
+    EXPECT_EQ(nextPair({13, 6}), (GeneratorPair{13, 7}));
+    EXPECT_EQ(nextPair({13, 12}), (GeneratorPair{14, 1}));
+    EXPECT_EQ(nextPair({MaxX, MaxX - 1}), (GeneratorPair{MaxX + 1, 1}));
+}
+
+// The search's quick test against the definition, for every pair with x below 700; the sweep
+// test covers the rest of the range.
+TEST(PrimitivePair, AgreesWithCoprimeLegs) {
+    int accepted = 0;
+    for (GeneratorPair pair = DefaultPair; pair.x < 700; pair = nextPair(pair)) {
+        ASSERT_EQ(isPrimitivePair(pair.x, pair.y), hasCoprimeLegs(pair.x, pair.y))
+            << "(" << pair.x << ", " << pair.y << ")";
+        accepted += isPrimitivePair(pair.x, pair.y) ? 1 : 0;
+    }
+    EXPECT_GT(accepted, 10'000);
+}
 
 // ---------------------------------------------------------------------------------------------
 
@@ -45,24 +88,20 @@ struct ConvertCase {
     std::optional<std::int32_t> value; // empty: the conversion error
 };
 
-class StrToIntTest : public ::testing::TestWithParam<ConvertCase> {};
+class ParseIntegerTest : public ::testing::TestWithParam<ConvertCase> {};
 
-TEST_P(StrToIntTest, AcceptsOnlyASignedRunOfAsciiDigits) {
+TEST_P(ParseIntegerTest, AcceptsOnlyASignedRunOfAsciiDigits) {
     const ConvertCase& c = GetParam();
     if (c.value) {
-        EXPECT_EQ(StrToInt(c.text), *c.value);
-        return;
-    }
-    try {
-        (void)StrToInt(c.text);
-        FAIL() << "no error for '" << c.text << "'";
-    } catch (const EConvertError& error) {
-        EXPECT_EQ(std::string(error.what()), "'" + c.text + "' is not a valid integer value");
+        EXPECT_EQ(parseInteger(c.text), *c.value);
+    } else {
+        EXPECT_THAT([&] { (void)parseInteger(c.text); },
+                    ThrowsMessage<NotAnIntegerError>(notAnIntegerMessage(c.text)));
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Texts, StrToIntTest,
+    Texts, ParseIntegerTest,
     ::testing::Values(
         ConvertCase{"digits", "9999", 9999}, ConvertCase{"leading_zeros", "0012", 12},
         ConvertCase{"zero", "0", 0}, ConvertCase{"plus", "+7", 7},
@@ -80,14 +119,14 @@ INSTANTIATE_TEST_SUITE_P(
 
 // ---------------------------------------------------------------------------------------------
 
-// A freshly started program: FormCreate has run on a new state and window.
+// A freshly started program: startSearch has run on a new state and window.
 class StartedProgram : public ::testing::Test {
 protected:
-    void SetUp() override { FormCreate(state, window); }
+    void SetUp() override { startSearch(state, window); }
 
     void go(std::string x, std::string y) {
         window.setBoxes(std::move(x), std::move(y));
-        goBtnClick(state, window);
+        nextPage(state, window);
     }
 
     SearchState state;
@@ -97,18 +136,19 @@ protected:
 TEST_F(StartedProgram, ShowsTheDefaultPairStartMessageAndFormulas) {
     EXPECT_EQ(window.xBox, "2");
     EXPECT_EQ(window.yBox, "1");
-    EXPECT_EQ(window.message, "press GO   to start");
-    EXPECT_EQ(window.formulaLines,
-              (std::array<std::string, 4>{"a\u00b2 + b\u00b2 = c\u00b2", "a = x\u00b2 - y\u00b2",
-                                          "b = 2xy", "c = x\u00b2 + y\u00b2"}));
+    EXPECT_EQ(window.message, StartMessage);
+    for (std::size_t line = 0; line < FormulaLines.size(); ++line) {
+        EXPECT_EQ(window.formulaLines[line], FormulaLines[line]);
+    }
     EXPECT_EQ(window.rowsDrawn, 0);
 }
 
 TEST_F(StartedProgram, ShowsBusyBeforeTheFirstRowAndLetsItPaint) {
-    goBtnClick(state, window);
-    EXPECT_EQ(window.messageAtEventProcessing, std::vector<std::string>{"busy..."});
+    nextPage(state, window);
+    EXPECT_EQ(window.messageAtEventProcessing, std::vector<std::string>{std::string(BusyMessage)});
     EXPECT_EQ(window.messagesShown,
-              (std::vector<std::string>{"press GO   to start", "busy...", "pause...."}));
+              (std::vector<std::string>{std::string(StartMessage), std::string(BusyMessage),
+                                        std::string(PageFullMessage)}));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -143,72 +183,71 @@ TEST_P(PageRun, WritesItsRowsAndLeavesTheNextPair) {
     EXPECT_EQ(window.yBox, c.nextY);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Pages, PageRun,
-    ::testing::Values(PageCase{"first_page",
-                               "2",
-                               "1",
-                               {{1, {"2", "1", "3", "4", "5", "36.87"}},
-                                {2, {"3", "2", "5", "12", "13", "22.62"}},
-                                {3, {"4", "1", "15", "8", "17", "61.928"}},
-                                {4, {"4", "3", "7", "24", "25", "16.26"}},
-                                {34, {"13", "6", "133", "156", "205", "40.45"}}},
-                               RowCount,
-                               MsgPause,
-                               "13",
-                               "7"},
-                      PageCase{"second_page",
-                               "13",
-                               "7",
-                               {{1, {"13", "8", "105", "208", "233", "26.785"}}},
-                               RowCount,
-                               MsgPause,
-                               "18",
-                               "14"},
-                      PageCase{"last_pair",
-                               "9999",
-                               "9998",
-                               {{1, {"9999", "9998", "19997", "199940004", "199940005", "0.006"}}},
-                               1,
-                               MsgLimit,
-                               "9999",
-                               "9998"},
-                      PageCase{"short_page_at_the_limit",
-                               "9999",
-                               "9990",
-                               {{1, {"9999", "9992", "139937", "199820016", "199820065", "0.04"}},
-                                {2, {"9999", "9994", "99965", "199860012", "199860037", "0.029"}},
-                                {3, {"9999", "9998", "19997", "199940004", "199940005", "0.006"}}},
-                               3,
-                               MsgLimit,
-                               "9999",
-                               "9998"}),
-    CaseName{});
+INSTANTIATE_TEST_SUITE_P(Pages, PageRun,
+                         ::testing::Values(PageCase{"first_page",
+                                                    "2",
+                                                    "1",
+                                                    {{1, expected::FirstPageRow1},
+                                                     {2, expected::FirstPageRow2},
+                                                     {3, expected::FirstPageRow3},
+                                                     {4, expected::FirstPageRow4},
+                                                     {34, expected::FirstPageRow34}},
+                                                    RowCount,
+                                                    PageFullMessage,
+                                                    "13",
+                                                    "7"},
+                                           PageCase{"second_page",
+                                                    "13",
+                                                    "7",
+                                                    {{1, expected::SecondPageRow1}},
+                                                    RowCount,
+                                                    PageFullMessage,
+                                                    "18",
+                                                    "14"},
+                                           PageCase{"last_pair",
+                                                    "9999",
+                                                    "9998",
+                                                    {{1, expected::LastPairRow}},
+                                                    1,
+                                                    LimitReachedMessage,
+                                                    "9999",
+                                                    "9998"},
+                                           PageCase{"short_page_at_the_limit",
+                                                    "9999",
+                                                    "9990",
+                                                    {{1, expected::RowsFrom9999And9990[0]},
+                                                     {2, expected::RowsFrom9999And9990[1]},
+                                                     {3, expected::RowsFrom9999And9990[2]}},
+                                                    3,
+                                                    LimitReachedMessage,
+                                                    "9999",
+                                                    "9998"}),
+                         CaseName{});
 
 TEST_F(StartedProgram, PagesOnFromWhereTheLastPageStopped) {
     go("2", "1");
-    goBtnClick(state, window);
-    EXPECT_EQ(window.row(1), (RowTexts{"13", "8", "105", "208", "233", "26.785"}));
+    nextPage(state, window);
+    EXPECT_EQ(window.row(1), expected::SecondPageRow1);
     EXPECT_EQ(window.rowsDrawn, 2 * RowCount);
 }
 
 TEST_F(StartedProgram, GoAtTheLimitRepeatsTheLastPair) {
     go("9999", "9998");
-    goBtnClick(state, window);
+    nextPage(state, window);
     EXPECT_EQ(window.rowsDrawn, 2);
     EXPECT_EQ(window.row(1)[1], "9998");
-    EXPECT_EQ(window.message, MsgLimit);
+    EXPECT_EQ(window.message, LimitReachedMessage);
     EXPECT_EQ(window.xBox, "9999");
     EXPECT_EQ(window.yBox, "9998");
 }
 
 TEST_F(StartedProgram, FullPageOnTheLastPairEndsAtTheLimit) {
     // Walk back from the last pair to the pair that starts a page ending exactly on it.
-    Pair start{MaxX, MaxX - 1};
+    GeneratorPair start{MaxX, MaxX - 1};
     int accepted = 0;
     for (std::uint32_t x = MaxX; accepted < RowCount; --x) {
         for (std::uint32_t y = x - 1; y >= 1 && accepted < RowCount; --y) {
-            if (isPrimitivePair(x, y)) {
+            if (hasCoprimeLegs(x, y)) {
                 ++accepted;
                 start = {x, y};
             }
@@ -220,7 +259,7 @@ TEST_F(StartedProgram, FullPageOnTheLastPairEndsAtTheLimit) {
     EXPECT_EQ(window.row(1)[0], std::to_string(start.x));
     EXPECT_EQ(window.row(1)[1], std::to_string(start.y));
     EXPECT_EQ(window.row(RowCount)[1], "9998");
-    EXPECT_EQ(window.message, MsgLimit);
+    EXPECT_EQ(window.message, LimitReachedMessage);
     EXPECT_EQ(window.xBox, "9999");
     EXPECT_EQ(window.yBox, "9998");
 }
@@ -246,7 +285,7 @@ TEST_P(GoCorrection, CorrectsThePairOrRunsAPage) {
     EXPECT_EQ(window.xBox, c.xShown);
     EXPECT_EQ(window.yBox, c.yShown);
     EXPECT_EQ(window.message, c.message);
-    if (c.message == MsgModified) {
+    if (c.message == PairCorrectedMessage) {
         EXPECT_EQ(window.rowsDrawn, 0);
         EXPECT_EQ(window.row(1)[0], "earlier");
         EXPECT_EQ(state.row, 1);
@@ -255,21 +294,21 @@ TEST_P(GoCorrection, CorrectsThePairOrRunsAPage) {
 
 INSTANTIATE_TEST_SUITE_P(
     Entries, GoCorrection,
-    ::testing::Values(GoCase{"both_empty", "", "", "2", "1", MsgModified},
-                      GoCase{"x_empty", "", "7", "2", "1", MsgModified},
-                      GoCase{"y_empty", "9", "", "2", "1", MsgModified},
-                      GoCase{"x_below_two", "1", "1", "2", "1", MsgModified},
-                      GoCase{"y_equal_to_x", "5", "5", "5", "4", MsgModified},
-                      GoCase{"y_above_x", "6", "9000", "6", "5", MsgModified},
-                      GoCase{"y_zero", "7", "0", "7", "1", MsgModified},
-                      GoCase{"both_zero", "0", "0", "2", "1", MsgModified},
-                      GoCase{"negative_x", "-5", "3", "2", "1", MsgModified},
-                      GoCase{"negative_pair", "-1", "-1", "2", "1", MsgModified},
-                      GoCase{"negative_y", "8", "-3", "8", "1", MsgModified},
-                      GoCase{"beyond_four_digits", "12345", "2", "9999", "2", MsgModified},
-                      GoCase{"leading_zeros_run_at_once", "0012", "5", "17", "15", MsgPause},
-                      GoCase{"plus_signs_run_at_once", "+9", "+2", "16", "4", MsgPause},
-                      GoCase{"valid_pair_runs", "100", "99", "101", "67", MsgPause}),
+    ::testing::Values(GoCase{"both_empty", "", "", "2", "1", PairCorrectedMessage},
+                      GoCase{"x_empty", "", "7", "2", "1", PairCorrectedMessage},
+                      GoCase{"y_empty", "9", "", "2", "1", PairCorrectedMessage},
+                      GoCase{"x_below_two", "1", "1", "2", "1", PairCorrectedMessage},
+                      GoCase{"y_equal_to_x", "5", "5", "5", "4", PairCorrectedMessage},
+                      GoCase{"y_above_x", "6", "9000", "6", "5", PairCorrectedMessage},
+                      GoCase{"y_zero", "7", "0", "7", "1", PairCorrectedMessage},
+                      GoCase{"both_zero", "0", "0", "2", "1", PairCorrectedMessage},
+                      GoCase{"negative_x", "-5", "3", "2", "1", PairCorrectedMessage},
+                      GoCase{"negative_pair", "-1", "-1", "2", "1", PairCorrectedMessage},
+                      GoCase{"negative_y", "8", "-3", "8", "1", PairCorrectedMessage},
+                      GoCase{"beyond_four_digits", "12345", "2", "9999", "2", PairCorrectedMessage},
+                      GoCase{"leading_zeros_run_at_once", "0012", "5", "17", "15", PageFullMessage},
+                      GoCase{"plus_signs_run_at_once", "+9", "+2", "16", "4", PageFullMessage},
+                      GoCase{"valid_pair_runs", "100", "99", "101", "67", PageFullMessage}),
     CaseName{});
 
 struct BadEntryCase {
@@ -288,15 +327,10 @@ TEST_P(GoBadEntry, RaisesTheConversionErrorAndChangesNothing) {
     const SearchState stateBefore = state;
     window.setBoxes(c.xEntered, c.yEntered);
 
-    try {
-        goBtnClick(state, window);
-        FAIL() << "no conversion error";
-    } catch (const EConvertError& error) {
-        EXPECT_EQ(std::string(error.what()), c.error);
-    }
+    EXPECT_THAT([&] { nextPage(state, window); }, ThrowsMessage<NotAnIntegerError>(c.error));
     EXPECT_EQ(window.xBox, c.xEntered);
     EXPECT_EQ(window.yBox, c.yEntered);
-    EXPECT_EQ(window.message, MsgPause);
+    EXPECT_EQ(window.message, PageFullMessage);
     EXPECT_EQ(window.rows, pageBefore);
     EXPECT_EQ(state.row, stateBefore.row);
     EXPECT_EQ(state.x, stateBefore.x);
@@ -319,19 +353,19 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(StartedProgram, ResetAfterSeveralPagesBlanksEverythingAndStartsOver) {
     go("2", "1");
-    goBtnClick(state, window);
-    goBtnClick(state, window);
+    nextPage(state, window);
+    nextPage(state, window);
 
-    resetBTnClick(state, window);
+    resetSearch(state, window);
     EXPECT_EQ(window.xBox, "2");
     EXPECT_EQ(window.yBox, "1");
-    EXPECT_EQ(window.message, MsgStart);
+    EXPECT_EQ(window.message, StartMessage);
     for (int number = 1; number <= RowCount; ++number) {
         EXPECT_EQ(window.row(number), RowTexts{}) << "row " << number;
     }
 
-    goBtnClick(state, window);
-    EXPECT_EQ(window.row(1), (RowTexts{"2", "1", "3", "4", "5", "36.87"}));
+    nextPage(state, window);
+    EXPECT_EQ(window.row(1), expected::FirstPageRow1);
     EXPECT_EQ(window.xBox, "13");
     EXPECT_EQ(window.yBox, "7");
 }

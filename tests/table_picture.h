@@ -1,8 +1,8 @@
 #pragma once
 
-#include "row_text.h"
-#include "search_state.h"
-#include "table_layout.h"
+#include "search/search_state.h"
+#include "table/row_text.h"
+#include "table/table_layout.h"
 
 #include <QFont>
 #include <QImage>

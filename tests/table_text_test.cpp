@@ -1,8 +1,9 @@
 // Cell texts and cell rectangles of the results table.
 
-#include "case_name.h"
-#include "row_text.h"
-#include "table_layout.h"
+#include "table/row_text.h"
+#include "table/table_layout.h"
+#include "tests/case_name.h"
+#include "tests/expected_pages.h"
 
 #include <clocale>
 #include <cmath>
@@ -22,7 +23,7 @@ struct AngleCase {
 class FormatAngleTest : public ::testing::TestWithParam<AngleCase> {};
 
 TEST_P(FormatAngleTest, RoundsToThousandthsAndDropsTrailingZeros) {
-    EXPECT_EQ(FormatAngle(GetParam().radians), GetParam().text);
+    EXPECT_EQ(formatAngle(GetParam().radians), GetParam().text);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -49,7 +50,7 @@ TEST(FormatAngleLocale, WritesAPointWhateverTheLocale) {
     const std::locale previous =
         std::locale::global(std::locale(std::locale::classic(), new CommaDecimals));
     const char* cLocale = std::setlocale(LC_NUMERIC, "de_DE.UTF-8");
-    const std::string text = FormatAngle(std::atan(15.0 / 8.0));
+    const std::string text = formatAngle(std::atan(15.0 / 8.0));
     std::locale::global(previous);
     if (cLocale != nullptr) {
         std::setlocale(LC_NUMERIC, "C");
@@ -58,15 +59,9 @@ TEST(FormatAngleLocale, WritesAPointWhateverTheLocale) {
 }
 
 TEST(FormatRow, GivesTheSixColumnsInOrder) {
-    SearchState state;
-    state.x = 9999;
-    state.y = 9998;
-    state.a = 19997;
-    state.b = 199940004;
-    state.c = 199940005;
-    state.angle = std::atan(19997.0 / 199940004.0);
-    EXPECT_EQ(FormatRow(state),
-              (RowTexts{"9999", "9998", "19997", "199940004", "199940005", "0.006"}));
+    const TripleRow lastPair{9999,      9998,      19997,
+                             199940004, 199940005, std::atan(19997.0 / 199940004.0)};
+    EXPECT_EQ(formatRow(lastPair), expected::LastPairRow);
 }
 
 struct CellCase {
@@ -75,13 +70,13 @@ struct CellCase {
     CellBounds bounds;
 };
 
-class CellRectTest : public ::testing::TestWithParam<CellCase> {};
+class CellBoundsTest : public ::testing::TestWithParam<CellCase> {};
 
-TEST_P(CellRectTest, LiesInsideItsGridLines) {
-    EXPECT_EQ(CellRect(GetParam().row, GetParam().column), GetParam().bounds);
+TEST_P(CellBoundsTest, LiesInsideItsGridLines) {
+    EXPECT_EQ(cellBounds(GetParam().row, GetParam().column), GetParam().bounds);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cells, CellRectTest,
+INSTANTIATE_TEST_SUITE_P(Cells, CellBoundsTest,
                          ::testing::Values(CellCase{1, 1, {1, 1, 98, 20}},
                                            CellCase{1, 6, {501, 1, 597, 20}},
                                            CellCase{2, 3, {201, 21, 298, 40}},

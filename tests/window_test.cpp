@@ -1,13 +1,16 @@
 // The real main window on the offscreen platform, driven with clicks and keys.
 
-#include "application_setup.h"
-#include "error_box.h"
-#include "program_info.h"
-#include "results_table.h"
-#include "running_program.h"
-#include "table_picture.h"
-#include "tform1.h"
-#include "window_position.h"
+#include "search/messages.h"
+#include "table/results_table.h"
+#include "tests/expected_pages.h"
+#include "tests/running_program.h"
+#include "tests/table_picture.h"
+#include "window/application_setup.h"
+#include "window/error_box.h"
+#include "window/program_info.h"
+#include "window/tform1.h"
+#include "window/window_layout.h"
+#include "window/window_position.h"
 
 #include <QClipboard>
 #include <QDesktopServices>
@@ -29,6 +32,7 @@ using velmora::testing::expectedTable;
 using velmora::testing::firstDifference;
 using velmora::testing::Page;
 using velmora::testing::Program;
+namespace expected = velmora::testing::expected;
 
 namespace {
 
@@ -58,9 +62,23 @@ public slots:
     void open(const QUrl& url) { opened.append(url); }
 };
 
-const RowTexts FirstRow{"2", "1", "3", "4", "5", "36.87"};
+// One key press as a keyboard layout delivers it: the key code, the modifiers and the text it
+// would insert.
+struct KeyStroke {
+    int key;
+    Qt::KeyboardModifiers modifiers;
+    QString text;
+};
+using KeyStrokes = QList<KeyStroke>;
+
+// What the error box says about a box text.
+QString errorBoxText(const char* boxText) {
+    return QString::fromStdString(notAnIntegerMessage(boxText)) + u'.';
+}
 
 } // namespace
+
+Q_DECLARE_METATYPE(KeyStroke)
 
 class WindowTest : public QObject {
     Q_OBJECT
@@ -83,6 +101,7 @@ private slots:
 
     void keyFilter_data();
     void keyFilter();
+    void shiftDeleteCutsTheSelection();
     void spaceAndEnterPressAFocusedButton_data();
     void spaceAndEnterPressAFocusedButton();
     void inputMethodCommitsOnlyDigits();
@@ -100,19 +119,20 @@ private slots:
 };
 
 void WindowTest::initTestCase() {
-    SetUpApplication();
+    setUpApplication();
 }
 
 void WindowTest::startsWithDefaultPairMessageFormulasAndEmptyGrid() {
     Program program;
-    QCOMPARE(program.form.windowTitle(), QStringLiteral("Velmora"));
+    QCOMPARE(program.form.windowTitle(), QString::fromUtf8(AppTitle));
     QCOMPARE(program.xedit()->text(), QStringLiteral("2"));
     QCOMPARE(program.yedit()->text(), QStringLiteral("1"));
-    QCOMPARE(program.msglabel()->text(), QStringLiteral("press GO   to start"));
-    QCOMPARE(program.control<QLabel>("Label8")->text(), QStringLiteral("a² + b² = c²"));
-    QCOMPARE(program.control<QLabel>("Label9")->text(), QStringLiteral("a = x² - y²"));
-    QCOMPARE(program.control<QLabel>("Label10")->text(), QStringLiteral("b = 2xy"));
-    QCOMPARE(program.control<QLabel>("Label11")->text(), QStringLiteral("c = x² + y²"));
+    QCOMPARE(program.msglabel()->text(), QString::fromUtf8(StartMessage));
+    const std::array<const char*, 4> formulaLabels{"Label8", "Label9", "Label10", "Label11"};
+    for (std::size_t line = 0; line < formulaLabels.size(); ++line) {
+        QCOMPARE(program.control<QLabel>(formulaLabels[line])->text(),
+                 QString::fromUtf8(FormulaLines[line]));
+    }
     QCOMPARE(firstDifference(program.tablePicture(), expectedTable({}, program.table()->font())),
              QPoint(-1, -1));
     QVERIFY(program.xedit()->hasFocus());
@@ -123,26 +143,28 @@ void WindowTest::controlGeometry_data() {
     QTest::addColumn<QRect>("geometry"); // width and height 0: sized to its text
     QTest::addColumn<QString>("text");
 
+    // clang-format off
     QTest::newRow("table") << "PaintBox1" << QRect(250, 32, 600, 681) << "";
     QTest::newRow("X box") << "xedit" << QRect(16, 32, 73, 27) << "2";
     QTest::newRow("Y box") << "Yedit" << QRect(104, 32, 73, 27) << "1";
-    QTest::newRow("reset") << "resetBTn" << QRect(16, 72, 75, 25) << "reset";
-    QTest::newRow("GO") << "goBtn" << QRect(16, 128, 75, 25) << "GO";
-    QTest::newRow("message line") << "msglabel" << QRect(8, 176, 217, 25) << "press GO   to start";
+    QTest::newRow("reset") << "resetBTn" << QRect(16, 72, 75, 25) << QString::fromUtf8(ResetCaption);
+    QTest::newRow("GO") << "goBtn" << QRect(16, 128, 75, 25) << QString::fromUtf8(GoCaption);
+    QTest::newRow("message line") << "msglabel" << QRect(8, 176, 217, 25) << QString::fromUtf8(StartMessage);
     QTest::newRow("X over box") << "Label1" << QRect(24, 16, 0, 0) << "X";
     QTest::newRow("Y over box") << "Label7" << QRect(112, 16, 0, 0) << "Y";
-    QTest::newRow("formula 1") << "Label8" << QRect(8, 256, 0, 0) << "a² + b² = c²";
-    QTest::newRow("formula 2") << "Label9" << QRect(8, 296, 0, 0) << "a = x² - y²";
-    QTest::newRow("formula 3") << "Label10" << QRect(8, 328, 0, 0) << "b = 2xy";
-    QTest::newRow("formula 4") << "Label11" << QRect(8, 360, 0, 0) << "c = x² + y²";
+    QTest::newRow("formula 1") << "Label8" << QRect(8, 256, 0, 0) << QString::fromUtf8(FormulaLines[0]);
+    QTest::newRow("formula 2") << "Label9" << QRect(8, 296, 0, 0) << QString::fromUtf8(FormulaLines[1]);
+    QTest::newRow("formula 3") << "Label10" << QRect(8, 328, 0, 0) << QString::fromUtf8(FormulaLines[2]);
+    QTest::newRow("formula 4") << "Label11" << QRect(8, 360, 0, 0) << QString::fromUtf8(FormulaLines[3]);
     QTest::newRow("heading X") << "Label2" << QRect(250, 15, 0, 0) << "X";
     QTest::newRow("heading Y") << "Label3" << QRect(350, 15, 0, 0) << "Y";
     QTest::newRow("heading a") << "Label4" << QRect(450, 15, 0, 0) << "a";
     QTest::newRow("heading b") << "Label5" << QRect(550, 15, 0, 0) << "b";
     QTest::newRow("heading c") << "Label6" << QRect(650, 15, 0, 0) << "c";
-    QTest::newRow("heading angle") << "Label12" << QRect(750, 15, 0, 0) << "angle";
+    QTest::newRow("heading angle") << "Label12" << QRect(750, 15, 0, 0) << QString::fromUtf8(ColumnHeadings[5]);
     QTest::newRow("logo") << "Image1" << QRect(8, 672, 79, 19) << "";
-    QTest::newRow("software") << "Label13" << QRect(96, 672, 0, 0) << "software";
+    QTest::newRow("software") << "Label13" << QRect(96, 672, 0, 0) << QString::fromUtf8(LogoCaption);
+    // clang-format on
 }
 
 void WindowTest::controlGeometry() {
@@ -189,13 +211,13 @@ void WindowTest::goWritesTheFirstPageIntoTheRightCells() {
     Program program;
     program.clickGo();
 
-    QCOMPARE(program.msglabel()->text(), QStringLiteral("pause...."));
+    QCOMPARE(program.msglabel()->text(), QString::fromUtf8(PageFullMessage));
     QCOMPARE(program.xedit()->text(), QStringLiteral("13"));
     QCOMPARE(program.yedit()->text(), QStringLiteral("7"));
     const auto rows = program.rows();
-    QCOMPARE(rows[0], FirstRow);
-    QCOMPARE(rows[3], (RowTexts{"4", "3", "7", "24", "25", "16.26"}));
-    QCOMPARE(rows[33], (RowTexts{"13", "6", "133", "156", "205", "40.45"}));
+    QCOMPARE(rows[0], expected::FirstPageRow1);
+    QCOMPARE(rows[3], expected::FirstPageRow4);
+    QCOMPARE(rows[33], expected::FirstPageRow34);
     QCOMPARE(firstDifference(program.tablePicture(), expectedTable(rows, program.table()->font())),
              QPoint(-1, -1));
 }
@@ -217,7 +239,7 @@ void WindowTest::goPagesOnFromTheBoxes() {
     Program program;
     program.clickGo();
     program.clickGo();
-    QCOMPARE(program.rows()[0], (RowTexts{"13", "8", "105", "208", "233", "26.785"}));
+    QCOMPARE(program.rows()[0], expected::SecondPageRow1);
     QCOMPARE(program.xedit()->text(), QStringLiteral("18"));
     QCOMPARE(program.yedit()->text(), QStringLiteral("14"));
 }
@@ -230,7 +252,7 @@ void WindowTest::goWithACorrectedPairLeavesTheTableAlone() {
     program.typeInto(program.yedit(), QStringLiteral("5"));
     program.clickGo();
 
-    QCOMPARE(program.msglabel()->text(), QStringLiteral("X,Y modified.....press GO"));
+    QCOMPARE(program.msglabel()->text(), QString::fromUtf8(PairCorrectedMessage));
     QCOMPARE(program.xedit()->text(), QStringLiteral("5"));
     QCOMPARE(program.yedit()->text(), QStringLiteral("4"));
     QCOMPARE(firstDifference(program.tablePicture(), before), QPoint(-1, -1));
@@ -245,12 +267,11 @@ void WindowTest::runEndingAtTheLimitKeepsTheRowsBelow() {
     program.typeInto(program.yedit(), QStringLiteral("9990"));
     program.clickGo();
 
-    QCOMPARE(program.msglabel()->text(), QStringLiteral("upper limit reached"));
+    QCOMPARE(program.msglabel()->text(), QString::fromUtf8(LimitReachedMessage));
     QCOMPARE(program.xedit()->text(), QStringLiteral("9999"));
     QCOMPARE(program.yedit()->text(), QStringLiteral("9998"));
-    expectedRows[0] = {"9999", "9992", "139937", "199820016", "199820065", "0.04"};
-    expectedRows[1] = {"9999", "9994", "99965", "199860012", "199860037", "0.029"};
-    expectedRows[2] = {"9999", "9998", "19997", "199940004", "199940005", "0.006"};
+    std::copy(expected::RowsFrom9999And9990.begin(), expected::RowsFrom9999And9990.end(),
+              expectedRows.begin());
     QCOMPARE(program.rows(), expectedRows);
     QCOMPARE(firstDifference(program.tablePicture(),
                              expectedTable(expectedRows, program.table()->font())),
@@ -265,12 +286,12 @@ void WindowTest::resetBlanksEveryRowAndKeepsTheGrid() {
 
     QCOMPARE(program.xedit()->text(), QStringLiteral("2"));
     QCOMPARE(program.yedit()->text(), QStringLiteral("1"));
-    QCOMPARE(program.msglabel()->text(), QStringLiteral("press GO   to start"));
+    QCOMPARE(program.msglabel()->text(), QString::fromUtf8(StartMessage));
     QCOMPARE(firstDifference(program.tablePicture(), expectedTable({}, program.table()->font())),
              QPoint(-1, -1));
 
     program.clickGo();
-    QCOMPARE(program.rows()[0], FirstRow);
+    QCOMPARE(program.rows()[0], expected::FirstPageRow1);
 }
 
 void WindowTest::rowsSurviveHidingAndShowingTheWindow() {
@@ -284,102 +305,86 @@ void WindowTest::rowsSurviveHidingAndShowingTheWindow() {
     QVERIFY(QTest::qWaitForWindowExposed(&program.form));
     program.table()->repaint();
     QCOMPARE(firstDifference(program.tablePicture(), before), QPoint(-1, -1));
-    QCOMPARE(program.rows()[33], (RowTexts{"13", "6", "133", "156", "205", "40.45"}));
+    QCOMPARE(program.rows()[33], expected::FirstPageRow34);
 }
 
 void WindowTest::keyFilter_data() {
-    QTest::addColumn<int>("key");
-    QTest::addColumn<int>("modifiers");
-    QTest::addColumn<QString>("text"); // what the key types on a desktop
-    QTest::addColumn<QString>(
-        "after"); // the X box after the key, from "12" with the cursor at the end
+    QTest::addColumn<QString>("before"); // the X box's text, with the cursor at its end
+    QTest::addColumn<KeyStrokes>("keys");
+    QTest::addColumn<QString>("after");
 
-    const int none = Qt::NoModifier;
-    QTest::newRow("digit") << int(Qt::Key_7) << none << "7"
-                           << "127";
-    QTest::newRow("keypad digit") << int(Qt::Key_5) << int(Qt::KeypadModifier) << "5"
-                                  << "125";
-    QTest::newRow("backspace") << int(Qt::Key_Backspace) << none << "\b"
-                               << "1";
-    QTest::newRow("letter") << int(Qt::Key_A) << none << "a"
-                            << "12";
-    QTest::newRow("capital letter") << int(Qt::Key_Z) << int(Qt::ShiftModifier) << "Z"
-                                    << "12";
-    QTest::newRow("minus") << int(Qt::Key_Minus) << none << "-"
-                           << "12";
-    QTest::newRow("plus") << int(Qt::Key_Plus) << int(Qt::ShiftModifier) << "+"
-                          << "12";
-    QTest::newRow("point") << int(Qt::Key_Period) << none << "."
-                           << "12";
-    QTest::newRow("blank") << int(Qt::Key_Space) << none << " "
-                           << "12";
-    QTest::newRow("enter") << int(Qt::Key_Return) << none << "\r"
-                           << "12";
-    QTest::newRow("keypad enter") << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << "\r"
-                                  << "12";
-    QTest::newRow("non-ASCII letter") << int(Qt::Key_Eacute) << none << "é"
-                                      << "12";
-    QTest::newRow("dead key text") << 0 << none << "٣"
-                                   << "12";
-    QTest::newRow("ctrl+v pastes nothing") << int(Qt::Key_V) << int(Qt::ControlModifier) << "\x16"
-                                           << "12";
-    QTest::newRow("ctrl+x cuts nothing") << int(Qt::Key_X) << int(Qt::ControlModifier) << "\x18"
-                                         << "12";
-    QTest::newRow("ctrl+z undoes nothing") << int(Qt::Key_Z) << int(Qt::ControlModifier) << "\x1a"
-                                           << "12";
-    QTest::newRow("ctrl+digit") << int(Qt::Key_3) << int(Qt::ControlModifier) << ""
-                                << "12";
-    QTest::newRow("ctrl+backspace") << int(Qt::Key_Backspace) << int(Qt::ControlModifier) << "\x7f"
-                                    << "12";
-    QTest::newRow("shift+insert pastes") << int(Qt::Key_Insert) << int(Qt::ShiftModifier) << ""
-                                         << "1299";
-    QTest::newRow("shift+delete cuts") << int(Qt::Key_Delete) << int(Qt::ShiftModifier) << ""
-                                       << "12";
-    QTest::newRow("delete at the end") << int(Qt::Key_Delete) << none << ""
-                                       << "12";
-    QTest::newRow("left then backspace") << int(Qt::Key_Left) << none << ""
-                                         << "2";
-    QTest::newRow("home then digit") << int(Qt::Key_Home) << none << ""
-                                     << "912";
-    QTest::newRow("fifth digit") << int(Qt::Key_5) << none << "5"
-                                 << "1234";
+    const Qt::KeyboardModifiers none = Qt::NoModifier;
+    const Qt::KeyboardModifiers shift = Qt::ShiftModifier;
+    const Qt::KeyboardModifiers ctrl = Qt::ControlModifier;
+    const Qt::KeyboardModifiers keypad = Qt::KeypadModifier;
+    // clang-format off
+    QTest::newRow("digit") << "12" << KeyStrokes{{Qt::Key_7, none, "7"}} << "127";
+    QTest::newRow("keypad digit") << "12" << KeyStrokes{{Qt::Key_5, keypad, "5"}} << "125";
+    QTest::newRow("backspace") << "12" << KeyStrokes{{Qt::Key_Backspace, none, "\b"}} << "1";
+    QTest::newRow("letter") << "12" << KeyStrokes{{Qt::Key_A, none, "a"}} << "12";
+    QTest::newRow("capital letter") << "12" << KeyStrokes{{Qt::Key_Z, shift, "Z"}} << "12";
+    QTest::newRow("minus") << "12" << KeyStrokes{{Qt::Key_Minus, none, "-"}} << "12";
+    QTest::newRow("plus") << "12" << KeyStrokes{{Qt::Key_Plus, shift, "+"}} << "12";
+    QTest::newRow("point") << "12" << KeyStrokes{{Qt::Key_Period, none, "."}} << "12";
+    QTest::newRow("blank") << "12" << KeyStrokes{{Qt::Key_Space, none, " "}} << "12";
+    QTest::newRow("enter") << "12" << KeyStrokes{{Qt::Key_Return, none, "\r"}} << "12";
+    QTest::newRow("keypad enter") << "12" << KeyStrokes{{Qt::Key_Enter, keypad, "\r"}} << "12";
+    QTest::newRow("non-ASCII letter") << "12" << KeyStrokes{{Qt::Key_Eacute, none, "é"}} << "12";
+    QTest::newRow("text without a key code") << "12" << KeyStrokes{{0, none, "٣"}} << "12";
+    QTest::newRow("Arabic-Indic digit on a digit key") << "12" << KeyStrokes{{Qt::Key_3, none, "٣"}} << "12";
+    QTest::newRow("Eastern Arabic digit on a digit key") << "12" << KeyStrokes{{Qt::Key_4, none, "۴"}} << "12";
+    QTest::newRow("fullwidth digit on a digit key") << "12" << KeyStrokes{{Qt::Key_3, none, "３"}} << "12";
+    QTest::newRow("Devanagari digit on a keypad key") << "12" << KeyStrokes{{Qt::Key_5, keypad, "५"}} << "12";
+    QTest::newRow("superscript two on a digit key") << "12" << KeyStrokes{{Qt::Key_2, shift, "²"}} << "12";
+    QTest::newRow("ctrl+v pastes nothing") << "12" << KeyStrokes{{Qt::Key_V, ctrl, "\x16"}} << "12";
+    QTest::newRow("ctrl+v as the test library types it") << "12" << KeyStrokes{{Qt::Key_V, ctrl, "v"}} << "12";
+    QTest::newRow("ctrl+x cuts nothing") << "12" << KeyStrokes{{Qt::Key_X, ctrl, "\x18"}} << "12";
+    QTest::newRow("ctrl+z undoes nothing") << "12" << KeyStrokes{{Qt::Key_Z, ctrl, "\x1a"}} << "12";
+    QTest::newRow("ctrl+digit") << "12" << KeyStrokes{{Qt::Key_3, ctrl, ""}} << "12";
+    QTest::newRow("ctrl+backspace") << "12" << KeyStrokes{{Qt::Key_Backspace, ctrl, "\x7f"}} << "12";
+    QTest::newRow("shift+insert pastes") << "12" << KeyStrokes{{Qt::Key_Insert, shift, ""}} << "1299";
+    QTest::newRow("delete at the end") << "12" << KeyStrokes{{Qt::Key_Delete, none, ""}} << "12";
+    QTest::newRow("left then backspace") << "12" << KeyStrokes{{Qt::Key_Left, none, ""}, {Qt::Key_Backspace, none, "\b"}} << "2";
+    QTest::newRow("home then digit") << "12" << KeyStrokes{{Qt::Key_Home, none, ""}, {Qt::Key_9, none, "9"}} << "912";
+    QTest::newRow("fifth digit") << "1234" << KeyStrokes{{Qt::Key_5, none, "5"}} << "1234";
+    // clang-format on
 }
 
 void WindowTest::keyFilter() {
-    QFETCH(int, key);
-    QFETCH(int, modifiers);
-    QFETCH(QString, text);
+    QFETCH(QString, before);
+    QFETCH(KeyStrokes, keys);
     QFETCH(QString, after);
 
     Program program;
     QLineEdit* box = program.xedit();
-    const QString tag = QString::fromLatin1(QTest::currentDataTag());
-    program.typeInto(box, tag == "fifth digit" ? QStringLiteral("1234") : QStringLiteral("12"));
+    program.typeInto(box, before);
     QGuiApplication::clipboard()->setText(QStringLiteral("99"));
 
-    const auto mods = Qt::KeyboardModifiers(modifiers);
-    QTest::sendKeyEvent(QTest::Click, box, Qt::Key(key), text, mods);
-    if (tag == "left then backspace") {
-        QTest::keyClick(box, Qt::Key_Backspace);
-    } else if (tag == "home then digit") {
-        QTest::keyClick(box, Qt::Key_9);
-    } else if (tag == "shift+delete cuts") {
-        // Shift+Delete with nothing selected deletes nothing; select and cut the whole text.
-        QTest::keyClick(box, Qt::Key_Home, Qt::ShiftModifier);
-        QTest::sendKeyEvent(QTest::Click, box, Qt::Key_Delete, QString(), Qt::ShiftModifier);
-        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("12"));
-        after.clear();
+    for (const KeyStroke& stroke : keys) {
+        QTest::sendKeyEvent(QTest::Click, box, Qt::Key(stroke.key), stroke.text, stroke.modifiers);
     }
     QCOMPARE(box->text(), after);
-    QCOMPARE(program.msglabel()->text(), QStringLiteral("press GO   to start"));
+    QCOMPARE(program.msglabel()->text(), QString::fromUtf8(StartMessage));
     QCOMPARE(program.rows(), Page{});
+}
+
+void WindowTest::shiftDeleteCutsTheSelection() {
+    Program program;
+    QLineEdit* box = program.xedit();
+    program.typeInto(box, QStringLiteral("12"));
+    QTest::keyClick(box, Qt::Key_Home, Qt::ShiftModifier);
+    QTest::sendKeyEvent(QTest::Click, box, Qt::Key_Delete, QString(), Qt::ShiftModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("12"));
+    QCOMPARE(box->text(), QString());
 }
 
 void WindowTest::spaceAndEnterPressAFocusedButton_data() {
     QTest::addColumn<int>("key");
+    // clang-format off
     QTest::newRow("space") << int(Qt::Key_Space);
     QTest::newRow("return") << int(Qt::Key_Return);
     QTest::newRow("keypad enter") << int(Qt::Key_Enter);
+    // clang-format on
 }
 
 void WindowTest::spaceAndEnterPressAFocusedButton() {
@@ -387,11 +392,11 @@ void WindowTest::spaceAndEnterPressAFocusedButton() {
     Program program;
     program.goBtn()->setFocus();
     QTest::keyClick(program.goBtn(), Qt::Key(key));
-    QCOMPARE(program.msglabel()->text(), QStringLiteral("pause...."));
+    QCOMPARE(program.msglabel()->text(), QString::fromUtf8(PageFullMessage));
 
     program.resetBtn()->setFocus();
     QTest::keyClick(program.resetBtn(), Qt::Key(key));
-    QCOMPARE(program.msglabel()->text(), QStringLiteral("press GO   to start"));
+    QCOMPARE(program.msglabel()->text(), QString::fromUtf8(StartMessage));
     QCOMPARE(program.rows(), Page{});
 }
 
@@ -442,24 +447,14 @@ void WindowTest::pastedTextShowsTheConversionError_data() {
     QTest::addColumn<QString>("y");
     QTest::addColumn<QString>("message");
 
-    QTest::newRow("letters in X") << "abc"
-                                  << "1"
-                                  << "'abc' is not a valid integer value.";
-    QTest::newRow("letters in Y") << "7"
-                                  << "x1"
-                                  << "'x1' is not a valid integer value.";
-    QTest::newRow("X reported first") << "a"
-                                      << "b"
-                                      << "'a' is not a valid integer value.";
-    QTest::newRow("markup stays text") << "<b>1"
-                                       << "2"
-                                       << "'<b>1' is not a valid integer value.";
-    QTest::newRow("blank inside") << "1 2"
-                                  << "1"
-                                  << "'1 2' is not a valid integer value.";
-    QTest::newRow("non-ASCII digits") << "١٢"
-                                      << "1"
-                                      << "'١٢' is not a valid integer value.";
+    // clang-format off
+    QTest::newRow("letters in X") << "abc" << "1" << errorBoxText("abc");
+    QTest::newRow("letters in Y") << "7" << "x1" << errorBoxText("x1");
+    QTest::newRow("X reported first") << "a" << "b" << errorBoxText("a");
+    QTest::newRow("markup stays text") << "<b>1" << "2" << errorBoxText("<b>1");
+    QTest::newRow("blank inside") << "1 2" << "1" << errorBoxText("1 2");
+    QTest::newRow("non-ASCII digits") << "١٢" << "1" << errorBoxText("١٢");
+    // clang-format on
 }
 
 void WindowTest::pastedTextShowsTheConversionError() {
@@ -475,7 +470,7 @@ void WindowTest::pastedTextShowsTheConversionError() {
 
     const auto seen = closeMessageBoxDuring([&] { program.clickGo(); });
     QVERIFY(seen.has_value());
-    QCOMPARE(seen->title, QStringLiteral("Velmora"));
+    QCOMPARE(seen->title, QString::fromUtf8(AppTitle));
     QCOMPARE(seen->text, message);
     QCOMPARE(seen->icon, QMessageBox::Critical);
     QCOMPARE(seen->format, Qt::PlainText);
@@ -483,33 +478,30 @@ void WindowTest::pastedTextShowsTheConversionError() {
     // The window carries on unchanged, and a good pair runs again.
     QCOMPARE(program.xedit()->text(), x);
     QCOMPARE(program.yedit()->text(), y);
-    QCOMPARE(program.msglabel()->text(), QStringLiteral("pause...."));
+    QCOMPARE(program.msglabel()->text(), QString::fromUtf8(PageFullMessage));
     QCOMPARE(firstDifference(program.tablePicture(), tableBefore), QPoint(-1, -1));
     program.typeInto(program.xedit(), QStringLiteral("2"));
     program.typeInto(program.yedit(), QStringLiteral("1"));
     program.clickGo();
-    QCOMPARE(program.rows()[0], FirstRow);
+    QCOMPARE(program.rows()[0], expected::FirstPageRow1);
 }
 
 void WindowTest::closingFullStop_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("letter") << "value"
-                            << "value.";
-    QTest::newRow("quote sorts before full stop") << "'x'"
-                                                  << "'x'";
-    QTest::newRow("full stop") << "done."
-                               << "done.";
-    QTest::newRow("sorts before full stop") << "x-"
-                                            << "x-";
-    QTest::newRow("empty") << ""
-                           << "";
+    // clang-format off
+    QTest::newRow("letter") << "value" << "value.";
+    QTest::newRow("quote sorts before full stop") << "'x'" << "'x'";
+    QTest::newRow("full stop") << "done." << "done.";
+    QTest::newRow("sorts before full stop") << "x-" << "x-";
+    QTest::newRow("empty") << "" << "";
+    // clang-format on
 }
 
 void WindowTest::closingFullStop() {
     QFETCH(QString, text);
     QFETCH(QString, shown);
-    QCOMPARE(WithClosingFullStop(text), shown);
+    QCOMPARE(withClosingFullStop(text), shown);
 }
 
 void WindowTest::logoOpensTheMakersAddress() {
@@ -531,17 +523,19 @@ void WindowTest::logoOpensTheMakersAddress() {
 void WindowTest::windowPosition_data() {
     QTest::addColumn<QRect>("available");
     QTest::addColumn<QPoint>("position");
+    // clang-format off
     QTest::newRow("fits where designed") << QRect(0, 0, 1920, 1040) << QPoint(858, 107);
     QTest::newRow("narrow screen") << QRect(0, 0, 1280, 1000) << QPoint(413, 107);
     QTest::newRow("short screen") << QRect(0, 0, 1920, 800) << QPoint(858, 50);
     QTest::newRow("screen smaller than the window") << QRect(0, 0, 800, 600) << QPoint(0, 0);
     QTest::newRow("panel on the left") << QRect(900, 30, 1020, 1000) << QPoint(900, 107);
+    // clang-format on
 }
 
 void WindowTest::windowPosition() {
     QFETCH(QRect, available);
     QFETCH(QPoint, position);
-    QCOMPARE(WindowPosition(available, PreferredFrameSize), position);
+    QCOMPARE(velmora::windowPosition(available, layout::PreferredFrameSize), position);
 }
 
 QTEST_MAIN(WindowTest)

@@ -1,7 +1,7 @@
 // Writes the program icon as PNG files for installation: export_icon SIZE OUTPUT.png
 // (SIZE 32 gives the icon as drawn; larger sizes scale the same drawing).
 
-#include "artwork.h"
+#include "window/artwork.h"
 
 #include <QGuiApplication>
 #include <QPixmap>
@@ -15,6 +15,6 @@ int main(int argc, char* argv[]) {
         std::fputs("usage: export_icon SIZE OUTPUT.png  (SIZE at least 32)\n", stderr);
         return 2;
     }
-    const QPixmap icon = velmora::AppIcon().pixmap(QSize(size, size));
+    const QPixmap icon = velmora::appIcon().pixmap(QSize(size, size));
     return icon.save(QString::fromLocal8Bit(argv[2])) ? 0 : 1;
 }

@@ -1,9 +1,8 @@
 // Saves a picture of the main window after one GO, for the README.
 // Usage: screenshot OUTPUT.png
 
-#include "application_setup.h"
-#include "search_state.h"
-#include "tform1.h"
+#include "window/application_setup.h"
+#include "window/tform1.h"
 
 #include <QApplication>
 #include <QPushButton>
@@ -16,10 +15,9 @@ int main(int argc, char* argv[]) {
         std::fputs("usage: screenshot OUTPUT.png\n", stderr);
         return 2;
     }
-    velmora::SetUpApplication();
+    velmora::setUpApplication();
 
-    velmora::SearchState state;
-    velmora::TForm1 form(state);
+    velmora::TForm1 form;
     form.show();
     const QString output = QString::fromLocal8Bit(argv[1]);
     int status = 1;

@@ -10,10 +10,11 @@ cd "$(dirname "$0")/.."
 packages=(
     g++ cmake ninja-build pkg-config
     qt6-base-dev qt6-wayland libgl-dev
-    libgtest-dev
+    libgtest-dev libgmock-dev
     fonts-liberation
     xvfb xauth valgrind
-    dpkg-dev desktop-file-utils file
+    dbus at-spi2-core python3-pyatspi
+    dpkg-dev desktop-file-utils file lintian appstream
 )
 
 missing=()

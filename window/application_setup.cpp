@@ -1,21 +1,105 @@
-#include "application_setup.h"
+#include "window/application_setup.h"
 
-#include "program_info.h"
+#include "search/messages.h"
+#include "table/table_accessible.h"
+#include "window/window_layout.h"
 
-#include <QApplication>
+#include <QAccessible>
 #include <QFont>
+#include <QStringList>
 #include <QStyleFactory>
+#include <cstdio>
+#include <cstdlib>
+#include <utility>
 
 namespace velmora {
 
-void SetUpApplication() {
+namespace {
+
+constexpr char NeedsDesktop[] =
+    "velmora: this program needs a graphical desktop, and no X11 or Wayland display could be "
+    "opened\n";
+
+bool displaySet() {
+    return !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") ||
+           !qEnvironmentVariableIsEmpty("DISPLAY") ||
+           !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+}
+
+// What Qt says while the application object is being made.
+struct StartupLog {
+    QStringList messages;
+    bool displayUnreachable = false;
+};
+
+StartupLog& startupLog() {
+    static StartupLog log;
+    return log;
+}
+
+// The X11 and Wayland plugins say so when their display cannot be reached.
+bool saysDisplayUnreachable(const QMessageLogContext& context, const QString& message) {
+    const QLatin1String category(context.category ? context.category : "");
+    return (category.startsWith(QLatin1String("qt.qpa.xcb")) &&
+            message.contains(QLatin1String("connect to display"))) ||
+           (category.startsWith(QLatin1String("qt.qpa.wayland")) &&
+            message.contains(QLatin1String("wl_display")));
+}
+
+// A fatal message here means that no platform could start. Leave at once, without the core
+// dump that the default handler would cause.
+void startupMessageHandler(QtMsgType type, const QMessageLogContext& context,
+                           const QString& message) {
+    StartupLog& log = startupLog();
+    log.displayUnreachable = log.displayUnreachable || saysDisplayUnreachable(context, message);
+    log.messages.append(message);
+    if (type != QtFatalMsg) {
+        return;
+    }
+    if (log.displayUnreachable) {
+        std::fputs(NeedsDesktop, stderr);
+    } else {
+        std::fputs("velmora: the Qt platform could not be started; Qt says:\n", stderr);
+        for (const QString& line : std::as_const(log.messages)) {
+            std::fprintf(stderr, "%s\n", qPrintable(line));
+        }
+    }
+    std::fflush(stderr);
+    std::_Exit(EXIT_FAILURE);
+}
+
+} // namespace
+
+std::unique_ptr<QApplication> startApplication(int& argc, char** argv) {
+    if (!displaySet()) {
+        std::fputs(NeedsDesktop, stderr);
+        return nullptr;
+    }
+    const QtMessageHandler defaultHandler = qInstallMessageHandler(startupMessageHandler);
+    auto application = std::make_unique<QApplication>(argc, argv);
+    qInstallMessageHandler(defaultHandler);
+    // What the plugins said on a good start is still worth reading.
+    for (const QString& message : std::as_const(startupLog().messages)) {
+        std::fprintf(stderr, "%s\n", qPrintable(message));
+    }
+    startupLog().messages.clear();
+    setUpApplication();
+    return application;
+}
+
+void setUpApplication() {
     QApplication::setApplicationName(QStringLiteral("velmora"));
     QApplication::setApplicationDisplayName(QString::fromUtf8(AppTitle));
     QGuiApplication::setDesktopFileName(QStringLiteral("velmora"));
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    QFont windowFont(QStringLiteral("Arial"));
-    windowFont.setPixelSize(WindowFontPixels);
-    QApplication::setFont(windowFont);
+    QApplication::setFont(layout::fontOf(layout::WindowFont));
+    // Qt keeps the factory for the life of the application; install it once, before anything
+    // asks for the table's accessible interface.
+    static const bool accessibleTableInstalled = [] {
+        QAccessible::installFactory(&TableAccessible::create);
+        return true;
+    }();
+    Q_UNUSED(accessibleTableInstalled);
 }
 
 } // namespace velmora

@@ -1,11 +1,20 @@
 #pragma once
 
+#include <QApplication>
+#include <memory>
+
 namespace velmora {
+
+// Makes the application object when a desktop can be reached. Without a display, or with one
+// that cannot be reached, it says so in one line; when Qt fails to start for another reason, it
+// passes Qt's own explanation on. Either way it returns null, and there is no core dump.
+// Calls setUpApplication on the application it makes.
+[[nodiscard]] std::unique_ptr<QApplication> startApplication(int& argc, char** argv);
 
 // Settings of the application object that the whole program shares: its names (the error box is
 // captioned with the display name), the Fusion style, so that the window looks the same on every
-// desktop, and the window's font as the default, so that nothing loads another font face.
-// Call once the QApplication exists, before the window is made.
-void SetUpApplication();
+// desktop, the window's font as the default, so that nothing loads another font face, and the
+// results table's accessible interface. Call once the QApplication exists, before any window.
+void setUpApplication();
 
 } // namespace velmora

@@ -1,4 +1,7 @@
-#include "artwork.h"
+#include "window/artwork.h"
+
+#include "search/messages.h"
+#include "window/window_layout.h"
 
 #include <QFont>
 #include <QIconEngine>
@@ -18,8 +21,9 @@ QPixmap transparentPixmap(QSize logicalSize, qreal devicePixelRatio) {
 
 } // namespace
 
-QPixmap MakerLogo(qreal devicePixelRatio) {
-    QPixmap logo = transparentPixmap({LogoWidth, LogoHeight}, devicePixelRatio);
+QPixmap makerLogo(qreal devicePixelRatio) {
+    const QSize size = layout::LogoGeometry.size();
+    QPixmap logo = transparentPixmap(size, devicePixelRatio);
     QPainter painter(&logo);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
@@ -32,17 +36,14 @@ QPixmap MakerLogo(qreal devicePixelRatio) {
     painter.drawPath(swoosh);
 
     // The GO button's font: no further face or glyph cache to load at start-up.
-    QFont font(QStringLiteral("Arial"));
-    font.setPixelSize(15);
-    font.setBold(true);
-    painter.setFont(font);
+    painter.setFont(layout::fontOf(layout::GoFont));
     painter.setPen(QColor(0, 51, 153));
-    painter.drawText(QRect(0, 0, LogoWidth, LogoHeight - 3), Qt::AlignCenter,
-                     QStringLiteral("Velmora"));
+    painter.drawText(QRect(0, 0, size.width(), size.height() - 3), Qt::AlignCenter,
+                     QString::fromUtf8(AppTitle));
     return logo;
 }
 
-void PaintAppIcon(QPainter& painter) {
+void paintAppIcon(QPainter& painter) {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, false);
 
@@ -52,10 +53,7 @@ void PaintAppIcon(QPainter& painter) {
     painter.setBrush(Qt::NoBrush);
     painter.drawPolygon(triangle);
 
-    QFont font(QStringLiteral("Arial"));
-    font.setPixelSize(9);
-    font.setBold(true);
-    painter.setFont(font);
+    painter.setFont(layout::fontOf(layout::IconLetterFont));
     painter.setPen(Qt::red);
     painter.drawText(QRect(8, 23, 12, 9), Qt::AlignCenter, QStringLiteral("A"));
     painter.drawText(QRect(25, 9, 7, 9), Qt::AlignCenter, QStringLiteral("B"));
@@ -73,7 +71,7 @@ public:
         painter->save();
         painter->translate(rect.topLeft());
         painter->scale(qreal(rect.width()) / IconSize, qreal(rect.height()) / IconSize);
-        PaintAppIcon(*painter);
+        paintAppIcon(*painter);
         painter->restore();
     }
 
@@ -97,7 +95,7 @@ public:
 
 } // namespace
 
-QIcon AppIcon() {
+QIcon appIcon() {
     // QIcon owns its engine.
     return QIcon(new AppIconEngine);
 }

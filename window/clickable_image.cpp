@@ -1,4 +1,4 @@
-#include "clickable_image.h"
+#include "window/clickable_image.h"
 
 #include <QMouseEvent>
 

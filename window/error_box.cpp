@@ -1,20 +1,20 @@
-#include "error_box.h"
+#include "window/error_box.h"
 
-#include "program_info.h"
+#include "search/messages.h"
 
 #include <QMessageBox>
 
 namespace velmora {
 
-QString WithClosingFullStop(const QString& text) {
+QString withClosingFullStop(const QString& text) {
     if (!text.isEmpty() && text.back() > u'.') {
         return text + u'.';
     }
     return text;
 }
 
-void ShowErrorBox(QWidget* parent, const QString& text) {
-    QMessageBox box(QMessageBox::Critical, QString::fromUtf8(AppTitle), WithClosingFullStop(text),
+void showErrorBox(QWidget* parent, const QString& text) {
+    QMessageBox box(QMessageBox::Critical, QString::fromUtf8(AppTitle), withClosingFullStop(text),
                     QMessageBox::Ok, parent);
     box.setTextFormat(Qt::PlainText);
     box.exec();

@@ -8,10 +8,10 @@ namespace velmora {
 
 // The error text as the error box shows it: a full stop is added unless the text already ends
 // in '.' or a character that sorts before it.
-[[nodiscard]] QString WithClosingFullStop(const QString& text);
+[[nodiscard]] QString withClosingFullStop(const QString& text);
 
 // A modal critical message box captioned with the program's title. The text is shown as plain
 // text: it can hold whatever was pasted into a box.
-void ShowErrorBox(QWidget* parent, const QString& text);
+void showErrorBox(QWidget* parent, const QString& text);
 
 } // namespace velmora

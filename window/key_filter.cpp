@@ -1,4 +1,4 @@
-#include "key_filter.h"
+#include "window/key_filter.h"
 
 #include <QAbstractButton>
 #include <QCoreApplication>
@@ -25,14 +25,25 @@ QString asciiDigitsOf(const QString& text) {
     return digits;
 }
 
+// Text that would insert something: anything but the control characters that some platforms
+// put on Backspace, Delete, Enter, Tab and Ctrl chords.
+bool insertsText(const QString& text) {
+    return std::any_of(text.begin(), text.end(),
+                       [](QChar ch) { return ch.unicode() >= 0x20 && ch.unicode() != 0x7f; });
+}
+
 } // namespace
 
-bool FormKeyPress(int key, Qt::KeyboardModifiers modifiers, bool targetIsButton) {
+bool isKeyAllowed(int key, Qt::KeyboardModifiers modifiers, const QString& text,
+                  bool targetIsButton) {
     const bool chord =
         modifiers.testAnyFlags(Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
     if (targetIsButton && !chord &&
         (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter)) {
         return true;
+    }
+    if (insertsText(text)) {
+        return !chord && text.size() == 1 && text.front() >= u'0' && text.front() <= u'9';
     }
     if (key < FirstSpecialKey) {
         // A character key: only a plain digit (number row or keypad) types.
@@ -55,7 +66,7 @@ bool KeyFilter::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress) {
         const auto* keyEvent = static_cast<const QKeyEvent*>(event);
         const bool toButton = qobject_cast<QAbstractButton*>(watched) != nullptr;
-        return !FormKeyPress(keyEvent->key(), keyEvent->modifiers(), toButton);
+        return !isKeyAllowed(keyEvent->key(), keyEvent->modifiers(), keyEvent->text(), toButton);
     }
     if (event->type() == QEvent::InputMethod) {
         const auto* inputEvent = static_cast<const QInputMethodEvent*>(event);

@@ -1,18 +1,23 @@
 #pragma once
 
 #include <QObject>
+#include <QString>
 #include <Qt>
 
 namespace velmora {
 
-// Whether a key press may reach the control it is aimed at. Only digits and backspace type
-// anything; every other character (letters, signs, blanks, Enter, Ctrl+letter chords) is
-// dropped, while keys that type nothing (arrows, Home, End, Delete, Tab, Shift+Insert, ...) keep
-// their effect. On a button, Space and Enter still press it. Decided by key and modifiers, since
-// the text a key event carries depends on the platform.
-[[nodiscard]] bool FormKeyPress(int key, Qt::KeyboardModifiers modifiers, bool targetIsButton);
+// Whether a key press may reach the control it is aimed at. Only the ASCII digits 0 to 9 and
+// backspace type anything; every other character (letters, signs, blanks, Enter, other scripts'
+// digits, Ctrl+letter chords) is dropped, while keys that type nothing (arrows, Home, End,
+// Delete, Tab, Shift+Insert, ...) keep their effect. On a button, Space and Enter still press it.
+// A key that carries printable text is judged by that text, the character it would insert: a
+// keyboard layout may give an Arabic-Indic or fullwidth digit the key code of an ASCII digit.
+// Keys without printable text are judged by key and modifiers, since the control characters a
+// key event carries differ between platforms.
+[[nodiscard]] bool isKeyAllowed(int key, Qt::KeyboardModifiers modifiers, const QString& text,
+                                bool targetIsButton);
 
-// Applies FormKeyPress to key presses, and keeps only ASCII digits of what an input method or a
+// Applies isKeyAllowed to key presses, and keeps only ASCII digits of what an input method or a
 // compose key commits, on every object it is installed on.
 class KeyFilter : public QObject {
     Q_OBJECT

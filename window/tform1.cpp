@@ -1,40 +1,29 @@
-#include "tform1.h"
+#include "window/tform1.h"
 
-#include "artwork.h"
-#include "clickable_image.h"
-#include "commands.h"
-#include "error_box.h"
-#include "key_filter.h"
-#include "program_info.h"
-#include "results_table.h"
-#include "table_layout.h"
+#include "search/commands.h"
+#include "search/messages.h"
+#include "table/results_table.h"
+#include "table/table_layout.h"
+#include "window/artwork.h"
+#include "window/clickable_image.h"
+#include "window/error_box.h"
+#include "window/key_filter.h"
+#include "window/program_info.h"
+#include "window/window_layout.h"
+#include "window/window_position.h"
 
 #include <QApplication>
 #include <QDesktopServices>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QUrl>
-#include <array>
 #include <exception>
 
 namespace velmora {
 
 namespace {
-
-constexpr QSize ClientSize(851, 713);
-constexpr int BoxMaxLength = 4;
-
-QFont controlFont(const QString& family, int pixelSize, bool bold) {
-    QFont font(family);
-    font.setPixelSize(pixelSize);
-    font.setBold(bold);
-    return font;
-}
-
-QFont arial(int pixelSize, bool bold = false) {
-    return controlFont(QStringLiteral("Arial"), pixelSize, bold);
-}
 
 template <typename Control>
 Control* makeControl(QWidget* parent, const char* name, QRect geometry) {
@@ -54,19 +43,20 @@ QLabel* makeLabel(QWidget* parent, const char* name, QPoint topLeft, const QStri
     return label;
 }
 
-QLineEdit* makeBox(QWidget* parent, const char* name, QRect geometry) {
+QLineEdit* makeBox(QWidget* parent, const char* name, QRect geometry, std::string_view caption) {
     auto* box = makeControl<QLineEdit>(parent, name, geometry);
-    box->setFont(arial(16, true));
-    box->setMaxLength(BoxMaxLength);
+    box->setFont(layout::fontOf(layout::BoxFont));
+    box->setMaxLength(layout::BoxMaxLength);
     box->setAcceptDrops(false);
+    box->setAccessibleName(QString::fromUtf8(caption));
     return box;
 }
 
-QPushButton* makeButton(QWidget* parent, const char* name, QRect geometry, const QString& caption,
-                        const QFont& font) {
+QPushButton* makeButton(QWidget* parent, const char* name, QRect geometry, std::string_view caption,
+                        const layout::FontSpec& font) {
     auto* button = makeControl<QPushButton>(parent, name, geometry);
-    button->setText(caption);
-    button->setFont(font);
+    button->setText(QString::fromUtf8(caption));
+    button->setFont(layout::fontOf(font));
     // Enter presses a focused button, as Space does.
     button->setAutoDefault(true);
     return button;
@@ -74,93 +64,92 @@ QPushButton* makeButton(QWidget* parent, const char* name, QRect geometry, const
 
 } // namespace
 
-TForm1::TForm1(SearchState& state, QWidget* parent) : QWidget(parent), state_(state) {
+TForm1::TForm1(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QString::fromUtf8(AppTitle));
-    setWindowIcon(AppIcon());
-    setFont(arial(WindowFontPixels));
-    resize(ClientSize);
+    setWindowIcon(appIcon());
+    setFont(layout::fontOf(layout::WindowFont));
+    resize(layout::ClientSize);
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        move(windowPosition(screen->availableGeometry(), layout::PreferredFrameSize));
+    }
 
     createControls();
     chainTabOrder();
     installKeyFilter();
 
-    connect(goBtn, &QPushButton::clicked, this, &TForm1::goBtnClick);
-    connect(resetBTn, &QPushButton::clicked, this, &TForm1::resetBTnClick);
-    connect(Image1, &ClickableImage::clicked, this, &TForm1::Image1Click);
+    connect(goButton_, &QPushButton::clicked, this, &TForm1::goBtnClick);
+    connect(resetButton_, &QPushButton::clicked, this, &TForm1::resetBTnClick);
+    connect(logo_, &ClickableImage::clicked, this, &TForm1::Image1Click);
 
-    runCommand(FormCreate);
+    runCommand(startSearch);
 }
 
 void TForm1::createControls() {
-    PaintBox1 = makeControl<ResultsTable>(this, "PaintBox1", QRect(250, 32, 600, 681));
-    PaintBox1->setFont(controlFont(QStringLiteral("Courier New"), 16, false));
+    table_ = makeControl<ResultsTable>(this, "PaintBox1",
+                                       QRect(layout::TableOrigin, QSize(TableWidth, TableHeight)));
+    table_->setFont(layout::fontOf(layout::TableFont));
 
     const QFont windowFont = font();
-    Label1 = makeLabel(this, "Label1", {24, 16}, QStringLiteral("X"), windowFont);
-    Label7 = makeLabel(this, "Label7", {112, 16}, QStringLiteral("Y"), windowFont);
-    xedit = makeBox(this, "xedit", QRect(16, 32, 73, 27));
-    Yedit = makeBox(this, "Yedit", QRect(104, 32, 73, 27));
-    xedit->setAccessibleName(QStringLiteral("X"));
-    Yedit->setAccessibleName(QStringLiteral("Y"));
+    makeLabel(this, "Label1", layout::XCaptionPosition, QString::fromUtf8(XBoxCaption), windowFont);
+    makeLabel(this, "Label7", layout::YCaptionPosition, QString::fromUtf8(YBoxCaption), windowFont);
+    xBox_ = makeBox(this, "xedit", layout::XBoxGeometry, XBoxCaption);
+    yBox_ = makeBox(this, "Yedit", layout::YBoxGeometry, YBoxCaption);
 
-    resetBTn = makeButton(this, "resetBTn", QRect(16, 72, 75, 25), QStringLiteral("reset"),
-                          arial(16, true));
-    QPalette resetPalette = resetBTn->palette();
+    resetButton_ =
+        makeButton(this, "resetBTn", layout::ResetGeometry, ResetCaption, layout::ResetFont);
+    QPalette resetPalette = resetButton_->palette();
     resetPalette.setColor(QPalette::ButtonText, Qt::red);
-    resetBTn->setPalette(resetPalette);
-    goBtn =
-        makeButton(this, "goBtn", QRect(16, 128, 75, 25), QStringLiteral("GO"), arial(15, true));
+    resetButton_->setPalette(resetPalette);
+    goButton_ = makeButton(this, "goBtn", layout::GoGeometry, GoCaption, layout::GoFont);
 
-    msglabel = makeControl<QLabel>(this, "msglabel", QRect(8, 176, 217, 25));
-    msglabel->setFont(arial(13, true));
-    msglabel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    msglabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    msglabel->setTextFormat(Qt::PlainText);
+    messageLine_ = makeControl<QLabel>(this, "msglabel", layout::MessageGeometry);
+    messageLine_->setFont(layout::fontOf(layout::MessageFont));
+    messageLine_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    messageLine_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    messageLine_->setTextFormat(Qt::PlainText);
 
-    const QFont formulaFont = arial(16);
-    Label8 = makeLabel(this, "Label8", {8, 256}, QStringLiteral("Label8"), formulaFont);
-    Label9 = makeLabel(this, "Label9", {8, 296}, QStringLiteral("Label9"), formulaFont);
-    Label10 = makeLabel(this, "Label10", {8, 328}, QStringLiteral("Label10"), formulaFont);
-    Label11 = makeLabel(this, "Label11", {8, 360}, QStringLiteral("Label11"), formulaFont);
+    // Placeholders until the search writes the formulas at start-up.
+    const std::array<const char*, 4> formulaNames{"Label8", "Label9", "Label10", "Label11"};
+    for (std::size_t line = 0; line < formulaLines_.size(); ++line) {
+        formulaLines_[line] =
+            makeLabel(this, formulaNames[line], layout::FormulaPositions[line],
+                      QLatin1String(formulaNames[line]), layout::fontOf(layout::FormulaFont));
+    }
 
-    // Headings at the left edge of their columns, just above the table.
-    const auto heading = [&](const char* name, int column) {
-        const QPoint topLeft(PaintBox1->x() + ColumnX[static_cast<std::size_t>(column)], 15);
-        return makeLabel(this, name, topLeft,
-                         QString::fromUtf8(ColumnHeadings[static_cast<std::size_t>(column)]),
-                         windowFont);
-    };
-    Label2 = heading("Label2", 0);
-    Label3 = heading("Label3", 1);
-    Label4 = heading("Label4", 2);
-    Label5 = heading("Label5", 3);
-    Label6 = heading("Label6", 4);
-    Label12 = heading("Label12", 5);
+    const std::array<const char*, 6> headingNames{"Label2", "Label3", "Label4",
+                                                  "Label5", "Label6", "Label12"};
+    for (std::size_t column = 0; column < headingNames.size(); ++column) {
+        const QPoint topLeft(layout::TableOrigin.x() + ColumnX[column], layout::HeadingTop);
+        makeLabel(this, headingNames[column], topLeft, QString::fromUtf8(ColumnHeadings[column]),
+                  windowFont);
+    }
 
-    Image1 = makeControl<ClickableImage>(this, "Image1", QRect(8, 672, LogoWidth, LogoHeight));
-    Image1->setPixmap(MakerLogo(qApp->devicePixelRatio()));
-    Image1->setCursor(Qt::PointingHandCursor);
-    Image1->setToolTip(QString::fromUtf8(MakerUrl));
-    Image1->setAccessibleName(QStringLiteral("Velmora software web page"));
-    Label13 = makeLabel(this, "Label13", {96, 672}, QStringLiteral("software"), arial(13));
+    logo_ = makeControl<ClickableImage>(this, "Image1", layout::LogoGeometry);
+    logo_->setPixmap(makerLogo(qApp->devicePixelRatio()));
+    logo_->setCursor(Qt::PointingHandCursor);
+    logo_->setToolTip(QString::fromUtf8(MakerUrl));
+    logo_->setAccessibleName(QString::fromUtf8(LogoName));
+    makeLabel(this, "Label13", layout::LogoCaptionPosition, QString::fromUtf8(LogoCaption),
+              layout::fontOf(layout::LogoCaptionFont));
 }
 
 void TForm1::chainTabOrder() {
     // X box, GO, reset, Y box, and round again; the message line takes no focus.
-    QWidget::setTabOrder(xedit, goBtn);
-    QWidget::setTabOrder(goBtn, resetBTn);
-    QWidget::setTabOrder(resetBTn, Yedit);
-    QWidget::setTabOrder(Yedit, xedit);
-    msglabel->setFocusPolicy(Qt::NoFocus);
-    xedit->setFocus();
+    QWidget::setTabOrder(xBox_, goButton_);
+    QWidget::setTabOrder(goButton_, resetButton_);
+    QWidget::setTabOrder(resetButton_, yBox_);
+    QWidget::setTabOrder(yBox_, xBox_);
+    messageLine_->setFocusPolicy(Qt::NoFocus);
+    xBox_->setFocus();
 }
 
 void TForm1::installKeyFilter() {
-    keyFilter_ = new KeyFilter(this);
-    installEventFilter(keyFilter_);
-    for (QWidget* control : std::array<QWidget*, 4>{xedit, Yedit, goBtn, resetBTn}) {
-        control->installEventFilter(keyFilter_);
+    // Owned by the window through its parent.
+    auto* keyFilter = new KeyFilter(this);
+    installEventFilter(keyFilter);
+    for (QWidget* control : std::array<QWidget*, 4>{xBox_, yBox_, goButton_, resetButton_}) {
+        control->installEventFilter(keyFilter);
     }
 }
 
@@ -169,16 +158,16 @@ template <typename Command> void TForm1::runCommand(Command command) {
     try {
         command(state_, *this);
     } catch (const std::exception& error) {
-        ShowErrorBox(this, QString::fromUtf8(error.what()));
+        showErrorBox(this, QString::fromUtf8(error.what()));
     }
 }
 
 void TForm1::goBtnClick() {
-    runCommand(velmora::goBtnClick);
+    runCommand(nextPage);
 }
 
 void TForm1::resetBTnClick() {
-    runCommand(velmora::resetBTnClick);
+    runCommand(resetSearch);
 }
 
 void TForm1::Image1Click() {
@@ -187,31 +176,30 @@ void TForm1::Image1Click() {
 }
 
 std::string TForm1::xText() const {
-    return xedit->text().toStdString();
+    return xBox_->text().toStdString();
 }
 
 std::string TForm1::yText() const {
-    return Yedit->text().toStdString();
+    return yBox_->text().toStdString();
 }
 
 void TForm1::setXText(const std::string& text) {
-    xedit->setText(QString::fromStdString(text));
+    xBox_->setText(QString::fromStdString(text));
 }
 
 void TForm1::setYText(const std::string& text) {
-    Yedit->setText(QString::fromStdString(text));
+    yBox_->setText(QString::fromStdString(text));
 }
 
 void TForm1::setMessage(const std::string& text) {
-    msglabel->setText(QString::fromStdString(text));
+    messageLine_->setText(QString::fromStdString(text));
 }
 
 void TForm1::setFormulaLine(int line, const std::string& text) {
-    const std::array<QLabel*, 4> formulaLabels{Label8, Label9, Label10, Label11};
-    if (line < 0 || line >= static_cast<int>(formulaLabels.size())) {
+    if (line < 0 || line >= static_cast<int>(formulaLines_.size())) {
         return;
     }
-    QLabel* label = formulaLabels[static_cast<std::size_t>(line)];
+    QLabel* label = formulaLines_[static_cast<std::size_t>(line)];
     label->setText(QString::fromStdString(text));
     label->adjustSize();
 }
@@ -222,12 +210,12 @@ void TForm1::processPendingEventsOnce() {
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
-void TForm1::DrawRow(const SearchState& state) {
-    PaintBox1->DrawRow(state.row, FormatRow(state));
+void TForm1::drawRow(std::uint8_t row, const TripleRow& values) {
+    table_->setRow(row, formatRow(values));
 }
 
-void TForm1::ClearRow(std::uint8_t row) {
-    PaintBox1->ClearRow(row);
+void TForm1::clearRow(std::uint8_t row) {
+    table_->clearRow(row);
 }
 
 } // namespace velmora

@@ -1,15 +1,22 @@
 #pragma once
 
-// The main window. A click on GO or reset, and the window's creation, call the commands of the
-// search (velmora::goBtnClick, resetBTnClick, FormCreate) with the program's SearchState and
-// this window as their SearchWindow. The search reads and writes the boxes and the message line
-// through that interface and hands every accepted triple to DrawRow, which writes it into the
-// results table at once. Typed keys pass FormKeyPress before any control sees them.
+// The main window. Its controls keep their object names, by which tests and assistive tools find
+// them:
+//   PaintBox1 the results table          xedit, Yedit  the X and Y boxes
+//   goBtn     GO: the next page           resetBTn      reset: back to (2, 1), blank table
+//   msglabel  the message line           Label8..11    the four formula lines
+//   Image1    the maker's logo (a link)  Label1, Label7, Label2..6, Label12, Label13  captions
+// A click on GO or reset, and the window's creation, call the search's commands (nextPage,
+// resetSearch, startSearch) with the window's SearchState and the window as their SearchWindow.
+// The search reads and writes the boxes and the message line through that interface and hands
+// every accepted triple to drawRow, which writes it into the results table at once. Typed keys
+// pass isKeyAllowed before the boxes and buttons see them.
 
-#include "search_state.h"
-#include "search_window.h"
+#include "search/search_state.h"
+#include "search/search_window.h"
 
 #include <QWidget>
+#include <array>
 
 class QLabel;
 class QLineEdit;
@@ -18,15 +25,13 @@ class QPushButton;
 namespace velmora {
 
 class ClickableImage;
-class KeyFilter;
 class ResultsTable;
 
 class TForm1 : public QWidget, public SearchWindow {
     Q_OBJECT
 
 public:
-    // state lives as long as the program and outlives the window.
-    explicit TForm1(SearchState& state, QWidget* parent = nullptr);
+    explicit TForm1(QWidget* parent = nullptr);
 
     // SearchWindow
     [[nodiscard]] std::string xText() const override;
@@ -36,8 +41,8 @@ public:
     void setMessage(const std::string& text) override;
     void setFormulaLine(int line, const std::string& text) override;
     void processPendingEventsOnce() override;
-    void DrawRow(const SearchState& state) override;
-    void ClearRow(std::uint8_t row) override;
+    void drawRow(std::uint8_t row, const TripleRow& values) override;
+    void clearRow(std::uint8_t row) override;
 
 private slots:
     void goBtnClick();
@@ -51,30 +56,18 @@ private:
     // Runs a command; an error it raises is shown in the error box and the window carries on.
     template <typename Command> void runCommand(Command command);
 
-    SearchState& state_;
+    // The program's one search position, alive as long as the window.
+    SearchState state_;
 
     // Children, owned by this window.
-    ResultsTable* PaintBox1 = nullptr;
-    QLineEdit* xedit = nullptr;
-    QLineEdit* Yedit = nullptr;
-    QPushButton* goBtn = nullptr;
-    QPushButton* resetBTn = nullptr;
-    QLabel* msglabel = nullptr;
-    QLabel* Label1 = nullptr; // "X" over the X box
-    QLabel* Label7 = nullptr; // "Y" over the Y box
-    QLabel* Label2 = nullptr; // table headings X, Y, a, b, c, angle
-    QLabel* Label3 = nullptr;
-    QLabel* Label4 = nullptr;
-    QLabel* Label5 = nullptr;
-    QLabel* Label6 = nullptr;
-    QLabel* Label12 = nullptr;
-    QLabel* Label8 = nullptr; // formula lines, top to bottom
-    QLabel* Label9 = nullptr;
-    QLabel* Label10 = nullptr;
-    QLabel* Label11 = nullptr;
-    ClickableImage* Image1 = nullptr;
-    QLabel* Label13 = nullptr; // "software" beside the logo
-    KeyFilter* keyFilter_ = nullptr;
+    ResultsTable* table_ = nullptr;
+    QLineEdit* xBox_ = nullptr;
+    QLineEdit* yBox_ = nullptr;
+    QPushButton* goButton_ = nullptr;
+    QPushButton* resetButton_ = nullptr;
+    QLabel* messageLine_ = nullptr;
+    std::array<QLabel*, 4> formulaLines_{};
+    ClickableImage* logo_ = nullptr;
 };
 
 } // namespace velmora
