@@ -39,7 +39,13 @@ inline constexpr std::string_view TableName = "Primitive Pythagorean triples";
 
 // What the error box says when a box does not hold a whole number, before its closing full stop.
 [[nodiscard]] inline std::string notAnIntegerMessage(std::string_view boxText) {
-    return "'" + std::string(boxText) + "' is not a valid integer value";
+    constexpr std::string_view Ending = "' is not a valid integer value";
+    std::string message;
+    message.reserve(1 + boxText.size() + Ending.size());
+    message += '\'';
+    message += boxText;
+    message += Ending;
+    return message;
 }
 
 } // namespace velmora

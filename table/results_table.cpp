@@ -7,6 +7,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <algorithm>
+#include <utility>
 
 namespace velmora {
 
@@ -33,16 +34,12 @@ void ResultsTable::setRow(std::uint8_t row, const RowTexts& cells) {
     if (!isTableRow(row)) {
         return;
     }
-    rows_[row - 1u] = cells;
-    showRowChange(row);
+    const RowTexts before = std::exchange(rows_[row - 1u], cells);
+    showRowChange(row, before);
 }
 
 void ResultsTable::clearRow(std::uint8_t row) {
-    if (!isTableRow(row)) {
-        return;
-    }
-    rows_[row - 1u] = RowTexts{};
-    showRowChange(row);
+    setRow(row, RowTexts{});
 }
 
 const RowTexts& ResultsTable::rowTexts(std::uint8_t row) const {
@@ -50,16 +47,40 @@ const RowTexts& ResultsTable::rowTexts(std::uint8_t row) const {
     return isTableRow(row) ? rows_[row - 1u] : blank;
 }
 
-void ResultsTable::showRowChange(std::uint8_t row) {
-    QAccessibleTableModelChangeEvent changed(this, QAccessibleTableModelChangeEvent::DataChanged);
-    changed.setFirstRow(row - 1);
-    changed.setLastRow(row - 1);
-    changed.setFirstColumn(0);
-    changed.setLastColumn(ColumnCount - 1);
-    QAccessible::updateAccessibility(&changed);
+void ResultsTable::showRowChange(std::uint8_t row, const RowTexts& before) {
+    // Qt passes events on only while assistive technology listens; the cells' interfaces need
+    // not be made before then.
+    if (QAccessible::isActive()) {
+        QAccessibleTableModelChangeEvent changed(this,
+                                                 QAccessibleTableModelChangeEvent::DataChanged);
+        changed.setFirstRow(row - 1);
+        changed.setLastRow(row - 1);
+        changed.setFirstColumn(0);
+        changed.setLastColumn(ColumnCount - 1);
+        QAccessible::updateAccessibility(&changed);
+        announceChangedCells(row, before);
+    }
 
     // The band from the row's upper grid line to its lower one; text is not clipped to its cell.
     repaint(0, (row - 1) * RowHeight, width(), RowHeight + 1);
+}
+
+void ResultsTable::announceChangedCells(std::uint8_t row, const RowTexts& before) {
+    // The AT-SPI bridge does not pass table model changes on, so screen readers would keep
+    // reading the old page; a name change for each cell whose text changed reaches them.
+    QAccessibleInterface* table = QAccessible::queryAccessibleInterface(this);
+    QAccessibleTableInterface* grid = table != nullptr ? table->tableInterface() : nullptr;
+    if (grid == nullptr) {
+        return;
+    }
+    const RowTexts& after = rows_[row - 1u];
+    for (int column = 0; column < ColumnCount; ++column) {
+        const auto index = static_cast<std::size_t>(column);
+        if (before[index] != after[index]) {
+            QAccessibleEvent nameChanged(grid->cellAt(row - 1, column), QAccessible::NameChanged);
+            QAccessible::updateAccessibility(&nameChanged);
+        }
+    }
 }
 
 void ResultsTable::paintEvent(QPaintEvent* event) {
@@ -75,7 +96,8 @@ void ResultsTable::paintEvent(QPaintEvent* event) {
         painter.fillRect(lineX, 0, 1, height(), Qt::black);
     }
 
-    painter.setPen(palette().color(QPalette::WindowText));
+    // The cells are always white, so their text is always black, whatever the desktop's colours.
+    painter.setPen(Qt::black);
     painter.setFont(font());
     const int ascent = painter.fontMetrics().ascent();
     // Only the rows in the damaged band: a page repaints one row at a time.

@@ -28,8 +28,9 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    // Repaints the row at once and tells assistive technology that it changed.
-    void showRowChange(std::uint8_t row);
+    // Repaints the row at once and tells assistive technology what changed in it.
+    void showRowChange(std::uint8_t row, const RowTexts& before);
+    void announceChangedCells(std::uint8_t row, const RowTexts& before);
 
     std::array<RowTexts, RowCount> rows_{};
 };

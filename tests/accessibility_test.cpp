@@ -6,8 +6,10 @@
 #include "tests/running_program.h"
 #include "tests/table_picture.h"
 #include "window/application_setup.h"
+#include "window/program_info.h"
 
 #include <QAccessible>
+#include <QDesktopServices>
 #include <QtTest>
 
 using namespace velmora;
@@ -28,6 +30,46 @@ Page accessiblePage(QAccessibleTableInterface* table) {
     return page;
 }
 
+// The cells, as (row, column) from 0, that accessibility events named as changed; filled by the
+// update handler while a test records.
+std::vector<std::pair<int, int>>& changedCells() {
+    static std::vector<std::pair<int, int>> cells;
+    return cells;
+}
+
+void recordCellNameChanges(QAccessibleEvent* event) {
+    QAccessibleInterface* source = event->accessibleInterface();
+    if (event->type() == QAccessible::NameChanged && source != nullptr &&
+        source->role() == QAccessible::Cell) {
+        const QAccessibleTableCellInterface* cell = source->tableCellInterface();
+        changedCells().emplace_back(cell->rowIndex(), cell->columnIndex());
+    }
+}
+
+// The cells whose text differs between two pages.
+std::vector<std::pair<int, int>> differingCells(const Page& before, const Page& after) {
+    std::vector<std::pair<int, int>> cells;
+    for (int row = 0; row < RowCount; ++row) {
+        for (int column = 0; column < ColumnCount; ++column) {
+            const auto r = static_cast<std::size_t>(row);
+            const auto c = static_cast<std::size_t>(column);
+            if (before[r][c] != after[r][c]) {
+                cells.emplace_back(row, column);
+            }
+        }
+    }
+    return cells;
+}
+
+// Receives the addresses the desktop is asked to open.
+class UrlCatcher : public QObject {
+    Q_OBJECT
+public:
+    QList<QUrl> opened;
+public slots:
+    void open(const QUrl& url) { opened.append(url); }
+};
+
 } // namespace
 
 class AccessibilityTest : public QObject {
@@ -40,6 +82,9 @@ private slots:
     void cellsSitWhereTheyAreDrawn();
     void controlsHaveNames_data();
     void controlsHaveNames();
+    void tableAnnouncesEveryCellItChanges();
+    void windowIsAFrame();
+    void logoIsALinkWithAnActionOutsideTheTabOrder();
 };
 
 void AccessibilityTest::tableHasRowsColumnsAndHeadings() {
@@ -118,6 +163,74 @@ void AccessibilityTest::controlsHaveNames() {
     auto* widget = program.form.findChild<QWidget*>(control);
     QVERIFY(widget != nullptr);
     QCOMPARE(QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name), name);
+}
+
+void AccessibilityTest::tableAnnouncesEveryCellItChanges() {
+    // Qt sends accessibility events only while a bridge to assistive technology is active: on
+    // X11 with the accessibility bus (the ctest accessibility_test_on_bus sets
+    // VELMORA_ACCESSIBILITY_BUS), not on offscreen.
+    if (qEnvironmentVariableIsEmpty("VELMORA_ACCESSIBILITY_BUS")) {
+        QSKIP("no accessibility bus in this run");
+    }
+    Program program;
+    // The bridge connects to the bus once the event loop runs.
+    QTRY_VERIFY_WITH_TIMEOUT(QAccessible::isActive(), 10000);
+    const QAccessible::UpdateHandler platformHandler =
+        QAccessible::installUpdateHandler(&recordCellNameChanges);
+    std::vector<std::vector<std::pair<int, int>>> heard;
+    std::vector<std::vector<std::pair<int, int>>> changed;
+    const auto record = [&](auto action) {
+        const Page before = program.rows();
+        changedCells().clear();
+        action();
+        heard.push_back(changedCells());
+        changed.push_back(differingCells(before, program.rows()));
+    };
+    record([&] { program.clickGo(); });
+    record([&] { program.clickGo(); });
+    program.typeInto(program.xedit(), QStringLiteral("9999"));
+    program.typeInto(program.yedit(), QStringLiteral("9998"));
+    record([&] { program.clickGo(); });
+    record([&] { program.clickGo(); });
+    record([&] { program.clickReset(); });
+    QAccessible::installUpdateHandler(platformHandler);
+
+    // The first page fills every cell and the second changes them all; the last pair changes
+    // row 1 only, and again nothing; reset blanks every cell.
+    const std::size_t allCells = RowCount * ColumnCount;
+    QCOMPARE(changed[0].size(), allCells);
+    QCOMPARE(changed[1].size(), allCells);
+    QCOMPARE(changed[2].size(), std::size_t{ColumnCount});
+    QVERIFY(changed[3].empty());
+    QCOMPARE(changed[4].size(), allCells);
+    for (std::size_t step = 0; step < heard.size(); ++step) {
+        QCOMPARE(heard[step], changed[step]);
+    }
+}
+
+void AccessibilityTest::windowIsAFrame() {
+    Program program;
+    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(&program.form);
+    QCOMPARE(window->role(), QAccessible::Window);
+    QCOMPARE(window->text(QAccessible::Name), QString::fromUtf8(AppTitle));
+}
+
+void AccessibilityTest::logoIsALinkWithAnActionOutsideTheTabOrder() {
+    Program program;
+    auto* logo = program.form.findChild<QWidget*>(QStringLiteral("Image1"));
+    QAccessibleInterface* link = QAccessible::queryAccessibleInterface(logo);
+    QCOMPARE(link->role(), QAccessible::Link);
+    QCOMPARE(link->text(QAccessible::Name), QString::fromUtf8(LogoName));
+    QAccessibleActionInterface* actions = link->actionInterface();
+    QVERIFY(actions != nullptr);
+    QCOMPARE(actions->actionNames(), QStringList{QAccessibleActionInterface::pressAction()});
+
+    UrlCatcher catcher;
+    QDesktopServices::setUrlHandler(QStringLiteral("https"), &catcher, "open");
+    actions->doAction(QAccessibleActionInterface::pressAction());
+    QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+    QCOMPARE(catcher.opened, QList<QUrl>{QUrl(QString::fromUtf8(MakerUrl))});
+    QCOMPARE(logo->focusPolicy(), Qt::NoFocus);
 }
 
 QTEST_MAIN(AccessibilityTest)

@@ -23,6 +23,7 @@
 #include <QPushButton>
 #include <QUrl>
 #include <QtTest>
+#include <cmath>
 #include <numeric>
 #include <vector>
 
@@ -71,6 +72,66 @@ struct KeyStroke {
 };
 using KeyStrokes = QList<KeyStroke>;
 
+// Relative luminance of an sRGB colour, as accessibility guidelines define it.
+double luminance(QRgb pixel) {
+    const auto linear = [](int channel) {
+        const double value = channel / 255.0;
+        return value <= 0.04045 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(qRed(pixel)) + 0.7152 * linear(qGreen(pixel)) +
+           0.0722 * linear(qBlue(pixel));
+}
+
+double contrast(QRgb first, QRgb second) {
+    const double lighter = std::max(luminance(first), luminance(second));
+    const double darker = std::min(luminance(first), luminance(second));
+    return (lighter + 0.05) / (darker + 0.05);
+}
+
+// The contrast between a control's text (or picture) and what lies right behind it: the window
+// is grabbed where the control stands with and without its text, and the strongest contrast
+// between a changed pixel and the pixel it covers is the text's full ink against its background.
+double textContrast(QWidget& window, QWidget* control) {
+    const QRect area = control->geometry();
+    auto* label = qobject_cast<QLabel*>(control);
+    const QPixmap picture = label != nullptr ? label->pixmap() : QPixmap();
+    const QVariant text = control->property("text");
+    const QImage withText = window.grab(area).toImage().convertToFormat(QImage::Format_RGB32);
+    if (!picture.isNull()) {
+        label->setPixmap(QPixmap());
+    } else {
+        control->setProperty("text", QString());
+    }
+    const QImage without = window.grab(area).toImage().convertToFormat(QImage::Format_RGB32);
+    if (!picture.isNull()) {
+        label->setPixmap(picture);
+    } else {
+        control->setProperty("text", text);
+    }
+    double strongest = 0.0;
+    for (int y = 0; y < withText.height(); ++y) {
+        for (int x = 0; x < withText.width(); ++x) {
+            if (withText.pixel(x, y) != without.pixel(x, y)) {
+                strongest =
+                    std::max(strongest, contrast(withText.pixel(x, y), without.pixel(x, y)));
+            }
+        }
+    }
+    return strongest;
+}
+
+// A dark desktop scheme: light text on dark grounds.
+QPalette darkPalette() {
+    QPalette dark(QColor(53, 53, 53), QColor(40, 40, 40));
+    for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText,
+                            QPalette::BrightText, QPalette::ToolTipText}) {
+        dark.setColor(role, QColor(235, 235, 235));
+    }
+    dark.setColor(QPalette::Base, QColor(30, 30, 30));
+    dark.setColor(QPalette::AlternateBase, QColor(45, 45, 45));
+    return dark;
+}
+
 // What the error box says about a box text.
 QString errorBoxText(const char* boxText) {
     return QString::fromStdString(notAnIntegerMessage(boxText)) + u'.';
@@ -98,6 +159,7 @@ private slots:
     void runEndingAtTheLimitKeepsTheRowsBelow();
     void resetBlanksEveryRowAndKeepsTheGrid();
     void rowsSurviveHidingAndShowingTheWindow();
+    void darkDesktopSchemeKeepsEveryTextReadable();
 
     void keyFilter_data();
     void keyFilter();
@@ -308,6 +370,38 @@ void WindowTest::rowsSurviveHidingAndShowingTheWindow() {
     QCOMPARE(program.rows()[33], expected::FirstPageRow34);
 }
 
+void WindowTest::darkDesktopSchemeKeepsEveryTextReadable() {
+    const QPalette desktopPalette = QApplication::palette();
+    QApplication::setPalette(darkPalette());
+    {
+        Program program;
+        program.clickGo();
+
+        // The table's text is black on its white cells.
+        QCOMPARE(firstDifference(program.tablePicture(),
+                                 expectedTable(program.rows(), program.table()->font())),
+                 QPoint(-1, -1));
+
+        int checked = 0;
+        for (QWidget* control : program.form.findChildren<QWidget*>()) {
+            auto* label = qobject_cast<QLabel*>(control);
+            const bool hasPicture = label != nullptr && !label->pixmap().isNull();
+            if (control == program.table() ||
+                (control->property("text").toString().isEmpty() && !hasPicture)) {
+                continue;
+            }
+            const double measured = textContrast(program.form, control);
+            QVERIFY2(measured >= 3.0, qPrintable(QStringLiteral("%1: contrast %2:1")
+                                                     .arg(control->objectName())
+                                                     .arg(measured, 0, 'f', 2)));
+            ++checked;
+        }
+        // Boxes, buttons, message line, captions, headings, formulas and the logo.
+        QCOMPARE(checked, 19);
+    }
+    QApplication::setPalette(desktopPalette);
+}
+
 void WindowTest::keyFilter_data() {
     QTest::addColumn<QString>("before"); // the X box's text, with the cursor at its end
     QTest::addColumn<KeyStrokes>("keys");
@@ -443,23 +537,29 @@ void WindowTest::tabOrderCyclesThroughBoxesAndButtons() {
 }
 
 void WindowTest::pastedTextShowsTheConversionError_data() {
-    QTest::addColumn<QString>("x");
-    QTest::addColumn<QString>("y");
+    QTest::addColumn<QString>("x");     // pasted into the X box
+    QTest::addColumn<QString>("y");     // pasted into the Y box
+    QTest::addColumn<QString>("xKept"); // what the X box holds after the paste
     QTest::addColumn<QString>("message");
 
+    const QString nulInside = QStringLiteral("1") + QChar(u'\0') + QStringLiteral("2");
     // clang-format off
-    QTest::newRow("letters in X") << "abc" << "1" << errorBoxText("abc");
-    QTest::newRow("letters in Y") << "7" << "x1" << errorBoxText("x1");
-    QTest::newRow("X reported first") << "a" << "b" << errorBoxText("a");
-    QTest::newRow("markup stays text") << "<b>1" << "2" << errorBoxText("<b>1");
-    QTest::newRow("blank inside") << "1 2" << "1" << errorBoxText("1 2");
-    QTest::newRow("non-ASCII digits") << "١٢" << "1" << errorBoxText("١٢");
+    QTest::newRow("letters in X") << "abc" << "1" << "abc" << errorBoxText("abc");
+    QTest::newRow("letters in Y") << "7" << "x1" << "7" << errorBoxText("x1");
+    QTest::newRow("X reported first") << "a" << "b" << "a" << errorBoxText("a");
+    QTest::newRow("markup stays text") << "<b>1" << "2" << "<b>1" << errorBoxText("<b>1");
+    QTest::newRow("blank inside") << "1 2" << "1" << "1 2" << errorBoxText("1 2");
+    QTest::newRow("non-ASCII digits") << "١٢" << "1" << "١٢" << errorBoxText("١٢");
+    QTest::newRow("NUL inside, shown as a symbol") << nulInside << "1" << nulInside << errorBoxText("1␀2");
+    QTest::newRow("emoji cut at a whole character") << "a😀😀" << "1" << "a😀" << errorBoxText("a😀");
+    QTest::newRow("emoji that does not fit at all") << "abc😀" << "1" << "abc" << errorBoxText("abc");
     // clang-format on
 }
 
 void WindowTest::pastedTextShowsTheConversionError() {
     QFETCH(QString, x);
     QFETCH(QString, y);
+    QFETCH(QString, xKept);
     QFETCH(QString, message);
 
     Program program;
@@ -467,6 +567,7 @@ void WindowTest::pastedTextShowsTheConversionError() {
     const QImage tableBefore = program.tablePicture();
     program.pasteInto(program.xedit(), x);
     program.pasteInto(program.yedit(), y);
+    QCOMPARE(program.xedit()->text(), xKept);
 
     const auto seen = closeMessageBoxDuring([&] { program.clickGo(); });
     QVERIFY(seen.has_value());
@@ -476,7 +577,7 @@ void WindowTest::pastedTextShowsTheConversionError() {
     QCOMPARE(seen->format, Qt::PlainText);
 
     // The window carries on unchanged, and a good pair runs again.
-    QCOMPARE(program.xedit()->text(), x);
+    QCOMPARE(program.xedit()->text(), xKept);
     QCOMPARE(program.yedit()->text(), y);
     QCOMPARE(program.msglabel()->text(), QString::fromUtf8(PageFullMessage));
     QCOMPARE(firstDifference(program.tablePicture(), tableBefore), QPoint(-1, -1));

@@ -1,7 +1,7 @@
 #include "window/application_setup.h"
 
 #include "search/messages.h"
-#include "table/table_accessible.h"
+#include "window/window_accessible.h"
 #include "window/window_layout.h"
 
 #include <QAccessible>
@@ -94,9 +94,9 @@ void setUpApplication() {
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     QApplication::setFont(layout::fontOf(layout::WindowFont));
     // Qt keeps the factory for the life of the application; install it once, before anything
-    // asks for the table's accessible interface.
+    // asks for an accessible interface of the window.
     static const bool accessibleTableInstalled = [] {
-        QAccessible::installFactory(&TableAccessible::create);
+        QAccessible::installFactory(&createAccessibleInterface);
         return true;
     }();
     Q_UNUSED(accessibleTableInstalled);

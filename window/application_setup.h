@@ -13,8 +13,8 @@ namespace velmora {
 
 // Settings of the application object that the whole program shares: its names (the error box is
 // captioned with the display name), the Fusion style, so that the window looks the same on every
-// desktop, the window's font as the default, so that nothing loads another font face, and the
-// results table's accessible interface. Call once the QApplication exists, before any window.
+// desktop, the window's font as the default, so that nothing loads another font face, and what
+// screen readers are shown of the window. Call once the QApplication exists, before any window.
 void setUpApplication();
 
 } // namespace velmora

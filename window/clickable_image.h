@@ -4,12 +4,16 @@
 
 namespace velmora {
 
-// A picture that reports a click of the left mouse button released over it.
+// A picture that reports a click of the left mouse button released over it, or an activation
+// by assistive technology.
 class ClickableImage : public QLabel {
     Q_OBJECT
 
 public:
     using QLabel::QLabel;
+
+    // Does what a click does.
+    void activate() { emit clicked(); }
 
 signals:
     void clicked();

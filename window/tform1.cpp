@@ -1,6 +1,7 @@
 #include "window/tform1.h"
 
 #include "search/commands.h"
+#include "search/convert.h"
 #include "search/messages.h"
 #include "table/results_table.h"
 #include "table/table_layout.h"
@@ -9,6 +10,7 @@
 #include "window/error_box.h"
 #include "window/key_filter.h"
 #include "window/program_info.h"
+#include "window/whole_characters.h"
 #include "window/window_layout.h"
 #include "window/window_position.h"
 
@@ -18,12 +20,16 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyle>
 #include <QUrl>
 #include <exception>
 
 namespace velmora {
 
 namespace {
+
+// Shows a NUL in the error box, where it would otherwise end the text or vanish.
+constexpr char16_t SymbolForNull = u'\u2400';
 
 template <typename Control>
 Control* makeControl(QWidget* parent, const char* name, QRect geometry) {
@@ -48,6 +54,7 @@ QLineEdit* makeBox(QWidget* parent, const char* name, QRect geometry, std::strin
     box->setFont(layout::fontOf(layout::BoxFont));
     box->setMaxLength(layout::BoxMaxLength);
     box->setAcceptDrops(false);
+    box->setValidator(new WholeCharacters(box));
     box->setAccessibleName(QString::fromUtf8(caption));
     return box;
 }
@@ -69,6 +76,9 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
     setWindowTitle(QString::fromUtf8(AppTitle));
     setWindowIcon(appIcon());
     setFont(layout::fontOf(layout::WindowFont));
+    // The layout's colours (a white table, a red caption, a dark blue logo) are drawn for a light
+    // window, so the window keeps the style's light palette on a dark desktop scheme too.
+    setPalette(style()->standardPalette());
     resize(layout::ClientSize);
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         move(windowPosition(screen->availableGeometry(), layout::PreferredFrameSize));
@@ -157,6 +167,11 @@ template <typename Command> void TForm1::runCommand(Command command) {
     // Nothing may leave a slot by exception: Qt's event loop cannot carry it.
     try {
         command(state_, *this);
+    } catch (const NotAnIntegerError& error) {
+        // From the box text itself: what() would end at a NUL inside it.
+        QString message = QString::fromStdString(notAnIntegerMessage(error.boxText()));
+        message.replace(QChar(u'\0'), QChar(SymbolForNull));
+        showErrorBox(this, message);
     } catch (const std::exception& error) {
         showErrorBox(this, QString::fromUtf8(error.what()));
     }

@@ -1,0 +1,17 @@
+#!/bin/sh
+# Runs a command as on a desktop with a screen reader's plumbing: a private X server (Xvfb), a
+# session bus and the AT-SPI accessibility bus, with Qt on X11 and its accessibility bridge on.
+# Usage: on_accessibility_bus.sh COMMAND [ARGUMENT...]
+exec dbus-run-session -- xvfb-run -a -s "-screen 0 1280x1024x24" sh -c '
+    /usr/libexec/at-spi-bus-launcher --launch-immediately &
+    launcher=$!
+    for attempt in $(seq 100); do
+        dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
+            org.a11y.Bus.GetAddress >/dev/null 2>&1 && break
+        sleep 0.1
+    done
+    QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 VELMORA_ACCESSIBILITY_BUS=1 "$@"
+    status=$?
+    kill "$launcher" 2>/dev/null
+    exit $status
+' sh "$@"

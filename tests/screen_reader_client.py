@@ -1,0 +1,176 @@
+#!/usr/bin/python3
+"""Reads the program as a screen reader does, over the AT-SPI accessibility bus.
+
+Usage: screen_reader_client.py PROGRAM
+
+Starts PROGRAM, finds its window, its GO and reset buttons and its results table on the bus,
+and, inside its own event loop, presses GO twice and reset once through the buttons' actions.
+After each press it checks that a name-change event arrived for every table cell whose text
+changed, and reads all 34 x 6 cell names against pages worked out here from Euclid's formula.
+Prints one line per step and exits 0 when every check passed.
+"""
+
+import math
+import subprocess
+import sys
+import time
+
+import pyatspi
+from gi.repository import GLib
+
+ROWS, COLUMNS = 34, 6
+HEADER_CELLS = COLUMNS  # the cells' index in the table: the header row comes first
+STEP_TIMEOUT_S = 20
+
+
+def angle_text(a, b):
+    text = f"{math.degrees(math.atan2(a, b)):.3f}".rstrip("0").rstrip(".")
+    return text
+
+
+def pages(count):
+    """The first `count` pages from (2, 1), each a list of ROWS rows of COLUMNS texts."""
+    found, x, y = [], 2, 1
+    while len(found) < count * ROWS:
+        a, b = x * x - y * y, 2 * x * y
+        if math.gcd(a, b) == 1:
+            found.append([str(x), str(y), str(a), str(b), str(x * x + y * y), angle_text(a, b)])
+        y += 1
+        if y == x:
+            x, y = x + 1, 1
+    return [found[i * ROWS:(i + 1) * ROWS] for i in range(count)]
+
+
+def find(node, role, name=None):
+    """The first descendant of node with the role (and name), depth first."""
+    for child in node:
+        if child is None:
+            continue
+        if child.getRole() == role and (name is None or child.name == name):
+            return child
+        found = find(child, role, name)
+        if found is not None:
+            return found
+    return None
+
+
+def wait_for_application(name):
+    deadline = time.monotonic() + STEP_TIMEOUT_S
+    while time.monotonic() < deadline:
+        for application in pyatspi.Registry.getDesktop(0):
+            if application is not None and application.name == name and application.childCount:
+                return application
+        time.sleep(0.2)
+    return None
+
+
+def press(button):
+    actions = button.queryAction()
+    names = [actions.getName(i) for i in range(actions.nActions)]
+    actions.doAction(names.index("Press") if "Press" in names else 0)
+
+
+class Session:
+    def __init__(self, window):
+        self.table = find(window, pyatspi.ROLE_TABLE)
+        self.go = find(window, pyatspi.ROLE_PUSH_BUTTON, "GO")
+        self.reset = find(window, pyatspi.ROLE_PUSH_BUTTON, "reset")
+        self.changed_cells = set()
+        self.failures = []
+        first, second = pages(2)
+        blank = [[""] * COLUMNS for _ in range(ROWS)]
+        self.steps = [("GO", self.go, first), ("GO", self.go, second),
+                      ("reset", self.reset, blank)]
+        self.shown = blank
+        self.loop = GLib.MainLoop()
+
+    def on_name_change(self, event):
+        source = event.source
+        if source is not None and source.getRole() == pyatspi.ROLE_TABLE_CELL:
+            self.changed_cells.add(source.getIndexInParent() - HEADER_CELLS)
+
+    def cell_names(self):
+        cells = self.table.queryTable()
+        return [[cells.getAccessibleAt(row, column).name for column in range(COLUMNS)]
+                for row in range(ROWS)]
+
+    def start_step(self):
+        if not self.steps:
+            self.loop.quit()
+            return False
+        label, button, expected = self.steps[0]
+        self.changed_cells = set()
+        self.expected_changes = {row * COLUMNS + column
+                                 for row in range(ROWS) for column in range(COLUMNS)
+                                 if self.shown[row][column] != expected[row][column]}
+        self.step_started = time.monotonic()
+        press(button)
+        GLib.timeout_add(100, self.check_step)
+        return False
+
+    def check_step(self):
+        label, button, expected = self.steps[0]
+        waited = time.monotonic() - self.step_started
+        if self.changed_cells != self.expected_changes and waited < STEP_TIMEOUT_S:
+            return True  # keep listening
+        names = self.cell_names()
+        problems = []
+        if self.changed_cells != self.expected_changes:
+            problems.append(f"heard {len(self.changed_cells)} cell changes, "
+                            f"expected {len(self.expected_changes)}")
+        wrong = [(row + 1, column + 1) for row in range(ROWS) for column in range(COLUMNS)
+                 if names[row][column] != expected[row][column]]
+        if wrong:
+            row, column = wrong[0]
+            problems.append(f"{len(wrong)} cells read wrong, first row {row} column {column}: "
+                            f"{names[row - 1][column - 1]!r}, expected "
+                            f"{expected[row - 1][column - 1]!r}")
+        print(f"{label}: {len(self.changed_cells)} cell changes heard, "
+              f"{ROWS * COLUMNS - len(wrong)} of {ROWS * COLUMNS} cells read right"
+              + ("" if not problems else " -- FAIL: " + "; ".join(problems)), flush=True)
+        self.failures += problems
+        self.shown = expected
+        self.steps.pop(0)
+        GLib.idle_add(self.start_step)
+        return False
+
+
+def main():
+    program = subprocess.Popen([sys.argv[1]])
+    try:
+        application = wait_for_application("velmora")
+        if application is None:
+            print("FAIL: the program did not appear on the accessibility bus")
+            return 1
+        window = application.getChildAtIndex(0)
+        problems = []
+        if window.getRoleName() != "frame":
+            problems.append(f"the window's role is {window.getRoleName()!r}, not 'frame'")
+        logo = find(window, pyatspi.ROLE_LINK)
+        if logo is None or logo.queryAction().nActions < 1:
+            problems.append("the logo is not a link with an action")
+        session = Session(window)
+        if None in (session.table, session.go, session.reset):
+            print("FAIL: table, GO or reset not found")
+            return 1
+        print(f"window: {window.getRoleName()} {window.name!r}; logo: "
+              f"{logo.getRoleName() if logo else None} {logo.name if logo else ''!r}", flush=True)
+        pyatspi.Registry.registerEventListener(session.on_name_change,
+                                               "object:property-change:accessible-name")
+        GLib.idle_add(session.start_step)
+        GLib.timeout_add_seconds(4 * STEP_TIMEOUT_S, session.loop.quit)
+        session.loop.run()
+        problems += session.failures
+        if session.steps:
+            problems.append(f"{len(session.steps)} steps did not run")
+        for problem in problems:
+            print("FAIL:", problem)
+        print("screen reader checks:", "passed" if not problems else "FAILED")
+        return 1 if problems else 0
+    finally:
+        program.terminate()
+        program.wait(timeout=10)
+
+
+if __name__ == "__main__":
+    sys.exit(main())
