@@ -27,9 +27,9 @@ void runPage(SearchState& state, SearchWindow& window) {
         state.b = 2 * state.x * state.y;
         if (isPrimitivePair(state.x, state.y)) {
             state.c = state.x * state.x + state.y * state.y;
-            // The quotient and arctangent in extended precision, stored as a double.
-            state.angle = static_cast<double>(
-                std::atan(static_cast<long double>(state.a) / static_cast<long double>(state.b)));
+            // Both legs are below 2^53, so they convert exactly. The angle's text does not depend
+            // on the last bit of this value (see formatRow).
+            state.angle = std::atan2(static_cast<double>(state.a), static_cast<double>(state.b));
             window.drawRow(state.row, {state.x, state.y, state.a, state.b, state.c, state.angle});
             ++state.row;
             pageFull = state.row == RowCount + 1;

@@ -1,32 +1,106 @@
 #include "table/row_text.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cmath>
+#include <cstdint>
 #include <system_error>
 
 namespace velmora {
 
-std::string formatAngle(double radians) {
-    // 180/pi, with the product formed in extended precision.
-    constexpr long double DegreesPerRadian = 57.29577951308232L;
-    const long double degrees = static_cast<long double>(radians) * DegreesPerRadian;
+namespace {
 
+// 180/pi.
+constexpr long double DegreesPerRadian = 57.29577951308232L;
+
+// How far from the middle between two thousandths a degree value in double precision must lie to
+// round the same way as in extended precision. The two differ by well under 1e-10 thousandths
+// for angles up to 90 degrees (a few units in the last place of the angle, and of each product);
+// this margin is ten thousand times that.
+constexpr double TieMargin = 1e-6;
+
+// The longest angle text: "90" or "89.999".
+constexpr std::size_t MaxAngleTextLength = 16;
+
+double extendedPrecisionAngle(std::uint32_t a, std::uint32_t b) {
+    return static_cast<double>(
+        std::atan(static_cast<long double>(a) / static_cast<long double>(b)));
+}
+
+// Writes the angle's text at out, in extended precision; returns the end.
+char* writeAngleExactly(char* out, double radians) {
+    const long double degrees = static_cast<long double>(radians) * DegreesPerRadian;
     std::array<char, 64> buffer{};
     const auto [end, error] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), degrees,
                                             std::chars_format::fixed, 3);
     if (error != std::errc{}) {
-        return {};
+        return out;
     }
-    std::string text(buffer.data(), end);
-    text.erase(text.find_last_not_of('0') + 1);
+    std::string_view text(buffer.data(), static_cast<std::size_t>(end - buffer.data()));
+    text = text.substr(0, text.find_last_not_of('0') + 1);
     if (text.back() == '.') {
-        text.pop_back();
+        text.remove_suffix(1);
     }
-    return text == "-0" ? "0" : text;
+    if (text == "-0") {
+        text = "0";
+    }
+    if (text.size() > MaxAngleTextLength) {
+        return out;
+    }
+    return std::copy(text.begin(), text.end(), out);
+}
+
+// Writes the angle's text of a row at out; returns the end.
+char* writeAngle(char* out, const TripleRow& values) {
+    const double thousandths = values.angle * static_cast<double>(DegreesPerRadian) * 1000.0;
+    const double whole = std::floor(thousandths);
+    const double fraction = thousandths - whole;
+    if (!(thousandths >= 0.0 && thousandths < 1e9) || std::abs(fraction - 0.5) < TieMargin) {
+        return writeAngleExactly(out, extendedPrecisionAngle(values.a, values.b));
+    }
+    const auto rounded = static_cast<std::uint32_t>(whole) + (fraction > 0.5 ? 1u : 0u);
+    out = std::to_chars(out, out + 10, rounded / 1000).ptr;
+    const std::uint32_t rest = rounded % 1000;
+    if (rest != 0) {
+        *out++ = '.';
+        out[0] = static_cast<char>('0' + rest / 100);
+        out[1] = static_cast<char>('0' + rest / 10 % 10);
+        out[2] = static_cast<char>('0' + rest % 10);
+        // Trailing zeros are dropped; out has room for all three digits.
+        out += rest % 10 != 0 ? 3 : rest % 100 != 0 ? 2 : 1;
+    }
+    return out;
+}
+
+char* writeNumber(char* out, std::uint32_t value) {
+    return std::to_chars(out, out + 10, value).ptr;
+}
+
+} // namespace
+
+std::string formatAngle(double radians) {
+    std::array<char, MaxAngleTextLength> text{};
+    return {text.data(), writeAngleExactly(text.data(), radians)};
+}
+
+std::string angleText(const TripleRow& values) {
+    std::array<char, MaxAngleTextLength> text{};
+    return {text.data(), writeAngle(text.data(), values)};
 }
 
 RowTexts formatRow(const TripleRow& values) {
     return {std::to_string(values.x), std::to_string(values.y), std::to_string(values.a),
-            std::to_string(values.b), std::to_string(values.c), formatAngle(values.angle)};
+            std::to_string(values.b), std::to_string(values.c), angleText(values)};
+}
+
+char* writeRow(char* out, const TripleRow& values, char separator) {
+    for (const std::uint32_t number : {values.x, values.y, values.a, values.b, values.c}) {
+        out = writeNumber(out, number);
+        *out++ = separator;
+    }
+    out = writeAngle(out, values);
+    *out++ = separator;
+    return out;
 }
 
 } // namespace velmora

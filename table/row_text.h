@@ -3,6 +3,7 @@
 #include "search/search_state.h"
 
 #include <array>
+#include <cstddef>
 #include <string>
 
 namespace velmora {
@@ -12,10 +13,25 @@ inline constexpr int ColumnCount = 6;
 // The six cell texts of one table row, left to right: x, y, a, b, c and the angle in degrees.
 using RowTexts = std::array<std::string, ColumnCount>;
 
+// Room for the texts of one row and a separator after each: five numbers of at most ten digits
+// and an angle of at most six characters.
+inline constexpr std::size_t MaxRowTextLength = 5 * 11 + 7;
+
 // Degrees rounded to the nearest thousandth, trailing zeros and a bare point dropped, always a
 // '.' and never a thousands separator, whatever the locale: 36.87, 61.928, 0.006, 45.
+// The degrees are the radians times 180/pi, the product formed in extended precision.
 [[nodiscard]] std::string formatAngle(double radians);
 
+// The angle's text for a row: formatAngle of arctan(a / b) formed in extended precision and
+// stored as a double. Worked out in double precision from values.angle, which must be within a
+// few units in the last place of that arctangent, and in extended precision where the degrees
+// lie too close to the middle between two thousandths for double precision to tell.
+[[nodiscard]] std::string angleText(const TripleRow& values);
+
 [[nodiscard]] RowTexts formatRow(const TripleRow& values);
+
+// Writes the six cell texts of a row at out, each followed by separator; returns the end.
+// out must have room for MaxRowTextLength characters. The texts are those of formatRow.
+char* writeRow(char* out, const TripleRow& values, char separator);
 
 } // namespace velmora

@@ -1,0 +1,43 @@
+// The angle's text as rows get it (double precision, with extended precision near a tie) against
+// the text of the extended-precision arctangent, for every primitive pair up to the limit.
+
+#include "search/pair_order.h"
+#include "table/row_text.h"
+
+#include <cmath>
+#include <gtest/gtest.h>
+
+namespace velmora::testing {
+namespace {
+
+TEST(AngleTextSweep, DoublePrecisionGivesTheExtendedPrecisionTextForEveryTriple) {
+    long long triples = 0;
+    long long mismatches = 0;
+    for (GeneratorPair pair = DefaultPair; pair.x <= MaxX; pair = nextPair(pair)) {
+        if (!isPrimitivePair(pair.x, pair.y)) {
+            continue;
+        }
+        const std::uint32_t a = pair.x * pair.x - pair.y * pair.y;
+        const std::uint32_t b = 2 * pair.x * pair.y;
+        const TripleRow row{pair.x,
+                            pair.y,
+                            a,
+                            b,
+                            pair.x * pair.x + pair.y * pair.y,
+                            std::atan2(static_cast<double>(a), static_cast<double>(b))};
+        const auto extended = static_cast<double>(
+            std::atan(static_cast<long double>(a) / static_cast<long double>(b)));
+        const std::string fast = angleText(row);
+        const std::string exact = formatAngle(extended);
+        if (fast != exact && mismatches++ < 5) {
+            ADD_FAILURE() << "(" << pair.x << ", " << pair.y << "): " << fast << " instead of "
+                          << exact;
+        }
+        ++triples;
+    }
+    EXPECT_EQ(mismatches, 0);
+    EXPECT_EQ(triples, 20'261'819);
+}
+
+} // namespace
+} // namespace velmora::testing
