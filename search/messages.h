@@ -36,6 +36,8 @@ inline constexpr std::string_view ResetCaption = "reset";
 inline constexpr std::string_view LogoCaption = "software";
 inline constexpr std::string_view LogoName = "Velmora software web page";
 inline constexpr std::string_view TableName = "Primitive Pythagorean triples";
+// The first item of the table's context menu.
+inline constexpr std::string_view CopyPageCaption = "Copy page";
 
 // What the error box says when a box does not hold a whole number, before its closing full stop.
 [[nodiscard]] inline std::string notAnIntegerMessage(std::string_view boxText) {

@@ -4,6 +4,10 @@
 #include "table/table_layout.h"
 
 #include <QAccessible>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QGuiApplication>
+#include <QMenu>
 #include <QPaintEvent>
 #include <QPainter>
 #include <algorithm>
@@ -81,6 +85,14 @@ void ResultsTable::announceChangedCells(std::uint8_t row, const RowTexts& before
             QAccessible::updateAccessibility(&nameChanged);
         }
     }
+}
+
+void ResultsTable::contextMenuEvent(QContextMenuEvent* event) {
+    QMenu menu(this);
+    menu.addAction(QString::fromUtf8(CopyPageCaption), this, [this] {
+        QGuiApplication::clipboard()->setText(QString::fromStdString(pageText(rows_)));
+    });
+    menu.exec(event->globalPos());
 }
 
 void ResultsTable::paintEvent(QPaintEvent* event) {

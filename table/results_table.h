@@ -26,13 +26,15 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    // Offers "Copy page", which puts the page on the clipboard as tab-separated text.
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
     // Repaints the row at once and tells assistive technology what changed in it.
     void showRowChange(std::uint8_t row, const RowTexts& before);
     void announceChangedCells(std::uint8_t row, const RowTexts& before);
 
-    std::array<RowTexts, RowCount> rows_{};
+    PageTexts rows_{};
 };
 
 } // namespace velmora

@@ -1,5 +1,7 @@
 #include "table/row_text.h"
 
+#include "search/messages.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -91,6 +93,23 @@ std::string angleText(const TripleRow& values) {
 RowTexts formatRow(const TripleRow& values) {
     return {std::to_string(values.x), std::to_string(values.y), std::to_string(values.a),
             std::to_string(values.b), std::to_string(values.c), angleText(values)};
+}
+
+std::string pageText(const PageTexts& rows) {
+    std::string text;
+    const auto addLine = [&text](const auto& cells) {
+        for (std::size_t column = 0; column < cells.size(); ++column) {
+            text += cells[column];
+            text += column + 1 < cells.size() ? '\t' : '\n';
+        }
+    };
+    addLine(ColumnHeadings);
+    for (const RowTexts& cells : rows) {
+        if (cells != RowTexts{}) {
+            addLine(cells);
+        }
+    }
+    return text;
 }
 
 char* writeRow(char* out, const TripleRow& values, char separator) {

@@ -12,6 +12,8 @@ inline constexpr int ColumnCount = 6;
 
 // The six cell texts of one table row, left to right: x, y, a, b, c and the angle in degrees.
 using RowTexts = std::array<std::string, ColumnCount>;
+// The texts of the whole table, top row first.
+using PageTexts = std::array<RowTexts, RowCount>;
 
 // Room for the texts of one row and a separator after each: five numbers of at most ten digits
 // and an angle of at most six characters.
@@ -29,6 +31,10 @@ inline constexpr std::size_t MaxRowTextLength = 5 * 11 + 7;
 [[nodiscard]] std::string angleText(const TripleRow& values);
 
 [[nodiscard]] RowTexts formatRow(const TripleRow& values);
+
+// The page as text for other programs: a line of the column headings, then a line for each row
+// that shows anything, the texts separated by tabs; blank rows are left out.
+[[nodiscard]] std::string pageText(const PageTexts& rows);
 
 // Writes the six cell texts of a row at out, each followed by separator; returns the end.
 // out must have room for MaxRowTextLength characters. The texts are those of formatRow.

@@ -64,6 +64,21 @@ TEST(FormatRow, GivesTheSixColumnsInOrder) {
     EXPECT_EQ(formatRow(lastPair), expected::LastPairRow);
 }
 
+TEST(PageText, IsTheHeadingAloneForAnEmptyTable) {
+    EXPECT_EQ(pageText(PageTexts{}), "X\tY\ta\tb\tc\tangle\n");
+}
+
+TEST(PageText, HasALineForEachRowThatShowsAnythingInOrder) {
+    PageTexts rows{};
+    rows[0] = expected::FirstPageRow1;
+    rows[2] = expected::FirstPageRow3;
+    rows[33] = expected::LastPairRow;
+    EXPECT_EQ(pageText(rows), "X\tY\ta\tb\tc\tangle\n"
+                              "2\t1\t3\t4\t5\t36.87\n"
+                              "4\t1\t15\t8\t17\t61.928\n"
+                              "9999\t9998\t19997\t199940004\t199940005\t0.006\n");
+}
+
 struct CellCase {
     std::uint8_t row;
     std::uint8_t column;

@@ -18,6 +18,7 @@
 #include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPaintEvent>
 #include <QPushButton>
@@ -159,6 +160,8 @@ private slots:
     void runEndingAtTheLimitKeepsTheRowsBelow();
     void resetBlanksEveryRowAndKeepsTheGrid();
     void rowsSurviveHidingAndShowingTheWindow();
+    void copyPageFromTheTablesMenu_data();
+    void copyPageFromTheTablesMenu();
     void darkDesktopSchemeKeepsEveryTextReadable();
 
     void keyFilter_data();
@@ -368,6 +371,55 @@ void WindowTest::rowsSurviveHidingAndShowingTheWindow() {
     program.table()->repaint();
     QCOMPARE(firstDifference(program.tablePicture(), before), QPoint(-1, -1));
     QCOMPARE(program.rows()[33], expected::FirstPageRow34);
+}
+
+void WindowTest::copyPageFromTheTablesMenu_data() {
+    QTest::addColumn<int>("goPresses");
+    QTest::addColumn<int>("linesCopied");
+    // clang-format off
+    QTest::newRow("empty table: the heading only") << 0 << 1;
+    QTest::newRow("full page") << 1 << 35;
+    // clang-format on
+}
+
+void WindowTest::copyPageFromTheTablesMenu() {
+    QFETCH(int, goPresses);
+    QFETCH(int, linesCopied);
+    Program program;
+    for (int press = 0; press < goPresses; ++press) {
+        program.clickGo();
+    }
+    QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+    QWidget* focusBefore = QApplication::focusWidget();
+
+    // The menu runs its own loop; pick its first item once it is up.
+    QStringList menuItems;
+    QTimer poll;
+    poll.setInterval(10);
+    connect(&poll, &QTimer::timeout, [&] {
+        if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+            poll.stop();
+            for (const QAction* action : menu->actions()) {
+                menuItems.append(action->text());
+            }
+            menu->actions().front()->trigger();
+            menu->close();
+        }
+    });
+    poll.start();
+    // Through the window, as the window system delivers a click: Qt makes the context menu
+    // event from it.
+    QTest::mouseClick(program.form.windowHandle(), Qt::RightButton, {},
+                      program.table()->mapTo(&program.form, QPoint(300, 300)));
+    QTRY_VERIFY(!menuItems.isEmpty());
+
+    QCOMPARE(menuItems.front(), QString::fromUtf8(CopyPageCaption));
+    const QString copied = QGuiApplication::clipboard()->text();
+    QCOMPARE(copied, QString::fromStdString(pageText(program.rows())));
+    QCOMPARE(copied.count(u'\n'), linesCopied);
+    QVERIFY(copied.startsWith(QStringLiteral("X\tY\ta\tb\tc\tangle\n")));
+    QCOMPARE(QApplication::focusWidget(), focusBefore);
+    QCOMPARE(program.table()->focusPolicy(), Qt::NoFocus);
 }
 
 void WindowTest::darkDesktopSchemeKeepsEveryTextReadable() {
