@@ -16,3 +16,4 @@ on_xvfb "$bin/page_latency" 2>/dev/null
 QT_QPA_PLATFORM=offscreen "$bin/startup_compare" "$bin/startup_velmora" "$bin/startup_bare" 31
 on_xvfb "$bin/startup_compare" "$bin/startup_velmora" "$bin/startup_bare" 31 2>/dev/null
 "$bin/search_throughput"
+"$bin/print_rate" build/release/window/velmora

@@ -5,12 +5,16 @@ set -euo pipefail
 build=$(cd "${1:?usage: check_install.sh BUILD_DIR}" && pwd)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+app_id=example.velmora.Velmora
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
 check_tree() {
     local root=$1
-    for file in bin/velmora share/applications/velmora.desktop; do
+    local desktop=$root/share/applications/$app_id.desktop
+    for file in bin/velmora share/applications/$app_id.desktop share/metainfo/$app_id.metainfo.xml \
+                share/man/man1/velmora.1.gz share/doc/velmora/copyright \
+                share/doc/velmora/changelog.gz; do
         [ -s "$root/$file" ] || fail "$root/$file is missing"
     done
     [ -x "$root/bin/velmora" ] || fail "velmora is not executable"
@@ -20,11 +24,17 @@ check_tree() {
         file -b "$icon" | grep -q "PNG image data, $size x $size," ||
             fail "the ${size}x${size} icon is: $(file -b "$icon")"
     done
-    desktop-file-validate "$root/share/applications/velmora.desktop" ||
-        fail "desktop entry does not validate"
-    grep -qx 'Categories=Education;Math;' "$root/share/applications/velmora.desktop" ||
-        fail "desktop entry categories"
-    grep -qx 'Icon=velmora' "$root/share/applications/velmora.desktop" || fail "desktop icon"
+    desktop-file-validate "$desktop" || fail "desktop entry does not validate"
+    grep -qx 'Categories=Education;Math;' "$desktop" || fail "desktop entry categories"
+    grep -qx 'Icon=velmora' "$desktop" || fail "desktop icon"
+    appstreamcli validate --no-net "$root/share/metainfo/$app_id.metainfo.xml" ||
+        fail "the software-centre entry does not validate"
+    # The manual page has the sections a reader looks for.
+    local manual
+    manual=$(zcat "$root/share/man/man1/velmora.1.gz")
+    for section in NAME SYNOPSIS DESCRIPTION OPTIONS EXAMPLES '"SEE ALSO"'; do
+        grep -q "^\.SH $section" <<<"$manual" || fail "the manual page has no $section"
+    done
 }
 
 echo "== install into a temporary prefix"
@@ -48,4 +58,8 @@ check_tree "$work/unpacked/usr"
 if ldd "$work/unpacked/usr/bin/velmora" | grep -q 'not found'; then
     fail "unresolved libraries: $(ldd "$work/unpacked/usr/bin/velmora" | grep 'not found')"
 fi
+
+echo "== lintian"
+# --fail-on makes errors and warnings fail; the rest is shown for reading.
+lintian --fail-on error,warning --info "$deb" || fail "lintian found errors or warnings"
 echo "ok: $(basename "$deb")"

@@ -14,7 +14,7 @@ packages=(
     fonts-liberation
     xvfb xauth valgrind
     dbus at-spi2-core python3-pyatspi
-    dpkg-dev desktop-file-utils file lintian appstream
+    dpkg-dev desktop-file-utils file lintian appstream help2man
 )
 
 missing=()

@@ -90,7 +90,8 @@ std::unique_ptr<QApplication> startApplication(int& argc, char** argv) {
 void setUpApplication() {
     QApplication::setApplicationName(QStringLiteral("velmora"));
     QApplication::setApplicationDisplayName(QString::fromUtf8(AppTitle));
-    QGuiApplication::setDesktopFileName(QStringLiteral("velmora"));
+    // The desktop entry and the software-centre entry share this id.
+    QGuiApplication::setDesktopFileName(QStringLiteral("example.velmora.Velmora"));
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     QApplication::setFont(layout::fontOf(layout::WindowFont));
     // Qt keeps the factory for the life of the application; install it once, before anything

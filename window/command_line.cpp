@@ -152,11 +152,14 @@ std::optional<int> runCommandLine(int argc, char** argv) {
         return usageError(parser.errorText());
     }
     if (parser.isSet(help) || parser.isSet(QStringLiteral("help-all"))) {
-        std::fputs(parser.helpText()
-                       .replace(QStringLiteral("<executable_name>"), QStringLiteral("velmora"))
-                       .toLocal8Bit()
-                       .constData(),
-                   stdout);
+        QString text = parser.helpText().replace(QStringLiteral("<executable_name>"),
+                                                 QStringLiteral("velmora"));
+        if (parser.isSet(QStringLiteral("help-all"))) {
+            text += QStringLiteral("\nQt's options for the window, passed on to Qt: -") +
+                    (qtWindowOptionsWithValue() + qtWindowFlags()).join(QStringLiteral(", -")) +
+                    u'\n';
+        }
+        std::fputs(text.toLocal8Bit().constData(), stdout);
         return 0;
     }
     if (parser.isSet(version)) {
