@@ -5,6 +5,7 @@
 #include "tests/expected_pages.h"
 #include "tests/running_program.h"
 #include "tests/table_picture.h"
+#include "tests/url_catcher.h"
 #include "window/application_setup.h"
 #include "window/program_info.h"
 
@@ -60,15 +61,6 @@ std::vector<std::pair<int, int>> differingCells(const Page& before, const Page& 
     }
     return cells;
 }
-
-// Receives the addresses the desktop is asked to open.
-class UrlCatcher : public QObject {
-    Q_OBJECT
-public:
-    QList<QUrl> opened;
-public slots:
-    void open(const QUrl& url) { opened.append(url); }
-};
 
 } // namespace
 
@@ -225,10 +217,8 @@ void AccessibilityTest::logoIsALinkWithAnActionOutsideTheTabOrder() {
     QVERIFY(actions != nullptr);
     QCOMPARE(actions->actionNames(), QStringList{QAccessibleActionInterface::pressAction()});
 
-    UrlCatcher catcher;
-    QDesktopServices::setUrlHandler(QStringLiteral("https"), &catcher, "open");
+    velmora::testing::UrlCatcher catcher;
     actions->doAction(QAccessibleActionInterface::pressAction());
-    QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
     QCOMPARE(catcher.opened, QList<QUrl>{QUrl(QString::fromUtf8(MakerUrl))});
     QCOMPARE(logo->focusPolicy(), Qt::NoFocus);
 }

@@ -5,6 +5,7 @@
 #include "tests/expected_pages.h"
 #include "tests/running_program.h"
 #include "tests/table_picture.h"
+#include "tests/url_catcher.h"
 #include "window/application_setup.h"
 #include "window/error_box.h"
 #include "window/program_info.h"
@@ -53,15 +54,6 @@ protected:
         }
         return false;
     }
-};
-
-// Receives the addresses the desktop is asked to open.
-class UrlCatcher : public QObject {
-    Q_OBJECT
-public:
-    QList<QUrl> opened;
-public slots:
-    void open(const QUrl& url) { opened.append(url); }
 };
 
 // One key press as a keyboard layout delivers it: the key code, the modifiers and the text it
@@ -659,14 +651,12 @@ void WindowTest::closingFullStop() {
 
 void WindowTest::logoOpensTheMakersAddress() {
     Program program;
-    UrlCatcher catcher;
-    QDesktopServices::setUrlHandler(QStringLiteral("https"), &catcher, "open");
+    velmora::testing::UrlCatcher catcher;
     auto* logo = program.control<QLabel>("Image1");
     QCOMPARE(logo->cursor().shape(), Qt::PointingHandCursor);
     QVERIFY(!logo->pixmap().isNull());
 
     QTest::mouseClick(logo, Qt::LeftButton, {}, QPoint(40, 9));
-    QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
     QCOMPARE(catcher.opened.size(), 1);
     QCOMPARE(catcher.opened.front().scheme(), QStringLiteral("https"));
     QCOMPARE(catcher.opened.front().path(), QStringLiteral("/math"));
