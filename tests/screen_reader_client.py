@@ -7,6 +7,8 @@ Starts PROGRAM, finds its window, its GO and reset buttons and its results table
 and, inside its own event loop, presses GO twice and reset once through the buttons' actions.
 After each press it checks that a name-change event arrived for every table cell whose text
 changed, and reads all 34 x 6 cell names against pages worked out here from Euclid's formula.
+Then it types into the X box on the X server's keyboard, with xdotool, an Arabic-Indic three, a
+fullwidth three and an ASCII five, and reads the box: only the five may have arrived.
 Prints one line per step and exits 0 when every check passed.
 """
 
@@ -135,6 +137,30 @@ class Session:
         return False
 
 
+def typed_digits_problems(window):
+    """Types other scripts' digits and an ASCII digit into the focused X box with xdotool, as a
+    keyboard layout for those scripts would, and checks what the box took."""
+    box = find(window, pyatspi.ROLE_TEXT, "X")
+    before = box.queryText().getText(0, -1)
+    x_window = subprocess.run(["xdotool", "search", "--name", "^Velmora$"], capture_output=True,
+                              text=True).stdout.split()
+    if not x_window:
+        return ["the window was not found on the X server"]
+    subprocess.run(["xdotool", "windowfocus", "--sync", x_window[0]], stderr=subprocess.DEVNULL)
+    subprocess.run(["xdotool", "type", "--delay", "50", "\u0663\uff135"], check=True)
+    deadline = time.monotonic() + STEP_TIMEOUT_S
+    after = box.queryText().getText(0, -1)
+    while after == before and time.monotonic() < deadline:
+        time.sleep(0.1)
+        after = box.queryText().getText(0, -1)
+    time.sleep(0.5)  # any late character would arrive by now
+    after = box.queryText().getText(0, -1)
+    print(f"typing: the X box went from {before!r} to {after!r}", flush=True)
+    if after != before + "5":
+        return [f"typing gave {after!r}, expected {before + '5'!r}"]
+    return []
+
+
 def main():
     program = subprocess.Popen([sys.argv[1]])
     try:
@@ -161,6 +187,7 @@ def main():
         GLib.timeout_add_seconds(4 * STEP_TIMEOUT_S, session.loop.quit)
         session.loop.run()
         problems += session.failures
+        problems += typed_digits_problems(window)
         if session.steps:
             problems.append(f"{len(session.steps)} steps did not run")
         for problem in problems:

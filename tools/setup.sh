@@ -13,7 +13,7 @@ packages=(
     libgtest-dev libgmock-dev
     fonts-liberation
     xvfb xauth valgrind
-    dbus at-spi2-core python3-pyatspi
+    dbus at-spi2-core python3-pyatspi xdotool
     dpkg-dev desktop-file-utils file lintian appstream help2man
 )
 
