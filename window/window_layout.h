@@ -24,10 +24,10 @@ struct FontSpec {
     bool bold;
 };
 
-[[nodiscard]] inline QFont fontOf(const FontSpec& spec) {
-    QFont font(QString::fromLatin1(spec.family));
-    font.setPixelSize(spec.pixelSize);
-    font.setBold(spec.bold);
+[[nodiscard]] inline QFont fontOf(const FontSpec& wanted) {
+    QFont font(QString::fromLatin1(wanted.family));
+    font.setPixelSize(wanted.pixelSize);
+    font.setBold(wanted.bold);
     return font;
 }
 
