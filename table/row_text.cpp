@@ -21,35 +21,9 @@ constexpr long double DegreesPerRadian = 57.29577951308232L;
 // this margin is ten thousand times that.
 constexpr double TieMargin = 1e-6;
 
-// The longest angle text: "90" or "89.999".
-constexpr std::size_t MaxAngleTextLength = 16;
-
 double extendedPrecisionAngle(std::uint32_t a, std::uint32_t b) {
     return static_cast<double>(
         std::atan(static_cast<long double>(a) / static_cast<long double>(b)));
-}
-
-// Writes the angle's text at out, in extended precision; returns the end.
-char* writeAngleExactly(char* out, double radians) {
-    const long double degrees = static_cast<long double>(radians) * DegreesPerRadian;
-    std::array<char, 64> buffer{};
-    const auto [end, error] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), degrees,
-                                            std::chars_format::fixed, 3);
-    if (error != std::errc{}) {
-        return out;
-    }
-    std::string_view text(buffer.data(), static_cast<std::size_t>(end - buffer.data()));
-    text = text.substr(0, text.find_last_not_of('0') + 1);
-    if (text.back() == '.') {
-        text.remove_suffix(1);
-    }
-    if (text == "-0") {
-        text = "0";
-    }
-    if (text.size() > MaxAngleTextLength) {
-        return out;
-    }
-    return std::copy(text.begin(), text.end(), out);
 }
 
 // Writes the angle's text of a row at out; returns the end.
@@ -58,7 +32,9 @@ char* writeAngle(char* out, const TripleRow& values) {
     const double whole = std::floor(thousandths);
     const double fraction = thousandths - whole;
     if (!(thousandths >= 0.0 && thousandths < 1e9) || std::abs(fraction - 0.5) < TieMargin) {
-        return writeAngleExactly(out, extendedPrecisionAngle(values.a, values.b));
+        // An angle of legs a, b > 0 lies below 90 degrees: its text has at most six characters.
+        const std::string text = formatAngle(extendedPrecisionAngle(values.a, values.b));
+        return std::copy(text.begin(), text.end(), out);
     }
     const auto rounded = static_cast<std::uint32_t>(whole) + (fraction > 0.5 ? 1u : 0u);
     out = std::to_chars(out, out + 10, rounded / 1000).ptr;
@@ -81,12 +57,23 @@ char* writeNumber(char* out, std::uint32_t value) {
 } // namespace
 
 std::string formatAngle(double radians) {
-    std::array<char, MaxAngleTextLength> text{};
-    return {text.data(), writeAngleExactly(text.data(), radians)};
+    const long double degrees = static_cast<long double>(radians) * DegreesPerRadian;
+    std::array<char, 64> buffer{};
+    const auto [end, error] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), degrees,
+                                            std::chars_format::fixed, 3);
+    if (error != std::errc{}) {
+        return {};
+    }
+    std::string text(buffer.data(), end);
+    text.erase(text.find_last_not_of('0') + 1);
+    if (text.back() == '.') {
+        text.pop_back();
+    }
+    return text == "-0" ? "0" : text;
 }
 
 std::string angleText(const TripleRow& values) {
-    std::array<char, MaxAngleTextLength> text{};
+    std::array<char, MaxRowTextLength> text{};
     return {text.data(), writeAngle(text.data(), values)};
 }
 

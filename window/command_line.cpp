@@ -10,7 +10,10 @@
 #include <QStringList>
 #include <csignal>
 #include <cstdio>
+#include <optional>
+#include <string>
 #include <unistd.h>
+#include <utility>
 
 namespace velmora {
 
@@ -58,8 +61,8 @@ int usageError(const QString& text) {
 }
 
 struct PrintRequest {
-    QString startX = QString::number(DefaultPair.x);
-    QString startY = QString::number(DefaultPair.y);
+    // The texts for the X and Y boxes; without them the pages start where the window starts.
+    std::optional<std::pair<std::string, std::string>> startPair;
     long long pages = 1; // negative: to the limit
 };
 
@@ -75,7 +78,9 @@ int printPages(const PrintRequest& request) {
     SearchState state;
     PrintedPages window(STDOUT_FILENO);
     startSearch(state, window);
-    window.setBoxes(request.startX.toStdString(), request.startY.toStdString());
+    if (request.startPair) {
+        window.setBoxes(request.startPair->first, request.startPair->second);
+    }
     try {
         nextPage(state, window);
         if (window.message() == PairCorrectedMessage) {
@@ -184,15 +189,18 @@ std::optional<int> runCommandLine(int argc, char** argv) {
         if (comma < 0) {
             return usageError(QStringLiteral("--from takes a pair X,Y"));
         }
-        request.startX = pair.left(comma);
-        request.startY = pair.mid(comma + 1);
+        request.startPair = {pair.left(comma).toStdString(), pair.mid(comma + 1).toStdString()};
     }
     if (parser.isSet(pages)) {
         const QString count = parser.value(pages);
-        bool isNumber = false;
-        request.pages = count == QStringLiteral("all") ? -1 : count.toLongLong(&isNumber);
-        if (count != QStringLiteral("all") && (!isNumber || request.pages < 1)) {
-            return usageError(QStringLiteral("--pages takes a number of pages from 1, or all"));
+        if (count == QStringLiteral("all")) {
+            request.pages = -1;
+        } else {
+            bool isNumber = false;
+            request.pages = count.toLongLong(&isNumber);
+            if (!isNumber || request.pages < 1) {
+                return usageError(QStringLiteral("--pages takes a number of pages from 1, or all"));
+            }
         }
     }
     return printPages(request);
