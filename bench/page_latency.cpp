@@ -4,7 +4,8 @@
 
 #include "bench/table_row.h"
 #include "window/application_setup.h"
-#include "window/tform1.h"
+#include "window/main_window.h"
+#include "window/object_names.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -18,14 +19,14 @@ int main(int argc, char* argv[]) {
     velmora::setUpApplication();
     const int pages = argc > 1 ? std::max(1, std::atoi(argv[1])) : 300;
 
-    velmora::TForm1 form;
+    velmora::MainWindow form;
     form.show();
     if (!QTest::qWaitForWindowExposed(&form)) {
         std::fputs("page_latency: the window was not shown\n", stderr);
         return 1;
     }
-    auto* go = form.findChild<QPushButton*>(QStringLiteral("goBtn"));
-    auto* reset = form.findChild<QPushButton*>(QStringLiteral("resetBTn"));
+    auto* go = form.findChild<QPushButton*>(QLatin1String(velmora::object_name::GoButton));
+    auto* reset = form.findChild<QPushButton*>(QLatin1String(velmora::object_name::ResetButton));
 
     std::vector<double> millis;
     millis.reserve(static_cast<std::size_t>(pages));

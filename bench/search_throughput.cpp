@@ -1,36 +1,15 @@
-// Pairs tested per second over the whole sweep from (2, 1) to the limit, paging as GO does but
-// with no window, beside a plain loop of Euclid's algorithm on the legs over the same pairs.
+// Pairs tested per second over the whole sweep from (2, 1) to the limit, page by page as GO runs
+// them, beside a plain loop of Euclid's algorithm on the legs over the same pairs.
 // Prints its row of the benchmark table.
 
 #include "bench/table_row.h"
-#include "search/commands.h"
-#include "search/messages.h"
+#include "search/page_run.h"
 #include "search/pair_order.h"
 
 #include <algorithm>
 #include <chrono>
-#include <string>
 
 namespace {
-
-// Takes what the search shows and throws it away.
-class NullWindow : public velmora::SearchWindow {
-public:
-    std::string x;
-    std::string y;
-    std::string message;
-    long long rows = 0;
-
-    [[nodiscard]] std::string xText() const override { return x; }
-    [[nodiscard]] std::string yText() const override { return y; }
-    void setXText(const std::string& text) override { x = text; }
-    void setYText(const std::string& text) override { y = text; }
-    void setMessage(const std::string& text) override { message = text; }
-    void setFormulaLine(int, const std::string&) override {}
-    void processPendingEventsOnce() override {}
-    void drawRow(std::uint8_t, const velmora::TripleRow&) override { ++rows; }
-    void clearRow(std::uint8_t) override {}
-};
 
 double seconds(std::chrono::steady_clock::duration elapsed) {
     return std::chrono::duration<double>(elapsed).count();
@@ -55,13 +34,14 @@ int main() {
 
     long long searchRows = 0;
     const double searchSeconds = bestSeconds([&] {
-        velmora::SearchState state;
-        NullWindow window;
-        velmora::startSearch(state, window);
-        while (window.message != velmora::LimitReachedMessage) {
-            velmora::nextPage(state, window);
+        searchRows = 0;
+        GeneratorPair from = velmora::DefaultPair;
+        for (bool limitReached = false; !limitReached;) {
+            const velmora::Page page = velmora::runPage(from);
+            searchRows += page.rowCount;
+            from = page.next;
+            limitReached = page.end == velmora::PageEnd::LimitReached;
         }
-        searchRows = window.rows;
     });
 
     long long plainRows = 0;

@@ -13,7 +13,7 @@
 #include <sys/resource.h>
 #ifdef VELMORA_WINDOW
 #include "window/application_setup.h"
-#include "window/tform1.h"
+#include "window/main_window.h"
 #endif
 
 namespace {
@@ -50,7 +50,7 @@ int main(int argc, char* argv[]) {
     FirstPaint firstPaint;
 #ifdef VELMORA_WINDOW
     velmora::setUpApplication();
-    velmora::TForm1 window;
+    velmora::MainWindow window;
 #else
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     QWidget window;

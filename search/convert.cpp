@@ -16,7 +16,7 @@ bool isAsciiDigit(char ch) {
 } // namespace
 
 NotAnIntegerError::NotAnIntegerError(std::string_view boxText)
-    : std::runtime_error(notAnIntegerMessage(boxText)), boxText_(boxText) {
+    : std::runtime_error(conversionErrorText(boxText)), boxText_(boxText) {
 }
 
 std::int32_t parseInteger(std::string_view text) {
@@ -37,6 +37,39 @@ std::int32_t parseInteger(std::string_view text) {
         }
     }
     throw NotAnIntegerError(text);
+}
+
+PairEntry correctPair(std::int32_t enteredX, std::int32_t enteredY) {
+    std::uint32_t x = enteredX < 0 ? 0 : static_cast<std::uint32_t>(enteredX);
+    std::uint32_t y = enteredY < 0 ? 0 : static_cast<std::uint32_t>(enteredY);
+    bool corrected = false;
+    if (x < 2) {
+        x = 2;
+        corrected = true;
+    }
+    // Four-digit boxes cannot go past MaxX, but the command line can.
+    if (x > MaxX) {
+        x = MaxX;
+        corrected = true;
+    }
+    if (y == 0) {
+        y = 1;
+        corrected = true;
+    }
+    if (y >= x) {
+        y = x - 1;
+        corrected = true;
+    }
+    return {{x, y}, corrected};
+}
+
+PairEntry readPair(std::string_view xText, std::string_view yText) {
+    if (xText.empty() || yText.empty()) {
+        return {DefaultPair, true};
+    }
+    const std::int32_t x = parseInteger(xText);
+    const std::int32_t y = parseInteger(yText);
+    return correctPair(x, y);
 }
 
 } // namespace velmora

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "search/generator_pair.h"
+
 #include <cstdint>
 #include <stdexcept>
 #include <string>
@@ -7,8 +9,8 @@
 
 namespace velmora {
 
-// Raised when a box holds text that is not a whole number. what() is the text the error box
-// shows, before its closing full stop; boxText() is the offending text whole, NUL bytes included.
+// Raised when a box holds text that is not a whole number. what() is the complete message the
+// user is shown (conversionErrorText); boxText() is the offending text as it was.
 class NotAnIntegerError : public std::runtime_error {
 public:
     explicit NotAnIntegerError(std::string_view boxText);
@@ -22,5 +24,20 @@ private:
 // An optional '+' or '-' followed by one or more ASCII digits, within 32-bit signed range.
 // Anything else (blanks, other digits, empty text) raises NotAnIntegerError.
 [[nodiscard]] std::int32_t parseInteger(std::string_view text);
+
+// A pair as entered, brought into range: whether it had to be changed, and the pair to use.
+struct PairEntry {
+    GeneratorPair pair;
+    bool corrected = false;
+};
+
+// Brings any entered pair into 2 <= x <= MaxX, 1 <= y < x: x below 2 becomes 2, then y of 0
+// becomes 1, then y from x on becomes x - 1. A negative entry counts as below the range.
+[[nodiscard]] PairEntry correctPair(std::int32_t enteredX, std::int32_t enteredY);
+
+// What GO makes of the two boxes' texts: an empty box means the default pair (corrected);
+// otherwise X and then Y are converted, so X's error is the one raised when both are bad, and
+// the pair is corrected. Raises NotAnIntegerError.
+[[nodiscard]] PairEntry readPair(std::string_view xText, std::string_view yText);
 
 } // namespace velmora

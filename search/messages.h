@@ -1,14 +1,13 @@
 #pragma once
 
-#include <array>
+#include "search/page_run.h"
+
 #include <string>
 #include <string_view>
 
-// Every text the program shows, in one place. UTF-8.
+// The texts the search gives the user, whatever shows them (the window's message line and error
+// box, or the command line). UTF-8.
 namespace velmora {
-
-// The window's caption, and the caption of the error box.
-inline constexpr std::string_view AppTitle = "Velmora";
 
 // The message line shows exactly one of these.
 inline constexpr std::string_view StartMessage = "press GO   to start";
@@ -17,37 +16,24 @@ inline constexpr std::string_view BusyMessage = "busy...";
 inline constexpr std::string_view PageFullMessage = "pause....";
 inline constexpr std::string_view LimitReachedMessage = "upper limit reached";
 
-inline constexpr std::array<std::string_view, 4> FormulaLines = {
-    "a\u00b2 + b\u00b2 = c\u00b2",
-    "a = x\u00b2 - y\u00b2",
-    "b = 2xy",
-    "c = x\u00b2 + y\u00b2",
-};
-
-// The headings above the table's columns, left to right.
-inline constexpr std::array<std::string_view, 6> ColumnHeadings = {"X", "Y", "a",
-                                                                   "b", "c", "angle"};
-
-// Captions of the window's controls.
-inline constexpr std::string_view XBoxCaption = "X";
-inline constexpr std::string_view YBoxCaption = "Y";
-inline constexpr std::string_view GoCaption = "GO";
-inline constexpr std::string_view ResetCaption = "reset";
-inline constexpr std::string_view LogoCaption = "software";
-inline constexpr std::string_view LogoName = "Velmora software web page";
-inline constexpr std::string_view TableName = "Primitive Pythagorean triples";
-// The first item of the table's context menu.
-inline constexpr std::string_view CopyPageCaption = "Copy page";
-
-// What the error box says when a box does not hold a whole number, before its closing full stop.
-[[nodiscard]] inline std::string notAnIntegerMessage(std::string_view boxText) {
-    constexpr std::string_view Ending = "' is not a valid integer value";
-    std::string message;
-    message.reserve(1 + boxText.size() + Ending.size());
-    message += '\'';
-    message += boxText;
-    message += Ending;
-    return message;
+// The message line after a page.
+[[nodiscard]] constexpr std::string_view endMessage(PageEnd end) {
+    return end == PageEnd::LimitReached ? LimitReachedMessage : PageFullMessage;
 }
+
+// A message ends as a sentence does: with a full stop, unless its last character is already
+// one, or another mark that sorts before it (a quote, a closing bracket, ...), which would look
+// doubled with a stop after it.
+[[nodiscard]] std::string withClosingFullStop(std::string text);
+
+// Text as the user can safely be shown it: characters that would show nothing, or change what
+// the rest of the line looks like, are replaced by a visible name: NUL by ␀, every other control
+// character, format character (zero-width and direction marks among them) and line or paragraph
+// separator by <U+XXXX>, and a byte that is not UTF-8 by <0xXX>. So a message stays one line
+// that reads as what was entered, in a box and on a terminal alike.
+[[nodiscard]] std::string visibleText(std::string_view utf8);
+
+// The complete message for a box (or a command-line value) that does not hold a whole number.
+[[nodiscard]] std::string conversionErrorText(std::string_view boxText);
 
 } // namespace velmora

@@ -1,17 +1,32 @@
 #pragma once
 
-#include "search/search_state.h"
-#include "search/search_window.h"
+#include "search/generator_pair.h"
+
+#include <array>
+#include <span>
 
 namespace velmora {
 
-// Stores the pair and shows it in the two boxes; leaves everything else alone.
-void showPair(SearchState& state, SearchWindow& window, GeneratorPair pair);
+enum class PageEnd {
+    PageFull,     // RowCount rows were accepted; the next page starts at next
+    LimitReached, // x passed MaxX; next is LastPair
+};
 
-// Runs one page: from (state.x, state.y) it tests pairs in search order, draws each primitive
-// triple into the next row, and stops when RowCount rows are written or x passes MaxX; then it
-// shows the pair where the next page starts.
-// Expects 2 <= x <= MaxX, 1 <= y < x and row == 1.
-void runPage(SearchState& state, SearchWindow& window);
+// One page of the search: the triples it accepted, in search order, and where the next page
+// starts.
+struct Page {
+    std::array<TripleRow, RowCount> rowStore{};
+    int rowCount = 0; // 1..RowCount
+    GeneratorPair next;
+    PageEnd end = PageEnd::PageFull;
+
+    [[nodiscard]] std::span<const TripleRow> rows() const {
+        return {rowStore.data(), static_cast<std::size_t>(rowCount)};
+    }
+};
+
+// Tests pairs in search order from `from` and accepts each primitive one, until RowCount rows
+// are accepted or x passes MaxX. Expects 2 <= from.x <= MaxX and 1 <= from.y < from.x.
+[[nodiscard]] Page runPage(GeneratorPair from);
 
 } // namespace velmora

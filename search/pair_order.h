@@ -1,6 +1,6 @@
 #pragma once
 
-#include "search/search_state.h"
+#include "search/generator_pair.h"
 
 #include <cstdint>
 

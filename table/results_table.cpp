@@ -1,24 +1,24 @@
 #include "table/results_table.h"
 
-#include "search/messages.h"
 #include "table/table_layout.h"
 
 #include <QAccessible>
-#include <QClipboard>
-#include <QContextMenuEvent>
-#include <QGuiApplication>
-#include <QMenu>
 #include <QPaintEvent>
 #include <QPainter>
 #include <algorithm>
+#include <span>
 #include <utility>
 
 namespace velmora {
 
 namespace {
 
-bool isTableRow(std::uint8_t row) {
-    return row >= 1 && row <= RowCount;
+bool isTableRow(int row) {
+    return row >= 0 && row < RowCount;
+}
+
+std::size_t indexOf(int row) {
+    return static_cast<std::size_t>(row);
 }
 
 } // namespace
@@ -27,38 +27,48 @@ ResultsTable::ResultsTable(QWidget* parent) : QWidget(parent) {
     setFixedSize(TableWidth, TableHeight);
     // Every paint covers the whole damaged area, so Qt need not clear it first.
     setAttribute(Qt::WA_OpaquePaintEvent);
-    setAccessibleName(QString::fromUtf8(TableName));
 }
 
 QSize ResultsTable::sizeHint() const {
     return {TableWidth, TableHeight};
 }
 
-void ResultsTable::setRow(std::uint8_t row, const RowTexts& cells) {
-    if (!isTableRow(row)) {
-        return;
+void ResultsTable::showPage(const Page& page) {
+    pageRowCount_ = 0;
+    for (const TripleRow& values : page.rows()) {
+        setRow(pageRowCount_++, formatRow(values));
     }
-    const RowTexts before = std::exchange(rows_[row - 1u], cells);
+}
+
+void ResultsTable::clear() {
+    pageRowCount_ = 0;
+    for (int row = 0; row < RowCount; ++row) {
+        setRow(row, RowTexts{});
+    }
+}
+
+const RowTexts& ResultsTable::rowTexts(int row) const {
+    static const RowTexts blank{};
+    return isTableRow(row) ? rows_[indexOf(row)] : blank;
+}
+
+std::string ResultsTable::pageText() const {
+    return velmora::pageText(std::span(rows_).first(indexOf(pageRowCount_)));
+}
+
+void ResultsTable::setRow(int row, RowTexts cells) {
+    const RowTexts before = std::exchange(rows_[indexOf(row)], std::move(cells));
     showRowChange(row, before);
 }
 
-void ResultsTable::clearRow(std::uint8_t row) {
-    setRow(row, RowTexts{});
-}
-
-const RowTexts& ResultsTable::rowTexts(std::uint8_t row) const {
-    static const RowTexts blank{};
-    return isTableRow(row) ? rows_[row - 1u] : blank;
-}
-
-void ResultsTable::showRowChange(std::uint8_t row, const RowTexts& before) {
+void ResultsTable::showRowChange(int row, const RowTexts& before) {
     // Qt passes events on only while assistive technology listens; the cells' interfaces need
     // not be made before then.
     if (QAccessible::isActive()) {
         QAccessibleTableModelChangeEvent changed(this,
                                                  QAccessibleTableModelChangeEvent::DataChanged);
-        changed.setFirstRow(row - 1);
-        changed.setLastRow(row - 1);
+        changed.setFirstRow(row);
+        changed.setLastRow(row);
         changed.setFirstColumn(0);
         changed.setLastColumn(ColumnCount - 1);
         QAccessible::updateAccessibility(&changed);
@@ -66,10 +76,10 @@ void ResultsTable::showRowChange(std::uint8_t row, const RowTexts& before) {
     }
 
     // The band from the row's upper grid line to its lower one; text is not clipped to its cell.
-    repaint(0, (row - 1) * RowHeight, width(), RowHeight + 1);
+    repaint(0, row * RowHeight, width(), RowHeight + 1);
 }
 
-void ResultsTable::announceChangedCells(std::uint8_t row, const RowTexts& before) {
+void ResultsTable::announceChangedCells(int row, const RowTexts& before) {
     // The AT-SPI bridge does not pass table model changes on, so screen readers would keep
     // reading the old page; a name change for each cell whose text changed reaches them.
     QAccessibleInterface* table = QAccessible::queryAccessibleInterface(this);
@@ -77,22 +87,14 @@ void ResultsTable::announceChangedCells(std::uint8_t row, const RowTexts& before
     if (grid == nullptr) {
         return;
     }
-    const RowTexts& after = rows_[row - 1u];
+    const RowTexts& after = rows_[indexOf(row)];
     for (int column = 0; column < ColumnCount; ++column) {
         const auto index = static_cast<std::size_t>(column);
         if (before[index] != after[index]) {
-            QAccessibleEvent nameChanged(grid->cellAt(row - 1, column), QAccessible::NameChanged);
+            QAccessibleEvent nameChanged(grid->cellAt(row, column), QAccessible::NameChanged);
             QAccessible::updateAccessibility(&nameChanged);
         }
     }
-}
-
-void ResultsTable::contextMenuEvent(QContextMenuEvent* event) {
-    QMenu menu(this);
-    menu.addAction(QString::fromUtf8(CopyPageCaption), this, [this] {
-        QGuiApplication::clipboard()->setText(QString::fromStdString(pageText(rows_)));
-    });
-    menu.exec(event->globalPos());
 }
 
 void ResultsTable::paintEvent(QPaintEvent* event) {
@@ -113,14 +115,14 @@ void ResultsTable::paintEvent(QPaintEvent* event) {
     painter.setFont(font());
     const int ascent = painter.fontMetrics().ascent();
     // Only the rows in the damaged band: a page repaints one row at a time.
-    const int firstRow = std::max(1, event->rect().top() / RowHeight);
-    const int lastRow = std::min<int>(RowCount, event->rect().bottom() / RowHeight + 1);
+    const int firstRow = std::max(0, event->rect().top() / RowHeight - 1);
+    const int lastRow = std::min(RowCount - 1, event->rect().bottom() / RowHeight);
     for (int row = firstRow; row <= lastRow; ++row) {
-        const RowTexts& cells = rows_[static_cast<std::size_t>(row - 1)];
-        for (std::uint8_t column = 1; column <= ColumnCount; ++column) {
-            const std::string& text = cells[column - 1u];
+        const RowTexts& cells = rows_[indexOf(row)];
+        for (int column = 0; column < ColumnCount; ++column) {
+            const std::string& text = cells[static_cast<std::size_t>(column)];
             if (!text.empty()) {
-                const CellBounds cell = cellBounds(static_cast<std::uint8_t>(row), column);
+                const CellBounds cell = cellBounds(row, column);
                 painter.drawText(cell.left + TextOffsetX, cell.top + TextOffsetY + ascent,
                                  QString::fromStdString(text));
             }

@@ -1,16 +1,17 @@
 #pragma once
 
+#include "search/page_run.h"
 #include "table/row_text.h"
 
 #include <QWidget>
 #include <array>
-#include <cstdint>
+#include <string>
 
 namespace velmora {
 
 // The 34 x 6 results grid. It keeps the texts of its rows so that a repaint after the window
-// was covered or restored shows the page again; setRow and clearRow put the change on the
-// screen before they return, since the event loop does not run during a page.
+// was covered or restored shows them again, and puts every change on the screen before it
+// returns, since the event loop does not run while a page is shown. Rows count from 0.
 class ResultsTable : public QWidget {
     Q_OBJECT
 
@@ -19,22 +20,29 @@ public:
 
     [[nodiscard]] QSize sizeHint() const override;
 
-    // row 1..RowCount.
-    void setRow(std::uint8_t row, const RowTexts& cells);
-    void clearRow(std::uint8_t row);
-    [[nodiscard]] const RowTexts& rowTexts(std::uint8_t row) const;
+    // Writes the page's rows from the top, one by one, each painted before the next is written;
+    // the rows below keep what they showed.
+    void showPage(const Page& page);
+    // Blanks every row.
+    void clear();
+
+    // row 0..RowCount - 1; blank texts for a blank row.
+    [[nodiscard]] const RowTexts& rowTexts(int row) const;
+    // The rows the last page wrote, under a heading line, tab-separated: what "Copy page" copies.
+    // Rows left over from an earlier page are not part of it; after clear() it is the heading.
+    [[nodiscard]] std::string pageText() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    // Offers "Copy page", which puts the page on the clipboard as tab-separated text.
-    void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
+    void setRow(int row, RowTexts cells);
     // Repaints the row at once and tells assistive technology what changed in it.
-    void showRowChange(std::uint8_t row, const RowTexts& before);
-    void announceChangedCells(std::uint8_t row, const RowTexts& before);
+    void showRowChange(int row, const RowTexts& before);
+    void announceChangedCells(int row, const RowTexts& before);
 
-    PageTexts rows_{};
+    std::array<RowTexts, RowCount> rows_{};
+    int pageRowCount_ = 0; // rows written by the last page, from the top
 };
 
 } // namespace velmora

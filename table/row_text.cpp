@@ -1,7 +1,5 @@
 #include "table/row_text.h"
 
-#include "search/messages.h"
-
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -82,7 +80,7 @@ RowTexts formatRow(const TripleRow& values) {
             std::to_string(values.b), std::to_string(values.c), angleText(values)};
 }
 
-std::string pageText(const PageTexts& rows) {
+std::string pageText(std::span<const RowTexts> rows) {
     std::string text;
     const auto addLine = [&text](const auto& cells) {
         for (std::size_t column = 0; column < cells.size(); ++column) {
@@ -92,9 +90,7 @@ std::string pageText(const PageTexts& rows) {
     };
     addLine(ColumnHeadings);
     for (const RowTexts& cells : rows) {
-        if (cells != RowTexts{}) {
-            addLine(cells);
-        }
+        addLine(cells);
     }
     return text;
 }

@@ -1,10 +1,12 @@
 #pragma once
 
-#include "search/search_state.h"
+#include "search/generator_pair.h"
 
 #include <array>
 #include <cstddef>
+#include <span>
 #include <string>
+#include <string_view>
 
 namespace velmora {
 
@@ -12,8 +14,10 @@ inline constexpr int ColumnCount = 6;
 
 // The six cell texts of one table row, left to right: x, y, a, b, c and the angle in degrees.
 using RowTexts = std::array<std::string, ColumnCount>;
-// The texts of the whole table, top row first.
-using PageTexts = std::array<RowTexts, RowCount>;
+
+// The headings of the table's columns, left to right; also the first line of a copied page.
+inline constexpr std::array<std::string_view, ColumnCount> ColumnHeadings = {"X", "Y", "a",
+                                                                             "b", "c", "angle"};
 
 // Room for the texts of one row and a separator after each: five numbers of at most ten digits
 // and an angle of at most six characters.
@@ -32,9 +36,9 @@ inline constexpr std::size_t MaxRowTextLength = 5 * 11 + 7;
 
 [[nodiscard]] RowTexts formatRow(const TripleRow& values);
 
-// The page as text for other programs: a line of the column headings, then a line for each row
-// that shows anything, the texts separated by tabs; blank rows are left out.
-[[nodiscard]] std::string pageText(const PageTexts& rows);
+// Rows as text for other programs: a line of the column headings, then a line for each row, the
+// texts separated by tabs.
+[[nodiscard]] std::string pageText(std::span<const RowTexts> rows);
 
 // Writes the six cell texts of a row at out, each followed by separator; returns the end.
 // out must have room for MaxRowTextLength characters. The texts are those of formatRow.

@@ -1,6 +1,5 @@
 #include "table/table_accessible.h"
 
-#include "search/messages.h"
 #include "table/results_table.h"
 #include "table/table_layout.h"
 
@@ -35,7 +34,7 @@ public:
         if (row_ < 0) {
             return owner_->columnDescription(column_);
         }
-        const RowTexts& cells = table_->rowTexts(static_cast<std::uint8_t>(row_ + 1));
+        const RowTexts& cells = table_->rowTexts(row_);
         return QString::fromStdString(cells[static_cast<std::size_t>(column_)]);
     }
     void setText(QAccessible::Text, const QString&) override {}
@@ -44,10 +43,8 @@ public:
         if (table_.isNull()) {
             return {};
         }
-        const auto column = static_cast<std::uint8_t>(column_ + 1);
-        const CellBounds cell =
-            row_ < 0 ? CellBounds{ColumnX[column - 1u] + 1, -RowHeight, ColumnX[column] - 2, -1}
-                     : cellBounds(static_cast<std::uint8_t>(row_ + 1), column);
+        // A heading (row -1) stands in the band above the table's first row.
+        const CellBounds cell = cellBounds(row_, column_);
         const QPoint topLeft = table_->mapToGlobal(QPoint(cell.left, cell.top));
         return {topLeft, QSize(cell.right - cell.left, cell.bottom - cell.top)};
     }

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "search/search_state.h"
+#include "search/generator_pair.h"
 
 #include <array>
-#include <cstdint>
+#include <cstddef>
 
 namespace velmora {
 
@@ -18,20 +18,21 @@ inline constexpr std::array<int, 7> ColumnX = {0, 100, 200, 300, 400, 500, 599};
 inline constexpr int TextOffsetX = 3;
 inline constexpr int TextOffsetY = 1;
 
-// Right and Bottom are exclusive, as in a filled rectangle.
+// A cell's rectangle: the pixels with left <= x < right and top <= y < bottom.
 struct CellBounds {
-    std::int32_t left;
-    std::int32_t top;
-    std::int32_t right;
-    std::int32_t bottom;
+    int left;
+    int top;
+    int right;
+    int bottom;
     friend constexpr bool operator==(const CellBounds&, const CellBounds&) = default;
 };
 
-// row 1..RowCount, column 1..6. The cell lies strictly between its two horizontal grid lines
-// and from one pixel right of its left line to three pixels left of its right line.
-[[nodiscard]] constexpr CellBounds cellBounds(std::uint8_t row, std::uint8_t column) {
-    return {ColumnX[column - 1u] + 1, (row - 1) * RowHeight + 1, ColumnX[column] - 2,
-            row * RowHeight};
+// row 0..RowCount - 1 from the top, column 0..5 from the left. The cell lies strictly between
+// its two horizontal grid lines, and from one pixel right of its left line to three pixels left
+// of its right line, which leaves a white gap before the next column's line.
+[[nodiscard]] constexpr CellBounds cellBounds(int row, int column) {
+    const auto line = static_cast<std::size_t>(column);
+    return {ColumnX[line] + 1, row * RowHeight + 1, ColumnX[line + 1] - 2, (row + 1) * RowHeight};
 }
 
 } // namespace velmora

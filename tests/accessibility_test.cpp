@@ -7,21 +7,23 @@
 #include "tests/table_picture.h"
 #include "tests/url_catcher.h"
 #include "window/application_setup.h"
+#include "window/object_names.h"
 #include "window/program_info.h"
+#include "window/window_texts.h"
 
 #include <QAccessible>
 #include <QDesktopServices>
 #include <QtTest>
 
 using namespace velmora;
-using velmora::testing::Page;
 using velmora::testing::Program;
+using velmora::testing::TableRows;
 
 namespace {
 
 // The page as the accessible cells read it.
-Page accessiblePage(QAccessibleTableInterface* table) {
-    Page page{};
+TableRows accessiblePage(QAccessibleTableInterface* table) {
+    TableRows page{};
     for (int row = 0; row < RowCount; ++row) {
         for (int column = 0; column < ColumnCount; ++column) {
             page[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)] =
@@ -48,7 +50,7 @@ void recordCellNameChanges(QAccessibleEvent* event) {
 }
 
 // The cells whose text differs between two pages.
-std::vector<std::pair<int, int>> differingCells(const Page& before, const Page& after) {
+std::vector<std::pair<int, int>> differingCells(const TableRows& before, const TableRows& after) {
     std::vector<std::pair<int, int>> cells;
     for (int row = 0; row < RowCount; ++row) {
         for (int column = 0; column < ColumnCount; ++column) {
@@ -105,7 +107,7 @@ void AccessibilityTest::tableHasRowsColumnsAndHeadings() {
     }
     QVERIFY(grid->cellAt(34, 0) == nullptr);
     QVERIFY(grid->cellAt(0, 6) == nullptr);
-    QCOMPARE(accessiblePage(grid), Page{});
+    QCOMPARE(accessiblePage(grid), TableRows{});
 }
 
 void AccessibilityTest::cellsReadThePageThePixelsShow() {
@@ -113,7 +115,7 @@ void AccessibilityTest::cellsReadThePageThePixelsShow() {
     program.clickGo();
     QAccessibleTableInterface* grid =
         QAccessible::queryAccessibleInterface(program.table())->tableInterface();
-    const Page page = accessiblePage(grid);
+    const TableRows page = accessiblePage(grid);
 
     QCOMPARE(page[0], velmora::testing::expected::FirstPageRow1);
     QCOMPARE(
@@ -122,7 +124,7 @@ void AccessibilityTest::cellsReadThePageThePixelsShow() {
         QPoint(-1, -1));
 
     program.clickReset();
-    QCOMPARE(accessiblePage(grid), Page{});
+    QCOMPARE(accessiblePage(grid), TableRows{});
 }
 
 void AccessibilityTest::cellsSitWhereTheyAreDrawn() {
@@ -139,12 +141,12 @@ void AccessibilityTest::controlsHaveNames_data() {
     QTest::addColumn<QString>("control");
     QTest::addColumn<QString>("name");
     // clang-format off
-    QTest::newRow("X box") << "xedit" << "X";
-    QTest::newRow("Y box") << "Yedit" << "Y";
-    QTest::newRow("GO") << "goBtn" << "GO";
-    QTest::newRow("reset") << "resetBTn" << "reset";
-    QTest::newRow("message line") << "msglabel" << QString::fromUtf8(StartMessage);
-    QTest::newRow("logo") << "Image1" << "Velmora software web page";
+    QTest::newRow("X box") << QString(object_name::XBox) << "X";
+    QTest::newRow("Y box") << QString(object_name::YBox) << "Y";
+    QTest::newRow("GO") << QString(object_name::GoButton) << "GO";
+    QTest::newRow("reset") << QString(object_name::ResetButton) << "reset";
+    QTest::newRow("message line") << QString(object_name::MessageLine) << "press GO   to start";
+    QTest::newRow("logo") << QString(object_name::Logo) << "Velmora software web page";
     // clang-format on
 }
 
@@ -172,7 +174,7 @@ void AccessibilityTest::tableAnnouncesEveryCellItChanges() {
     std::vector<std::vector<std::pair<int, int>>> heard;
     std::vector<std::vector<std::pair<int, int>>> changed;
     const auto record = [&](auto action) {
-        const Page before = program.rows();
+        const TableRows before = program.rows();
         changedCells().clear();
         action();
         heard.push_back(changedCells());
@@ -209,7 +211,7 @@ void AccessibilityTest::windowIsAFrame() {
 
 void AccessibilityTest::logoIsALinkWithAnActionOutsideTheTabOrder() {
     Program program;
-    auto* logo = program.form.findChild<QWidget*>(QStringLiteral("Image1"));
+    auto* logo = program.form.findChild<QWidget*>(QLatin1String(object_name::Logo));
     QAccessibleInterface* link = QAccessible::queryAccessibleInterface(logo);
     QCOMPARE(link->role(), QAccessible::Link);
     QCOMPARE(link->text(QAccessible::Name), QString::fromUtf8(LogoName));

@@ -1,6 +1,6 @@
 // The program's command line, run as a separate process with no display at all.
 
-#include "search/messages.h"
+#include "search/pair_order.h"
 #include "table/row_text.h"
 #include "tests/expected_pages.h"
 #include "tests/primitive_pairs.h"
@@ -9,6 +9,14 @@
 
 #include <QProcess>
 #include <QtTest>
+#include <cmath>
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
+extern char** environ;
 
 using namespace velmora;
 using velmora::testing::Program;
@@ -72,6 +80,18 @@ int triplesFrom9999(std::uint32_t firstY) {
     return count;
 }
 
+// The first line the pages from (x, y) print: the first pair from there on with coprime legs.
+QString firstLineFrom(GeneratorPair from) {
+    for (GeneratorPair pair = from;; pair = nextPair(pair)) {
+        if (velmora::testing::hasCoprimeLegs(pair.x, pair.y)) {
+            const std::uint32_t a = pair.x * pair.x - pair.y * pair.y;
+            const std::uint32_t b = 2 * pair.x * pair.y;
+            return line(formatRow({pair.x, pair.y, a, b, pair.x * pair.x + pair.y * pair.y,
+                                   std::atan2(double(a), double(b))}));
+        }
+    }
+}
+
 } // namespace
 
 class CommandLineTest : public QObject {
@@ -79,82 +99,133 @@ class CommandLineTest : public QObject {
 
 private slots:
     void initTestCase() { setUpApplication(); }
-    void commandLines_data();
-    void commandLines();
+    void information_data();
+    void information();
+    void printedPages_data();
+    void printedPages();
+    void usageErrors_data();
+    void usageErrors();
+    void informationThatCannotBeWrittenIsAnError_data();
+    void informationThatCannotBeWrittenIsAnError();
     void qtWindowOptionsReachQt();
     void pipeToHeadEndsAtOnce();
     void fullDiskIsReported();
+    void slowNonBlockingReaderGetsEveryLine();
     void threePagesAreThreeGoPresses();
 };
 
-void CommandLineTest::commandLines_data() {
+void CommandLineTest::information_data() {
     QTest::addColumn<QStringList>("arguments");
-    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("firstLine"); // of standard output
+    // clang-format off
+    QTest::newRow("help") << QStringList{"--help"} << "Usage: velmora [options]";
+    QTest::newRow("short help") << QStringList{"-h"} << "Usage: velmora [options]";
+    QTest::newRow("help with Qt's options") << QStringList{"--help-all"} << "Usage: velmora [options]";
+    QTest::newRow("version") << QStringList{"--version"} << "velmora 1.0.0";
+    // clang-format on
+}
+
+void CommandLineTest::information() {
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, firstLine);
+    const Run result = run(velmoraProgram(), arguments);
+    QCOMPARE(result.exitCode, 0);
+    QCOMPARE(result.lines.value(0), firstLine);
+    QCOMPARE(result.errors, QString());
+}
+
+void CommandLineTest::printedPages_data() {
+    QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<int>("lineCount"); // on standard output
     QTest::addColumn<QString>("firstLine");
     QTest::addColumn<QString>("lastLine");
-    QTest::addColumn<QString>("errors"); // standard error holds this
+    QTest::addColumn<QString>("errors"); // all of standard error
 
     const QString page1Start = line(expected::FirstPageRow1);
     const QString page1End = line(expected::FirstPageRow34);
     const QString last = line(expected::LastPairRow);
-    const QString pause = QString::fromUtf8(PageFullMessage);
-    const QString limit = QString::fromUtf8(LimitReachedMessage);
-    const QString corrected = QString::fromUtf8(PairCorrectedMessage);
-    const QString notANumber =
-        QStringLiteral("velmora: ") + QString::fromStdString(notAnIntegerMessage("ab")) + u'.';
-    const int from9886 = triplesFrom9999(9886);
+    const QString corrected =
+        QStringLiteral("velmora: X,Y modified.....press GO: the pages start at ");
     // clang-format off
-    QTest::newRow("help") << QStringList{"--help"} << 0 << -1 << "Usage: velmora [options]" << "" << "";
-    QTest::newRow("short help") << QStringList{"-h"} << 0 << -1 << "Usage: velmora [options]" << "" << "";
-    QTest::newRow("version") << QStringList{"--version"} << 0 << 1 << "velmora 1.0.0" << "velmora 1.0.0" << "";
-    QTest::newRow("unknown option") << QStringList{"--bogus"} << 2 << 0 << "" << "" << "Unknown option 'bogus'";
-    QTest::newRow("stray argument") << QStringList{"pages"} << 2 << 0 << "" << "" << "unexpected argument 'pages'";
-    QTest::newRow("first page") << QStringList{"--print"} << 0 << 34 << page1Start << page1End << pause + " next: 13,7";
-    QTest::newRow("single-dash option") << QStringList{"-print"} << 0 << 34 << page1Start << page1End << pause + " next: 13,7";
-    QTest::newRow("second page from the pair shown") << QStringList{"--print", "--from", "13,7"} << 0 << 34 << line(expected::SecondPageRow1) << "" << pause + " next: 18,14";
-    QTest::newRow("to the limit") << QStringList{"--print", "--from", "9999,9886", "--pages", "all"} << 0 << from9886 << "" << last << limit + " next: 9999,9998";
-    QTest::newRow("last pair again") << QStringList{"--print", "--from", "9999,9998", "--pages", "5"} << 0 << 1 << last << last << limit + " next: 9999,9998";
-    QTest::newRow("y corrected") << QStringList{"--print", "--from", "5,5"} << 0 << 34 << "5\t4\t9\t40\t41\t12.68" << "" << corrected + ": the pages start at 5,4";
-    QTest::newRow("both corrected") << QStringList{"--print", "--from", "0,0"} << 0 << 34 << page1Start << page1End << corrected + ": the pages start at 2,1";
-    QTest::newRow("x beyond the limit") << QStringList{"--print", "--from", "12345,2", "--pages", "all"} << 0 << -1 << "" << last << corrected + ": the pages start at 9999,2";
-    QTest::newRow("empty x") << QStringList{"--print", "--from", ",3"} << 0 << 34 << page1Start << page1End << corrected + ": the pages start at 2,1";
-    QTest::newRow("leading zeros") << QStringList{"--print", "--from", "0013,07"} << 0 << 34 << line(expected::SecondPageRow1) << "" << pause + " next: 18,14";
-    QTest::newRow("letters in x") << QStringList{"--print", "--from", "ab,1"} << 2 << 0 << "" << "" << notANumber;
-    QTest::newRow("letters in y") << QStringList{"--print", "--from", "7,ab"} << 2 << 0 << "" << "" << notANumber;
-    QTest::newRow("no comma") << QStringList{"--print", "--from", "7"} << 2 << 0 << "" << "" << "--from takes a pair X,Y";
-    QTest::newRow("no pages") << QStringList{"--print", "--pages", "0"} << 2 << 0 << "" << "" << "--pages takes";
-    QTest::newRow("pages not a number") << QStringList{"--print", "--pages", "some"} << 2 << 0 << "" << "" << "--pages takes";
-    QTest::newRow("from without print") << QStringList{"--from", "3,2"} << 2 << 0 << "" << "" << "go with --print";
+    QTest::newRow("first page") << QStringList{"--print"} << 34 << page1Start << page1End << "pause.... next: 13,7\n";
+    QTest::newRow("single-dash option") << QStringList{"-print"} << 34 << page1Start << page1End << "pause.... next: 13,7\n";
+    QTest::newRow("second page from the pair shown") << QStringList{"--print", "--from", "13,7"} << 34 << line(expected::SecondPageRow1) << firstLineFrom({18, 13}) << "pause.... next: 18,14\n";
+    QTest::newRow("to the limit, naming no next pair") << QStringList{"--print", "--from", "9999,9886", "--pages", "all"} << triplesFrom9999(9886) << firstLineFrom({9999, 9886}) << last << "upper limit reached\n";
+    QTest::newRow("last pair again") << QStringList{"--print", "--from", "9999,9998", "--pages", "5"} << 1 << last << last << "upper limit reached\n";
+    QTest::newRow("y corrected") << QStringList{"--print", "--from", "5,5"} << 34 << "5\t4\t9\t40\t41\t12.68" << firstLineFrom({14, 3}) << corrected + "5,4\npause.... next: 14,4\n";
+    QTest::newRow("both corrected") << QStringList{"--print", "--from", "0,0"} << 34 << page1Start << page1End << corrected + "2,1\npause.... next: 13,7\n";
+    QTest::newRow("x beyond the limit") << QStringList{"--print", "--from", "12345,2", "--pages", "all"} << triplesFrom9999(2) << firstLineFrom({9999, 2}) << last << corrected + "9999,2\nupper limit reached\n";
+    QTest::newRow("empty x") << QStringList{"--print", "--from", ",3"} << 34 << page1Start << page1End << corrected + "2,1\npause.... next: 13,7\n";
+    QTest::newRow("leading zeros") << QStringList{"--print", "--from", "0013,07"} << 34 << line(expected::SecondPageRow1) << firstLineFrom({18, 13}) << "pause.... next: 18,14\n";
     // clang-format on
 }
 
-void CommandLineTest::commandLines() {
+void CommandLineTest::printedPages() {
     QFETCH(QStringList, arguments);
-    QFETCH(int, exitCode);
     QFETCH(int, lineCount);
     QFETCH(QString, firstLine);
     QFETCH(QString, lastLine);
     QFETCH(QString, errors);
 
     const Run result = run(velmoraProgram(), arguments);
-    QCOMPARE(result.exitCode, exitCode);
-    if (lineCount >= 0) {
-        QCOMPARE(result.lines.size(), lineCount);
-    }
-    if (!firstLine.isEmpty()) {
-        QCOMPARE(result.lines.front(), firstLine);
-    }
-    if (!lastLine.isEmpty()) {
-        QCOMPARE(result.lines.back(), lastLine);
-    }
-    if (errors.isEmpty()) {
-        QCOMPARE(result.errors, QString());
-    } else {
-        QVERIFY2(result.errors.contains(errors), qPrintable(result.errors));
-        // One line for an error, and at most a note on a corrected pair before the closing line.
-        QVERIFY(result.errors.endsWith(u'\n') && result.errors.count(u'\n') <= 2);
-    }
+    QCOMPARE(result.exitCode, 0);
+    QCOMPARE(result.lines.size(), lineCount);
+    QCOMPARE(result.lines.front(), firstLine);
+    QCOMPARE(result.lines.back(), lastLine);
+    QCOMPARE(result.errors, errors);
+}
+
+void CommandLineTest::usageErrors_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("error"); // the one line on standard error, without its line end
+
+    const QString help = QStringLiteral(" (see velmora --help)");
+    // clang-format off
+    QTest::newRow("unknown option") << QStringList{"--bogus"} << "velmora: Unknown option 'bogus'." + help;
+    QTest::newRow("stray argument") << QStringList{"pages"} << "velmora: unexpected argument 'pages'" + help;
+    QTest::newRow("letters in x") << QStringList{"--print", "--from", "ab,1"} << "velmora: 'ab' is not a valid integer value.";
+    QTest::newRow("letters in y") << QStringList{"--print", "--from", "7,ab"} << "velmora: 'ab' is not a valid integer value.";
+    QTest::newRow("no comma") << QStringList{"--print", "--from", "7"} << "velmora: --from takes a pair X,Y" + help;
+    QTest::newRow("no pages") << QStringList{"--print", "--pages", "0"} << "velmora: --pages takes a number of pages from 1, or all" + help;
+    QTest::newRow("pages not a number") << QStringList{"--print", "--pages", "some"} << "velmora: --pages takes a number of pages from 1, or all" + help;
+    QTest::newRow("pages with a sign") << QStringList{"--print", "--pages", "-3"} << "velmora: --pages takes a number of pages from 1, or all" + help;
+    QTest::newRow("from without print") << QStringList{"--from", "3,2"} << "velmora: --from and --pages go with --print" + help;
+    QTest::newRow("terminal title sequence in a value") << QStringList{"--print", "--from", "\x1b]0;x\a,1"} << "velmora: '<U+001B>]0;x<U+0007>' is not a valid integer value.";
+    QTest::newRow("line break in a value") << QStringList{"--print", "--from", "1\n2,3"} << "velmora: '1<U+000A>2' is not a valid integer value.";
+    QTest::newRow("line break in an option name") << QStringList{"--a\nb"} << "velmora: Unknown option 'a<U+000A>b'." + help;
+    QTest::newRow("escape in a stray argument") << QStringList{"\x1b[2J"} << "velmora: unexpected argument '<U+001B>[2J'" + help;
+    // clang-format on
+}
+
+void CommandLineTest::usageErrors() {
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, error);
+
+    const Run result = run(velmoraProgram(), arguments);
+    QCOMPARE(result.exitCode, 2);
+    QCOMPARE(result.lines, QStringList());
+    QCOMPARE(result.errors, error + u'\n');
+}
+
+void CommandLineTest::informationThatCannotBeWrittenIsAnError_data() {
+    QTest::addColumn<QString>("command"); // $0 is the program
+    QTest::addColumn<QString>("error");   // how standard error begins
+    // clang-format off
+    QTest::newRow("help to a full disk") << "\"$0\" --help > /dev/full" << "velmora: cannot write the help: ";
+    QTest::newRow("help-all to a full disk") << "\"$0\" --help-all > /dev/full" << "velmora: cannot write the help: ";
+    QTest::newRow("version to a full disk") << "\"$0\" --version > /dev/full" << "velmora: cannot write the version: ";
+    QTest::newRow("version to a closed output") << "\"$0\" --version >&-" << "velmora: cannot write the version: ";
+    QTest::newRow("help to a closed output") << "\"$0\" --help >&-" << "velmora: cannot write the help: ";
+    // clang-format on
+}
+
+void CommandLineTest::informationThatCannotBeWrittenIsAnError() {
+    QFETCH(QString, command);
+    QFETCH(QString, error);
+    const Run result = run(QStringLiteral("/bin/sh"), {"-c", command, velmoraProgram()});
+    QCOMPARE(result.exitCode, 1);
+    QVERIFY2(result.errors.startsWith(error), qPrintable(result.errors));
+    QCOMPARE(result.errors.count(u'\n'), 1);
 }
 
 void CommandLineTest::qtWindowOptionsReachQt() {
@@ -193,6 +264,43 @@ void CommandLineTest::fullDiskIsReported() {
     QCOMPARE(result.errors.count(u'\n'), 1);
 }
 
+void CommandLineTest::slowNonBlockingReaderGetsEveryLine() {
+    // A pipe whose writing end is non-blocking, as some shells and programs hand it on, read
+    // slowly: the program must wait for room rather than stop half-way through a line.
+    int ends[2] = {-1, -1};
+    QVERIFY(::pipe(ends) == 0);
+    QVERIFY(::fcntl(ends[1], F_SETFL, ::fcntl(ends[1], F_GETFL) | O_NONBLOCK) == 0);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, ends[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addclose(&actions, ends[0]);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    const QByteArray program = velmoraProgram().toLocal8Bit();
+    char* const arguments[] = {const_cast<char*>(program.constData()), const_cast<char*>("--print"),
+                               const_cast<char*>("--pages"), const_cast<char*>("200"), nullptr};
+    pid_t child = 0;
+    const int spawned =
+        posix_spawn(&child, program.constData(), &actions, nullptr, arguments, environ);
+    posix_spawn_file_actions_destroy(&actions);
+    ::close(ends[1]);
+    QCOMPARE(spawned, 0);
+
+    QByteArray output;
+    char buffer[4096];
+    for (ssize_t count = 0; (count = ::read(ends[0], buffer, sizeof buffer)) > 0;) {
+        output.append(buffer, count);
+        std::this_thread::sleep_for(std::chrono::microseconds(500));
+    }
+    ::close(ends[0]);
+    int status = 0;
+    QCOMPARE(::waitpid(child, &status, 0), child);
+    QVERIFY(WIFEXITED(status));
+    QCOMPARE(WEXITSTATUS(status), 0);
+    QVERIFY(output.size() > 65536);
+    QVERIFY(output.endsWith('\n'));
+    QCOMPARE(output.count('\n'), 200 * RowCount);
+}
+
 void CommandLineTest::threePagesAreThreeGoPresses() {
     const Run printed = run(velmoraProgram(), {"--print", "--pages", "3"});
     QCOMPARE(printed.exitCode, 0);
@@ -206,9 +314,8 @@ void CommandLineTest::threePagesAreThreeGoPresses() {
         }
     }
     QCOMPARE(printed.lines, shown);
-    QCOMPARE(printed.errors, QStringLiteral("%1 next: %2,%3\n")
-                                 .arg(QString::fromUtf8(PageFullMessage), program.xedit()->text(),
-                                      program.yedit()->text()));
+    QCOMPARE(printed.errors, QStringLiteral("pause.... next: %1,%2\n")
+                                 .arg(program.xedit()->text(), program.yedit()->text()));
 }
 
 QTEST_MAIN(CommandLineTest)

@@ -1,11 +1,12 @@
 // A hundred thousand GO presses with random box texts, checked against rules worked out apart
-// from the program: which texts are numbers, what pairs the boxes may hold, which rows a table
-// may show.
+// from the program: which texts are numbers, what pairs the boxes may hold, which triples a page
+// must show.
 
-#include "search/commands.h"
 #include "search/convert.h"
 #include "search/messages.h"
-#include "tests/recording_window.h"
+#include "search/page_run.h"
+#include "table/row_text.h"
+#include "tests/primitive_pairs.h"
 #include "tests/row_check.h"
 
 #include <gtest/gtest.h>
@@ -52,60 +53,65 @@ bool isNumberText(const std::string& text) {
     return text.size() > start && text.find_first_not_of("0123456789", start) == std::string::npos;
 }
 
-TEST(GoCampaign, RandomEntriesNeverLeaveABadPairOrABadRow) {
-    std::mt19937 random(20261215);
-    SearchState state;
-    RecordingWindow window;
-    startSearch(state, window);
+// The pairs from `from` on, in search order, that a page must accept: the next primitive pairs
+// by the definition, up to RowCount of them or the limit.
+std::vector<GeneratorPair> expectedPairs(GeneratorPair from) {
+    std::vector<GeneratorPair> pairs;
+    for (GeneratorPair pair = from; pair.x <= MaxX && pairs.size() < RowCount;
+         pair = pair.y + 1 < pair.x ? GeneratorPair{pair.x, pair.y + 1}
+                                    : GeneratorPair{pair.x + 1, 1}) {
+        if (hasCoprimeLegs(pair.x, pair.y)) {
+            pairs.push_back(pair);
+        }
+    }
+    return pairs;
+}
 
+TEST(GoCampaign, RandomEntriesNeverGiveABadPairOrABadRow) {
+    std::mt19937 random(20261215);
     int errors = 0;
     int corrected = 0;
     int pages = 0;
     for (int press = 0; press < 100'000; ++press) {
         const std::string xEntered = randomBoxText(random);
         const std::string yEntered = randomBoxText(random);
-        window.setBoxes(xEntered, yEntered);
-        const std::string messageBefore = window.message;
-        const auto rowsBefore = window.rows;
+        const auto entry = [&] { return readPair(xEntered, yEntered); };
         const bool anyEmpty = xEntered.empty() || yEntered.empty();
         const std::string* badText = anyEmpty                  ? nullptr
                                      : !isNumberText(xEntered) ? &xEntered
                                      : !isNumberText(yEntered) ? &yEntered
                                                                : nullptr;
-        try {
-            nextPage(state, window);
-            ASSERT_EQ(badText, nullptr)
-                << "no error for '" << xEntered << "', '" << yEntered << "'";
-        } catch (const NotAnIntegerError& error) {
-            ASSERT_NE(badText, nullptr) << "error for '" << xEntered << "', '" << yEntered << "'";
-            ASSERT_EQ(std::string(error.what()), notAnIntegerMessage(*badText));
-            ASSERT_EQ(window.xBox, xEntered);
-            ASSERT_EQ(window.yBox, yEntered);
-            ASSERT_EQ(window.message, messageBefore);
-            ASSERT_EQ(window.rows, rowsBefore);
-            ++errors;
+        const std::string context = "'" + xEntered + "', '" + yEntered + "'";
+        if (badText != nullptr) {
+            try {
+                (void)entry();
+                FAIL() << "no error for " << context;
+            } catch (const NotAnIntegerError& error) {
+                ASSERT_EQ(std::string(error.what()), conversionErrorText(*badText)) << context;
+                ++errors;
+            }
             continue;
         }
 
-        const int x = std::stoi(window.xBox);
-        const int y = std::stoi(window.yBox);
-        ASSERT_TRUE(2 <= x && x <= 9999 && 1 <= y && y < x)
-            << "boxes (" << window.xBox << ", " << window.yBox << ") after '" << xEntered << "', '"
-            << yEntered << "'";
-        if (window.message == PairCorrectedMessage) {
-            ASSERT_EQ(window.rows, rowsBefore);
+        const PairEntry read = entry();
+        const GeneratorPair pair = read.pair;
+        ASSERT_TRUE(2 <= pair.x && pair.x <= MaxX && 1 <= pair.y && pair.y < pair.x)
+            << "(" << pair.x << ", " << pair.y << ") from " << context;
+        if (read.corrected) {
             ++corrected;
-        } else {
-            ASSERT_TRUE(window.message == PageFullMessage || window.message == LimitReachedMessage)
-                << window.message;
-            ++pages;
+            continue;
         }
-        if (window.rows != rowsBefore) {
-            for (const RowTexts& cells : window.rows) {
-                ASSERT_EQ(rowProblem(cells), "")
-                    << "after '" << xEntered << "', '" << yEntered << "'";
-            }
+        const Page page = runPage(pair);
+        const std::vector<GeneratorPair> wanted = expectedPairs(pair);
+        ASSERT_EQ(page.rows().size(), wanted.size()) << context;
+        for (std::size_t row = 0; row < wanted.size(); ++row) {
+            const TripleRow& values = page.rows()[row];
+            ASSERT_EQ((GeneratorPair{values.x, values.y}), wanted[row]) << context;
+            ASSERT_EQ(rowProblem(formatRow(values)), "") << context;
         }
+        ASSERT_TRUE(2 <= page.next.x && page.next.x <= MaxX && 1 <= page.next.y &&
+                    page.next.y < page.next.x);
+        ++pages;
     }
     // The draw gave every kind of outcome plenty of times.
     EXPECT_GT(errors, 10'000);

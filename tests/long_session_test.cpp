@@ -21,7 +21,7 @@ QString runSession(int presses) {
     for (int press = 1; press <= presses; ++press) {
         if (press % 50 == 0) {
             program.clickReset();
-            if (program.rows() != velmora::testing::Page{}) {
+            if (program.rows() != velmora::testing::TableRows{}) {
                 return QStringLiteral("reset left rows");
             }
         }

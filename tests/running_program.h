@@ -1,7 +1,8 @@
 #pragma once
 
 #include "table/results_table.h"
-#include "window/tform1.h"
+#include "window/main_window.h"
+#include "window/object_names.h"
 
 #include <QClipboard>
 #include <QLabel>
@@ -14,11 +15,12 @@
 
 namespace velmora::testing {
 
-using Page = std::array<RowTexts, RowCount>;
+// What the table shows, top row first.
+using TableRows = std::array<RowTexts, RowCount>;
 
 // A started program: its shown main window.
 struct Program {
-    TForm1 form;
+    MainWindow form;
 
     Program() {
         form.show();
@@ -34,12 +36,12 @@ struct Program {
         }
         return found;
     }
-    QLineEdit* xedit() { return control<QLineEdit>("xedit"); }
-    QLineEdit* yedit() { return control<QLineEdit>("Yedit"); }
-    QPushButton* goBtn() { return control<QPushButton>("goBtn"); }
-    QPushButton* resetBtn() { return control<QPushButton>("resetBTn"); }
-    QLabel* msglabel() { return control<QLabel>("msglabel"); }
-    ResultsTable* table() { return control<ResultsTable>("PaintBox1"); }
+    QLineEdit* xedit() { return control<QLineEdit>(object_name::XBox); }
+    QLineEdit* yedit() { return control<QLineEdit>(object_name::YBox); }
+    QPushButton* goBtn() { return control<QPushButton>(object_name::GoButton); }
+    QPushButton* resetBtn() { return control<QPushButton>(object_name::ResetButton); }
+    QLabel* msglabel() { return control<QLabel>(object_name::MessageLine); }
+    ResultsTable* table() { return control<ResultsTable>(object_name::Table); }
 
     // Selects all of a box with Home and Shift+End, then types over it.
     void typeInto(QLineEdit* box, const QString& text) {
@@ -63,10 +65,10 @@ struct Program {
     void clickGo() { QTest::mouseClick(goBtn(), Qt::LeftButton); }
     void clickReset() { QTest::mouseClick(resetBtn(), Qt::LeftButton); }
 
-    Page rows() {
-        Page texts{};
-        for (std::uint8_t row = 1; row <= RowCount; ++row) {
-            texts[row - 1u] = table()->rowTexts(row);
+    TableRows rows() {
+        TableRows texts{};
+        for (int row = 0; row < RowCount; ++row) {
+            texts[static_cast<std::size_t>(row)] = table()->rowTexts(row);
         }
         return texts;
     }

@@ -54,7 +54,7 @@ void ScalingTest::tableScalesAsOne() {
 void ScalingTest::logoAndIconAreDrawnForTheScreen() {
     const int ratio = expectedRatio();
     Program program;
-    const QPixmap logo = program.control<QLabel>("Image1")->pixmap();
+    const QPixmap logo = program.control<QLabel>(velmora::object_name::Logo)->pixmap();
     QCOMPARE(qRound(logo.devicePixelRatio()), ratio);
     QCOMPARE(logo.size(), QSize(79, 19) * ratio);
 

@@ -1,13 +1,14 @@
-// The search and its commands, driven through a recording window.
+// The search: pair order, the primitive test, reading and correcting entered pairs, pages, and
+// the texts the search gives the user.
 
-#include "search/commands.h"
 #include "search/convert.h"
 #include "search/messages.h"
+#include "search/page_run.h"
 #include "search/pair_order.h"
+#include "table/row_text.h"
 #include "tests/case_name.h"
 #include "tests/expected_pages.h"
 #include "tests/primitive_pairs.h"
-#include "tests/recording_window.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -19,46 +20,6 @@ namespace velmora::testing {
 namespace {
 
 using ::testing::ThrowsMessage;
-
-// Each text the user can see, checked once against its wording here; every other test uses the
-// named constant.
-struct TextCase {
-    const char* name;
-    std::string_view text;
-    std::string_view wording;
-};
-
-class ProgramText : public ::testing::TestWithParam<TextCase> {};
-
-TEST_P(ProgramText, ReadsExactly) {
-    EXPECT_EQ(GetParam().text, GetParam().wording);
-}
-
-// clang-format off
-INSTANTIATE_TEST_SUITE_P(Texts, ProgramText, ::testing::Values(
-    TextCase{"title", AppTitle, "Velmora"},
-    TextCase{"start", StartMessage, "press GO   to start"},
-    TextCase{"corrected", PairCorrectedMessage, "X,Y modified.....press GO"},
-    TextCase{"busy", BusyMessage, "busy..."},
-    TextCase{"page_full", PageFullMessage, "pause...."},
-    TextCase{"limit", LimitReachedMessage, "upper limit reached"},
-    TextCase{"formula_1", FormulaLines[0], "a\u00b2 + b\u00b2 = c\u00b2"},
-    TextCase{"formula_2", FormulaLines[1], "a = x\u00b2 - y\u00b2"},
-    TextCase{"formula_3", FormulaLines[2], "b = 2xy"},
-    TextCase{"formula_4", FormulaLines[3], "c = x\u00b2 + y\u00b2"},
-    TextCase{"heading_x", ColumnHeadings[0], "X"},
-    TextCase{"heading_angle", ColumnHeadings[5], "angle"},
-    TextCase{"go", GoCaption, "GO"},
-    TextCase{"reset", ResetCaption, "reset"},
-    TextCase{"logo_caption", LogoCaption, "software"}),
-    CaseName{});
-// clang-format on
-
-TEST(ConversionErrorText, QuotesTheBoxText) {
-    EXPECT_EQ(notAnIntegerMessage("ab"), "'ab' is not a valid integer value");
-}
-
-// ---------------------------------------------------------------------------------------------
 
 TEST(PairOrder, YRisesToXMinusOneThenXRises) {
     EXPECT_EQ(nextPair({2, 1}), (GeneratorPair{3, 1}));
@@ -96,7 +57,7 @@ TEST_P(ParseIntegerTest, AcceptsOnlyASignedRunOfAsciiDigits) {
         EXPECT_EQ(parseInteger(c.text), *c.value);
     } else {
         EXPECT_THAT([&] { (void)parseInteger(c.text); },
-                    ThrowsMessage<NotAnIntegerError>(notAnIntegerMessage(c.text)));
+                    ThrowsMessage<NotAnIntegerError>(conversionErrorText(c.text)));
     }
 }
 
@@ -111,7 +72,8 @@ INSTANTIATE_TEST_SUITE_P(
         ConvertCase{"inner_blank", "1 2", std::nullopt},
         ConvertCase{"leading_blank", " 12", std::nullopt},
         ConvertCase{"trailing_blank", "12 ", std::nullopt},
-        ConvertCase{"decimal", "1.5", std::nullopt}, ConvertCase{"hex", "$1F", std::nullopt},
+        ConvertCase{"decimal", "1.5", std::nullopt},
+        ConvertCase{"hexadecimal_with_a_dollar", "$1F", std::nullopt},
         ConvertCase{"arabic_indic_digits", "\u0661\u0662", std::nullopt},
         ConvertCase{"fullwidth_digit", "\uff15", std::nullopt},
         ConvertCase{"beyond_32_bits", "2147483648", std::nullopt}),
@@ -119,131 +81,175 @@ INSTANTIATE_TEST_SUITE_P(
 
 // ---------------------------------------------------------------------------------------------
 
-// A freshly started program: startSearch has run on a new state and window.
-class StartedProgram : public ::testing::Test {
-protected:
-    void SetUp() override { startSearch(state, window); }
-
-    void go(std::string x, std::string y) {
-        window.setBoxes(std::move(x), std::move(y));
-        nextPage(state, window);
-    }
-
-    SearchState state;
-    RecordingWindow window;
+struct EntryCase {
+    const char* name;
+    std::string xEntered;
+    std::string yEntered;
+    GeneratorPair pair; // what the boxes show afterwards
+    bool corrected;     // a corrected pair runs nothing
 };
 
-TEST_F(StartedProgram, ShowsTheDefaultPairStartMessageAndFormulas) {
-    EXPECT_EQ(window.xBox, "2");
-    EXPECT_EQ(window.yBox, "1");
-    EXPECT_EQ(window.message, StartMessage);
-    for (std::size_t line = 0; line < FormulaLines.size(); ++line) {
-        EXPECT_EQ(window.formulaLines[line], FormulaLines[line]);
-    }
-    EXPECT_EQ(window.rowsDrawn, 0);
+class ReadPairTest : public ::testing::TestWithParam<EntryCase> {};
+
+TEST_P(ReadPairTest, CorrectsThePairAsGoDoes) {
+    const EntryCase& c = GetParam();
+    const PairEntry entry = readPair(c.xEntered, c.yEntered);
+    EXPECT_EQ(entry.pair, c.pair);
+    EXPECT_EQ(entry.corrected, c.corrected);
 }
 
-TEST_F(StartedProgram, ShowsBusyBeforeTheFirstRowAndLetsItPaint) {
-    nextPage(state, window);
-    EXPECT_EQ(window.messageAtEventProcessing, std::vector<std::string>{std::string(BusyMessage)});
-    EXPECT_EQ(window.messagesShown,
-              (std::vector<std::string>{std::string(StartMessage), std::string(BusyMessage),
-                                        std::string(PageFullMessage)}));
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Entries, ReadPairTest, ::testing::Values(
+    EntryCase{"both_empty", "", "", {2, 1}, true},
+    EntryCase{"x_empty", "", "7", {2, 1}, true},
+    EntryCase{"y_empty", "9", "", {2, 1}, true},
+    EntryCase{"y_empty_x_not_a_number", "abc", "", {2, 1}, true},
+    EntryCase{"x_below_two", "1", "1", {2, 1}, true},
+    EntryCase{"y_equal_to_x", "5", "5", {5, 4}, true},
+    EntryCase{"y_above_x", "6", "9000", {6, 5}, true},
+    EntryCase{"y_zero", "7", "0", {7, 1}, true},
+    EntryCase{"both_zero", "0", "0", {2, 1}, true},
+    EntryCase{"negative_x", "-5", "3", {2, 1}, true},
+    EntryCase{"negative_pair", "-1", "-1", {2, 1}, true},
+    EntryCase{"negative_y", "8", "-3", {8, 1}, true},
+    EntryCase{"beyond_four_digits", "12345", "2", {9999, 2}, true},
+    EntryCase{"leading_zeros_run_at_once", "0012", "5", {12, 5}, false},
+    EntryCase{"plus_signs_run_at_once", "+9", "+2", {9, 2}, false},
+    EntryCase{"valid_pair_runs", "100", "99", {100, 99}, false}),
+    CaseName{});
+// clang-format on
+
+struct BadEntryCase {
+    const char* name;
+    std::string xEntered;
+    std::string yEntered;
+    std::string error; // the whole message, as the error box and the command line show it
+};
+
+class BadEntryTest : public ::testing::TestWithParam<BadEntryCase> {};
+
+TEST_P(BadEntryTest, RaisesTheConversionErrorNamingTheBadBox) {
+    const BadEntryCase& c = GetParam();
+    EXPECT_THAT([&] { (void)readPair(c.xEntered, c.yEntered); },
+                ThrowsMessage<NotAnIntegerError>(c.error));
 }
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Entries, BadEntryTest, ::testing::Values(
+    BadEntryCase{"letters_in_x", "abc", "1", "'abc' is not a valid integer value."},
+    BadEntryCase{"letters_in_y", "5", "x", "'x' is not a valid integer value."},
+    BadEntryCase{"x_reported_first", "a", "b", "'a' is not a valid integer value."},
+    BadEntryCase{"blank_before_digits", " 5", "1", "' 5' is not a valid integer value."},
+    BadEntryCase{"minus_alone", "9", "-", "'-' is not a valid integer value."},
+    BadEntryCase{"non_ascii_digit", "\uff15", "1", "'\uff15' is not a valid integer value."},
+    BadEntryCase{"markup", "<b>", "1", "'<b>' is not a valid integer value."},
+    BadEntryCase{"nul_shown_as_a_symbol", std::string("1\0" "2", 3), "1", "'1\u24002' is not a valid integer value."},
+    BadEntryCase{"right_to_left_override_named", "\u202e12", "1", "'<U+202E>12' is not a valid integer value."},
+    BadEntryCase{"zero_width_space_named", "1\u200b2", "1", "'1<U+200B>2' is not a valid integer value."},
+    BadEntryCase{"line_break_named", "1\n2", "1", "'1<U+000A>2' is not a valid integer value."},
+    BadEntryCase{"escape_named", "\x1b]0;", "1", "'<U+001B>]0;' is not a valid integer value."}),
+    CaseName{});
+// clang-format on
 
 // ---------------------------------------------------------------------------------------------
 
-struct PageCase {
+struct VisibleCase {
     const char* name;
-    std::string startX;
-    std::string startY;
-    std::vector<std::pair<int, RowTexts>> expectedRows;
-    int rowsWritten;
-    std::string_view message;
-    std::string nextX;
-    std::string nextY;
+    std::string text;
+    std::string shown;
 };
 
-class PageRun : public StartedProgram, public ::testing::WithParamInterface<PageCase> {};
+class VisibleTextTest : public ::testing::TestWithParam<VisibleCase> {};
 
-TEST_P(PageRun, WritesItsRowsAndLeavesTheNextPair) {
+TEST_P(VisibleTextTest, NamesWhatWouldNotShow) {
+    EXPECT_EQ(visibleText(GetParam().text), GetParam().shown);
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Texts, VisibleTextTest, ::testing::Values(
+    VisibleCase{"plain_text_unchanged", "abc 12 \u00e9\u20ac\U0001F600\u0661", "abc 12 \u00e9\u20ac\U0001F600\u0661"},
+    VisibleCase{"tab_and_carriage_return", "\t\r", "<U+0009><U+000D>"},
+    VisibleCase{"delete_and_c1_control", "\x7f\u009b", "<U+007F><U+009B>"},
+    VisibleCase{"direction_isolates_and_marks", "\u2066\u200f\u061c", "<U+2066><U+200F><U+061C>"},
+    VisibleCase{"line_and_paragraph_separators", "\u2028\u2029", "<U+2028><U+2029>"},
+    VisibleCase{"byte_order_mark_and_soft_hyphen", "\ufeff\u00ad", "<U+FEFF><U+00AD>"},
+    VisibleCase{"tag_character", "\U000E0041", "<U+E0041>"},
+    VisibleCase{"not_utf8", "a\xff\xc0\x80", "a<0xFF><0xC0><0x80>"},
+    VisibleCase{"cut_sequence", "\xe2\x82", "<0xE2><0x82>"},
+    VisibleCase{"encoded_surrogate", "\xed\xa0\x80", "<0xED><0xA0><0x80>"}),
+    CaseName{});
+// clang-format on
+
+struct FullStopCase {
+    const char* name;
+    std::string text;
+    std::string shown;
+};
+
+class ClosingFullStopTest : public ::testing::TestWithParam<FullStopCase> {};
+
+TEST_P(ClosingFullStopTest, EndsLikeASentence) {
+    EXPECT_EQ(withClosingFullStop(GetParam().text), GetParam().shown);
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Texts, ClosingFullStopTest, ::testing::Values(
+    FullStopCase{"letter", "value", "value."},
+    FullStopCase{"quote_sorts_before_full_stop", "'x'", "'x'"},
+    FullStopCase{"full_stop", "done.", "done."},
+    FullStopCase{"hyphen_sorts_before_full_stop", "x-", "x-"},
+    FullStopCase{"empty", "", ""}),
+    CaseName{});
+// clang-format on
+
+// ---------------------------------------------------------------------------------------------
+
+std::vector<RowTexts> rowTexts(const Page& page) {
+    std::vector<RowTexts> texts;
+    for (const TripleRow& values : page.rows()) {
+        texts.push_back(formatRow(values));
+    }
+    return texts;
+}
+
+struct PageCase {
+    const char* name;
+    GeneratorPair from;
+    std::vector<std::pair<int, RowTexts>> expectedRows; // row from 0, texts
+    int rowCount;
+    PageEnd end;
+    GeneratorPair next;
+};
+
+class PageRun : public ::testing::TestWithParam<PageCase> {};
+
+TEST_P(PageRun, AcceptsItsRowsAndNamesTheNextPair) {
     const PageCase& c = GetParam();
-    window.fillRows("earlier");
-    go(c.startX, c.startY);
+    const Page page = runPage(c.from);
+    const std::vector<RowTexts> texts = rowTexts(page);
 
-    for (const auto& [number, cells] : c.expectedRows) {
-        EXPECT_EQ(window.row(number), cells) << "row " << number;
+    ASSERT_EQ(page.rowCount, c.rowCount);
+    for (const auto& [row, cells] : c.expectedRows) {
+        EXPECT_EQ(texts.at(static_cast<std::size_t>(row)), cells) << "row " << row;
     }
-    EXPECT_EQ(window.rowsDrawn, c.rowsWritten);
-    for (int number = c.rowsWritten + 1; number <= RowCount; ++number) {
-        EXPECT_EQ(window.row(number)[0], "earlier") << "row " << number << " was overwritten";
-    }
-    EXPECT_EQ(window.message, c.message);
-    EXPECT_EQ(window.xBox, c.nextX);
-    EXPECT_EQ(window.yBox, c.nextY);
+    EXPECT_EQ(page.end, c.end);
+    EXPECT_EQ(page.next, c.next);
+    EXPECT_EQ(endMessage(page.end),
+              c.end == PageEnd::PageFull ? "pause...." : "upper limit reached");
 }
 
-INSTANTIATE_TEST_SUITE_P(Pages, PageRun,
-                         ::testing::Values(PageCase{"first_page",
-                                                    "2",
-                                                    "1",
-                                                    {{1, expected::FirstPageRow1},
-                                                     {2, expected::FirstPageRow2},
-                                                     {3, expected::FirstPageRow3},
-                                                     {4, expected::FirstPageRow4},
-                                                     {34, expected::FirstPageRow34}},
-                                                    RowCount,
-                                                    PageFullMessage,
-                                                    "13",
-                                                    "7"},
-                                           PageCase{"second_page",
-                                                    "13",
-                                                    "7",
-                                                    {{1, expected::SecondPageRow1}},
-                                                    RowCount,
-                                                    PageFullMessage,
-                                                    "18",
-                                                    "14"},
-                                           PageCase{"last_pair",
-                                                    "9999",
-                                                    "9998",
-                                                    {{1, expected::LastPairRow}},
-                                                    1,
-                                                    LimitReachedMessage,
-                                                    "9999",
-                                                    "9998"},
-                                           PageCase{"short_page_at_the_limit",
-                                                    "9999",
-                                                    "9990",
-                                                    {{1, expected::RowsFrom9999And9990[0]},
-                                                     {2, expected::RowsFrom9999And9990[1]},
-                                                     {3, expected::RowsFrom9999And9990[2]}},
-                                                    3,
-                                                    LimitReachedMessage,
-                                                    "9999",
-                                                    "9998"}),
-                         CaseName{});
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Pages, PageRun, ::testing::Values(
+    PageCase{"first_page", {2, 1}, {{0, expected::FirstPageRow1}, {1, expected::FirstPageRow2}, {2, expected::FirstPageRow3}, {3, expected::FirstPageRow4}, {33, expected::FirstPageRow34}}, RowCount, PageEnd::PageFull, {13, 7}},
+    PageCase{"second_page", {13, 7}, {{0, expected::SecondPageRow1}}, RowCount, PageEnd::PageFull, {18, 14}},
+    PageCase{"last_pair", {9999, 9998}, {{0, expected::LastPairRow}}, 1, PageEnd::LimitReached, {9999, 9998}},
+    PageCase{"short_page_at_the_limit", {9999, 9990}, {{0, expected::RowsFrom9999And9990[0]}, {1, expected::RowsFrom9999And9990[1]}, {2, expected::RowsFrom9999And9990[2]}}, 3, PageEnd::LimitReached, {9999, 9998}}),
+    CaseName{});
+// clang-format on
 
-TEST_F(StartedProgram, PagesOnFromWhereTheLastPageStopped) {
-    go("2", "1");
-    nextPage(state, window);
-    EXPECT_EQ(window.row(1), expected::SecondPageRow1);
-    EXPECT_EQ(window.rowsDrawn, 2 * RowCount);
-}
-
-TEST_F(StartedProgram, GoAtTheLimitRepeatsTheLastPair) {
-    go("9999", "9998");
-    nextPage(state, window);
-    EXPECT_EQ(window.rowsDrawn, 2);
-    EXPECT_EQ(window.row(1)[1], "9998");
-    EXPECT_EQ(window.message, LimitReachedMessage);
-    EXPECT_EQ(window.xBox, "9999");
-    EXPECT_EQ(window.yBox, "9998");
-}
-
-TEST_F(StartedProgram, FullPageOnTheLastPairEndsAtTheLimit) {
+TEST(PageRunAtTheLimit, AFullPageEndingOnTheLastPairEndsAtTheLimit) {
     // Walk back from the last pair to the pair that starts a page ending exactly on it.
-    GeneratorPair start{MaxX, MaxX - 1};
+    GeneratorPair start = LastPair;
     int accepted = 0;
     for (std::uint32_t x = MaxX; accepted < RowCount; --x) {
         for (std::uint32_t y = x - 1; y >= 1 && accepted < RowCount; --y) {
@@ -253,121 +259,13 @@ TEST_F(StartedProgram, FullPageOnTheLastPairEndsAtTheLimit) {
             }
         }
     }
-    go(std::to_string(start.x), std::to_string(start.y));
-
-    EXPECT_EQ(window.rowsDrawn, RowCount);
-    EXPECT_EQ(window.row(1)[0], std::to_string(start.x));
-    EXPECT_EQ(window.row(1)[1], std::to_string(start.y));
-    EXPECT_EQ(window.row(RowCount)[1], "9998");
-    EXPECT_EQ(window.message, LimitReachedMessage);
-    EXPECT_EQ(window.xBox, "9999");
-    EXPECT_EQ(window.yBox, "9998");
-}
-
-// ---------------------------------------------------------------------------------------------
-
-struct GoCase {
-    const char* name;
-    std::string xEntered;
-    std::string yEntered;
-    std::string xShown; // boxes afterwards
-    std::string yShown;
-    std::string_view message;
-};
-
-class GoCorrection : public StartedProgram, public ::testing::WithParamInterface<GoCase> {};
-
-TEST_P(GoCorrection, CorrectsThePairOrRunsAPage) {
-    const GoCase& c = GetParam();
-    window.fillRows("earlier");
-    go(c.xEntered, c.yEntered);
-
-    EXPECT_EQ(window.xBox, c.xShown);
-    EXPECT_EQ(window.yBox, c.yShown);
-    EXPECT_EQ(window.message, c.message);
-    if (c.message == PairCorrectedMessage) {
-        EXPECT_EQ(window.rowsDrawn, 0);
-        EXPECT_EQ(window.row(1)[0], "earlier");
-        EXPECT_EQ(state.row, 1);
-    }
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Entries, GoCorrection,
-    ::testing::Values(GoCase{"both_empty", "", "", "2", "1", PairCorrectedMessage},
-                      GoCase{"x_empty", "", "7", "2", "1", PairCorrectedMessage},
-                      GoCase{"y_empty", "9", "", "2", "1", PairCorrectedMessage},
-                      GoCase{"x_below_two", "1", "1", "2", "1", PairCorrectedMessage},
-                      GoCase{"y_equal_to_x", "5", "5", "5", "4", PairCorrectedMessage},
-                      GoCase{"y_above_x", "6", "9000", "6", "5", PairCorrectedMessage},
-                      GoCase{"y_zero", "7", "0", "7", "1", PairCorrectedMessage},
-                      GoCase{"both_zero", "0", "0", "2", "1", PairCorrectedMessage},
-                      GoCase{"negative_x", "-5", "3", "2", "1", PairCorrectedMessage},
-                      GoCase{"negative_pair", "-1", "-1", "2", "1", PairCorrectedMessage},
-                      GoCase{"negative_y", "8", "-3", "8", "1", PairCorrectedMessage},
-                      GoCase{"beyond_four_digits", "12345", "2", "9999", "2", PairCorrectedMessage},
-                      GoCase{"leading_zeros_run_at_once", "0012", "5", "17", "15", PageFullMessage},
-                      GoCase{"plus_signs_run_at_once", "+9", "+2", "16", "4", PageFullMessage},
-                      GoCase{"valid_pair_runs", "100", "99", "101", "67", PageFullMessage}),
-    CaseName{});
-
-struct BadEntryCase {
-    const char* name;
-    std::string xEntered;
-    std::string yEntered;
-    std::string error;
-};
-
-class GoBadEntry : public StartedProgram, public ::testing::WithParamInterface<BadEntryCase> {};
-
-TEST_P(GoBadEntry, RaisesTheConversionErrorAndChangesNothing) {
-    const BadEntryCase& c = GetParam();
-    go("2", "1"); // a full page: row stands at 35, the boxes at 13 and 7
-    const std::array<RowTexts, RowCount> pageBefore = window.rows;
-    const SearchState stateBefore = state;
-    window.setBoxes(c.xEntered, c.yEntered);
-
-    EXPECT_THAT([&] { nextPage(state, window); }, ThrowsMessage<NotAnIntegerError>(c.error));
-    EXPECT_EQ(window.xBox, c.xEntered);
-    EXPECT_EQ(window.yBox, c.yEntered);
-    EXPECT_EQ(window.message, PageFullMessage);
-    EXPECT_EQ(window.rows, pageBefore);
-    EXPECT_EQ(state.row, stateBefore.row);
-    EXPECT_EQ(state.x, stateBefore.x);
-    EXPECT_EQ(state.y, stateBefore.y);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Entries, GoBadEntry,
-    ::testing::Values(
-        BadEntryCase{"letters_in_x", "abc", "1", "'abc' is not a valid integer value"},
-        BadEntryCase{"letters_in_y", "5", "x", "'x' is not a valid integer value"},
-        BadEntryCase{"x_reported_first", "a", "b", "'a' is not a valid integer value"},
-        BadEntryCase{"blank_before_digits", " 5", "1", "' 5' is not a valid integer value"},
-        BadEntryCase{"minus_alone", "9", "-", "'-' is not a valid integer value"},
-        BadEntryCase{"non_ascii_digit", "\uff15", "1", "'\uff15' is not a valid integer value"},
-        BadEntryCase{"markup", "<b>", "1", "'<b>' is not a valid integer value"}),
-    CaseName{});
-
-// ---------------------------------------------------------------------------------------------
-
-TEST_F(StartedProgram, ResetAfterSeveralPagesBlanksEverythingAndStartsOver) {
-    go("2", "1");
-    nextPage(state, window);
-    nextPage(state, window);
-
-    resetSearch(state, window);
-    EXPECT_EQ(window.xBox, "2");
-    EXPECT_EQ(window.yBox, "1");
-    EXPECT_EQ(window.message, StartMessage);
-    for (int number = 1; number <= RowCount; ++number) {
-        EXPECT_EQ(window.row(number), RowTexts{}) << "row " << number;
-    }
-
-    nextPage(state, window);
-    EXPECT_EQ(window.row(1), expected::FirstPageRow1);
-    EXPECT_EQ(window.xBox, "13");
-    EXPECT_EQ(window.yBox, "7");
+    const Page page = runPage(start);
+    EXPECT_EQ(page.rowCount, RowCount);
+    EXPECT_EQ(page.rows().front().x, start.x);
+    EXPECT_EQ(page.rows().front().y, start.y);
+    EXPECT_EQ(page.rows().back().y, MaxX - 1);
+    EXPECT_EQ(page.end, PageEnd::LimitReached);
+    EXPECT_EQ(page.next, LastPair);
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "search/search_state.h"
+#include "search/generator_pair.h"
 #include "table/row_text.h"
 #include "table/table_layout.h"
 
@@ -40,13 +40,11 @@ inline QImage expectedTable(const std::array<RowTexts, RowCount>& rows, const QF
     painter.setFont(font);
     painter.setPen(Qt::black);
     const int ascent = painter.fontMetrics().ascent();
-    for (int row = 1; row <= RowCount; ++row) {
-        for (int column = 1; column <= ColumnCount; ++column) {
-            const std::string& text =
-                rows[static_cast<std::size_t>(row - 1)][static_cast<std::size_t>(column - 1)];
-            const int left = ColumnX[static_cast<std::size_t>(column - 1)] + 1;
-            const int top = (row - 1) * RowHeight + 1;
-            painter.drawText(left + 3, top + 1 + ascent, QString::fromStdString(text));
+    for (std::size_t row = 0; row < rows.size(); ++row) {
+        for (std::size_t column = 0; column < rows[row].size(); ++column) {
+            const int left = ColumnX[column] + 1;
+            const int top = static_cast<int>(row) * RowHeight + 1;
+            painter.drawText(left + 3, top + 1 + ascent, QString::fromStdString(rows[row][column]));
         }
     }
     return image;

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 #include <locale>
 #include <numbers>
+#include <vector>
 
 namespace velmora::testing {
 namespace {
@@ -64,15 +65,13 @@ TEST(FormatRow, GivesTheSixColumnsInOrder) {
     EXPECT_EQ(formatRow(lastPair), expected::LastPairRow);
 }
 
-TEST(PageText, IsTheHeadingAloneForAnEmptyTable) {
-    EXPECT_EQ(pageText(PageTexts{}), "X\tY\ta\tb\tc\tangle\n");
+TEST(PageText, IsTheHeadingAloneWithoutRows) {
+    EXPECT_EQ(pageText({}), "X\tY\ta\tb\tc\tangle\n");
 }
 
-TEST(PageText, HasALineForEachRowThatShowsAnythingInOrder) {
-    PageTexts rows{};
-    rows[0] = expected::FirstPageRow1;
-    rows[2] = expected::FirstPageRow3;
-    rows[33] = expected::LastPairRow;
+TEST(PageText, HasALineForEachRowInOrder) {
+    const std::vector<RowTexts> rows{expected::FirstPageRow1, expected::FirstPageRow3,
+                                     expected::LastPairRow};
     EXPECT_EQ(pageText(rows), "X\tY\ta\tb\tc\tangle\n"
                               "2\t1\t3\t4\t5\t36.87\n"
                               "4\t1\t15\t8\t17\t61.928\n"
@@ -80,8 +79,9 @@ TEST(PageText, HasALineForEachRowThatShowsAnythingInOrder) {
 }
 
 struct CellCase {
-    std::uint8_t row;
-    std::uint8_t column;
+    const char* name;
+    int row;    // from 0
+    int column; // from 0
     CellBounds bounds;
 };
 
@@ -91,12 +91,14 @@ TEST_P(CellBoundsTest, LiesInsideItsGridLines) {
     EXPECT_EQ(cellBounds(GetParam().row, GetParam().column), GetParam().bounds);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cells, CellBoundsTest,
-                         ::testing::Values(CellCase{1, 1, {1, 1, 98, 20}},
-                                           CellCase{1, 6, {501, 1, 597, 20}},
-                                           CellCase{2, 3, {201, 21, 298, 40}},
-                                           CellCase{34, 1, {1, 661, 98, 680}},
-                                           CellCase{34, 6, {501, 661, 597, 680}}));
+INSTANTIATE_TEST_SUITE_P(
+    Cells, CellBoundsTest,
+    ::testing::Values(CellCase{"top_left", 0, 0, {1, 1, 98, 20}},
+                      CellCase{"top_right", 0, 5, {501, 1, 597, 20}},
+                      CellCase{"second_row_third_column", 1, 2, {201, 21, 298, 40}},
+                      CellCase{"bottom_left", 33, 0, {1, 661, 98, 680}},
+                      CellCase{"bottom_right_above_the_last_line", 33, 5, {501, 661, 597, 680}}),
+    CaseName{});
 
 } // namespace
 } // namespace velmora::testing

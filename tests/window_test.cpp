@@ -7,11 +7,9 @@
 #include "tests/table_picture.h"
 #include "tests/url_catcher.h"
 #include "window/application_setup.h"
-#include "window/error_box.h"
+#include "window/object_names.h"
 #include "window/program_info.h"
-#include "window/tform1.h"
-#include "window/window_layout.h"
-#include "window/window_position.h"
+#include "window/window_texts.h"
 
 #include <QClipboard>
 #include <QDesktopServices>
@@ -33,8 +31,8 @@ using namespace velmora;
 using velmora::testing::closeMessageBoxDuring;
 using velmora::testing::expectedTable;
 using velmora::testing::firstDifference;
-using velmora::testing::Page;
 using velmora::testing::Program;
+using velmora::testing::TableRows;
 namespace expected = velmora::testing::expected;
 
 namespace {
@@ -125,9 +123,9 @@ QPalette darkPalette() {
     return dark;
 }
 
-// What the error box says about a box text.
-QString errorBoxText(const char* boxText) {
-    return QString::fromStdString(notAnIntegerMessage(boxText)) + u'.';
+// What the error box says about a box text, worded here rather than by the program.
+QString errorBoxText(const QString& shownText) {
+    return u'\'' + shownText + QStringLiteral("' is not a valid integer value.");
 }
 
 } // namespace
@@ -141,8 +139,10 @@ private slots:
     void initTestCase();
 
     void startsWithDefaultPairMessageFormulasAndEmptyGrid();
-    void controlGeometry_data();
-    void controlGeometry();
+    void fixedControlGeometry_data();
+    void fixedControlGeometry();
+    void labelsStandAtTheirPlacesShowingAllTheirText_data();
+    void labelsStandAtTheirPlacesShowingAllTheirText();
     void fontsResolveToTheirMetricTwins();
 
     void goWritesTheFirstPageIntoTheRightCells();
@@ -167,12 +167,8 @@ private slots:
 
     void pastedTextShowsTheConversionError_data();
     void pastedTextShowsTheConversionError();
-    void closingFullStop_data();
-    void closingFullStop();
 
     void logoOpensTheMakersAddress();
-    void windowPosition_data();
-    void windowPosition();
 };
 
 void WindowTest::initTestCase() {
@@ -181,76 +177,89 @@ void WindowTest::initTestCase() {
 
 void WindowTest::startsWithDefaultPairMessageFormulasAndEmptyGrid() {
     Program program;
-    QCOMPARE(program.form.windowTitle(), QString::fromUtf8(AppTitle));
+    QCOMPARE(program.form.windowTitle(), QStringLiteral("Velmora"));
     QCOMPARE(program.xedit()->text(), QStringLiteral("2"));
     QCOMPARE(program.yedit()->text(), QStringLiteral("1"));
-    QCOMPARE(program.msglabel()->text(), QString::fromUtf8(StartMessage));
-    const std::array<const char*, 4> formulaLabels{"Label8", "Label9", "Label10", "Label11"};
-    for (std::size_t line = 0; line < formulaLabels.size(); ++line) {
-        QCOMPARE(program.control<QLabel>(formulaLabels[line])->text(),
-                 QString::fromUtf8(FormulaLines[line]));
+    QCOMPARE(program.msglabel()->text(), QStringLiteral("press GO   to start"));
+    QCOMPARE(program.goBtn()->text(), QStringLiteral("GO"));
+    QCOMPARE(program.resetBtn()->text(), QStringLiteral("reset"));
+    QCOMPARE(program.xedit()->maxLength(), 4);
+    QCOMPARE(program.yedit()->maxLength(), 4);
+    const QStringList formulas{QStringLiteral("a² + b² = c²"), QStringLiteral("a = x² - y²"),
+                               QStringLiteral("b = 2xy"), QStringLiteral("c = x² + y²")};
+    for (std::size_t line = 0; line < object_name::FormulaLines.size(); ++line) {
+        QCOMPARE(program.control<QLabel>(object_name::FormulaLines[line])->text(),
+                 formulas[static_cast<qsizetype>(line)]);
     }
     QCOMPARE(firstDifference(program.tablePicture(), expectedTable({}, program.table()->font())),
              QPoint(-1, -1));
     QVERIFY(program.xedit()->hasFocus());
 }
 
-void WindowTest::controlGeometry_data() {
+void WindowTest::fixedControlGeometry_data() {
     QTest::addColumn<QString>("name");
-    QTest::addColumn<QRect>("geometry"); // width and height 0: sized to its text
-    QTest::addColumn<QString>("text");
+    QTest::addColumn<QRect>("geometry");
 
     // clang-format off
-    QTest::newRow("table") << "PaintBox1" << QRect(250, 32, 600, 681) << "";
-    QTest::newRow("X box") << "xedit" << QRect(16, 32, 73, 27) << "2";
-    QTest::newRow("Y box") << "Yedit" << QRect(104, 32, 73, 27) << "1";
-    QTest::newRow("reset") << "resetBTn" << QRect(16, 72, 75, 25) << QString::fromUtf8(ResetCaption);
-    QTest::newRow("GO") << "goBtn" << QRect(16, 128, 75, 25) << QString::fromUtf8(GoCaption);
-    QTest::newRow("message line") << "msglabel" << QRect(8, 176, 217, 25) << QString::fromUtf8(StartMessage);
-    QTest::newRow("X over box") << "Label1" << QRect(24, 16, 0, 0) << "X";
-    QTest::newRow("Y over box") << "Label7" << QRect(112, 16, 0, 0) << "Y";
-    QTest::newRow("formula 1") << "Label8" << QRect(8, 256, 0, 0) << QString::fromUtf8(FormulaLines[0]);
-    QTest::newRow("formula 2") << "Label9" << QRect(8, 296, 0, 0) << QString::fromUtf8(FormulaLines[1]);
-    QTest::newRow("formula 3") << "Label10" << QRect(8, 328, 0, 0) << QString::fromUtf8(FormulaLines[2]);
-    QTest::newRow("formula 4") << "Label11" << QRect(8, 360, 0, 0) << QString::fromUtf8(FormulaLines[3]);
-    QTest::newRow("heading X") << "Label2" << QRect(250, 15, 0, 0) << "X";
-    QTest::newRow("heading Y") << "Label3" << QRect(350, 15, 0, 0) << "Y";
-    QTest::newRow("heading a") << "Label4" << QRect(450, 15, 0, 0) << "a";
-    QTest::newRow("heading b") << "Label5" << QRect(550, 15, 0, 0) << "b";
-    QTest::newRow("heading c") << "Label6" << QRect(650, 15, 0, 0) << "c";
-    QTest::newRow("heading angle") << "Label12" << QRect(750, 15, 0, 0) << QString::fromUtf8(ColumnHeadings[5]);
-    QTest::newRow("logo") << "Image1" << QRect(8, 672, 79, 19) << "";
-    QTest::newRow("software") << "Label13" << QRect(96, 672, 0, 0) << QString::fromUtf8(LogoCaption);
+    QTest::newRow("table") << QString(object_name::Table) << QRect(250, 32, 600, 681);
+    QTest::newRow("X box") << QString(object_name::XBox) << QRect(16, 32, 73, 27);
+    QTest::newRow("Y box") << QString(object_name::YBox) << QRect(104, 32, 73, 27);
+    QTest::newRow("reset") << QString(object_name::ResetButton) << QRect(16, 72, 75, 25);
+    QTest::newRow("GO") << QString(object_name::GoButton) << QRect(16, 128, 75, 25);
+    QTest::newRow("message line") << QString(object_name::MessageLine) << QRect(8, 176, 217, 25);
+    QTest::newRow("logo") << QString(object_name::Logo) << QRect(8, 672, 79, 19);
     // clang-format on
 }
 
-void WindowTest::controlGeometry() {
+void WindowTest::fixedControlGeometry() {
     QFETCH(QString, name);
     QFETCH(QRect, geometry);
-    QFETCH(QString, text);
 
     Program program;
     QCOMPARE(program.form.size(), QSize(851, 713));
     auto* control = program.form.findChild<QWidget*>(name);
     QVERIFY(control != nullptr);
     QVERIFY(control->isVisible());
-    QCOMPARE(control->pos(), geometry.topLeft());
-    if (geometry.width() > 0) {
-        QCOMPARE(control->size(), geometry.size());
-    } else {
-        // A label sized to its text shows all of it.
-        QVERIFY(control->width() >= control->sizeHint().width());
-        QVERIFY(control->height() >= control->sizeHint().height());
-    }
-    QVERIFY(program.form.rect().contains(control->geometry()));
-    if (auto* label = qobject_cast<QLabel*>(control); label && !text.isEmpty()) {
-        QCOMPARE(label->text(), text);
-    } else if (auto* button = qobject_cast<QPushButton*>(control)) {
-        QCOMPARE(button->text(), text);
-    } else if (auto* box = qobject_cast<QLineEdit*>(control)) {
-        QCOMPARE(box->text(), text);
-        QCOMPARE(box->maxLength(), 4);
-    }
+    QCOMPARE(control->geometry(), geometry);
+}
+
+void WindowTest::labelsStandAtTheirPlacesShowingAllTheirText_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QPoint>("topLeft");
+    QTest::addColumn<QString>("text");
+
+    // clang-format off
+    QTest::newRow("X over box") << QString(object_name::XCaption) << QPoint(24, 16) << "X";
+    QTest::newRow("Y over box") << QString(object_name::YCaption) << QPoint(112, 16) << "Y";
+    QTest::newRow("formula 1") << QString(object_name::FormulaLines[0]) << QPoint(8, 256) << "a² + b² = c²";
+    QTest::newRow("formula 2") << QString(object_name::FormulaLines[1]) << QPoint(8, 296) << "a = x² - y²";
+    QTest::newRow("formula 3") << QString(object_name::FormulaLines[2]) << QPoint(8, 328) << "b = 2xy";
+    QTest::newRow("formula 4") << QString(object_name::FormulaLines[3]) << QPoint(8, 360) << "c = x² + y²";
+    QTest::newRow("heading X") << QString(object_name::ColumnHeadings[0]) << QPoint(250, 15) << "X";
+    QTest::newRow("heading Y") << QString(object_name::ColumnHeadings[1]) << QPoint(350, 15) << "Y";
+    QTest::newRow("heading a") << QString(object_name::ColumnHeadings[2]) << QPoint(450, 15) << "a";
+    QTest::newRow("heading b") << QString(object_name::ColumnHeadings[3]) << QPoint(550, 15) << "b";
+    QTest::newRow("heading c") << QString(object_name::ColumnHeadings[4]) << QPoint(650, 15) << "c";
+    QTest::newRow("heading angle") << QString(object_name::ColumnHeadings[5]) << QPoint(750, 15) << "angle";
+    QTest::newRow("software") << QString(object_name::LogoCaption) << QPoint(96, 672) << "software";
+    // clang-format on
+}
+
+void WindowTest::labelsStandAtTheirPlacesShowingAllTheirText() {
+    QFETCH(QString, name);
+    QFETCH(QPoint, topLeft);
+    QFETCH(QString, text);
+
+    Program program;
+    auto* label = program.form.findChild<QLabel*>(name);
+    QVERIFY(label != nullptr);
+    QVERIFY(label->isVisible());
+    QCOMPARE(label->pos(), topLeft);
+    QCOMPARE(label->text(), text);
+    // Sized to its text, it shows all of it, inside the window.
+    QVERIFY(label->width() >= label->sizeHint().width());
+    QVERIFY(label->height() >= label->sizeHint().height());
+    QVERIFY(program.form.rect().contains(label->geometry()));
 }
 
 void WindowTest::fontsResolveToTheirMetricTwins() {
@@ -366,23 +375,47 @@ void WindowTest::rowsSurviveHidingAndShowingTheWindow() {
 }
 
 void WindowTest::copyPageFromTheTablesMenu_data() {
-    QTest::addColumn<int>("goPresses");
+    QTest::addColumn<QStringList>("steps"); // "GO", "reset", or "GO X Y" after typing X and Y
     QTest::addColumn<int>("linesCopied");
+    QTest::addColumn<QString>("lastLine");
+
+    const auto line = [](const RowTexts& cells) {
+        QStringList texts;
+        for (const std::string& text : cells) {
+            texts.append(QString::fromStdString(text));
+        }
+        return texts.join(u'\t');
+    };
+    const QString heading = QStringLiteral("X\tY\ta\tb\tc\tangle");
     // clang-format off
-    QTest::newRow("empty table: the heading only") << 0 << 1;
-    QTest::newRow("full page") << 1 << 35;
+    QTest::newRow("empty table: the heading only") << QStringList{} << 1 << heading;
+    QTest::newRow("full page") << QStringList{"GO"} << 35 << line(expected::FirstPageRow34);
+    QTest::newRow("after reset: the heading only") << QStringList{"GO", "reset"} << 1 << heading;
+    QTest::newRow("short last page: its own rows only") << QStringList{"GO", "GO 9999 9990"} << 4 << line(expected::LastPairRow);
+    QTest::newRow("corrected pair: the page shown before") << QStringList{"GO", "GO 5 5"} << 35 << line(expected::FirstPageRow34);
     // clang-format on
 }
 
 void WindowTest::copyPageFromTheTablesMenu() {
-    QFETCH(int, goPresses);
+    QFETCH(QStringList, steps);
     QFETCH(int, linesCopied);
+    QFETCH(QString, lastLine);
     Program program;
-    for (int press = 0; press < goPresses; ++press) {
-        program.clickGo();
+    for (const QString& step : steps) {
+        const QStringList words = step.split(u' ');
+        if (words.size() == 3) {
+            program.typeInto(program.xedit(), words[1]);
+            program.typeInto(program.yedit(), words[2]);
+        }
+        if (words.front() == QStringLiteral("GO")) {
+            program.clickGo();
+        } else {
+            program.clickReset();
+        }
     }
     QGuiApplication::clipboard()->setText(QStringLiteral("before"));
-    QWidget* focusBefore = QApplication::focusWidget();
+    QWidget* focusBefore = program.form.focusWidget();
+    QVERIFY(focusBefore != nullptr);
 
     // The menu runs its own loop; pick its first item once it is up.
     QStringList menuItems;
@@ -405,12 +438,16 @@ void WindowTest::copyPageFromTheTablesMenu() {
                       program.table()->mapTo(&program.form, QPoint(300, 300)));
     QTRY_VERIFY(!menuItems.isEmpty());
 
-    QCOMPARE(menuItems.front(), QString::fromUtf8(CopyPageCaption));
+    QCOMPARE(menuItems.front(), QStringLiteral("Copy page"));
     const QString copied = QGuiApplication::clipboard()->text();
-    QCOMPARE(copied, QString::fromStdString(pageText(program.rows())));
     QCOMPARE(copied.count(u'\n'), linesCopied);
     QVERIFY(copied.startsWith(QStringLiteral("X\tY\ta\tb\tc\tangle\n")));
-    QCOMPARE(QApplication::focusWidget(), focusBefore);
+    QVERIFY(copied.endsWith(lastLine + u'\n'));
+    // The menu took no focus from the window: the window's own focus widget never changed.
+    // Which widget the application reports as focused follows once the window system has
+    // made the window active again after the popup, which it does in its own time.
+    QCOMPARE(program.form.focusWidget(), focusBefore);
+    QTRY_COMPARE(QApplication::focusWidget(), focusBefore);
     QCOMPARE(program.table()->focusPolicy(), Qt::NoFocus);
 }
 
@@ -503,7 +540,7 @@ void WindowTest::keyFilter() {
     }
     QCOMPARE(box->text(), after);
     QCOMPARE(program.msglabel()->text(), QString::fromUtf8(StartMessage));
-    QCOMPARE(program.rows(), Page{});
+    QCOMPARE(program.rows(), TableRows{});
 }
 
 void WindowTest::shiftDeleteCutsTheSelection() {
@@ -535,7 +572,7 @@ void WindowTest::spaceAndEnterPressAFocusedButton() {
     program.resetBtn()->setFocus();
     QTest::keyClick(program.resetBtn(), Qt::Key(key));
     QCOMPARE(program.msglabel()->text(), QString::fromUtf8(StartMessage));
-    QCOMPARE(program.rows(), Page{});
+    QCOMPARE(program.rows(), TableRows{});
 }
 
 void WindowTest::inputMethodCommitsOnlyDigits() {
@@ -595,6 +632,9 @@ void WindowTest::pastedTextShowsTheConversionError_data() {
     QTest::newRow("blank inside") << "1 2" << "1" << "1 2" << errorBoxText("1 2");
     QTest::newRow("non-ASCII digits") << "١٢" << "1" << "١٢" << errorBoxText("١٢");
     QTest::newRow("NUL inside, shown as a symbol") << nulInside << "1" << nulInside << errorBoxText("1␀2");
+    QTest::newRow("right-to-left override named") << "\u202e12" << "1" << "\u202e12" << errorBoxText("<U+202E>12");
+    QTest::newRow("zero-width space named") << "1\u200b2" << "1" << "1\u200b2" << errorBoxText("1<U+200B>2");
+    QTest::newRow("paragraph separator named") << "1\u20292" << "1" << "1\u20292" << errorBoxText("1<U+2029>2");
     QTest::newRow("emoji cut at a whole character") << "a😀😀" << "1" << "a😀" << errorBoxText("a😀");
     QTest::newRow("emoji that does not fit at all") << "abc😀" << "1" << "abc" << errorBoxText("abc");
     // clang-format on
@@ -615,7 +655,7 @@ void WindowTest::pastedTextShowsTheConversionError() {
 
     const auto seen = closeMessageBoxDuring([&] { program.clickGo(); });
     QVERIFY(seen.has_value());
-    QCOMPARE(seen->title, QString::fromUtf8(AppTitle));
+    QCOMPARE(seen->title, QStringLiteral("Velmora"));
     QCOMPARE(seen->text, message);
     QCOMPARE(seen->icon, QMessageBox::Critical);
     QCOMPARE(seen->format, Qt::PlainText);
@@ -631,24 +671,6 @@ void WindowTest::pastedTextShowsTheConversionError() {
     QCOMPARE(program.rows()[0], expected::FirstPageRow1);
 }
 
-void WindowTest::closingFullStop_data() {
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<QString>("shown");
-    // clang-format off
-    QTest::newRow("letter") << "value" << "value.";
-    QTest::newRow("quote sorts before full stop") << "'x'" << "'x'";
-    QTest::newRow("full stop") << "done." << "done.";
-    QTest::newRow("sorts before full stop") << "x-" << "x-";
-    QTest::newRow("empty") << "" << "";
-    // clang-format on
-}
-
-void WindowTest::closingFullStop() {
-    QFETCH(QString, text);
-    QFETCH(QString, shown);
-    QCOMPARE(withClosingFullStop(text), shown);
-}
-
 void WindowTest::logoOpensTheMakersAddress() {
     Program program;
     velmora::testing::UrlCatcher catcher;
@@ -661,24 +683,6 @@ void WindowTest::logoOpensTheMakersAddress() {
     QCOMPARE(catcher.opened.front().scheme(), QStringLiteral("https"));
     QCOMPARE(catcher.opened.front().path(), QStringLiteral("/math"));
     QCOMPARE(catcher.opened.front().toString(), QString::fromUtf8(MakerUrl));
-}
-
-void WindowTest::windowPosition_data() {
-    QTest::addColumn<QRect>("available");
-    QTest::addColumn<QPoint>("position");
-    // clang-format off
-    QTest::newRow("fits where designed") << QRect(0, 0, 1920, 1040) << QPoint(858, 107);
-    QTest::newRow("narrow screen") << QRect(0, 0, 1280, 1000) << QPoint(413, 107);
-    QTest::newRow("short screen") << QRect(0, 0, 1920, 800) << QPoint(858, 50);
-    QTest::newRow("screen smaller than the window") << QRect(0, 0, 800, 600) << QPoint(0, 0);
-    QTest::newRow("panel on the left") << QRect(900, 30, 1020, 1000) << QPoint(900, 107);
-    // clang-format on
-}
-
-void WindowTest::windowPosition() {
-    QFETCH(QRect, available);
-    QFETCH(QPoint, position);
-    QCOMPARE(velmora::windowPosition(available, layout::PreferredFrameSize), position);
 }
 
 QTEST_MAIN(WindowTest)

@@ -2,7 +2,8 @@
 // Usage: screenshot OUTPUT.png
 
 #include "window/application_setup.h"
-#include "window/tform1.h"
+#include "window/main_window.h"
+#include "window/object_names.h"
 
 #include <QApplication>
 #include <QPushButton>
@@ -17,12 +18,12 @@ int main(int argc, char* argv[]) {
     }
     velmora::setUpApplication();
 
-    velmora::TForm1 form;
+    velmora::MainWindow form;
     form.show();
     const QString output = QString::fromLocal8Bit(argv[1]);
     int status = 1;
     QTimer::singleShot(200, [&] {
-        form.findChild<QPushButton*>(QStringLiteral("goBtn"))->click();
+        form.findChild<QPushButton*>(QLatin1String(velmora::object_name::GoButton))->click();
         QTimer::singleShot(200, [&] {
             status = form.grab().save(output) ? 0 : 1;
             QApplication::quit();

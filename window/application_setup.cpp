@@ -1,8 +1,8 @@
 #include "window/application_setup.h"
 
-#include "search/messages.h"
 #include "window/window_accessible.h"
 #include "window/window_layout.h"
+#include "window/window_texts.h"
 
 #include <QAccessible>
 #include <QFont>
@@ -37,7 +37,9 @@ StartupLog& startupLog() {
     return log;
 }
 
-// The X11 and Wayland plugins say so when their display cannot be reached.
+// The X11 and Wayland plugins say so when their display cannot be reached. These are the
+// categories and wordings of Qt 6.4.2's xcb and wayland plugins; this is the one place that
+// depends on them, and a wording that changes only costs the plainer message below.
 bool saysDisplayUnreachable(const QMessageLogContext& context, const QString& message) {
     const QLatin1String category(context.category ? context.category : "");
     return (category.startsWith(QLatin1String("qt.qpa.xcb")) &&

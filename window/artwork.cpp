@@ -1,7 +1,7 @@
 #include "window/artwork.h"
 
-#include "search/messages.h"
 #include "window/window_layout.h"
+#include "window/window_texts.h"
 
 #include <QFont>
 #include <QIconEngine>

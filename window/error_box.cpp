@@ -1,21 +1,14 @@
 #include "window/error_box.h"
 
-#include "search/messages.h"
+#include "window/window_texts.h"
 
 #include <QMessageBox>
 
 namespace velmora {
 
-QString withClosingFullStop(const QString& text) {
-    if (!text.isEmpty() && text.back() > u'.') {
-        return text + u'.';
-    }
-    return text;
-}
-
 void showErrorBox(QWidget* parent, const QString& text) {
-    QMessageBox box(QMessageBox::Critical, QString::fromUtf8(AppTitle), withClosingFullStop(text),
-                    QMessageBox::Ok, parent);
+    QMessageBox box(QMessageBox::Critical, QString::fromUtf8(AppTitle), text, QMessageBox::Ok,
+                    parent);
     box.setTextFormat(Qt::PlainText);
     box.exec();
 }

@@ -3,7 +3,7 @@
 #include "table/results_table.h"
 #include "table/table_accessible.h"
 #include "window/clickable_image.h"
-#include "window/tform1.h"
+#include "window/main_window.h"
 
 #include <QAccessibleWidget>
 
@@ -32,7 +32,7 @@ QAccessibleInterface* createAccessibleInterface(const QString& className, QObjec
     if (auto* table = qobject_cast<ResultsTable*>(object)) {
         return TableAccessible::create(className, table);
     }
-    if (auto* form = qobject_cast<TForm1*>(object)) {
+    if (auto* form = qobject_cast<MainWindow*>(object)) {
         return new QAccessibleWidget(form, QAccessible::Window);
     }
     if (auto* logo = qobject_cast<ClickableImage*>(object)) {

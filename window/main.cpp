@@ -1,8 +1,8 @@
-// The program body: the command line, then the application, the main window and the event loop.
+// The program: the command line, then the application, the main window and the event loop.
 
+#include "cli/command_line.h"
 #include "window/application_setup.h"
-#include "window/command_line.h"
-#include "window/tform1.h"
+#include "window/main_window.h"
 
 #include <cstdlib>
 
@@ -14,7 +14,7 @@ int main(int argc, char* argv[]) {
     if (!application) {
         return EXIT_FAILURE;
     }
-    velmora::TForm1 Form1;
-    Form1.show();
+    velmora::MainWindow window;
+    window.show();
     return QApplication::exec();
 }

@@ -1,20 +1,24 @@
-#include "window/tform1.h"
+#include "window/main_window.h"
 
-#include "search/commands.h"
 #include "search/convert.h"
 #include "search/messages.h"
+#include "search/page_run.h"
 #include "table/results_table.h"
 #include "table/table_layout.h"
 #include "window/artwork.h"
 #include "window/clickable_image.h"
 #include "window/error_box.h"
 #include "window/key_filter.h"
+#include "window/object_names.h"
 #include "window/program_info.h"
 #include "window/whole_characters.h"
 #include "window/window_layout.h"
 #include "window/window_position.h"
+#include "window/window_texts.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QDesktopServices>
 #include <QLabel>
 #include <QLineEdit>
@@ -23,13 +27,15 @@
 #include <QStyle>
 #include <QUrl>
 #include <exception>
+#include <string>
 
 namespace velmora {
 
 namespace {
 
-// Shows a NUL in the error box, where it would otherwise end the text or vanish.
-constexpr char16_t SymbolForNull = u'\u2400';
+QString qtText(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
 
 template <typename Control>
 Control* makeControl(QWidget* parent, const char* name, QRect geometry) {
@@ -40,11 +46,11 @@ Control* makeControl(QWidget* parent, const char* name, QRect geometry) {
 }
 
 // A label that sizes itself to its text, with its top-left corner at topLeft.
-QLabel* makeLabel(QWidget* parent, const char* name, QPoint topLeft, const QString& caption,
+QLabel* makeLabel(QWidget* parent, const char* name, QPoint topLeft, std::string_view caption,
                   const QFont& font) {
     auto* label = makeControl<QLabel>(parent, name, QRect(topLeft, QSize(1, 1)));
     label->setFont(font);
-    label->setText(caption);
+    label->setText(qtText(caption));
     label->adjustSize();
     return label;
 }
@@ -55,14 +61,14 @@ QLineEdit* makeBox(QWidget* parent, const char* name, QRect geometry, std::strin
     box->setMaxLength(layout::BoxMaxLength);
     box->setAcceptDrops(false);
     box->setValidator(new WholeCharacters(box));
-    box->setAccessibleName(QString::fromUtf8(caption));
+    box->setAccessibleName(qtText(caption));
     return box;
 }
 
 QPushButton* makeButton(QWidget* parent, const char* name, QRect geometry, std::string_view caption,
                         const layout::FontSpec& font) {
     auto* button = makeControl<QPushButton>(parent, name, geometry);
-    button->setText(QString::fromUtf8(caption));
+    button->setText(qtText(caption));
     button->setFont(layout::fontOf(font));
     // Enter presses a focused button, as Space does.
     button->setAutoDefault(true);
@@ -71,9 +77,9 @@ QPushButton* makeButton(QWidget* parent, const char* name, QRect geometry, std::
 
 } // namespace
 
-TForm1::TForm1(QWidget* parent) : QWidget(parent) {
-    setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(QString::fromUtf8(AppTitle));
+MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
+    setObjectName(QLatin1String(object_name::Window));
+    setWindowTitle(qtText(AppTitle));
     setWindowIcon(appIcon());
     setFont(layout::fontOf(layout::WindowFont));
     // The layout's colours (a white table, a red caption, a dark blue logo) are drawn for a light
@@ -85,66 +91,72 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
     }
 
     createControls();
+    createTableMenu();
     chainTabOrder();
     installKeyFilter();
 
-    connect(goButton_, &QPushButton::clicked, this, &TForm1::goBtnClick);
-    connect(resetButton_, &QPushButton::clicked, this, &TForm1::resetBTnClick);
-    connect(logo_, &ClickableImage::clicked, this, &TForm1::Image1Click);
+    connect(goButton_, &QPushButton::clicked, this, &MainWindow::onGoClicked);
+    connect(resetButton_, &QPushButton::clicked, this, &MainWindow::onResetClicked);
+    connect(logo_, &ClickableImage::clicked, this, &MainWindow::onLogoClicked);
 
-    runCommand(startSearch);
+    showPair(DefaultPair);
+    showMessage(StartMessage);
 }
 
-void TForm1::createControls() {
-    table_ = makeControl<ResultsTable>(this, "PaintBox1",
+void MainWindow::createControls() {
+    table_ = makeControl<ResultsTable>(this, object_name::Table,
                                        QRect(layout::TableOrigin, QSize(TableWidth, TableHeight)));
     table_->setFont(layout::fontOf(layout::TableFont));
+    table_->setAccessibleName(qtText(TableName));
 
     const QFont windowFont = font();
-    makeLabel(this, "Label1", layout::XCaptionPosition, QString::fromUtf8(XBoxCaption), windowFont);
-    makeLabel(this, "Label7", layout::YCaptionPosition, QString::fromUtf8(YBoxCaption), windowFont);
-    xBox_ = makeBox(this, "xedit", layout::XBoxGeometry, XBoxCaption);
-    yBox_ = makeBox(this, "Yedit", layout::YBoxGeometry, YBoxCaption);
+    makeLabel(this, object_name::XCaption, layout::XCaptionPosition, XBoxCaption, windowFont);
+    makeLabel(this, object_name::YCaption, layout::YCaptionPosition, YBoxCaption, windowFont);
+    xBox_ = makeBox(this, object_name::XBox, layout::XBoxGeometry, XBoxCaption);
+    yBox_ = makeBox(this, object_name::YBox, layout::YBoxGeometry, YBoxCaption);
 
-    resetButton_ =
-        makeButton(this, "resetBTn", layout::ResetGeometry, ResetCaption, layout::ResetFont);
+    resetButton_ = makeButton(this, object_name::ResetButton, layout::ResetGeometry, ResetCaption,
+                              layout::ResetFont);
     QPalette resetPalette = resetButton_->palette();
     resetPalette.setColor(QPalette::ButtonText, Qt::red);
     resetButton_->setPalette(resetPalette);
-    goButton_ = makeButton(this, "goBtn", layout::GoGeometry, GoCaption, layout::GoFont);
+    goButton_ =
+        makeButton(this, object_name::GoButton, layout::GoGeometry, GoCaption, layout::GoFont);
 
-    messageLine_ = makeControl<QLabel>(this, "msglabel", layout::MessageGeometry);
+    messageLine_ = makeControl<QLabel>(this, object_name::MessageLine, layout::MessageGeometry);
     messageLine_->setFont(layout::fontOf(layout::MessageFont));
     messageLine_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     messageLine_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     messageLine_->setTextFormat(Qt::PlainText);
 
-    // Placeholders until the search writes the formulas at start-up.
-    const std::array<const char*, 4> formulaNames{"Label8", "Label9", "Label10", "Label11"};
-    for (std::size_t line = 0; line < formulaLines_.size(); ++line) {
-        formulaLines_[line] =
-            makeLabel(this, formulaNames[line], layout::FormulaPositions[line],
-                      QLatin1String(formulaNames[line]), layout::fontOf(layout::FormulaFont));
+    for (std::size_t line = 0; line < FormulaLines.size(); ++line) {
+        makeLabel(this, object_name::FormulaLines[line], layout::FormulaPositions[line],
+                  FormulaLines[line], layout::fontOf(layout::FormulaFont));
     }
-
-    const std::array<const char*, 6> headingNames{"Label2", "Label3", "Label4",
-                                                  "Label5", "Label6", "Label12"};
-    for (std::size_t column = 0; column < headingNames.size(); ++column) {
+    for (std::size_t column = 0; column < ColumnHeadings.size(); ++column) {
         const QPoint topLeft(layout::TableOrigin.x() + ColumnX[column], layout::HeadingTop);
-        makeLabel(this, headingNames[column], topLeft, QString::fromUtf8(ColumnHeadings[column]),
+        makeLabel(this, object_name::ColumnHeadings[column], topLeft, ColumnHeadings[column],
                   windowFont);
     }
 
-    logo_ = makeControl<ClickableImage>(this, "Image1", layout::LogoGeometry);
+    logo_ = makeControl<ClickableImage>(this, object_name::Logo, layout::LogoGeometry);
     logo_->setPixmap(makerLogo(qApp->devicePixelRatio()));
     logo_->setCursor(Qt::PointingHandCursor);
     logo_->setToolTip(QString::fromUtf8(MakerUrl));
-    logo_->setAccessibleName(QString::fromUtf8(LogoName));
-    makeLabel(this, "Label13", layout::LogoCaptionPosition, QString::fromUtf8(LogoCaption),
+    logo_->setAccessibleName(qtText(LogoName));
+    makeLabel(this, object_name::LogoCaption, layout::LogoCaptionPosition, LogoCaption,
               layout::fontOf(layout::LogoCaptionFont));
 }
 
-void TForm1::chainTabOrder() {
+void MainWindow::createTableMenu() {
+    // A right-click on the table offers the table's actions.
+    table_->setContextMenuPolicy(Qt::ActionsContextMenu);
+    auto* copyPage = new QAction(qtText(CopyPageCaption), table_);
+    connect(copyPage, &QAction::triggered, this, &MainWindow::onCopyPage);
+    table_->addAction(copyPage);
+}
+
+void MainWindow::chainTabOrder() {
     // X box, GO, reset, Y box, and round again; the message line takes no focus.
     QWidget::setTabOrder(xBox_, goButton_);
     QWidget::setTabOrder(goButton_, resetButton_);
@@ -154,7 +166,7 @@ void TForm1::chainTabOrder() {
     xBox_->setFocus();
 }
 
-void TForm1::installKeyFilter() {
+void MainWindow::installKeyFilter() {
     // Owned by the window through its parent.
     auto* keyFilter = new KeyFilter(this);
     installEventFilter(keyFilter);
@@ -163,74 +175,54 @@ void TForm1::installKeyFilter() {
     }
 }
 
-template <typename Command> void TForm1::runCommand(Command command) {
+void MainWindow::onGoClicked() {
     // Nothing may leave a slot by exception: Qt's event loop cannot carry it.
     try {
-        command(state_, *this);
+        const PairEntry entry = readPair(xBox_->text().toStdString(), yBox_->text().toStdString());
+        showPair(entry.pair);
+        if (entry.corrected) {
+            showMessage(PairCorrectedMessage);
+            return;
+        }
+        showMessage(BusyMessage);
+        processPendingEventsOnce();
+        const Page page = runPage(entry.pair);
+        table_->showPage(page);
+        showMessage(endMessage(page.end));
+        showPair(page.next);
     } catch (const NotAnIntegerError& error) {
-        // From the box text itself: what() would end at a NUL inside it.
-        QString message = QString::fromStdString(notAnIntegerMessage(error.boxText()));
-        message.replace(QChar(u'\0'), QChar(SymbolForNull));
-        showErrorBox(this, message);
-    } catch (const std::exception& error) {
         showErrorBox(this, QString::fromUtf8(error.what()));
+    } catch (const std::exception& error) {
+        showErrorBox(this, QString::fromStdString(withClosingFullStop(visibleText(error.what()))));
     }
 }
 
-void TForm1::goBtnClick() {
-    runCommand(nextPage);
+void MainWindow::onResetClicked() {
+    showPair(DefaultPair);
+    table_->clear();
+    showMessage(StartMessage);
 }
 
-void TForm1::resetBTnClick() {
-    runCommand(resetSearch);
-}
-
-void TForm1::Image1Click() {
+void MainWindow::onLogoClicked() {
     // Whether a browser opened is the desktop's business; a failure is not reported.
     QDesktopServices::openUrl(QUrl(QString::fromUtf8(MakerUrl)));
 }
 
-std::string TForm1::xText() const {
-    return xBox_->text().toStdString();
+void MainWindow::onCopyPage() {
+    QGuiApplication::clipboard()->setText(QString::fromStdString(table_->pageText()));
 }
 
-std::string TForm1::yText() const {
-    return yBox_->text().toStdString();
+void MainWindow::showPair(GeneratorPair pair) {
+    xBox_->setText(QString::number(pair.x));
+    yBox_->setText(QString::number(pair.y));
 }
 
-void TForm1::setXText(const std::string& text) {
-    xBox_->setText(QString::fromStdString(text));
+void MainWindow::showMessage(std::string_view text) {
+    messageLine_->setText(qtText(text));
 }
 
-void TForm1::setYText(const std::string& text) {
-    yBox_->setText(QString::fromStdString(text));
-}
-
-void TForm1::setMessage(const std::string& text) {
-    messageLine_->setText(QString::fromStdString(text));
-}
-
-void TForm1::setFormulaLine(int line, const std::string& text) {
-    if (line < 0 || line >= static_cast<int>(formulaLines_.size())) {
-        return;
-    }
-    QLabel* label = formulaLines_[static_cast<std::size_t>(line)];
-    label->setText(QString::fromStdString(text));
-    label->adjustSize();
-}
-
-void TForm1::processPendingEventsOnce() {
-    // Repaints what was just set; clicks and keys wait until the page is done, so a second GO
-    // cannot start a run inside this one.
+void MainWindow::processPendingEventsOnce() {
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-}
-
-void TForm1::drawRow(std::uint8_t row, const TripleRow& values) {
-    table_->setRow(row, formatRow(values));
-}
-
-void TForm1::clearRow(std::uint8_t row) {
-    table_->clearRow(row);
 }
 
 } // namespace velmora

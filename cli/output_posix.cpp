@@ -1,0 +1,55 @@
+// The command line's outputs on POSIX systems.
+
+#include "cli/output.h"
+
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+#include <poll.h>
+#include <unistd.h>
+
+namespace velmora {
+
+namespace {
+
+// Waits until the descriptor can take more; false when waiting itself failed.
+bool waitUntilWritable(int descriptor) {
+    pollfd wanted{descriptor, POLLOUT, 0};
+    while (::poll(&wanted, 1, -1) < 0) {
+        if (errno != EINTR) {
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+WriteResult writeAll(Stream stream, std::string_view bytes) {
+    const int descriptor = stream == Stream::Output ? STDOUT_FILENO : STDERR_FILENO;
+    while (!bytes.empty()) {
+        const ssize_t written = ::write(descriptor, bytes.data(), bytes.size());
+        if (written >= 0) {
+            bytes.remove_prefix(static_cast<std::size_t>(written));
+            continue;
+        }
+        const int error = errno;
+        if (error == EINTR) {
+            continue;
+        }
+        if ((error == EAGAIN || error == EWOULDBLOCK) && waitUntilWritable(descriptor)) {
+            continue;
+        }
+        if (error == EPIPE) {
+            return {WriteResult::Outcome::ReaderGone, {}};
+        }
+        return {WriteResult::Outcome::Failed, std::strerror(error)};
+    }
+    return {};
+}
+
+void ignoreBrokenPipe() {
+    std::signal(SIGPIPE, SIG_IGN);
+}
+
+} // namespace velmora

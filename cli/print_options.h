@@ -1,0 +1,33 @@
+#pragma once
+
+#include "search/convert.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace velmora {
+
+// What --print is asked for.
+struct PrintRequest {
+    static constexpr long long AllPages = -1;
+
+    PairEntry start{DefaultPair, false}; // where the pages start, read as GO reads the boxes
+    long long pages = 1;                 // 1 or more, or AllPages: up to the limit
+};
+
+// A command-line value as read: the value, or else the error line to show after "velmora: ".
+template <typename Value> struct ReadValue {
+    std::optional<Value> value;
+    std::string error;
+};
+
+// --from X,Y: the texts on either side of the first comma go through readPair, as the boxes'
+// texts do, so that a pair out of range is corrected and text that is not a number gets the
+// error box's message.
+[[nodiscard]] ReadValue<PairEntry> readStartPair(std::string_view value);
+
+// --pages N|all: N is one or more ASCII digits, at least 1.
+[[nodiscard]] ReadValue<long long> readPageCount(std::string_view value);
+
+} // namespace velmora

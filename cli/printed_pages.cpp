@@ -1,0 +1,94 @@
+#include "cli/printed_pages.h"
+
+#include "cli/output.h"
+#include "search/messages.h"
+#include "search/page_run.h"
+#include "table/row_text.h"
+
+#include <string>
+#include <vector>
+
+namespace velmora {
+
+namespace {
+
+// Large enough that writing costs little next to formatting, small enough to stay in the cache.
+constexpr std::size_t BlockSize = 1 << 18;
+
+std::string pairText(GeneratorPair pair) {
+    return std::to_string(pair.x) + "," + std::to_string(pair.y);
+}
+
+void note(const std::string& line) {
+    (void)writeAll(Stream::Error, visibleText(line) + "\n");
+}
+
+// Lines gathered into large blocks before they are written.
+class PageWriter {
+public:
+    PageWriter() : block_(BlockSize + MaxRowTextLength * RowCount) {}
+
+    // Adds the page's lines; writes the block once it is full. False when writing failed.
+    bool add(const Page& page) {
+        for (const TripleRow& values : page.rows()) {
+            char* const end = writeRow(block_.data() + used_, values, '\t');
+            // The last separator ends the line.
+            end[-1] = '\n';
+            used_ = static_cast<std::size_t>(end - block_.data());
+        }
+        return used_ < BlockSize || flush();
+    }
+
+    bool flush() {
+        result_ = writeAll(Stream::Output, {block_.data(), used_});
+        used_ = 0;
+        return result_.outcome == WriteResult::Outcome::Written;
+    }
+
+    [[nodiscard]] const WriteResult& result() const { return result_; }
+
+private:
+    std::vector<char> block_;
+    std::size_t used_ = 0;
+    WriteResult result_;
+};
+
+} // namespace
+
+int printPages(const PrintRequest& request) {
+    ignoreBrokenPipe();
+    if (request.start.corrected) {
+        note("velmora: " + std::string(PairCorrectedMessage) + ": the pages start at " +
+             pairText(request.start.pair));
+    }
+
+    PageWriter writer;
+    GeneratorPair from = request.start.pair;
+    Page page;
+    bool written = true;
+    for (long long printed = 0;
+         written && (request.pages == PrintRequest::AllPages || printed < request.pages);
+         ++printed) {
+        page = runPage(from);
+        written = writer.add(page);
+        from = page.next;
+        if (page.end == PageEnd::LimitReached) {
+            break;
+        }
+    }
+    written = written && writer.flush();
+    if (!written) {
+        if (writer.result().outcome == WriteResult::Outcome::ReaderGone) {
+            return 0;
+        }
+        note("velmora: cannot write the pages: " + writer.result().reason);
+        return 1;
+    }
+    // What the message line would show, and where --from would go on.
+    note(page.end == PageEnd::LimitReached
+             ? std::string(LimitReachedMessage)
+             : std::string(PageFullMessage) + " next: " + pairText(page.next));
+    return 0;
+}
+
+} // namespace velmora

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "cli/print_options.h"
+
+namespace velmora {
+
+// Prints the pages that GO presses in the window would show, from request.start on, to standard
+// output: one line a triple, its six cell texts (those of the table) separated by tabs. Notes go
+// to standard error: the corrected start pair, and at the end the message line with the pair a
+// further --from would continue at (none at the limit, where there is nothing further). Returns
+// the exit status: 0, or 1 when the pages could not be written; a reader that goes away ends the
+// printing quietly.
+[[nodiscard]] int printPages(const PrintRequest& request);
+
+} // namespace velmora

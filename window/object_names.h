@@ -1,0 +1,27 @@
+#pragma once
+
+#include <array>
+
+// The object names of the main window's controls. Tests, the benchmarks, the screenshot tool and
+// assistive tools find the controls by them, so they never change; use these constants rather
+// than writing a name out.
+namespace velmora::object_name {
+
+inline constexpr char Window[] = "Form1";
+inline constexpr char Table[] = "PaintBox1";
+inline constexpr char XBox[] = "xedit";
+inline constexpr char YBox[] = "Yedit";
+inline constexpr char GoButton[] = "goBtn";
+inline constexpr char ResetButton[] = "resetBTn";
+inline constexpr char MessageLine[] = "msglabel";
+inline constexpr char Logo[] = "Image1";
+inline constexpr char LogoCaption[] = "Label13";
+inline constexpr char XCaption[] = "Label1";
+inline constexpr char YCaption[] = "Label7";
+// The four formula lines, top to bottom.
+inline constexpr std::array<const char*, 4> FormulaLines{"Label8", "Label9", "Label10", "Label11"};
+// The headings above the table's six columns, left to right.
+inline constexpr std::array<const char*, 6> ColumnHeadings{"Label2", "Label3", "Label4",
+                                                           "Label5", "Label6", "Label12"};
+
+} // namespace velmora::object_name

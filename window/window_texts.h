@@ -1,0 +1,34 @@
+#pragma once
+
+#include <array>
+#include <string_view>
+
+// The texts only the window shows: its title, the captions of its controls, the formula lines,
+// menu items and the names screen readers announce. UTF-8. What the search says (the message
+// line, the conversion error) is in search/messages.h.
+namespace velmora {
+
+// The window's caption, and the caption of the error box.
+inline constexpr std::string_view AppTitle = "Velmora";
+
+inline constexpr std::array<std::string_view, 4> FormulaLines = {
+    "a\u00b2 + b\u00b2 = c\u00b2",
+    "a = x\u00b2 - y\u00b2",
+    "b = 2xy",
+    "c = x\u00b2 + y\u00b2",
+};
+
+inline constexpr std::string_view XBoxCaption = "X";
+inline constexpr std::string_view YBoxCaption = "Y";
+inline constexpr std::string_view GoCaption = "GO";
+inline constexpr std::string_view ResetCaption = "reset";
+inline constexpr std::string_view LogoCaption = "software";
+
+// What screen readers call the logo and the table.
+inline constexpr std::string_view LogoName = "Velmora software web page";
+inline constexpr std::string_view TableName = "Primitive Pythagorean triples";
+
+// Items of the table's context menu.
+inline constexpr std::string_view CopyPageCaption = "Copy page";
+
+} // namespace velmora
