@@ -1,19 +1,36 @@
 #!/usr/bin/env bash
 # Builds the optimised program (installing what is missing), runs every benchmark and prints one
-# table of the measured figures beside their goals; each benchmark prints its own row.
+# table of the measured figures beside their goals; each benchmark prints its own row. The last
+# line counts the goals not met; with --strict, any goal not met makes the exit status 1.
+# Usage: ./bench.sh [--strict]
 set -euo pipefail
 cd "$(dirname "$0")"
+strict=0
+[ "${1:-}" = --strict ] && strict=1
 tools/setup.sh release >/dev/null
 bin=build/release/bench
 on_xvfb() { xvfb-run -a -s "-screen 0 1920x1080x24" env QT_QPA_PLATFORM=xcb "$@"; }
 
+rows=$(mktemp)
+trap 'rm -f "$rows"' EXIT
 echo "Measuring (this takes a minute or two)..." >&2
+cpu=$(grep -m1 '^model name' /proc/cpuinfo | cut -d: -f2- | sed 's/^ *//')
+printf 'CPU: %s, %s cores\n\n' "${cpu:-unknown}" "$(nproc)"
 printf '| %-46s | %-40s | %-16s | %-7s |\n' Figure Measured Goal Result
 printf '|%s|%s|%s|%s|\n' "$(printf -- '-%.0s' {1..48})" "$(printf -- '-%.0s' {1..42})" \
     "$(printf -- '-%.0s' {1..18})" "$(printf -- '-%.0s' {1..9})"
-QT_QPA_PLATFORM=offscreen "$bin/page_latency" 2>/dev/null
-on_xvfb "$bin/page_latency" 2>/dev/null
-QT_QPA_PLATFORM=offscreen "$bin/startup_compare" "$bin/startup_velmora" "$bin/startup_bare" 31
-on_xvfb "$bin/startup_compare" "$bin/startup_velmora" "$bin/startup_bare" 31 2>/dev/null
-"$bin/search_throughput"
-"$bin/print_rate" build/release/window/velmora
+{
+    QT_QPA_PLATFORM=offscreen "$bin/page_latency" 2>/dev/null
+    on_xvfb "$bin/page_latency" 2>/dev/null
+    QT_QPA_PLATFORM=offscreen "$bin/startup_compare" "$bin/startup_velmora" "$bin/startup_bare" 31
+    on_xvfb "$bin/startup_compare" "$bin/startup_velmora" "$bin/startup_bare" 31 2>/dev/null
+    "$bin/search_throughput"
+    "$bin/side_search_time"
+    "$bin/print_rate" build/release/window/velmora
+} | tee "$rows"
+not_met=$(grep -c '| NOT met |' "$rows" || true)
+echo
+echo "Goals not met: $not_met"
+if ((strict && not_met > 0)); then
+    exit 1
+fi

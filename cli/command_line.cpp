@@ -81,7 +81,12 @@ std::optional<int> runCommandLine(int argc, char** argv) {
         QStringLiteral("Print N pages of 34 triples, as N presses of GO would, or all pages up "
                        "to x = 9999 (default: 1)."),
         QStringLiteral("N|all"));
-    parser.addOptions({print, from, pages});
+    const QCommandLineOption side(
+        QStringLiteral("side"),
+        QStringLiteral("Print every primitive triple with x up to 9999 that has a side (a, b or c) "
+                       "of N, in the order of the pages, instead of pages."),
+        QStringLiteral("N"));
+    parser.addOptions({print, from, pages, side});
     for (const char* name : qt_window_options::WithValue) {
         QCommandLineOption option(QLatin1String(name), QString(), QStringLiteral("value"));
         option.setFlags(QCommandLineOption::HiddenFromHelp);
@@ -113,10 +118,21 @@ std::optional<int> runCommandLine(int argc, char** argv) {
             QStringLiteral("unexpected argument '%1'").arg(parser.positionalArguments().front()));
     }
     if (!parser.isSet(print)) {
-        if (parser.isSet(from) || parser.isSet(pages)) {
-            return usageError(QStringLiteral("--from and --pages go with --print"));
+        if (parser.isSet(from) || parser.isSet(pages) || parser.isSet(side)) {
+            return usageError(QStringLiteral("--from, --pages and --side go with --print"));
         }
         return std::nullopt;
+    }
+    if (parser.isSet(side)) {
+        if (parser.isSet(from) || parser.isSet(pages)) {
+            return usageError(QStringLiteral("--side lists triples, not pages: it takes no "
+                                             "--from or --pages"));
+        }
+        const ReadValue<std::uint32_t> number = readSide(parser.value(side).toStdString());
+        if (!number.value) {
+            return usageError(number.error);
+        }
+        return printTriplesWithSide(*number.value);
     }
 
     PrintRequest request;

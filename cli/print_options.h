@@ -30,4 +30,7 @@ template <typename Value> struct ReadValue {
 // --pages N|all: N is one or more ASCII digits, at least 1.
 [[nodiscard]] ReadValue<long long> readPageCount(std::string_view value);
 
+// --side N: N is one or more ASCII digits, from 1 to LargestSide.
+[[nodiscard]] ReadValue<std::uint32_t> readSide(std::string_view value);
+
 } // namespace velmora

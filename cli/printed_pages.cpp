@@ -3,8 +3,10 @@
 #include "cli/output.h"
 #include "search/messages.h"
 #include "search/page_run.h"
+#include "search/side_search.h"
 #include "table/row_text.h"
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -26,17 +28,20 @@ void note(const std::string& line) {
 // Lines gathered into large blocks before they are written.
 class PageWriter {
 public:
-    PageWriter() : block_(BlockSize + MaxRowTextLength * RowCount) {}
+    PageWriter() : block_(BlockSize + MaxRowTextLength) {}
 
-    // Adds the page's lines; writes the block once it is full. False when writing failed.
-    bool add(const Page& page) {
-        for (const TripleRow& values : page.rows()) {
+    // Adds the rows' lines; writes the block once it is full. False when writing failed.
+    bool add(std::span<const TripleRow> rows) {
+        for (const TripleRow& values : rows) {
             char* const end = writeRow(block_.data() + used_, values, '\t');
             // The last separator ends the line.
             end[-1] = '\n';
             used_ = static_cast<std::size_t>(end - block_.data());
+            if (used_ >= BlockSize && !flush()) {
+                return false;
+            }
         }
-        return used_ < BlockSize || flush();
+        return true;
     }
 
     bool flush() {
@@ -45,7 +50,14 @@ public:
         return result_.outcome == WriteResult::Outcome::Written;
     }
 
-    [[nodiscard]] const WriteResult& result() const { return result_; }
+    // After a failed write: 0 when the reader went away, else 1 with a note saying why.
+    [[nodiscard]] int failureStatus() const {
+        if (result_.outcome == WriteResult::Outcome::ReaderGone) {
+            return 0;
+        }
+        note("velmora: cannot write the pages: " + result_.reason);
+        return 1;
+    }
 
 private:
     std::vector<char> block_;
@@ -70,24 +82,33 @@ int printPages(const PrintRequest& request) {
          written && (request.pages == PrintRequest::AllPages || printed < request.pages);
          ++printed) {
         page = runPage(from);
-        written = writer.add(page);
+        written = writer.add(page.rows());
         from = page.next;
         if (page.end == PageEnd::LimitReached) {
             break;
         }
     }
-    written = written && writer.flush();
-    if (!written) {
-        if (writer.result().outcome == WriteResult::Outcome::ReaderGone) {
-            return 0;
-        }
-        note("velmora: cannot write the pages: " + writer.result().reason);
-        return 1;
+    if (!(written && writer.flush())) {
+        return writer.failureStatus();
     }
     // What the message line would show, and where --from would go on.
     note(page.end == PageEnd::LimitReached
              ? std::string(LimitReachedMessage)
              : std::string(PageFullMessage) + " next: " + pairText(page.next));
+    return 0;
+}
+
+int printTriplesWithSide(std::uint32_t side) {
+    ignoreBrokenPipe();
+    const SideMatches matches = triplesWithSide(side);
+    PageWriter writer;
+    if (!(writer.add(matches.rows) && writer.flush())) {
+        return writer.failureStatus();
+    }
+    note(sideCountMessage(matches.rows.size(), side));
+    if (matches.beyondRange > 0) {
+        note(beyondRangeMessage(matches.beyondRange, side));
+    }
     return 0;
 }
 

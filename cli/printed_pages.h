@@ -12,4 +12,9 @@ namespace velmora {
 // printing quietly.
 [[nodiscard]] int printPages(const PrintRequest& request);
 
+// Prints the triples of the program's range with a side equal to `side`, as lines like the
+// pages' in search order; standard error gets how many there are, and how many more lie beyond
+// the range. Returns the exit status as printPages does.
+[[nodiscard]] int printTriplesWithSide(std::uint32_t side);
+
 } // namespace velmora

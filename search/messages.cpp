@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <iterator>
+#include <utility>
 
 namespace velmora {
 
@@ -117,8 +118,27 @@ std::string visibleText(std::string_view utf8) {
     return shown;
 }
 
+std::string sideCountMessage(std::size_t count, std::uint32_t side) {
+    const std::string number = std::to_string(side);
+    if (count == 0) {
+        return "no primitive triple has a side of " + number;
+    }
+    return std::to_string(count) + (count == 1 ? " triple" : " triples") + " with a side of " +
+           number;
+}
+
+std::string beyondRangeMessage(long long count, std::uint32_t side) {
+    return std::to_string(count) + (count == 1 ? " more triple" : " more triples") +
+           " with a side of " + std::to_string(side) +
+           (count == 1 ? " has x above " : " have x above ") + std::to_string(MaxX) +
+           " and is not listed";
+}
+
 std::string conversionErrorText(std::string_view boxText) {
-    return withClosingFullStop("'" + visibleText(boxText) + "' is not a valid integer value");
+    std::string text = "'";
+    text += visibleText(boxText);
+    text += "' is not a valid integer value";
+    return withClosingFullStop(std::move(text));
 }
 
 } // namespace velmora

@@ -2,6 +2,8 @@
 
 #include "search/page_run.h"
 
+#include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -20,6 +22,12 @@ inline constexpr std::string_view LimitReachedMessage = "upper limit reached";
 [[nodiscard]] constexpr std::string_view endMessage(PageEnd end) {
     return end == PageEnd::LimitReached ? LimitReachedMessage : PageFullMessage;
 }
+
+// How many triples in the program's range have a side of `side`: "3 triples with a side of 65",
+// or "no primitive triple has a side of 7".
+[[nodiscard]] std::string sideCountMessage(std::size_t count, std::uint32_t side);
+// That `count` (at least 1) further triples with that side have x above the program's range.
+[[nodiscard]] std::string beyondRangeMessage(long long count, std::uint32_t side);
 
 // A message ends as a sentence does: with a full stop, unless its last character is already
 // one, or another mark that sorts before it (a quote, a closing bracket, ...), which would look

@@ -7,6 +7,16 @@
 
 namespace velmora {
 
+TripleRow tripleOf(GeneratorPair pair) {
+    // x <= MaxX keeps every value below 2^32.
+    const std::uint32_t a = pair.x * pair.x - pair.y * pair.y;
+    const std::uint32_t b = 2 * pair.x * pair.y;
+    const std::uint32_t c = pair.x * pair.x + pair.y * pair.y;
+    // Both legs are below 2^53, so they convert exactly. The angle's text does not depend on the
+    // last bit of this value (see angleText).
+    return {pair.x, pair.y, a, b, c, std::atan2(static_cast<double>(a), static_cast<double>(b))};
+}
+
 Page runPage(GeneratorPair from) {
     // The arithmetic below is scalar SSE; see clearUpperVectorState for why this comes first.
     clearUpperVectorState();

@@ -25,6 +25,9 @@ struct Page {
     }
 };
 
+// The triple of a pair and the angle opposite a. Expects 1 <= y < x <= MaxX.
+[[nodiscard]] TripleRow tripleOf(GeneratorPair pair);
+
 // Tests pairs in search order from `from` and accepts each primitive one, until RowCount rows
 // are accepted or x passes MaxX. Expects 2 <= from.x <= MaxX and 1 <= from.y < from.x.
 [[nodiscard]] Page runPage(GeneratorPair from);

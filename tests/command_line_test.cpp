@@ -94,6 +94,8 @@ QString firstLineFrom(GeneratorPair from) {
 
 } // namespace
 
+Q_DECLARE_METATYPE(velmora::GeneratorPair)
+
 class CommandLineTest : public QObject {
     Q_OBJECT
 
@@ -103,6 +105,8 @@ private slots:
     void information();
     void printedPages_data();
     void printedPages();
+    void triplesWithASide_data();
+    void triplesWithASide();
     void usageErrors_data();
     void usageErrors();
     void informationThatCannotBeWrittenIsAnError_data();
@@ -175,6 +179,37 @@ void CommandLineTest::printedPages() {
     QCOMPARE(result.errors, errors);
 }
 
+void CommandLineTest::triplesWithASide_data() {
+    QTest::addColumn<QString>("side");
+    QTest::addColumn<QList<GeneratorPair>>("pairs"); // of the triples printed, in order
+    QTest::addColumn<QString>("errors");             // all of standard error
+    // clang-format off
+    QTest::newRow("hypotenuse and odd leg of 65") << "65" << QList<GeneratorPair>{{7, 4}, {8, 1}, {9, 4}, {33, 32}} << "4 triples with a side of 65\n";
+    QTest::newRow("odd leg only") << "7" << QList<GeneratorPair>{{4, 3}} << "1 triple with a side of 7\n";
+    QTest::newRow("even leg only") << "4" << QList<GeneratorPair>{{2, 1}} << "1 triple with a side of 4\n";
+    QTest::newRow("no triple") << "6" << QList<GeneratorPair>{} << "no primitive triple has a side of 6\n";
+    QTest::newRow("leading zeros") << "0005" << QList<GeneratorPair>{{2, 1}, {3, 2}} << "2 triples with a side of 5\n";
+    QTest::newRow("every kind of side") << "10001" << QList<GeneratorPair>{{76, 65}, {100, 1}, {105, 32}, {5001, 5000}} << "4 triples with a side of 10001\n";
+    QTest::newRow("a triple beyond x = 9999 too") << "20021" << QList<GeneratorPair>{{110, 89}} << "1 triple with a side of 20021\n1 more triple with a side of 20021 has x above 9999 and is not listed\n";
+    QTest::newRow("a prime leg only beyond x = 9999") << "20011" << QList<GeneratorPair>{} << "no primitive triple has a side of 20011\n1 more triple with a side of 20011 has x above 9999 and is not listed\n";
+    // clang-format on
+}
+
+void CommandLineTest::triplesWithASide() {
+    QFETCH(QString, side);
+    QFETCH(QList<GeneratorPair>, pairs);
+    QFETCH(QString, errors);
+
+    QStringList expectedLines;
+    for (const GeneratorPair pair : pairs) {
+        expectedLines.append(firstLineFrom(pair));
+    }
+    const Run result = run(velmoraProgram(), {"--print", "--side", side});
+    QCOMPARE(result.exitCode, 0);
+    QCOMPARE(result.lines, expectedLines);
+    QCOMPARE(result.errors, errors);
+}
+
 void CommandLineTest::usageErrors_data() {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QString>("error"); // the one line on standard error, without its line end
@@ -189,7 +224,12 @@ void CommandLineTest::usageErrors_data() {
     QTest::newRow("no pages") << QStringList{"--print", "--pages", "0"} << "velmora: --pages takes a number of pages from 1, or all" + help;
     QTest::newRow("pages not a number") << QStringList{"--print", "--pages", "some"} << "velmora: --pages takes a number of pages from 1, or all" + help;
     QTest::newRow("pages with a sign") << QStringList{"--print", "--pages", "-3"} << "velmora: --pages takes a number of pages from 1, or all" + help;
-    QTest::newRow("from without print") << QStringList{"--from", "3,2"} << "velmora: --from and --pages go with --print" + help;
+    QTest::newRow("from without print") << QStringList{"--from", "3,2"} << "velmora: --from, --pages and --side go with --print" + help;
+    QTest::newRow("side without print") << QStringList{"--side", "5"} << "velmora: --from, --pages and --side go with --print" + help;
+    QTest::newRow("side with pages") << QStringList{"--print", "--side", "5", "--pages", "2"} << "velmora: --side lists triples, not pages: it takes no --from or --pages" + help;
+    QTest::newRow("side zero") << QStringList{"--print", "--side", "0"} << "velmora: --side takes a number from 1 to 199940005, the largest side of a triple with x up to 9999" + help;
+    QTest::newRow("side past the largest") << QStringList{"--print", "--side", "199940006"} << "velmora: --side takes a number from 1 to 199940005, the largest side of a triple with x up to 9999" + help;
+    QTest::newRow("side not a number") << QStringList{"--print", "--side", "6O"} << "velmora: --side takes a number from 1 to 199940005, the largest side of a triple with x up to 9999" + help;
     QTest::newRow("terminal title sequence in a value") << QStringList{"--print", "--from", "\x1b]0;x\a,1"} << "velmora: '<U+001B>]0;x<U+0007>' is not a valid integer value.";
     QTest::newRow("line break in a value") << QStringList{"--print", "--from", "1\n2,3"} << "velmora: '1<U+000A>2' is not a valid integer value.";
     QTest::newRow("line break in an option name") << QStringList{"--a\nb"} << "velmora: Unknown option 'a<U+000A>b'." + help;

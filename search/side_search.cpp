@@ -1,0 +1,88 @@
+#include "search/side_search.h"
+
+#include "search/page_run.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+
+namespace velmora {
+
+namespace {
+
+// The legs of a primitive triple: coprime and of opposite parity.
+bool isPrimitiveGenerator(std::uint64_t x, std::uint64_t y) {
+    return y >= 1 && y < x && (x + y) % 2 == 1 && std::gcd(x, y) == 1;
+}
+
+std::uint64_t squareRoot(std::uint64_t value) {
+    auto root = static_cast<std::uint64_t>(std::sqrt(static_cast<double>(value)));
+    while (root * root > value) {
+        --root;
+    }
+    while ((root + 1) * (root + 1) <= value) {
+        ++root;
+    }
+    return root;
+}
+
+class Collector {
+public:
+    void add(std::uint64_t x, std::uint64_t y) {
+        if (!isPrimitiveGenerator(x, y)) {
+            return;
+        }
+        if (x > MaxX) {
+            ++matches_.beyondRange;
+            return;
+        }
+        matches_.rows.push_back(
+            tripleOf({static_cast<std::uint32_t>(x), static_cast<std::uint32_t>(y)}));
+    }
+
+    SideMatches take() {
+        std::sort(matches_.rows.begin(), matches_.rows.end(),
+                  [](const TripleRow& left, const TripleRow& right) {
+                      return left.x != right.x ? left.x < right.x : left.y < right.y;
+                  });
+        return std::move(matches_);
+    }
+
+private:
+    SideMatches matches_;
+};
+
+} // namespace
+
+SideMatches triplesWithSide(std::uint32_t side) {
+    Collector found;
+    const std::uint64_t n = side;
+    // a = (x - y)(x + y) = d * e with d < e, both odd.
+    if (n % 2 == 1) {
+        for (std::uint64_t d = 1; d * d < n; d += 2) {
+            if (n % d == 0) {
+                const std::uint64_t e = n / d;
+                found.add((d + e) / 2, (e - d) / 2);
+            }
+        }
+    }
+    // b = 2xy: xy = n / 2 with y < x.
+    if (n % 4 == 0) {
+        const std::uint64_t product = n / 2;
+        for (std::uint64_t y = 1; y * y < product; ++y) {
+            if (product % y == 0) {
+                found.add(product / y, y);
+            }
+        }
+    }
+    // c = x² + y² with y < x, so y² < n / 2.
+    for (std::uint64_t y = 1; 2 * y * y < n; ++y) {
+        const std::uint64_t x = squareRoot(n - y * y);
+        if (x * x + y * y == n) {
+            found.add(x, y);
+        }
+    }
+    return found.take();
+}
+
+} // namespace velmora

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "search/generator_pair.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace velmora {
+
+// The largest side of a triple in the program's range: c of the last pair, 9999² + 9998².
+inline constexpr std::uint32_t LargestSide = MaxX * MaxX + (MaxX - 1) * (MaxX - 1);
+
+// The primitive triples that have a side (a, b or c) equal to a number.
+struct SideMatches {
+    std::vector<TripleRow> rows; // those in the program's range, in search order
+    long long beyondRange = 0;   // those whose x is above MaxX: not listed
+};
+
+// Works from the divisors of side rather than scanning the pairs: a = (x - y)(x + y) is odd,
+// b = 2xy is a multiple of 4, and c = x² + y² has x no larger than its square root. Expects
+// 1 <= side <= LargestSide; takes well under a millisecond.
+[[nodiscard]] SideMatches triplesWithSide(std::uint32_t side);
+
+} // namespace velmora

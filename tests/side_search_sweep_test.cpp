@@ -1,0 +1,71 @@
+// Finding the triples with a given side, against a full scan of every triple in the range.
+
+#include "search/page_run.h"
+#include "search/pair_order.h"
+#include "search/side_search.h"
+#include "tests/primitive_pairs.h"
+
+#include <gtest/gtest.h>
+#include <map>
+#include <random>
+#include <vector>
+
+namespace velmora::testing {
+namespace {
+
+TEST(SideSearch, FindsWhatAFullScanFinds) {
+    std::vector<std::uint32_t> sides{
+        1,           2, 3, 4, 5, 12, 60, 65, 1105,
+        9973,        // a prime of the form 4k + 1
+        1024,        // a power of two
+        134217728,   // 2^27
+        LargestSide, // c of the last pair
+        199940004,   // b of the last pair: a leg only x = 9999 reaches
+        19997,       // a of the last pair
+        6,           // no triple at all
+    };
+    std::mt19937 random(16);
+    std::uniform_int_distribution<std::uint32_t> anySide(1, LargestSide);
+    std::uniform_int_distribution<std::uint32_t> anyX(2, MaxX);
+    for (std::size_t draw = 0; draw < 100; ++draw) {
+        sides.push_back(anySide(random));
+        // A side some triple has, so that most of these draws find something.
+        const std::uint32_t x = anyX(random);
+        const std::uint32_t y = std::uniform_int_distribution<std::uint32_t>(1, x - 1)(random);
+        sides.push_back(std::array{x * x - y * y, 2 * x * y, x * x + y * y}[draw % 3]);
+    }
+
+    std::map<std::uint32_t, std::vector<GeneratorPair>> scanned;
+    for (const std::uint32_t side : sides) {
+        scanned[side];
+    }
+    for (GeneratorPair pair = DefaultPair; pair.x <= MaxX; pair = nextPair(pair)) {
+        if (!hasCoprimeLegs(pair.x, pair.y)) {
+            continue;
+        }
+        const std::uint32_t x = pair.x;
+        const std::uint32_t y = pair.y;
+        for (const std::uint32_t side : {x * x - y * y, 2 * x * y, x * x + y * y}) {
+            if (const auto found = scanned.find(side); found != scanned.end()) {
+                found->second.push_back(pair);
+            }
+        }
+    }
+
+    for (const auto& [side, pairs] : scanned) {
+        const SideMatches matches = triplesWithSide(side);
+        std::vector<GeneratorPair> found;
+        for (const TripleRow& row : matches.rows) {
+            found.push_back({row.x, row.y});
+            ASSERT_EQ(row, tripleOf({row.x, row.y})) << "side " << side;
+        }
+        ASSERT_EQ(found, pairs) << "side " << side;
+    }
+    EXPECT_EQ(scanned[1].size(), 0u);
+    EXPECT_EQ(scanned[65].size(), 4u);
+    EXPECT_EQ(scanned[6].size(), 0u);
+    EXPECT_EQ(scanned[LargestSide].front(), LastPair);
+}
+
+} // namespace
+} // namespace velmora::testing
