@@ -13,6 +13,7 @@
 
 #include <QClipboard>
 #include <QDesktopServices>
+#include <QDialog>
 #include <QFontInfo>
 #include <QInputMethodEvent>
 #include <QLabel>
@@ -21,6 +22,7 @@
 #include <QMessageBox>
 #include <QPaintEvent>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QUrl>
 #include <QtTest>
 #include <cmath>
@@ -155,6 +157,7 @@ private slots:
     void copyPageFromTheTablesMenu_data();
     void copyPageFromTheTablesMenu();
     void darkDesktopSchemeKeepsEveryTextReadable();
+    void findSideShowsThePageOfTheChosenTriple();
 
     void keyFilter_data();
     void keyFilter();
@@ -438,7 +441,7 @@ void WindowTest::copyPageFromTheTablesMenu() {
                       program.table()->mapTo(&program.form, QPoint(300, 300)));
     QTRY_VERIFY(!menuItems.isEmpty());
 
-    QCOMPARE(menuItems.front(), QStringLiteral("Copy page"));
+    QCOMPARE(menuItems, (QStringList{"Copy page", "Find side..."}));
     const QString copied = QGuiApplication::clipboard()->text();
     QCOMPARE(copied.count(u'\n'), linesCopied);
     QVERIFY(copied.startsWith(QStringLiteral("X\tY\ta\tb\tc\tangle\n")));
@@ -449,6 +452,49 @@ void WindowTest::copyPageFromTheTablesMenu() {
     QCOMPARE(program.form.focusWidget(), focusBefore);
     QTRY_COMPARE(QApplication::focusWidget(), focusBefore);
     QCOMPARE(program.table()->focusPolicy(), Qt::NoFocus);
+}
+
+void WindowTest::findSideShowsThePageOfTheChosenTriple() {
+    Program program;
+    program.xedit()->setFocus();
+    QTest::keyClick(program.xedit(), Qt::Key_F, Qt::ControlModifier);
+    auto* dialog = program.form.findChild<QDialog*>(object_name::FindSideDialog);
+    QVERIFY(dialog != nullptr);
+    QVERIFY(QTest::qWaitForWindowActive(dialog));
+    auto* sideBox = dialog->findChild<QLineEdit*>(object_name::SideBox);
+    auto* matches = dialog->findChild<QTableWidget*>(object_name::SideMatches);
+    auto* summary = dialog->findChild<QLabel*>(object_name::SideSummary);
+    auto* showPage = dialog->findChild<QPushButton*>(object_name::ShowPageButton);
+    QVERIFY(sideBox && matches && summary && showPage);
+    QCOMPARE(summary->text(), QStringLiteral("Type a side from 1 to 199940005."));
+
+    sideBox->setFocus();
+    QTest::keyClicks(sideBox, QStringLiteral("6a-5."));
+    QCOMPARE(sideBox->text(), QStringLiteral("65"));
+    QCOMPARE(summary->text(), QStringLiteral("4 triples with a side of 65"));
+    QCOMPARE(matches->rowCount(), 4);
+    QCOMPARE(matches->item(0, 5)->text(), QStringLiteral("30.51"));
+
+    // By keyboard: Tab to the list, down to the last triple, Enter shows its page.
+    QTest::keyClick(sideBox, Qt::Key_Tab);
+    QCOMPARE(dialog->focusWidget(), matches);
+    QTest::keyClick(matches, Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClick(matches, Qt::Key_Return);
+    const RowTexts first = program.rows()[0];
+    QCOMPARE(first[0], std::string("33"));
+    QCOMPARE(first[1], std::string("32"));
+    QCOMPARE(first[2], std::string("65"));
+    QCOMPARE(program.msglabel()->text(), QStringLiteral("pause...."));
+    QCOMPARE(program.xedit()->text(), QStringLiteral("36"));
+    QTest::keyClick(matches, Qt::Key_Tab);
+    QCOMPARE(dialog->focusWidget(), showPage);
+
+    sideBox->selectAll();
+    QTest::keyClicks(sideBox, QStringLiteral("0"));
+    QCOMPARE(summary->text(), QStringLiteral("Type a side from 1 to 199940005."));
+    QCOMPARE(matches->rowCount(), 0);
+    QVERIFY(!showPage->isEnabled());
+    dialog->close();
 }
 
 void WindowTest::darkDesktopSchemeKeepsEveryTextReadable() {

@@ -8,6 +8,7 @@
 #include "window/artwork.h"
 #include "window/clickable_image.h"
 #include "window/error_box.h"
+#include "window/find_side_dialog.h"
 #include "window/key_filter.h"
 #include "window/object_names.h"
 #include "window/program_info.h"
@@ -154,6 +155,10 @@ void MainWindow::createTableMenu() {
     auto* copyPage = new QAction(qtText(CopyPageCaption), table_);
     connect(copyPage, &QAction::triggered, this, &MainWindow::onCopyPage);
     table_->addAction(copyPage);
+    auto* findSide = new QAction(qtText(FindSideCaption), table_);
+    findSide->setShortcut(QKeySequence::Find);
+    connect(findSide, &QAction::triggered, this, &MainWindow::onFindSide);
+    table_->addAction(findSide);
 }
 
 void MainWindow::chainTabOrder() {
@@ -210,6 +215,21 @@ void MainWindow::onLogoClicked() {
 
 void MainWindow::onCopyPage() {
     QGuiApplication::clipboard()->setText(QString::fromStdString(table_->pageText()));
+}
+
+void MainWindow::onFindSide() {
+    if (findSide_ == nullptr) {
+        findSide_ = new FindSideDialog(this);
+        connect(findSide_, &FindSideDialog::pageRequested, this, &MainWindow::showPageFrom);
+    }
+    findSide_->show();
+    findSide_->raise();
+    findSide_->activateWindow();
+}
+
+void MainWindow::showPageFrom(GeneratorPair first) {
+    showPair(first);
+    goButton_->click();
 }
 
 void MainWindow::showPair(GeneratorPair pair) {

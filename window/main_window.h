@@ -7,6 +7,8 @@
 //          computes the page, the table shows its rows one by one, and the boxes get the pair
 //          where the next page starts, so the next GO goes on from there.
 //   reset  onResetClicked puts (2, 1) into the boxes and blanks the table.
+//   Find side (Ctrl+F, or the table's menu) lists the triples with a given side; its "Show page"
+//          puts the chosen pair into the boxes and presses GO.
 // Typed keys pass isKeyAllowed before the boxes and buttons see them. The controls' object names
 // are in window/object_names.h.
 
@@ -23,6 +25,7 @@ class QPushButton;
 namespace velmora {
 
 class ClickableImage;
+class FindSideDialog;
 class ResultsTable;
 
 class MainWindow : public QWidget {
@@ -36,6 +39,8 @@ private slots:
     void onResetClicked();
     void onLogoClicked();
     void onCopyPage();
+    void onFindSide();
+    void showPageFrom(velmora::GeneratorPair first);
 
 private:
     void createControls();
@@ -57,6 +62,7 @@ private:
     QPushButton* resetButton_ = nullptr;
     QLabel* messageLine_ = nullptr;
     ClickableImage* logo_ = nullptr;
+    FindSideDialog* findSide_ = nullptr; // made when first asked for
 };
 
 } // namespace velmora

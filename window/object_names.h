@@ -24,4 +24,12 @@ inline constexpr std::array<const char*, 4> FormulaLines{"Label8", "Label9", "La
 inline constexpr std::array<const char*, 6> ColumnHeadings{"Label2", "Label3", "Label4",
                                                            "Label5", "Label6", "Label12"};
 
+// The "Find side" dialog: its number box, the list of matching triples, the line that counts
+// them, and the button that shows the page of the chosen one.
+inline constexpr char FindSideDialog[] = "findSideDialog";
+inline constexpr char SideBox[] = "sideBox";
+inline constexpr char SideMatches[] = "sideMatches";
+inline constexpr char SideSummary[] = "sideSummary";
+inline constexpr char ShowPageButton[] = "showPageBtn";
+
 } // namespace velmora::object_name

@@ -30,5 +30,15 @@ inline constexpr std::string_view TableName = "Primitive Pythagorean triples";
 
 // Items of the table's context menu.
 inline constexpr std::string_view CopyPageCaption = "Copy page";
+inline constexpr std::string_view FindSideCaption = "Find side...";
+
+// The "Find side" dialog.
+inline constexpr std::string_view FindSideTitle = "Find side";
+inline constexpr std::string_view SideBoxCaption = "&Side:";
+inline constexpr std::string_view SideMatchesName = "Triples with this side";
+inline constexpr std::string_view ShowPageCaption = "Show &page";
+inline constexpr std::string_view CloseCaption = "Close";
+// Shown while the box holds no number in range; %1 is the largest side.
+inline constexpr std::string_view SideRangeHint = "Type a side from 1 to %1.";
 
 } // namespace velmora

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "search/generator_pair.h"
+
+#include <QDialog>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTableWidget;
+
+namespace velmora {
+
+// Finds the primitive triples with a side (a, b or c) of the number typed, as the user types it,
+// and lists them with the results table's six columns. "Show page" (or Enter, or a double click
+// on a triple) asks for the page that starts with the chosen triple.
+class FindSideDialog : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit FindSideDialog(QWidget* parent = nullptr);
+
+signals:
+    void pageRequested(velmora::GeneratorPair first);
+
+private slots:
+    void onSideChanged();
+    void onShowPage();
+
+private:
+    QLineEdit* sideBox_ = nullptr;
+    QTableWidget* matches_ = nullptr;
+    QLabel* summary_ = nullptr;
+    QPushButton* showPageButton_ = nullptr;
+};
+
+} // namespace velmora
