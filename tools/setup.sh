@@ -15,6 +15,7 @@ packages=(
     xvfb xauth valgrind
     dbus at-spi2-core python3-pyatspi xdotool
     dpkg-dev desktop-file-utils file lintian appstream help2man
+    clang-14 libclang-rt-14-dev
 )
 
 missing=()
