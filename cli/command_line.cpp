@@ -4,6 +4,7 @@
 #include "cli/print_options.h"
 #include "cli/printed_pages.h"
 #include "cli/qt_window_options.h"
+#include "cli/window_options.h"
 #include "search/messages.h"
 
 #include <QCommandLineParser>
@@ -19,6 +20,12 @@ constexpr int UsageError = 2;
 // Every message is one inert line, whatever an argument held (see visibleText).
 void printError(const std::string& text) {
     (void)writeAll(Stream::Error, visibleText(text) + "\n");
+}
+
+CommandLineOutcome finished(int exitStatus) {
+    CommandLineOutcome outcome;
+    outcome.exitStatus = exitStatus;
+    return outcome;
 }
 
 int usageError(const std::string& text) {
@@ -53,7 +60,7 @@ QStringList qtWindowOptionNames() {
 
 } // namespace
 
-std::optional<int> runCommandLine(int argc, char** argv) {
+CommandLineOutcome runCommandLine(int argc, char** argv) {
     QStringList arguments;
     for (int index = 0; index < argc; ++index) {
         arguments.append(QString::fromLocal8Bit(argv[index]));
@@ -86,7 +93,12 @@ std::optional<int> runCommandLine(int argc, char** argv) {
         QStringLiteral("Print every primitive triple with x up to 9999 that has a side (a, b or c) "
                        "of N, in the order of the pages, instead of pages."),
         QStringLiteral("N"));
-    parser.addOptions({print, from, pages, side});
+    const QCommandLineOption zoom(
+        QStringLiteral("zoom"),
+        QStringLiteral("Open the window at PERCENT of its size, from 100 to 300, for this start "
+                       "only (Ctrl+Plus, Ctrl+Minus and Ctrl+0 change it and remember it)."),
+        QStringLiteral("PERCENT"));
+    parser.addOptions({print, from, pages, side, zoom});
     for (const char* name : qt_window_options::WithValue) {
         QCommandLineOption option(QLatin1String(name), QString(), QStringLiteral("value"));
         option.setFlags(QCommandLineOption::HiddenFromHelp);
@@ -99,7 +111,7 @@ std::optional<int> runCommandLine(int argc, char** argv) {
     }
 
     if (!parser.parse(arguments)) {
-        return usageError(parser.errorText());
+        return finished(usageError(parser.errorText()));
     }
     if (parser.isSet(help) || parser.isSet(QStringLiteral("help-all"))) {
         QString text = parser.helpText().replace(QStringLiteral("<executable_name>"),
@@ -108,49 +120,63 @@ std::optional<int> runCommandLine(int argc, char** argv) {
             text += QStringLiteral("\nQt's options for the window, passed on to Qt: -") +
                     qtWindowOptionNames().join(QStringLiteral(", -")) + u'\n';
         }
-        return printInformation(text, "help");
+        return finished(printInformation(text, "help"));
     }
     if (parser.isSet(version)) {
-        return printInformation(QStringLiteral("velmora " VELMORA_VERSION "\n"), "version");
+        return finished(
+            printInformation(QStringLiteral("velmora " VELMORA_VERSION "\n"), "version"));
     }
     if (!parser.positionalArguments().isEmpty()) {
-        return usageError(
-            QStringLiteral("unexpected argument '%1'").arg(parser.positionalArguments().front()));
+        return finished(usageError(
+            QStringLiteral("unexpected argument '%1'").arg(parser.positionalArguments().front())));
     }
     if (!parser.isSet(print)) {
         if (parser.isSet(from) || parser.isSet(pages) || parser.isSet(side)) {
-            return usageError(QStringLiteral("--from, --pages and --side go with --print"));
+            return finished(
+                usageError(QStringLiteral("--from, --pages and --side go with --print")));
         }
-        return std::nullopt;
+        CommandLineOutcome window;
+        if (parser.isSet(zoom)) {
+            const ReadValue<int> percent = readZoomPercent(parser.value(zoom).toStdString());
+            if (!percent.value) {
+                return finished(usageError(percent.error));
+            }
+            window.zoomPercent = percent.value;
+        }
+        return window;
+    }
+    if (parser.isSet(zoom)) {
+        return finished(usageError(QStringLiteral("--zoom is for the window, not --print")));
     }
     if (parser.isSet(side)) {
         if (parser.isSet(from) || parser.isSet(pages)) {
-            return usageError(QStringLiteral("--side lists triples, not pages: it takes no "
-                                             "--from or --pages"));
+            return finished(
+                usageError(QStringLiteral("--side lists triples, not pages: it takes no "
+                                          "--from or --pages")));
         }
         const ReadValue<std::uint32_t> number = readSide(parser.value(side).toStdString());
         if (!number.value) {
-            return usageError(number.error);
+            return finished(usageError(number.error));
         }
-        return printTriplesWithSide(*number.value);
+        return finished(printTriplesWithSide(*number.value));
     }
 
     PrintRequest request;
     if (parser.isSet(from)) {
         const ReadValue<PairEntry> start = readStartPair(parser.value(from).toStdString());
         if (!start.value) {
-            return usageError(start.error);
+            return finished(usageError(start.error));
         }
         request.start = *start.value;
     }
     if (parser.isSet(pages)) {
         const ReadValue<long long> count = readPageCount(parser.value(pages).toStdString());
         if (!count.value) {
-            return usageError(count.error);
+            return finished(usageError(count.error));
         }
         request.pages = *count.value;
     }
-    return printPages(request);
+    return finished(printPages(request));
 }
 
 } // namespace velmora

@@ -2,9 +2,6 @@
 
 #include "search/side_search.h"
 
-#include <algorithm>
-#include <charconv>
-
 namespace velmora {
 
 ReadValue<PairEntry> readStartPair(std::string_view value) {
@@ -18,25 +15,6 @@ ReadValue<PairEntry> readStartPair(std::string_view value) {
         return {std::nullopt, error.what()};
     }
 }
-
-namespace {
-
-// A run of ASCII digits as a number, or nothing when it is not one or does not fit.
-template <typename Number> std::optional<Number> digitsValue(std::string_view text) {
-    const bool digitsOnly = !text.empty() && std::all_of(text.begin(), text.end(), [](char ch) {
-        return ch >= '0' && ch <= '9';
-    });
-    Number value = 0;
-    if (digitsOnly) {
-        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-        if (error == std::errc{} && end == text.data() + text.size()) {
-            return value;
-        }
-    }
-    return std::nullopt;
-}
-
-} // namespace
 
 ReadValue<long long> readPageCount(std::string_view value) {
     if (value == "all") {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "cli/option_values.h"
 #include "search/convert.h"
 
 #include <optional>
@@ -14,12 +15,6 @@ struct PrintRequest {
 
     PairEntry start{DefaultPair, false}; // where the pages start, read as GO reads the boxes
     long long pages = 1;                 // 1 or more, or AllPages: up to the limit
-};
-
-// A command-line value as read: the value, or else the error line to show after "velmora: ".
-template <typename Value> struct ReadValue {
-    std::optional<Value> value;
-    std::string error;
 };
 
 // --from X,Y: the texts on either side of the first comma go through readPair, as the boxes'

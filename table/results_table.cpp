@@ -24,13 +24,30 @@ std::size_t indexOf(int row) {
 } // namespace
 
 ResultsTable::ResultsTable(QWidget* parent) : QWidget(parent) {
-    setFixedSize(TableWidth, TableHeight);
+    setZoom(100);
     // Every paint covers the whole damaged area, so Qt need not clear it first.
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 QSize ResultsTable::sizeHint() const {
-    return {TableWidth, TableHeight};
+    return zoomed(QRect(0, 0, TableWidth, TableHeight)).size();
+}
+
+void ResultsTable::setZoom(int percent) {
+    zoomPercent_ = percent;
+    setFixedSize(sizeHint());
+    update();
+}
+
+QRect ResultsTable::zoomed(const QRect& designed) const {
+    // Edges are scaled, not sizes, so neighbouring rectangles still meet.
+    const auto scale = [this](int length) { return (length * zoomPercent_ + 50) / 100; };
+    return QRect(QPoint(scale(designed.left()), scale(designed.top())),
+                 QPoint(scale(designed.right() + 1) - 1, scale(designed.bottom() + 1) - 1));
+}
+
+QPoint ResultsTable::designedPoint(QPoint widgetPoint) const {
+    return {widgetPoint.x() * 100 / zoomPercent_, widgetPoint.y() * 100 / zoomPercent_};
 }
 
 void ResultsTable::showPage(const Page& page) {
@@ -76,7 +93,7 @@ void ResultsTable::showRowChange(int row, const RowTexts& before) {
     }
 
     // The band from the row's upper grid line to its lower one; text is not clipped to its cell.
-    repaint(0, row * RowHeight, width(), RowHeight + 1);
+    repaint(zoomed(QRect(0, row * RowHeight, TableWidth, RowHeight + 1)));
 }
 
 void ResultsTable::announceChangedCells(int row, const RowTexts& before) {
@@ -100,14 +117,18 @@ void ResultsTable::announceChangedCells(int row, const RowTexts& before) {
 void ResultsTable::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     painter.fillRect(rect(), Qt::white);
+    // The zoom scales as a scaled screen does, so a zoomed table is drawn exactly as the same
+    // table on a screen with that pixel ratio.
+    const qreal scale = zoomPercent_ / 100.0;
+    painter.scale(scale, scale);
 
-    // One-pixel lines as filled rectangles: on a scaled screen they cover exactly the scaled
-    // pixel, where a pen would be centred on the pixel's edge.
-    for (int lineY = 0; lineY < height(); lineY += RowHeight) {
-        painter.fillRect(0, lineY, width(), 1, Qt::black);
+    // One-pixel lines as filled rectangles: scaled, they cover exactly the scaled pixel (drawn
+    // without antialiasing, so they stay crisp), where a pen would be centred on the pixel's edge.
+    for (int lineY = 0; lineY < TableHeight; lineY += RowHeight) {
+        painter.fillRect(0, lineY, TableWidth, 1, Qt::black);
     }
     for (const int lineX : ColumnX) {
-        painter.fillRect(lineX, 0, 1, height(), Qt::black);
+        painter.fillRect(lineX, 0, 1, TableHeight, Qt::black);
     }
 
     // The cells are always white, so their text is always black, whatever the desktop's colours.
@@ -115,8 +136,10 @@ void ResultsTable::paintEvent(QPaintEvent* event) {
     painter.setFont(font());
     const int ascent = painter.fontMetrics().ascent();
     // Only the rows in the damaged band: a page repaints one row at a time.
-    const int firstRow = std::max(0, event->rect().top() / RowHeight - 1);
-    const int lastRow = std::min(RowCount - 1, event->rect().bottom() / RowHeight);
+    const QPoint damagedTop = designedPoint(event->rect().topLeft());
+    const QPoint damagedBottom = designedPoint(event->rect().bottomRight());
+    const int firstRow = std::max(0, damagedTop.y() / RowHeight - 1);
+    const int lastRow = std::min(RowCount - 1, damagedBottom.y() / RowHeight);
     for (int row = firstRow; row <= lastRow; ++row) {
         const RowTexts& cells = rows_[indexOf(row)];
         for (int column = 0; column < ColumnCount; ++column) {

@@ -20,6 +20,14 @@ public:
 
     [[nodiscard]] QSize sizeHint() const override;
 
+    // Draws the table at percent of its designed size, grid, text and all: the widget grows by
+    // the same factor. Cell rectangles below are in the widget's own, zoomed, pixels.
+    void setZoom(int percent);
+    [[nodiscard]] int zoom() const { return zoomPercent_; }
+    // A rectangle of the designed table (CellBounds, ColumnX) in the widget's pixels, and back.
+    [[nodiscard]] QRect zoomed(const QRect& designed) const;
+    [[nodiscard]] QPoint designedPoint(QPoint widgetPoint) const;
+
     // Writes the page's rows from the top, one by one, each painted before the next is written;
     // the rows below keep what they showed.
     void showPage(const Page& page);
@@ -43,6 +51,7 @@ private:
 
     std::array<RowTexts, RowCount> rows_{};
     int pageRowCount_ = 0; // rows written by the last page, from the top
+    int zoomPercent_ = 100;
 };
 
 } // namespace velmora

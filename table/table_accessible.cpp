@@ -3,6 +3,9 @@
 #include "table/results_table.h"
 #include "table/table_layout.h"
 
+#include <QAction>
+#include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <algorithm>
 
 namespace velmora {
@@ -45,8 +48,9 @@ public:
         }
         // A heading (row -1) stands in the band above the table's first row.
         const CellBounds cell = cellBounds(row_, column_);
-        const QPoint topLeft = table_->mapToGlobal(QPoint(cell.left, cell.top));
-        return {topLeft, QSize(cell.right - cell.left, cell.bottom - cell.top)};
+        const QRect local = table_->zoomed(QRect(
+            QPoint(cell.left, cell.top), QSize(cell.right - cell.left, cell.bottom - cell.top)));
+        return {table_->mapToGlobal(local.topLeft()), local.size()};
     }
     [[nodiscard]] QAccessible::Role role() const override {
         return row_ < 0 ? QAccessible::ColumnHeader : QAccessible::Cell;
@@ -118,13 +122,68 @@ int TableAccessible::indexOfChild(const QAccessibleInterface* child) const {
 }
 
 QAccessibleInterface* TableAccessible::childAt(int x, int y) const {
-    const QPoint local = widget()->mapFromGlobal(QPoint(x, y));
+    const auto* table = static_cast<const ResultsTable*>(widget());
+    const QPoint local = table->designedPoint(table->mapFromGlobal(QPoint(x, y)));
     const int row = local.y() / RowHeight;
     const auto column = std::upper_bound(ColumnX.begin(), ColumnX.end(), local.x());
-    if (!widget()->rect().contains(local) || column == ColumnX.begin() || column == ColumnX.end()) {
+    if (!QRect(0, 0, TableWidth, TableHeight).contains(local) || column == ColumnX.begin() ||
+        column == ColumnX.end()) {
         return nullptr;
     }
     return cellAt(row, static_cast<int>(column - ColumnX.begin()) - 1);
+}
+
+QStringList TableAccessible::actionNames() const {
+    QStringList names{showMenuAction()};
+    for (const QAction* action : widget()->actions()) {
+        if (action->isEnabled() && action->isVisible()) {
+            names.append(action->iconText());
+        }
+    }
+    return names;
+}
+
+QAction* TableAccessible::tableAction(const QString& actionName) const {
+    const QList<QAction*> actions = widget()->actions();
+    const auto found = std::find_if(actions.begin(), actions.end(), [&](const QAction* action) {
+        return action->iconText() == actionName;
+    });
+    return found == actions.end() ? nullptr : *found;
+}
+
+void TableAccessible::doAction(const QString& actionName) {
+    if (actionName == showMenuAction()) {
+        // As the keyboard's Menu key asks for it: at the table's first cell.
+        const QPoint at = static_cast<ResultsTable*>(widget())->zoomed(QRect(1, 1, 1, 1)).topLeft();
+        QContextMenuEvent event(QContextMenuEvent::Keyboard, at, widget()->mapToGlobal(at));
+        QCoreApplication::sendEvent(widget(), &event);
+    } else if (QAction* action = tableAction(actionName);
+               action != nullptr && action->isEnabled()) {
+        action->trigger();
+    }
+}
+
+QString TableAccessible::localizedActionName(const QString& actionName) const {
+    return tableAction(actionName) != nullptr
+               ? actionName
+               : QAccessibleActionInterface::localizedActionName(actionName);
+}
+
+QString TableAccessible::localizedActionDescription(const QString& actionName) const {
+    if (const QAction* action = tableAction(actionName)) {
+        return action->toolTip();
+    }
+    return QAccessibleActionInterface::localizedActionDescription(actionName);
+}
+
+QStringList TableAccessible::keyBindingsForAction(const QString& actionName) const {
+    QStringList keys;
+    if (const QAction* action = tableAction(actionName)) {
+        for (const QKeySequence& shortcut : action->shortcuts()) {
+            keys.append(shortcut.toString(QKeySequence::NativeText));
+        }
+    }
+    return keys;
 }
 
 void* TableAccessible::interface_cast(QAccessible::InterfaceType type) {

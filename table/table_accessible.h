@@ -25,6 +25,15 @@ public:
     [[nodiscard]] QAccessibleInterface* childAt(int x, int y) const override;
     void* interface_cast(QAccessible::InterfaceType type) override;
 
+    // QAccessibleActionInterface: "show menu" opens the table's context menu, as the keyboard's
+    // Menu key does, and each of the table's actions (Copy page, ...) can be done directly, named
+    // as its menu item without ampersands or dots.
+    [[nodiscard]] QStringList actionNames() const override;
+    void doAction(const QString& actionName) override;
+    [[nodiscard]] QString localizedActionName(const QString& actionName) const override;
+    [[nodiscard]] QString localizedActionDescription(const QString& actionName) const override;
+    [[nodiscard]] QStringList keyBindingsForAction(const QString& actionName) const override;
+
     // QAccessibleTableInterface; rows and columns count from 0 here.
     [[nodiscard]] QAccessibleInterface* caption() const override { return nullptr; }
     [[nodiscard]] QAccessibleInterface* summary() const override { return nullptr; }
@@ -51,6 +60,7 @@ public:
     [[nodiscard]] QAccessibleInterface* headerCell(int column) const;
 
 private:
+    [[nodiscard]] QAction* tableAction(const QString& actionName) const;
     [[nodiscard]] QAccessibleInterface* cellInterface(int index) const;
 
     // Child index: the header row first, then the rows of the table, left to right.

@@ -12,7 +12,9 @@
 #include "window/window_texts.h"
 
 #include <QAccessible>
+#include <QClipboard>
 #include <QDesktopServices>
+#include <QMenu>
 #include <QtTest>
 
 using namespace velmora;
@@ -79,6 +81,8 @@ private slots:
     void tableAnnouncesEveryCellItChanges();
     void windowIsAFrame();
     void logoIsALinkWithAnActionOutsideTheTabOrder();
+    void tableOffersItsMenuAndItsItemsAsActions();
+    void zoomedCellsSitWhereTheyAreDrawn();
 };
 
 void AccessibilityTest::tableHasRowsColumnsAndHeadings() {
@@ -223,6 +227,47 @@ void AccessibilityTest::logoIsALinkWithAnActionOutsideTheTabOrder() {
     actions->doAction(QAccessibleActionInterface::pressAction());
     QCOMPARE(catcher.opened, QList<QUrl>{QUrl(QString::fromUtf8(MakerUrl))});
     QCOMPARE(logo->focusPolicy(), Qt::NoFocus);
+}
+
+void AccessibilityTest::tableOffersItsMenuAndItsItemsAsActions() {
+    Program program;
+    program.clickGo();
+    QAccessibleActionInterface* actions =
+        QAccessible::queryAccessibleInterface(program.table())->actionInterface();
+    QVERIFY(actions != nullptr);
+    QCOMPARE(actions->actionNames(), (QStringList{QAccessibleActionInterface::showMenuAction(),
+                                                  "Copy page", "Find side", "About Velmora"}));
+    QCOMPARE(actions->localizedActionName(QStringLiteral("Copy page")),
+             QStringLiteral("Copy page"));
+    QCOMPARE(actions->keyBindingsForAction(QStringLiteral("Copy page")),
+             QStringList{
+                 QKeySequence(QStringLiteral("Ctrl+Shift+C")).toString(QKeySequence::NativeText)});
+
+    QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+    actions->doAction(QStringLiteral("Copy page"));
+    QCOMPARE(QGuiApplication::clipboard()->text().count(u'\n'), 35);
+
+    actions->doAction(QAccessibleActionInterface::showMenuAction());
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    QVERIFY(menu != nullptr);
+    QCOMPARE(menu->objectName(), QString(object_name::TableMenu));
+    menu->close();
+}
+
+void AccessibilityTest::zoomedCellsSitWhereTheyAreDrawn() {
+    Program program(200);
+    if (program.form.zoom() != 200) {
+        QSKIP("the screen is too small for 200 %");
+    }
+    QAccessibleTableInterface* grid =
+        QAccessible::queryAccessibleInterface(program.table())->tableInterface();
+    const QRect cell = grid->cellAt(1, 2)->rect();
+    const CellBounds designed = cellBounds(1, 2);
+    QCOMPARE(cell.topLeft(), program.table()->mapToGlobal(QPoint(designed.left, designed.top) * 2));
+    QCOMPARE(cell.size(),
+             QSize(designed.right - designed.left, designed.bottom - designed.top) * 2);
+    QAccessibleInterface* table = QAccessible::queryAccessibleInterface(program.table());
+    QCOMPARE(table->childAt(cell.center().x(), cell.center().y()), grid->cellAt(1, 2));
 }
 
 QTEST_MAIN(AccessibilityTest)

@@ -230,6 +230,10 @@ void CommandLineTest::usageErrors_data() {
     QTest::newRow("side zero") << QStringList{"--print", "--side", "0"} << "velmora: --side takes a number from 1 to 199940005, the largest side of a triple with x up to 9999" + help;
     QTest::newRow("side past the largest") << QStringList{"--print", "--side", "199940006"} << "velmora: --side takes a number from 1 to 199940005, the largest side of a triple with x up to 9999" + help;
     QTest::newRow("side not a number") << QStringList{"--print", "--side", "6O"} << "velmora: --side takes a number from 1 to 199940005, the largest side of a triple with x up to 9999" + help;
+    QTest::newRow("zoom below 100") << QStringList{"--zoom", "99"} << "velmora: --zoom takes a percentage from 100 to 300" + help;
+    QTest::newRow("zoom above 300") << QStringList{"--zoom", "301%"} << "velmora: --zoom takes a percentage from 100 to 300" + help;
+    QTest::newRow("zoom as a fraction") << QStringList{"--zoom", "1.5"} << "velmora: --zoom takes a percentage from 100 to 300" + help;
+    QTest::newRow("zoom with print") << QStringList{"--print", "--zoom", "200"} << "velmora: --zoom is for the window, not --print" + help;
     QTest::newRow("terminal title sequence in a value") << QStringList{"--print", "--from", "\x1b]0;x\a,1"} << "velmora: '<U+001B>]0;x<U+0007>' is not a valid integer value.";
     QTest::newRow("line break in a value") << QStringList{"--print", "--from", "1\n2,3"} << "velmora: '1<U+000A>2' is not a valid integer value.";
     QTest::newRow("line break in an option name") << QStringList{"--a\nb"} << "velmora: Unknown option 'a<U+000A>b'." + help;

@@ -22,7 +22,7 @@ using TableRows = std::array<RowTexts, RowCount>;
 struct Program {
     MainWindow form;
 
-    Program() {
+    explicit Program(int zoomPercent = 100) : form(zoomPercent) {
         form.show();
         if (!QTest::qWaitForWindowExposed(&form)) {
             qWarning("main window was not exposed");

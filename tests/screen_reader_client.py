@@ -7,7 +7,9 @@ Starts PROGRAM, finds its window, its GO and reset buttons and its results table
 and, inside its own event loop, presses GO twice and reset once through the buttons' actions.
 After each press it checks that a name-change event arrived for every table cell whose text
 changed, and reads all 34 x 6 cell names against pages worked out here from Euclid's formula.
-Then it types into the X box on the X server's keyboard, with xdotool, an Arabic-Indic three, a
+Then it presses GO once more and copies the page with the table's "Copy page" action, reading
+the X clipboard with xclip, and opens the table's menu with its "show menu" action.
+Last it types into the X box on the X server's keyboard, with xdotool, an Arabic-Indic three, a
 fullwidth three and an ASCII five, and reads the box: only the five may have arrived.
 Prints one line per step and exits 0 when every check passed.
 """
@@ -161,6 +163,76 @@ def typed_digits_problems(window):
     return []
 
 
+def do_table_action(table, name):
+    actions = table.queryAction()
+    names = [actions.getName(i) for i in range(actions.nActions)]
+    if name not in names:
+        return [f"the table has no action {name!r}, only {names}"]
+    actions.doAction(names.index(name))
+    return []
+
+
+def wait_until(check):
+    """Polls check until it gives something, letting the bus's events in meanwhile."""
+    deadline = time.monotonic() + STEP_TIMEOUT_S
+    context = GLib.MainContext.default()
+    while time.monotonic() < deadline:
+        found = check()
+        if found:
+            return found
+        while context.pending():
+            context.iteration(False)
+        time.sleep(0.05)
+    return None
+
+
+def table_action_problems(application, session):
+    """Copies a page and opens the table's menu through the table's actions on the bus."""
+    first_page = pages(1)[0]
+    press(session.go)
+    if not wait_until(lambda: session.cell_names() == first_page):
+        return ["GO did not show the first page"]
+    problems = do_table_action(session.table, "Copy page")
+    expected = "\n".join(["X\tY\ta\tb\tc\tangle"] + ["\t".join(row) for row in first_page])
+
+    def clipboard():
+        text = subprocess.run(["xclip", "-o", "-selection", "clipboard"], capture_output=True,
+                              text=True, timeout=STEP_TIMEOUT_S).stdout
+        return text if text.rstrip("\n") == expected else None
+
+    copied = wait_until(clipboard)
+    print(f"Copy page: the clipboard {'holds' if copied else 'lacks'} the page", flush=True)
+    if not copied:
+        problems.append("Copy page did not put the page on the clipboard")
+
+    # A popup menu is not among the application's children: screen readers hear it appear.
+    shown_menus = []
+
+    def on_showing(event):
+        source = event.source
+        if event.detail1 == 1 and source is not None and source.getRole() in (
+                pyatspi.ROLE_POPUP_MENU, pyatspi.ROLE_MENU):
+            shown_menus.append(source)
+
+    pyatspi.Registry.registerEventListener(on_showing, "object:state-changed:showing")
+    problems += do_table_action(session.table, "ShowMenu")
+
+    def open_menu():
+        for menu in shown_menus:
+            items = [menu.getChildAtIndex(i).name for i in range(menu.childCount)]
+            if "Copy page" in items:
+                return items
+        return None
+
+    items = wait_until(open_menu)
+    pyatspi.Registry.deregisterEventListener(on_showing, "object:state-changed:showing")
+    print(f"show menu: {items}", flush=True)
+    if not items or items[-1] != "About Velmora":
+        problems.append(f"the table's menu showed {items}")
+    subprocess.run(["xdotool", "key", "Escape"], check=False)
+    return problems
+
+
 def main():
     program = subprocess.Popen([sys.argv[1]])
     try:
@@ -187,6 +259,7 @@ def main():
         GLib.timeout_add_seconds(4 * STEP_TIMEOUT_S, session.loop.quit)
         session.loop.run()
         problems += session.failures
+        problems += table_action_problems(application, session)
         problems += typed_digits_problems(window)
         if session.steps:
             problems.append(f"{len(session.steps)} steps did not run")

@@ -12,6 +12,7 @@
 #include "window/window_texts.h"
 
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QDesktopServices>
 #include <QDialog>
 #include <QFontInfo>
@@ -156,6 +157,13 @@ private slots:
     void rowsSurviveHidingAndShowingTheWindow();
     void copyPageFromTheTablesMenu_data();
     void copyPageFromTheTablesMenu();
+    void tablesMenuOpensFromTheKeyboardOnAButton_data();
+    void tablesMenuOpensFromTheKeyboardOnAButton();
+    void copyPageKeyWorksFromEveryControl_data();
+    void copyPageKeyWorksFromEveryControl();
+    void quitKeyClosesTheWindow();
+    void aboutBoxOpensFromF1AndTheTablesMenu_data();
+    void aboutBoxOpensFromF1AndTheTablesMenu();
     void darkDesktopSchemeKeepsEveryTextReadable();
     void findSideShowsThePageOfTheChosenTriple();
 
@@ -441,7 +449,7 @@ void WindowTest::copyPageFromTheTablesMenu() {
                       program.table()->mapTo(&program.form, QPoint(300, 300)));
     QTRY_VERIFY(!menuItems.isEmpty());
 
-    QCOMPARE(menuItems, (QStringList{"Copy page", "Find side..."}));
+    QCOMPARE(menuItems, (QStringList{"Copy page", "Find side...", "", "About Velmora"}));
     const QString copied = QGuiApplication::clipboard()->text();
     QCOMPARE(copied.count(u'\n'), linesCopied);
     QVERIFY(copied.startsWith(QStringLiteral("X\tY\ta\tb\tc\tangle\n")));
@@ -452,6 +460,132 @@ void WindowTest::copyPageFromTheTablesMenu() {
     QCOMPARE(program.form.focusWidget(), focusBefore);
     QTRY_COMPARE(QApplication::focusWidget(), focusBefore);
     QCOMPARE(program.table()->focusPolicy(), Qt::NoFocus);
+}
+
+void WindowTest::tablesMenuOpensFromTheKeyboardOnAButton_data() {
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::newRow("Menu key on GO")
+        << QString(object_name::GoButton) << int(Qt::Key_Menu) << Qt::KeyboardModifiers();
+    QTest::newRow("Shift+F10 on GO") << QString(object_name::GoButton) << int(Qt::Key_F10)
+                                     << Qt::KeyboardModifiers(Qt::ShiftModifier);
+    QTest::newRow("Menu key on reset")
+        << QString(object_name::ResetButton) << int(Qt::Key_Menu) << Qt::KeyboardModifiers();
+    QTest::newRow("Shift+F10 on reset") << QString(object_name::ResetButton) << int(Qt::Key_F10)
+                                        << Qt::KeyboardModifiers(Qt::ShiftModifier);
+}
+
+void WindowTest::tablesMenuOpensFromTheKeyboardOnAButton() {
+    QFETCH(QString, button);
+    QFETCH(int, key);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    Program program;
+    program.clickGo();
+    QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+    auto* focused = program.control<QPushButton>(qPrintable(button));
+    focused->setFocus();
+
+    QTest::keyClick(focused, static_cast<Qt::Key>(key), modifiers);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    QVERIFY(menu != nullptr);
+    QCOMPARE(menu->objectName(), QString(object_name::TableMenu));
+    // It opens at the table, for a keyboard user as for a mouse user.
+    QVERIFY(program.table()->rect().contains(program.table()->mapFromGlobal(menu->pos())));
+    // A desktop that also makes a menu request of the same key press opens no second menu.
+    QContextMenuEvent request(QContextMenuEvent::Keyboard, QPoint(1, 1),
+                              focused->mapToGlobal(QPoint(1, 1)));
+    QCoreApplication::sendEvent(focused, &request);
+    QCOMPARE(QApplication::activePopupWidget(), menu);
+
+    QTest::keyClick(menu, Qt::Key_Down);
+    QTest::keyClick(menu, Qt::Key_Return);
+    QTRY_VERIFY(!menu->isVisible());
+    QCOMPARE(QGuiApplication::clipboard()->text().count(u'\n'), 35);
+    // The buttons kept their keys, and the focus its place.
+    QCOMPARE(program.form.focusWidget(), focused);
+    QCOMPARE(program.rows()[33], expected::FirstPageRow34);
+}
+
+void WindowTest::copyPageKeyWorksFromEveryControl_data() {
+    QTest::addColumn<QString>("focused");
+    for (const char* name :
+         {object_name::XBox, object_name::YBox, object_name::GoButton, object_name::ResetButton}) {
+        QTest::newRow(name) << QString(name);
+    }
+}
+
+void WindowTest::copyPageKeyWorksFromEveryControl() {
+    QFETCH(QString, focused);
+    Program program;
+    program.clickGo();
+    const QString xBefore = program.xedit()->text();
+    const QString yBefore = program.yedit()->text();
+    QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+    auto* control = program.control<QWidget>(qPrintable(focused));
+    control->setFocus();
+
+    QTest::keyClick(control, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+
+    const QString copied = QGuiApplication::clipboard()->text();
+    QCOMPARE(copied.count(u'\n'), 35);
+    QVERIFY(copied.startsWith(QStringLiteral("X\tY\ta\tb\tc\tangle\n")));
+    // Nothing was typed or pressed.
+    QCOMPARE(program.xedit()->text(), xBefore);
+    QCOMPARE(program.yedit()->text(), yBefore);
+    QCOMPARE(program.rows()[33], expected::FirstPageRow34);
+    QCOMPARE(program.form.focusWidget(), control);
+}
+
+void WindowTest::quitKeyClosesTheWindow() {
+    Program program;
+    program.xedit()->setFocus();
+    QTest::keyClick(program.xedit(), Qt::Key_Q, Qt::ControlModifier);
+    QVERIFY(!program.form.isVisible());
+    QCOMPARE(program.xedit()->text(), QStringLiteral("2"));
+}
+
+void WindowTest::aboutBoxOpensFromF1AndTheTablesMenu_data() {
+    QTest::addColumn<bool>("fromMenu");
+    QTest::newRow("F1") << false;
+    QTest::newRow("the table's menu, last item") << true;
+}
+
+void WindowTest::aboutBoxOpensFromF1AndTheTablesMenu() {
+    QFETCH(bool, fromMenu);
+    Program program;
+    const QSize sizeBefore = program.form.size();
+    if (fromMenu) {
+        program.goBtn()->setFocus();
+        QTest::keyClick(program.goBtn(), Qt::Key_Menu);
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        QVERIFY(menu != nullptr);
+        QTest::keyClick(menu, Qt::Key_Up); // round to the last item
+        QTest::keyClick(menu, Qt::Key_Return);
+    } else {
+        program.yedit()->setFocus();
+        QTest::keyClick(program.yedit(), Qt::Key_F1);
+    }
+
+    auto* about = program.form.findChild<QDialog*>(object_name::AboutDialog);
+    QVERIFY(about != nullptr);
+    QVERIFY(QTest::qWaitForWindowExposed(about));
+    QCOMPARE(about->windowTitle(), QStringLiteral("About Velmora"));
+    QStringList texts;
+    for (const QLabel* label : about->findChildren<QLabel*>()) {
+        texts.append(label->text());
+    }
+    const QString shown = texts.join(u'\n');
+    for (const char* part : {"Velmora", "Version ", "Pythagorean triples", "MIT licence",
+                             "https://www.velmora.example/math"}) {
+        QVERIFY2(shown.contains(QLatin1String(part)), part);
+    }
+    // A window of its own: the main window is unchanged, and Escape closes the box.
+    QCOMPARE(program.form.size(), sizeBefore);
+    QVERIFY(!about->isModal());
+    QTest::keyClick(about, Qt::Key_Escape);
+    QVERIFY(!about->isVisible());
+    QVERIFY(program.form.isVisible());
 }
 
 void WindowTest::findSideShowsThePageOfTheChosenTriple() {

@@ -13,29 +13,12 @@ packages=(
     libgtest-dev libgmock-dev
     fonts-liberation
     xvfb xauth valgrind
-    dbus at-spi2-core python3-pyatspi xdotool
+    dbus at-spi2-core python3-pyatspi xdotool xclip
     dpkg-dev desktop-file-utils file lintian appstream help2man
     clang-14 libclang-rt-14-dev
 )
 
-missing=()
-for package in "${packages[@]}"; do
-    if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed"; then
-        missing+=("$package")
-    fi
-done
-
-if ((${#missing[@]})); then
-    echo "Installing: ${missing[*]}"
-    if ((EUID == 0)); then
-        sudo=()
-    else
-        sudo=(sudo)
-    fi
-    "${sudo[@]}" apt-get update -qq
-    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends \
-        "${missing[@]}"
-fi
+tools/install_packages.sh "${packages[@]}"
 
 cmake --preset "$preset" >/dev/null
 cmake --build --preset "$preset" -j "$(nproc)" --target "$target"

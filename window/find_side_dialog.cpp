@@ -4,6 +4,7 @@
 #include "search/side_search.h"
 #include "table/row_text.h"
 #include "window/object_names.h"
+#include "window/qt_text.h"
 #include "window/window_texts.h"
 
 #include <QDialogButtonBox>
@@ -19,10 +20,6 @@
 namespace velmora {
 
 namespace {
-
-QString qtText(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 // Enough digits for the largest side, and no other characters, however they arrive.
 constexpr int SideDigits = 9;

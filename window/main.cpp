@@ -3,18 +3,22 @@
 #include "cli/command_line.h"
 #include "window/application_setup.h"
 #include "window/main_window.h"
+#include "window/zoom_setting.h"
 
 #include <cstdlib>
 
 int main(int argc, char* argv[]) {
-    if (const std::optional<int> exitStatus = velmora::runCommandLine(argc, argv)) {
-        return *exitStatus;
+    const velmora::CommandLineOutcome commandLine = velmora::runCommandLine(argc, argv);
+    if (commandLine.exitStatus) {
+        return *commandLine.exitStatus;
     }
     const auto application = velmora::startApplication(argc, argv);
     if (!application) {
         return EXIT_FAILURE;
     }
-    velmora::MainWindow window;
+    // --zoom holds for this start only; a zoom chosen with the keys is kept for the next.
+    velmora::MainWindow window(commandLine.zoomPercent.value_or(velmora::savedZoom()));
+    QObject::connect(&window, &velmora::MainWindow::zoomChosen, &velmora::saveZoom);
     window.show();
     return QApplication::exec();
 }

@@ -5,6 +5,7 @@
 #include "search/page_run.h"
 #include "table/results_table.h"
 #include "table/table_layout.h"
+#include "window/about_dialog.h"
 #include "window/artwork.h"
 #include "window/clickable_image.h"
 #include "window/error_box.h"
@@ -12,17 +13,22 @@
 #include "window/key_filter.h"
 #include "window/object_names.h"
 #include "window/program_info.h"
+#include "window/qt_text.h"
 #include "window/whole_characters.h"
 #include "window/window_layout.h"
 #include "window/window_position.h"
 #include "window/window_texts.h"
+#include "window/zoom.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QDesktopServices>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
@@ -34,65 +40,25 @@ namespace velmora {
 
 namespace {
 
-QString qtText(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-template <typename Control>
-Control* makeControl(QWidget* parent, const char* name, QRect geometry) {
-    auto* control = new Control(parent);
-    control->setObjectName(QLatin1String(name));
-    control->setGeometry(geometry);
-    return control;
-}
-
-// A label that sizes itself to its text, with its top-left corner at topLeft.
-QLabel* makeLabel(QWidget* parent, const char* name, QPoint topLeft, std::string_view caption,
-                  const QFont& font) {
-    auto* label = makeControl<QLabel>(parent, name, QRect(topLeft, QSize(1, 1)));
-    label->setFont(font);
-    label->setText(qtText(caption));
-    label->adjustSize();
-    return label;
-}
-
-QLineEdit* makeBox(QWidget* parent, const char* name, QRect geometry, std::string_view caption) {
-    auto* box = makeControl<QLineEdit>(parent, name, geometry);
-    box->setFont(layout::fontOf(layout::BoxFont));
-    box->setMaxLength(layout::BoxMaxLength);
-    box->setAcceptDrops(false);
-    box->setValidator(new WholeCharacters(box));
-    box->setAccessibleName(qtText(caption));
-    return box;
-}
-
-QPushButton* makeButton(QWidget* parent, const char* name, QRect geometry, std::string_view caption,
-                        const layout::FontSpec& font) {
-    auto* button = makeControl<QPushButton>(parent, name, geometry);
-    button->setText(qtText(caption));
-    button->setFont(layout::fontOf(font));
-    // Enter presses a focused button, as Space does.
-    button->setAutoDefault(true);
-    return button;
+// Keys that ask for the focused control's context menu on every desktop.
+bool asksForContextMenu(const QKeyEvent& key) {
+    return (key.key() == Qt::Key_Menu && key.modifiers() == Qt::NoModifier) ||
+           (key.key() == Qt::Key_F10 && key.modifiers() == Qt::ShiftModifier);
 }
 
 } // namespace
 
-MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
+MainWindow::MainWindow(int zoomPercent, QWidget* parent) : QWidget(parent) {
     setObjectName(QLatin1String(object_name::Window));
     setWindowTitle(qtText(AppTitle));
     setWindowIcon(appIcon());
-    setFont(layout::fontOf(layout::WindowFont));
     // The layout's colours (a white table, a red caption, a dark blue logo) are drawn for a light
     // window, so the window keeps the style's light palette on a dark desktop scheme too.
     setPalette(style()->standardPalette());
-    resize(layout::ClientSize);
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        move(windowPosition(screen->availableGeometry(), layout::PreferredFrameSize));
-    }
 
     createControls();
     createTableMenu();
+    createWindowActions();
     chainTabOrder();
     installKeyFilter();
 
@@ -102,63 +68,187 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
 
     showPair(DefaultPair);
     showMessage(StartMessage);
+
+    setZoom(fittingZoom(zoomPercent));
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QSize frameExtra = layout::PreferredFrameSize - layout::ClientSize;
+        move(windowPosition(screen->availableGeometry(), size() + frameExtra));
+    }
+}
+
+template <typename Control>
+Control* MainWindow::addControl(const char* name, QRect designed, const layout::FontSpec& font,
+                                bool fitsText) {
+    auto* control = new Control(this);
+    control->setObjectName(QLatin1String(name));
+    zoomedControls_.push_back({control, designed, font, fitsText});
+    return control;
+}
+
+QLabel* MainWindow::addLabel(const char* name, QPoint designedTopLeft, std::string_view caption,
+                             const layout::FontSpec& font) {
+    auto* label = addControl<QLabel>(name, QRect(designedTopLeft, QSize(1, 1)), font, true);
+    label->setText(qtText(caption));
+    return label;
+}
+
+QLineEdit* MainWindow::addBox(const char* name, QRect designed, std::string_view caption) {
+    auto* box = addControl<QLineEdit>(name, designed, layout::BoxFont);
+    box->setMaxLength(layout::BoxMaxLength);
+    box->setAcceptDrops(false);
+    box->setValidator(new WholeCharacters(box));
+    box->setAccessibleName(qtText(caption));
+    return box;
+}
+
+QPushButton* MainWindow::addButton(const char* name, QRect designed, std::string_view caption,
+                                   const layout::FontSpec& font) {
+    auto* button = addControl<QPushButton>(name, designed, font);
+    button->setText(qtText(caption));
+    // Enter presses a focused button, as Space does.
+    button->setAutoDefault(true);
+    return button;
 }
 
 void MainWindow::createControls() {
-    table_ = makeControl<ResultsTable>(this, object_name::Table,
-                                       QRect(layout::TableOrigin, QSize(TableWidth, TableHeight)));
+    table_ = new ResultsTable(this);
+    table_->setObjectName(QLatin1String(object_name::Table));
     table_->setFont(layout::fontOf(layout::TableFont));
     table_->setAccessibleName(qtText(TableName));
 
-    const QFont windowFont = font();
-    makeLabel(this, object_name::XCaption, layout::XCaptionPosition, XBoxCaption, windowFont);
-    makeLabel(this, object_name::YCaption, layout::YCaptionPosition, YBoxCaption, windowFont);
-    xBox_ = makeBox(this, object_name::XBox, layout::XBoxGeometry, XBoxCaption);
-    yBox_ = makeBox(this, object_name::YBox, layout::YBoxGeometry, YBoxCaption);
+    addLabel(object_name::XCaption, layout::XCaptionPosition, XBoxCaption, layout::WindowFont);
+    addLabel(object_name::YCaption, layout::YCaptionPosition, YBoxCaption, layout::WindowFont);
+    xBox_ = addBox(object_name::XBox, layout::XBoxGeometry, XBoxCaption);
+    yBox_ = addBox(object_name::YBox, layout::YBoxGeometry, YBoxCaption);
 
-    resetButton_ = makeButton(this, object_name::ResetButton, layout::ResetGeometry, ResetCaption,
-                              layout::ResetFont);
+    resetButton_ =
+        addButton(object_name::ResetButton, layout::ResetGeometry, ResetCaption, layout::ResetFont);
     QPalette resetPalette = resetButton_->palette();
     resetPalette.setColor(QPalette::ButtonText, Qt::red);
     resetButton_->setPalette(resetPalette);
-    goButton_ =
-        makeButton(this, object_name::GoButton, layout::GoGeometry, GoCaption, layout::GoFont);
+    goButton_ = addButton(object_name::GoButton, layout::GoGeometry, GoCaption, layout::GoFont);
 
-    messageLine_ = makeControl<QLabel>(this, object_name::MessageLine, layout::MessageGeometry);
-    messageLine_->setFont(layout::fontOf(layout::MessageFont));
+    messageLine_ =
+        addControl<QLabel>(object_name::MessageLine, layout::MessageGeometry, layout::MessageFont);
     messageLine_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     messageLine_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     messageLine_->setTextFormat(Qt::PlainText);
 
     for (std::size_t line = 0; line < FormulaLines.size(); ++line) {
-        makeLabel(this, object_name::FormulaLines[line], layout::FormulaPositions[line],
-                  FormulaLines[line], layout::fontOf(layout::FormulaFont));
+        addLabel(object_name::FormulaLines[line], layout::FormulaPositions[line],
+                 FormulaLines[line], layout::FormulaFont);
     }
     for (std::size_t column = 0; column < ColumnHeadings.size(); ++column) {
         const QPoint topLeft(layout::TableOrigin.x() + ColumnX[column], layout::HeadingTop);
-        makeLabel(this, object_name::ColumnHeadings[column], topLeft, ColumnHeadings[column],
-                  windowFont);
+        addLabel(object_name::ColumnHeadings[column], topLeft, ColumnHeadings[column],
+                 layout::WindowFont);
     }
 
-    logo_ = makeControl<ClickableImage>(this, object_name::Logo, layout::LogoGeometry);
-    logo_->setPixmap(makerLogo(qApp->devicePixelRatio()));
+    logo_ = new ClickableImage(this);
+    logo_->setObjectName(QLatin1String(object_name::Logo));
     logo_->setCursor(Qt::PointingHandCursor);
     logo_->setToolTip(QString::fromUtf8(MakerUrl));
     logo_->setAccessibleName(qtText(LogoName));
-    makeLabel(this, object_name::LogoCaption, layout::LogoCaptionPosition, LogoCaption,
-              layout::fontOf(layout::LogoCaptionFont));
+    addLabel(object_name::LogoCaption, layout::LogoCaptionPosition, LogoCaption,
+             layout::LogoCaptionFont);
 }
 
 void MainWindow::createTableMenu() {
-    // A right-click on the table offers the table's actions.
-    table_->setContextMenuPolicy(Qt::ActionsContextMenu);
-    auto* copyPage = new QAction(qtText(CopyPageCaption), table_);
-    connect(copyPage, &QAction::triggered, this, &MainWindow::onCopyPage);
-    table_->addAction(copyPage);
-    auto* findSide = new QAction(qtText(FindSideCaption), table_);
-    findSide->setShortcut(QKeySequence::Find);
-    connect(findSide, &QAction::triggered, this, &MainWindow::onFindSide);
-    table_->addAction(findSide);
+    tableMenu_ = new QMenu(this);
+    tableMenu_->setObjectName(QLatin1String(object_name::TableMenu));
+    // The table's actions: in its menu, on their keys anywhere in the window, and on the
+    // accessibility bus as the table's actions.
+    const auto addTableAction = [this](std::string_view caption, const QKeySequence& key,
+                                       void (MainWindow::*slot)()) {
+        auto* action = new QAction(qtText(caption), table_);
+        action->setShortcut(key);
+        connect(action, &QAction::triggered, this, slot);
+        table_->addAction(action);
+        tableMenu_->addAction(action);
+    };
+    addTableAction(CopyPageCaption, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C),
+                   &MainWindow::onCopyPage);
+    addTableAction(FindSideCaption, QKeySequence::Find, &MainWindow::onFindSide);
+    tableMenu_->addSeparator();
+    addTableAction(AboutCaption, QKeySequence(Qt::Key_F1), &MainWindow::onAbout);
+
+    table_->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(table_, &QWidget::customContextMenuRequested, this,
+            [this](QPoint position) { popUpTableMenu(table_->mapToGlobal(position)); });
+}
+
+void MainWindow::createWindowActions() {
+    const auto addWindowAction = [this](std::string_view caption, const QList<QKeySequence>& keys,
+                                        auto onTriggered) {
+        auto* action = new QAction(qtText(caption), this);
+        action->setShortcuts(keys);
+        connect(action, &QAction::triggered, this, onTriggered);
+        addAction(action);
+    };
+    // Spelled out: Windows has no standard key for quitting.
+    addWindowAction(QuitCaption, {QKeySequence(Qt::CTRL | Qt::Key_Q)}, [this] { close(); });
+    // Ctrl+= as well, since Plus needs Shift on many layouts.
+    addWindowAction(ZoomInCaption,
+                    {QKeySequence(QKeySequence::ZoomIn), QKeySequence(Qt::CTRL | Qt::Key_Equal)},
+                    [this] { chooseZoom(zoom::larger(zoomPercent_)); });
+    addWindowAction(ZoomOutCaption, {QKeySequence(QKeySequence::ZoomOut)},
+                    [this] { chooseZoom(zoom::smaller(zoomPercent_)); });
+    addWindowAction(ZoomResetCaption, {QKeySequence(Qt::CTRL | Qt::Key_0)},
+                    [this] { chooseZoom(zoom::Smallest); });
+}
+
+int MainWindow::fittingZoom(int wanted) const {
+    const QScreen* screen = this->screen();
+    if (screen == nullptr) {
+        return zoom::Smallest;
+    }
+    const QSize frameExtra = isVisible() ? frameGeometry().size() - size()
+                                         : layout::PreferredFrameSize - layout::ClientSize;
+    const QSize available = screen->availableGeometry().size() - frameExtra;
+    return zoom::fitting(wanted, {layout::ClientSize.width(), layout::ClientSize.height()},
+                         {available.width(), available.height()});
+}
+
+void MainWindow::chooseZoom(int percent) {
+    const int fitting = fittingZoom(percent);
+    if (fitting != zoomPercent_) {
+        setZoom(fitting);
+        emit zoomChosen(fitting);
+    }
+}
+
+void MainWindow::setZoom(int percent) {
+    zoomPercent_ = percent;
+    const auto scaled = [percent](int length) { return zoom::scaled(length, percent); };
+    const auto scaledRect = [&scaled](const QRect& designed) {
+        return QRect(QPoint(scaled(designed.left()), scaled(designed.top())),
+                     QPoint(scaled(designed.right() + 1) - 1, scaled(designed.bottom() + 1) - 1));
+    };
+
+    setFont(layout::fontOf(layout::WindowFont, percent));
+    for (const ZoomedControl& zoomed : zoomedControls_) {
+        zoomed.control->setFont(layout::fontOf(zoomed.font, percent));
+        if (zoomed.fitsText) {
+            zoomed.control->move(scaledRect(zoomed.designed).topLeft());
+            zoomed.control->adjustSize();
+        } else {
+            zoomed.control->setGeometry(scaledRect(zoomed.designed));
+        }
+    }
+    table_->setZoom(percent);
+    table_->move(scaled(layout::TableOrigin.x()), scaled(layout::TableOrigin.y()));
+    logo_->setGeometry(scaledRect(layout::LogoGeometry));
+    // Drawn for the screen's pixels, so the logo stays sharp at any zoom.
+    const qreal pixelRatio = devicePixelRatioF();
+    QPixmap logo = makerLogo(pixelRatio * percent / 100.0);
+    logo.setDevicePixelRatio(pixelRatio);
+    logo_->setPixmap(logo);
+
+    resize(scaledRect(QRect(QPoint(0, 0), layout::ClientSize)).size());
+    // Keep the whole frame on the screen's free area.
+    if (isVisible() && screen() != nullptr) {
+        move(windowPosition(screen()->availableGeometry(), frameGeometry().size(), pos()));
+    }
 }
 
 void MainWindow::chainTabOrder() {
@@ -178,6 +268,8 @@ void MainWindow::installKeyFilter() {
     for (QWidget* control : std::array<QWidget*, 4>{xBox_, yBox_, goButton_, resetButton_}) {
         control->installEventFilter(keyFilter);
     }
+    goButton_->installEventFilter(this);
+    resetButton_->installEventFilter(this);
 }
 
 void MainWindow::onGoClicked() {
@@ -225,6 +317,38 @@ void MainWindow::onFindSide() {
     findSide_->show();
     findSide_->raise();
     findSide_->activateWindow();
+}
+
+void MainWindow::onAbout() {
+    if (about_ == nullptr) {
+        about_ = new AboutDialog(this);
+    }
+    about_->show();
+    about_->raise();
+    about_->activateWindow();
+}
+
+void MainWindow::popUpTableMenu(QPoint globalPosition) {
+    // The Menu key can reach us twice on some desktops (as a key and as a menu request).
+    if (!tableMenu_->isVisible()) {
+        tableMenu_->popup(globalPosition);
+    }
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    // The table takes no focus, so its menu opens from the keyboard while a button has it.
+    const bool onButton = watched == goButton_ || watched == resetButton_;
+    if (onButton && event->type() == QEvent::KeyPress &&
+        asksForContextMenu(*static_cast<const QKeyEvent*>(event))) {
+        popUpTableMenu(table_->mapToGlobal(table_->zoomed(QRect(1, 1, 1, 1)).topLeft()));
+        return true;
+    }
+    if (onButton && event->type() == QEvent::ContextMenu &&
+        static_cast<const QContextMenuEvent*>(event)->reason() == QContextMenuEvent::Keyboard) {
+        popUpTableMenu(table_->mapToGlobal(table_->zoomed(QRect(1, 1, 1, 1)).topLeft()));
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void MainWindow::showPageFrom(GeneratorPair first) {

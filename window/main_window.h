@@ -9,21 +9,32 @@
 //   reset  onResetClicked puts (2, 1) into the boxes and blanks the table.
 //   Find side (Ctrl+F, or the table's menu) lists the triples with a given side; its "Show page"
 //          puts the chosen pair into the boxes and presses GO.
+//   Copy page (Ctrl+Shift+C, or the table's menu) copies the rows the last page wrote.
+//   The table's menu opens on a right-click on the table, on the Menu key or Shift+F10 while a
+//          button has focus, and from the table's accessible "show menu" action.
+//   Ctrl+Q closes the window; F1 opens the About box.
+//   Zoom   Ctrl+Plus, Ctrl+Minus and Ctrl+0 draw the whole window larger or smaller
+//          (zoomChosen tells who keeps the choice); the zoom never makes it larger than the
+//          screen's free area.
 // Typed keys pass isKeyAllowed before the boxes and buttons see them. The controls' object names
 // are in window/object_names.h.
 
 #include "search/generator_pair.h"
+#include "window/window_layout.h"
 
 #include <QWidget>
 #include <array>
 #include <string_view>
+#include <vector>
 
 class QLabel;
+class QMenu;
 class QLineEdit;
 class QPushButton;
 
 namespace velmora {
 
+class AboutDialog;
 class ClickableImage;
 class FindSideDialog;
 class ResultsTable;
@@ -32,7 +43,17 @@ class MainWindow : public QWidget {
     Q_OBJECT
 
 public:
-    explicit MainWindow(QWidget* parent = nullptr);
+    // zoomPercent: 100 to 300, made smaller if the window would not fit on its screen.
+    explicit MainWindow(int zoomPercent = 100, QWidget* parent = nullptr);
+
+    [[nodiscard]] int zoom() const { return zoomPercent_; }
+
+signals:
+    // The user chose a zoom with the keys.
+    void zoomChosen(int percent);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private slots:
     void onGoClicked();
@@ -40,11 +61,35 @@ private slots:
     void onLogoClicked();
     void onCopyPage();
     void onFindSide();
+    void onAbout();
     void showPageFrom(velmora::GeneratorPair first);
+    void popUpTableMenu(QPoint globalPosition);
 
 private:
+    // A control drawn at the window's zoom: its designed geometry and font. A label that fits
+    // its text keeps only its designed top-left corner.
+    struct ZoomedControl {
+        QWidget* control;
+        QRect designed;
+        layout::FontSpec font;
+        bool fitsText;
+    };
+
+    template <typename Control>
+    Control* addControl(const char* name, QRect designed, const layout::FontSpec& font,
+                        bool fitsText = false);
+    QLabel* addLabel(const char* name, QPoint designedTopLeft, std::string_view caption,
+                     const layout::FontSpec& font);
+    QLineEdit* addBox(const char* name, QRect designed, std::string_view caption);
+    QPushButton* addButton(const char* name, QRect designed, std::string_view caption,
+                           const layout::FontSpec& font);
+
     void createControls();
     void createTableMenu();
+    void createWindowActions();
+    void setZoom(int percent);
+    void chooseZoom(int percent);
+    [[nodiscard]] int fittingZoom(int wanted) const;
     void chainTabOrder();
     void installKeyFilter();
 
@@ -62,7 +107,11 @@ private:
     QPushButton* resetButton_ = nullptr;
     QLabel* messageLine_ = nullptr;
     ClickableImage* logo_ = nullptr;
+    QMenu* tableMenu_ = nullptr;
     FindSideDialog* findSide_ = nullptr; // made when first asked for
+    AboutDialog* about_ = nullptr;       // made when first asked for
+    std::vector<ZoomedControl> zoomedControls_;
+    int zoomPercent_ = 100;
 };
 
 } // namespace velmora

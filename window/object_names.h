@@ -24,6 +24,10 @@ inline constexpr std::array<const char*, 4> FormulaLines{"Label8", "Label9", "La
 inline constexpr std::array<const char*, 6> ColumnHeadings{"Label2", "Label3", "Label4",
                                                            "Label5", "Label6", "Label12"};
 
+// The table's menu (Copy page, Find side..., About Velmora) and the About box.
+inline constexpr char TableMenu[] = "tableMenu";
+inline constexpr char AboutDialog[] = "aboutDialog";
+
 // The "Find side" dialog: its number box, the list of matching triples, the line that counts
 // them, and the button that shows the page of the chosen one.
 inline constexpr char FindSideDialog[] = "findSideDialog";

@@ -24,9 +24,10 @@ struct FontSpec {
     bool bold;
 };
 
-[[nodiscard]] inline QFont fontOf(const FontSpec& wanted) {
+// The font at percent of its designed size.
+[[nodiscard]] inline QFont fontOf(const FontSpec& wanted, int percent = 100) {
     QFont font(QString::fromLatin1(wanted.family));
-    font.setPixelSize(wanted.pixelSize);
+    font.setPixelSize((wanted.pixelSize * percent + 50) / 100);
     font.setBold(wanted.bold);
     return font;
 }

@@ -31,6 +31,19 @@ inline constexpr std::string_view TableName = "Primitive Pythagorean triples";
 // Items of the table's context menu.
 inline constexpr std::string_view CopyPageCaption = "Copy page";
 inline constexpr std::string_view FindSideCaption = "Find side...";
+inline constexpr std::string_view AboutCaption = "About Velmora";
+
+// Actions of the window that no menu shows; their keys are in the manual.
+inline constexpr std::string_view QuitCaption = "Quit";
+inline constexpr std::string_view ZoomInCaption = "Zoom in";
+inline constexpr std::string_view ZoomOutCaption = "Zoom out";
+inline constexpr std::string_view ZoomResetCaption = "Actual size";
+
+// The About box; %1 is the version.
+inline constexpr std::string_view AboutVersion = "Version %1";
+inline constexpr std::string_view AboutSummary =
+    "Lists primitive Pythagorean triples a page at a time.";
+inline constexpr std::string_view AboutLicence = "Free software under the MIT licence.";
 
 // The "Find side" dialog.
 inline constexpr std::string_view FindSideTitle = "Find side";

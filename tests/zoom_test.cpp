@@ -1,0 +1,234 @@
+// The window zoomed for a projector, on an offscreen screen of 3840 x 2100 pixels: the keys, the
+// steps, the screen's limit, and the picture at every step.
+
+#include "table/table_layout.h"
+#include "tests/running_program.h"
+#include "tests/table_picture.h"
+#include "window/application_setup.h"
+#include "window/object_names.h"
+#include "window/zoom.h"
+#include "window/zoom_setting.h"
+
+#include <QLabel>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <cstdio>
+
+using namespace velmora;
+using velmora::testing::Program;
+
+class ZoomTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void keysStepThroughTheZooms_data();
+    void keysStepThroughTheZooms();
+    void neverLargerThanTheScreen();
+    void everythingScalesTogether_data();
+    void everythingScalesTogether();
+    void tableAtTwiceIsTheTablePictureAtScaleTwo();
+    void gridStaysCrispAtEveryStep_data();
+    void gridStaysCrispAtEveryStep();
+    void savedZoomIsReadBackAndADamagedOneIsIgnored_data();
+    void savedZoomIsReadBackAndADamagedOneIsIgnored();
+
+private:
+    QTemporaryDir settingsFolder_;
+};
+
+void ZoomTest::initTestCase() {
+    setUpApplication();
+    QVERIFY(settingsFolder_.isValid());
+    // The tests' settings stay out of the user's own.
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsFolder_.path());
+    QCOMPARE(QGuiApplication::primaryScreen()->size(), QSize(3840, 2100));
+}
+
+void ZoomTest::keysStepThroughTheZooms_data() {
+    QTest::addColumn<int>("start");
+    QTest::addColumn<QString>("keys"); // + - 0
+    QTest::addColumn<int>("expected");
+    QTest::addColumn<QList<int>>("chosen");
+
+    QTest::newRow("plus steps up") << 100 << "++" << 150 << QList<int>{125, 150};
+    QTest::newRow("minus steps down") << 200 << "-" << 175 << QList<int>{175};
+    QTest::newRow("zero goes back to 100 %") << 250 << "0" << 100 << QList<int>{100};
+    QTest::newRow("minus stops at 100 %") << 100 << "-" << 100 << QList<int>{};
+    QTest::newRow("a zoom between steps goes to the next step")
+        << 160 << "+" << 175 << QList<int>{175};
+}
+
+void ZoomTest::keysStepThroughTheZooms() {
+    QFETCH(int, start);
+    QFETCH(QString, keys);
+    QFETCH(int, expected);
+    QFETCH(QList<int>, chosen);
+    Program program(start);
+    QSignalSpy choices(&program.form, &MainWindow::zoomChosen);
+    program.xedit()->setFocus();
+    for (const QChar key : keys) {
+        const Qt::Key pressed = key == u'+'   ? Qt::Key_Plus
+                                : key == u'-' ? Qt::Key_Minus
+                                              : Qt::Key_0;
+        QTest::keyClick(program.xedit(), pressed, Qt::ControlModifier);
+    }
+    QCOMPARE(program.form.zoom(), expected);
+    QList<int> told;
+    for (const QList<QVariant>& signal : choices) {
+        told.append(signal.front().toInt());
+    }
+    QCOMPARE(told, chosen);
+    // The keys typed nothing into the box.
+    QCOMPARE(program.xedit()->text(), QStringLiteral("2"));
+}
+
+void ZoomTest::neverLargerThanTheScreen() {
+    // 713 x 300 % would not fit into 2100 pixels; 250 % does, with any frame.
+    Program program(300);
+    QCOMPARE(program.form.zoom(), 250);
+    QVERIFY(program.form.screen()->availableGeometry().contains(program.form.frameGeometry()));
+    QSignalSpy choices(&program.form, &MainWindow::zoomChosen);
+    program.goBtn()->setFocus();
+    QTest::keyClick(program.goBtn(), Qt::Key_Plus, Qt::ControlModifier);
+    QCOMPARE(program.form.zoom(), 250);
+    QCOMPARE(choices.count(), 0);
+}
+
+void ZoomTest::everythingScalesTogether_data() {
+    QTest::addColumn<int>("percent");
+    for (const int percent : zoom::Steps) {
+        if (percent <= 250) {
+            QTest::addRow("%d %%", percent) << percent;
+        }
+    }
+}
+
+void ZoomTest::everythingScalesTogether() {
+    QFETCH(int, percent);
+    Program program(100);
+    QTest::keyClick(program.xedit(), Qt::Key_0, Qt::ControlModifier); // no change at 100 %
+    Program zoomed(percent);
+    const auto scaled = [percent](int length) { return zoom::scaled(length, percent); };
+
+    QCOMPARE(zoomed.form.size(), QSize(scaled(851), scaled(713)));
+    for (const char* name :
+         {object_name::XBox, object_name::YBox, object_name::GoButton, object_name::ResetButton,
+          object_name::MessageLine, object_name::Table, object_name::Logo}) {
+        const QRect designed = program.control<QWidget>(name)->geometry();
+        const QRect actual = zoomed.control<QWidget>(name)->geometry();
+        QVERIFY2(std::abs(actual.left() - scaled(designed.left())) <= 1 &&
+                     std::abs(actual.top() - scaled(designed.top())) <= 1 &&
+                     std::abs(actual.width() - scaled(designed.width())) <= 1 &&
+                     std::abs(actual.height() - scaled(designed.height())) <= 1,
+                 name);
+        if (std::string_view(name) != object_name::Table) {
+            QCOMPARE(zoomed.control<QWidget>(name)->font().pixelSize(),
+                     scaled(program.control<QWidget>(name)->font().pixelSize()));
+        }
+    }
+    // Labels grow with their text and stay where they were drawn.
+    for (const char* name : object_name::FormulaLines) {
+        const auto* designed = program.control<QLabel>(name);
+        const auto* label = zoomed.control<QLabel>(name);
+        QCOMPARE(label->pos(), QPoint(scaled(designed->x()), scaled(designed->y())));
+        QCOMPARE(label->font().pixelSize(), scaled(designed->font().pixelSize()));
+        QVERIFY(label->width() >= label->fontMetrics().horizontalAdvance(label->text()));
+    }
+    // The logo is drawn for its zoomed size, not stretched.
+    const QPixmap logo = zoomed.control<QLabel>(object_name::Logo)->pixmap();
+    QCOMPARE(logo.deviceIndependentSize().toSize(), QSize(scaled(79), scaled(19)));
+}
+
+void ZoomTest::tableAtTwiceIsTheTablePictureAtScaleTwo() {
+    Program program(200);
+    program.clickGo();
+    QCOMPARE(program.form.zoom(), 200);
+    QCOMPARE(velmora::testing::firstDifference(
+                 program.tablePicture(),
+                 velmora::testing::expectedTable(program.rows(), program.table()->font(), 2)),
+             QPoint(-1, -1));
+}
+
+void ZoomTest::gridStaysCrispAtEveryStep_data() {
+    everythingScalesTogether_data();
+}
+
+void ZoomTest::gridStaysCrispAtEveryStep() {
+    QFETCH(int, percent);
+    Program program(percent);
+    program.clickGo();
+    const QImage picture = program.tablePicture().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(picture.size(), QSize(zoom::scaled(TableWidth, percent), zoom::scaled(681, percent)));
+    // Down the white gap left of the second column's line, each horizontal line is whole black
+    // pixels between white ones, at its zoomed place and at least one pixel thick.
+    const int gapX = (ColumnX[1] - 1) * percent / 100;
+    int lines = 0;
+    for (int y = 0; y < picture.height(); ++y) {
+        const QRgb pixel = picture.pixel(gapX, y);
+        QVERIFY2(pixel == qRgb(0, 0, 0) || pixel == qRgb(255, 255, 255),
+                 qPrintable(QStringLiteral("grey at y = %1").arg(y)));
+        if (pixel == qRgb(0, 0, 0) && (y == 0 || picture.pixel(gapX, y - 1) != pixel)) {
+            QVERIFY(std::abs(y - lines * RowHeight * percent / 100) <= 1);
+            ++lines;
+        }
+    }
+    QCOMPARE(lines, RowCount + 1);
+}
+
+void ZoomTest::savedZoomIsReadBackAndADamagedOneIsIgnored_data() {
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<int>("expected");
+    QTest::addColumn<bool>("complains");
+    QTest::newRow("none saved") << QByteArray() << 100 << false;
+    QTest::newRow("saved by the keys") << QByteArray("[window]\nzoom=175\n") << 175 << false;
+    QTest::newRow("beyond 300") << QByteArray("[window]\nzoom=400\n") << 100 << true;
+    QTest::newRow("not a number") << QByteArray("[window]\nzoom=big\n") << 100 << true;
+    QTest::newRow("control characters")
+        << QByteArray("[window]\nzoom=\"\\e[31m\"\n") << 100 << true;
+}
+
+void ZoomTest::savedZoomIsReadBackAndADamagedOneIsIgnored() {
+    QFETCH(QByteArray, file);
+    QFETCH(int, expected);
+    QFETCH(bool, complains);
+    const QString path = settingsFolder_.filePath(QStringLiteral("velmora/velmora.conf"));
+    QDir().mkpath(settingsFolder_.filePath(QStringLiteral("velmora")));
+    QFile::remove(path);
+    if (!file.isEmpty()) {
+        QFile written(path);
+        QVERIFY(written.open(QIODevice::WriteOnly));
+        written.write(file);
+    }
+
+    // What the program says on standard error, caught in a file.
+    QTemporaryFile errors;
+    QVERIFY(errors.open());
+    std::fflush(stderr);
+    const int savedError = dup(fileno(stderr));
+    dup2(errors.handle(), fileno(stderr));
+    const int zoomRead = savedZoom();
+    std::fflush(stderr);
+    dup2(savedError, fileno(stderr));
+    close(savedError);
+
+    QCOMPARE(zoomRead, expected);
+    QFile caught(errors.fileName());
+    QVERIFY(caught.open(QIODevice::ReadOnly));
+    const QByteArray said = caught.readAll();
+    QCOMPARE(said.count('\n'), complains ? 1 : 0);
+    if (complains) {
+        QVERIFY(said.startsWith("velmora: "));
+        QVERIFY(said.contains(path.toUtf8()));
+        QVERIFY(!said.contains('\x1b'));
+    }
+
+    // A choice made with the keys is what the next start reads.
+    saveZoom(150);
+    QCOMPARE(savedZoom(), 150);
+}
+
+QTEST_MAIN(ZoomTest)
+#include "zoom_test.moc"

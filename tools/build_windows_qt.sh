@@ -1,0 +1,90 @@
+#!/usr/bin/env bash
+# Builds a static Qt for Windows x64 from Debian's source of the qtbase the Linux build uses, once:
+# the result lives in a cache folder keyed by Qt's version and the options below, is reused while
+# the key holds and is rebuilt when it changes. Nothing prebuilt is downloaded.
+# Usage: tools/build_windows_qt.sh   (prints the Qt prefix on its last line)
+# VELMORA_WINDOWS_QT_CACHE sets the cache folder (default ~/.cache/velmora/windows-qt).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+project=$PWD
+
+tools/install_packages.sh cmake ninja-build qt6-base-dev-tools xz-utils \
+    g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
+
+# The same qtbase as the host tools (moc, rcc, uic) that the cross build borrows from /usr.
+qt_source_version=$(dpkg-query -W -f='${source:Version}' libqt6core6)
+qt_version=${qt_source_version%%+*}
+
+# Wintab and IAccessible2 are not in Debian's source; the windows plugin needs no desktop OpenGL.
+options=(
+    -DCMAKE_BUILD_TYPE=Release
+    -DBUILD_SHARED_LIBS=OFF
+    -DQT_BUILD_EXAMPLES=OFF
+    -DQT_BUILD_TESTS=OFF
+    -DFEATURE_tabletevent=OFF
+    -DFEATURE_opengl=OFF
+    -DFEATURE_dynamicgl=OFF
+    -DFEATURE_sql=OFF
+    -DFEATURE_network=OFF
+    -DFEATURE_dbus=OFF
+    -DFEATURE_printsupport=OFF
+    -DFEATURE_xml=OFF
+    -DFEATURE_concurrent=OFF
+    -DFEATURE_system_zlib=OFF
+    -DFEATURE_system_pcre2=OFF
+    -DFEATURE_system_png=OFF
+    -DFEATURE_system_jpeg=OFF
+    -DFEATURE_system_freetype=OFF
+    -DFEATURE_system_harfbuzz=OFF
+    -DFEATURE_system_doubleconversion=OFF
+)
+compiler_version=$(x86_64-w64-mingw32-g++-posix -dumpfullversion)
+key=$( (echo "$qt_source_version $compiler_version" && printf '%s\n' "${options[@]}" &&
+    cat cmake/mingw-w64-x86_64.cmake) | sha256sum | cut -c1-16)
+
+cache=${VELMORA_WINDOWS_QT_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/velmora/windows-qt}
+prefix=$cache/qt-$qt_version-$key
+if [[ -f $prefix/.complete ]]; then
+    echo "Static Qt $qt_version for Windows: reusing $prefix" >&2
+    echo "$prefix"
+    exit 0
+fi
+
+work=$cache/work-$key
+rm -rf "$work" "$prefix"
+mkdir -p "$work/apt/lists/partial" "$work/apt/archives/partial"
+
+# A private apt configuration with a deb-src line for the archive and suite the system's qtbase
+# came from, so the system's own sources stay untouched.
+suite=$(apt-cache policy libqt6core6 | awk '/^ +[0-9]+ .*http/ {print $2, $3; exit}')
+archive=${suite%% *}
+suite=${suite#* }
+suite=${suite%%/*}
+cat >"$work/apt/sources.list" <<SOURCES
+deb-src $archive $suite main
+SOURCES
+apt_options=(
+    -o "Dir::Etc::SourceList=$work/apt/sources.list"
+    -o "Dir::Etc::SourceParts=/nonexistent"
+    -o "Dir::State::Lists=$work/apt/lists"
+    -o "Dir::Cache::Archives=$work/apt/archives"
+    -o "APT::Sandbox::User=root"
+)
+echo "Fetching the source of qtbase $qt_source_version from $archive $suite" >&2
+apt-get "${apt_options[@]}" update -qq >&2
+(cd "$work" && apt-get "${apt_options[@]}" source --download-only "qt6-base=$qt_source_version") >&2
+tar -xf "$work"/qt6-base_*.orig.tar.* -C "$work"
+source_dir=$(find "$work" -mindepth 1 -maxdepth 1 -type d -name 'qtbase-*' | head -n 1)
+
+echo "Building static Qt $qt_version for Windows into $prefix (about half an hour on 2 cores)" >&2
+cmake -G Ninja -S "$source_dir" -B "$work/build" \
+    -DCMAKE_TOOLCHAIN_FILE="$project/cmake/mingw-w64-x86_64.cmake" \
+    -DCMAKE_INSTALL_PREFIX="$prefix" \
+    -DQT_HOST_PATH=/usr \
+    -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
+    "${options[@]}" >"$work/configure.log"
+cmake --build "$work/build" --parallel "$(nproc)" >"$work/build.log"
+cmake --install "$work/build" >"$work/install.log"
+touch "$prefix/.complete"
+rm -rf "$work"
+echo "$prefix"

@@ -1,0 +1,57 @@
+#include "window/about_dialog.h"
+
+#include "window/artwork.h"
+#include "window/object_names.h"
+#include "window/program_info.h"
+#include "window/qt_text.h"
+#include "window/window_texts.h"
+
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace velmora {
+
+namespace {
+
+QLabel* plainLabel(const QString& text, QWidget* parent) {
+    auto* label = new QLabel(text, parent);
+    label->setTextFormat(Qt::PlainText);
+    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    return label;
+}
+
+} // namespace
+
+AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent) {
+    setObjectName(QLatin1String(object_name::AboutDialog));
+    setWindowTitle(qtText(AboutCaption));
+
+    auto* name = plainLabel(qtText(AppTitle), this);
+    QFont nameFont = name->font();
+    nameFont.setBold(true);
+    nameFont.setPointSizeF(nameFont.pointSizeF() * 1.5);
+    name->setFont(nameFont);
+
+    // The link is the program's own constant, so rich text here carries nothing from outside.
+    const QString url = QString::fromUtf8(MakerUrl);
+    auto* link = new QLabel(QStringLiteral("<a href=\"%1\">%1</a>").arg(url.toHtmlEscaped()), this);
+    link->setTextFormat(Qt::RichText);
+    link->setOpenExternalLinks(true);
+    link->setTextInteractionFlags(Qt::TextBrowserInteraction);
+
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(name);
+    layout->addWidget(plainLabel(qtText(AboutVersion).arg(QStringLiteral(VELMORA_VERSION)), this));
+    layout->addWidget(plainLabel(qtText(AboutSummary), this));
+    layout->addWidget(plainLabel(qtText(AboutLicence), this));
+    layout->addWidget(link);
+    layout->addWidget(buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    setWindowIcon(appIcon());
+}
+
+} // namespace velmora
