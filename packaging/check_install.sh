@@ -14,7 +14,7 @@ check_tree() {
     local desktop=$root/share/applications/$app_id.desktop
     for file in bin/velmora share/applications/$app_id.desktop share/metainfo/$app_id.metainfo.xml \
                 share/man/man1/velmora.1.gz share/doc/velmora/copyright \
-                share/doc/velmora/changelog.gz; do
+                share/doc/velmora/changelog.gz share/doc/velmora/README.md.gz; do
         [ -s "$root/$file" ] || fail "$root/$file is missing"
     done
     [ -x "$root/bin/velmora" ] || fail "velmora is not executable"
@@ -32,9 +32,12 @@ check_tree() {
     # The manual page has the sections a reader looks for.
     local manual
     manual=$(zcat "$root/share/man/man1/velmora.1.gz")
-    for section in NAME SYNOPSIS DESCRIPTION OPTIONS EXAMPLES '"SEE ALSO"'; do
+    for section in NAME SYNOPSIS DESCRIPTION OPTIONS KEYS EXAMPLES '"SEE ALSO"'; do
         grep -q "^\.SH $section" <<<"$manual" || fail "the manual page has no $section"
     done
+    # What the manual points to is installed.
+    grep -q "/usr/share/doc/velmora/README.md.gz" <<<"$manual" ||
+        fail "the manual page does not name the installed README"
 }
 
 echo "== install into a temporary prefix"

@@ -14,7 +14,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
-#include <cstdio>
+#include <algorithm>
 
 using namespace velmora;
 using velmora::testing::Program;
@@ -187,7 +187,7 @@ void ZoomTest::savedZoomIsReadBackAndADamagedOneIsIgnored_data() {
     QTest::newRow("beyond 300") << QByteArray("[window]\nzoom=400\n") << 100 << true;
     QTest::newRow("not a number") << QByteArray("[window]\nzoom=big\n") << 100 << true;
     QTest::newRow("control characters")
-        << QByteArray("[window]\nzoom=\"\\e[31m\"\n") << 100 << true;
+        << QByteArray("[window]\nzoom=\"\\x1b[31m\"\n") << 100 << true;
 }
 
 void ZoomTest::savedZoomIsReadBackAndADamagedOneIsIgnored() {
@@ -203,31 +203,22 @@ void ZoomTest::savedZoomIsReadBackAndADamagedOneIsIgnored() {
         written.write(file);
     }
 
-    // What the program says on standard error, caught in a file.
-    QTemporaryFile errors;
-    QVERIFY(errors.open());
-    std::fflush(stderr);
-    const int savedError = dup(fileno(stderr));
-    dup2(errors.handle(), fileno(stderr));
-    const int zoomRead = savedZoom();
-    std::fflush(stderr);
-    dup2(savedError, fileno(stderr));
-    close(savedError);
+    const SavedZoom read = savedZoom();
 
-    QCOMPARE(zoomRead, expected);
-    QFile caught(errors.fileName());
-    QVERIFY(caught.open(QIODevice::ReadOnly));
-    const QByteArray said = caught.readAll();
-    QCOMPARE(said.count('\n'), complains ? 1 : 0);
+    QCOMPARE(read.percent, expected);
+    QCOMPARE(!read.complaint.empty(), complains);
     if (complains) {
-        QVERIFY(said.startsWith("velmora: "));
-        QVERIFY(said.contains(path.toUtf8()));
-        QVERIFY(!said.contains('\x1b'));
+        const QString said = QString::fromStdString(read.complaint);
+        QVERIFY(said.startsWith(QStringLiteral("velmora: ")));
+        QVERIFY(said.contains(path));
+        // One inert line, whatever the file held.
+        QVERIFY2(std::none_of(said.begin(), said.end(), [](QChar ch) { return ch < u' '; }),
+                 qPrintable(said));
     }
 
     // A choice made with the keys is what the next start reads.
     saveZoom(150);
-    QCOMPARE(savedZoom(), 150);
+    QCOMPARE(savedZoom().percent, 150);
 }
 
 QTEST_MAIN(ZoomTest)

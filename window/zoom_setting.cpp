@@ -4,7 +4,6 @@
 #include "window/zoom.h"
 
 #include <QSettings>
-#include <cstdio>
 
 namespace velmora {
 
@@ -17,32 +16,30 @@ QSettings programSettings() {
                      QStringLiteral("velmora"));
 }
 
-void sayIgnored(const QSettings& settings, const std::string& why) {
-    const std::string line = "velmora: " + why + " in " + settings.fileName().toStdString() +
-                             "; the window opens at 100 %";
-    std::fprintf(stderr, "%s\n", visibleText(line).c_str());
+SavedZoom ignored(const QSettings& settings, const std::string& why) {
+    return {zoom::Smallest,
+            visibleText("velmora: " + why + " in " + settings.fileName().toStdString() +
+                        "; the window opens at 100 %")};
 }
 
 } // namespace
 
-int savedZoom() {
+SavedZoom savedZoom() {
     const QSettings settings = programSettings();
     if (settings.status() != QSettings::NoError) {
-        sayIgnored(settings, "the settings cannot be read");
-        return zoom::Smallest;
+        return ignored(settings, "the settings cannot be read");
     }
     const QVariant saved = settings.value(QLatin1String(ZoomKey));
     if (!saved.isValid()) {
-        return zoom::Smallest;
+        return {zoom::Smallest, {}};
     }
     bool isNumber = false;
     const int percent = saved.toString().toInt(&isNumber);
     if (!isNumber || !zoom::isValid(percent)) {
-        sayIgnored(settings, "the saved zoom '" + saved.toString().toStdString() +
-                                 "' is not a percentage from 100 to 300");
-        return zoom::Smallest;
+        return ignored(settings, "the saved zoom '" + saved.toString().toStdString() +
+                                     "' is not a percentage from 100 to 300");
     }
-    return percent;
+    return {percent, {}};
 }
 
 void saveZoom(int percent) {
