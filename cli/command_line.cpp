@@ -1,5 +1,6 @@
 #include "cli/command_line.h"
 
+#include "cli/arguments.h"
 #include "cli/output.h"
 #include "cli/print_options.h"
 #include "cli/printed_pages.h"
@@ -62,8 +63,8 @@ QStringList qtWindowOptionNames() {
 
 CommandLineOutcome runCommandLine(int argc, char** argv) {
     QStringList arguments;
-    for (int index = 0; index < argc; ++index) {
-        arguments.append(QString::fromLocal8Bit(argv[index]));
+    for (const std::string& argument : programArguments(argc, argv)) {
+        arguments.append(QString::fromStdString(argument));
     }
 
     QCommandLineParser parser;

@@ -19,7 +19,9 @@ struct WriteResult {
 };
 
 // Writes all of bytes, in order, to standard output or standard error. A stream that cannot take
-// more at the moment (a non-blocking pipe whose reader is slow) is waited for.
+// more at the moment (a non-blocking pipe whose reader is slow) is waited for. On Windows, a
+// program with a window has no standard streams unless they were redirected; it then writes to
+// the console of the shell that started it, if there is one.
 [[nodiscard]] WriteResult writeAll(Stream stream, std::string_view bytes);
 
 // Lets a write to a pipe whose reader went away fail with ReaderGone instead of ending the

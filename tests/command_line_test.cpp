@@ -10,13 +10,17 @@
 #include <QProcess>
 #include <QtTest>
 #include <cmath>
+#include <thread>
+
+// Shells, /dev/full and non-blocking pipes: the tests of writing to them are for POSIX systems.
+#ifdef Q_OS_UNIX
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
-#include <thread>
 #include <unistd.h>
 
 extern char** environ;
+#endif
 
 using namespace velmora;
 using velmora::testing::Program;
@@ -109,12 +113,14 @@ private slots:
     void triplesWithASide();
     void usageErrors_data();
     void usageErrors();
+    void qtWindowOptionsReachQt();
+#ifdef Q_OS_UNIX
     void informationThatCannotBeWrittenIsAnError_data();
     void informationThatCannotBeWrittenIsAnError();
-    void qtWindowOptionsReachQt();
     void pipeToHeadEndsAtOnce();
     void fullDiskIsReported();
     void slowNonBlockingReaderGetsEveryLine();
+#endif
     void threePagesAreThreeGoPresses();
 };
 
@@ -251,6 +257,18 @@ void CommandLineTest::usageErrors() {
     QCOMPARE(result.errors, error + u'\n');
 }
 
+void CommandLineTest::qtWindowOptionsReachQt() {
+    // The window's own options are Qt's: velmora passes them on instead of refusing them.
+    QProcessEnvironment environment = withoutDisplay();
+    environment.insert(QStringLiteral("DISPLAY"), QStringLiteral(":987"));
+    const Run result = run(velmoraProgram(), {"-platform", "bogus"}, environment);
+    QCOMPARE(result.exitCode, 1);
+    QVERIFY2(result.errors.contains(QStringLiteral("platform plugin \"bogus\"")),
+             qPrintable(result.errors));
+    QVERIFY(!result.errors.contains(QStringLiteral("Unknown option")));
+}
+
+#ifdef Q_OS_UNIX
 void CommandLineTest::informationThatCannotBeWrittenIsAnError_data() {
     QTest::addColumn<QString>("command"); // $0 is the program
     QTest::addColumn<QString>("error");   // how standard error begins
@@ -270,17 +288,6 @@ void CommandLineTest::informationThatCannotBeWrittenIsAnError() {
     QCOMPARE(result.exitCode, 1);
     QVERIFY2(result.errors.startsWith(error), qPrintable(result.errors));
     QCOMPARE(result.errors.count(u'\n'), 1);
-}
-
-void CommandLineTest::qtWindowOptionsReachQt() {
-    // The window's own options are Qt's: velmora passes them on instead of refusing them.
-    QProcessEnvironment environment = withoutDisplay();
-    environment.insert(QStringLiteral("DISPLAY"), QStringLiteral(":987"));
-    const Run result = run(velmoraProgram(), {"-platform", "bogus"}, environment);
-    QCOMPARE(result.exitCode, 1);
-    QVERIFY2(result.errors.contains(QStringLiteral("platform plugin \"bogus\"")),
-             qPrintable(result.errors));
-    QVERIFY(!result.errors.contains(QStringLiteral("Unknown option")));
 }
 
 void CommandLineTest::pipeToHeadEndsAtOnce() {
@@ -344,6 +351,8 @@ void CommandLineTest::slowNonBlockingReaderGetsEveryLine() {
     QVERIFY(output.endsWith('\n'));
     QCOMPARE(output.count('\n'), 200 * RowCount);
 }
+
+#endif
 
 void CommandLineTest::threePagesAreThreeGoPresses() {
     const Run printed = run(velmoraProgram(), {"--print", "--pages", "3"});

@@ -20,10 +20,16 @@ constexpr char NeedsDesktop[] =
     "velmora: this program needs a graphical desktop, and no X11 or Wayland display could be "
     "opened\n";
 
+// On X11 and Wayland desktops a display is named in the environment; Windows and macOS always
+// have their one desktop.
 bool displaySet() {
+#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
     return !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") ||
            !qEnvironmentVariableIsEmpty("DISPLAY") ||
            !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+#else
+    return true;
+#endif
 }
 
 // What Qt says while the application object is being made.

@@ -1,5 +1,6 @@
-// The command line's outputs on POSIX systems.
+// What the command line needs of a POSIX system: its arguments and its outputs.
 
+#include "cli/arguments.h"
 #include "cli/output.h"
 
 #include <cerrno>
@@ -24,6 +25,10 @@ bool waitUntilWritable(int descriptor) {
 }
 
 } // namespace
+
+std::vector<std::string> programArguments(int argc, char** argv) {
+    return {argv, argv + argc};
+}
 
 WriteResult writeAll(Stream stream, std::string_view bytes) {
     const int descriptor = stream == Stream::Output ? STDOUT_FILENO : STDERR_FILENO;

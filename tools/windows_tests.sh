@@ -1,0 +1,93 @@
+#!/usr/bin/env bash
+# Checks the Windows program under Wine on a private Xvfb: the cross-built tests, the printed
+# pages against the Linux program's, and a silent install and uninstall.
+# Usage: tools/windows_tests.sh BUILD_DIR INSTALLER   (windows.sh --test runs it)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build=$(cd "${1:?usage: windows_tests.sh BUILD_DIR INSTALLER}" && pwd)
+installer=$(realpath "${2:?usage: windows_tests.sh BUILD_DIR INSTALLER}")
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+# A fresh Wine prefix for every run; no prompt to download Mono or Gecko.
+export WINEPREFIX=$build/wine-prefix WINEARCH=win64 WINEDEBUG=-all
+export WINEDLLOVERRIDES="mscoree,mshtml="
+rm -rf "$WINEPREFIX"
+
+displayfile=$(mktemp)
+Xvfb -displayfd 3 -screen 0 1920x1200x24 -nolisten tcp 3>"$displayfile" 2>/dev/null &
+server=$!
+cleanup() {
+    wineserver -k 2>/dev/null || true
+    kill "$server" 2>/dev/null || true
+    wait "$server" 2>/dev/null || true
+    rm -f "$displayfile"
+}
+trap cleanup EXIT
+for _ in $(seq 100); do
+    [[ -s $displayfile ]] && break
+    sleep 0.1
+done
+export DISPLAY=:$(cat "$displayfile")
+
+echo "== Wine prefix"
+wineboot -i >/dev/null 2>&1
+# Windows' own Arial and Courier New are not in Wine: their metric twins take their place, as
+# fonts-liberation does on Linux.
+fonts='HKCU\Software\Wine\Fonts\Replacements'
+wine reg add "$fonts" /v Arial /t REG_SZ /d "Liberation Sans" /f >/dev/null
+wine reg add "$fonts" /v "Courier New" /t REG_SZ /d "Liberation Mono" /f >/dev/null
+wineserver -w
+
+echo "== tests under Wine"
+(cd "$build" && ctest --output-on-failure --timeout 600)
+
+echo "== printed pages, byte for byte as on Linux"
+linux=build/release/window/velmora
+[[ -x $linux ]] || tools/setup.sh release velmora
+for arguments in "--print --pages all" "--print --side 65" "--print --from 9999,9990"; do
+    # shellcheck disable=SC2086 # the arguments are words
+    linux_hash=$("$linux" $arguments 2>/dev/null | sha256sum | cut -c1-64)
+    # shellcheck disable=SC2086
+    windows_hash=$(wine "$build/window/velmora-cli.exe" $arguments 2>/dev/null |
+        sha256sum | cut -c1-64)
+    echo "$arguments: $windows_hash"
+    [[ $linux_hash == "$windows_hash" ]] || fail "$arguments differs from Linux ($linux_hash)"
+done
+
+echo "== silent install"
+user_folder=$WINEPREFIX/drive_c/users/$(id -un)
+installed=$user_folder/AppData/Local/Programs/Velmora
+shortcut="$user_folder/AppData/Roaming/Microsoft/Windows/Start Menu/Programs/Velmora.lnk"
+uninstall_key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Velmora'
+wine "$installer" /S
+wineserver -w
+for file in velmora.exe velmora-cli.exe LICENSE README.md uninstall.exe; do
+    [[ -s $installed/$file ]] || fail "$installed/$file was not installed"
+done
+[[ -f $shortcut ]] || fail "no Start menu entry"
+version=$(wine "$installed/velmora-cli.exe" --version | tr -d '\r')
+[[ $version == "velmora $(sed -n 's/^project(velmora VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)" ]] ||
+    fail "the installed program says '$version'"
+echo "installed: $version"
+entry=$(wine reg query "$uninstall_key" | tr -d '\r')
+for value in DisplayName DisplayVersion Publisher DisplayIcon UninstallString; do
+    grep -q "^ *$value " <<<"$entry" || fail "the apps list entry has no $value"
+done
+grep -q "Publisher .*the Velmora developers" <<<"$entry" || fail "publisher: $entry"
+
+echo "== silent uninstall"
+# A zoom chosen with the keys, as the program keeps it (QSettings' place on Windows).
+wine reg add 'HKCU\Software\velmora\velmora\window' /v zoom /t REG_SZ /d 150 /f >/dev/null
+# The uninstaller copies itself elsewhere and returns; wineserver -w waits for the copy.
+wine "$installed/uninstall.exe" /S
+wineserver -w
+[[ ! -e $installed ]] || fail "left behind: $(find "$installed")"
+[[ ! -e $shortcut ]] || fail "the Start menu entry was left behind"
+if wine reg query "$uninstall_key" >/dev/null 2>&1; then
+    fail "the apps list entry was left behind"
+fi
+if wine reg query 'HKCU\Software\velmora' >/dev/null 2>&1; then
+    fail "the program's settings were left behind"
+fi
+echo "ok"
