@@ -49,13 +49,16 @@ void ZoomTest::initTestCase() {
 
 void ZoomTest::keysStepThroughTheZooms_data() {
     QTest::addColumn<int>("start");
-    QTest::addColumn<QString>("keys"); // + - 0
+    // With Ctrl: + - 0, = (Plus without Shift), k and m (the keypad's plus and minus)
+    QTest::addColumn<QString>("keys");
     QTest::addColumn<int>("expected");
     QTest::addColumn<QList<int>>("chosen");
 
     QTest::newRow("plus steps up") << 100 << "++" << 150 << QList<int>{125, 150};
     QTest::newRow("minus steps down") << 200 << "-" << 175 << QList<int>{175};
     QTest::newRow("zero goes back to 100 %") << 250 << "0" << 100 << QList<int>{100};
+    QTest::newRow("equals, where Plus needs Shift") << 100 << "=" << 125 << QList<int>{125};
+    QTest::newRow("keypad plus and minus") << 150 << "kkm" << 175 << QList<int>{175, 200, 175};
     QTest::newRow("minus stops at 100 %") << 100 << "-" << 100 << QList<int>{};
     QTest::newRow("a zoom between steps goes to the next step")
         << 160 << "+" << 175 << QList<int>{175};
@@ -70,10 +73,13 @@ void ZoomTest::keysStepThroughTheZooms() {
     QSignalSpy choices(&program.form, &MainWindow::zoomChosen);
     program.xedit()->setFocus();
     for (const QChar key : keys) {
-        const Qt::Key pressed = key == u'+'   ? Qt::Key_Plus
-                                : key == u'-' ? Qt::Key_Minus
-                                              : Qt::Key_0;
-        QTest::keyClick(program.xedit(), pressed, Qt::ControlModifier);
+        const bool keypad = key == u'k' || key == u'm';
+        const Qt::Key pressed = key == u'+' || key == u'k'   ? Qt::Key_Plus
+                                : key == u'-' || key == u'm' ? Qt::Key_Minus
+                                : key == u'='                ? Qt::Key_Equal
+                                                             : Qt::Key_0;
+        QTest::keyClick(program.xedit(), pressed,
+                        keypad ? Qt::ControlModifier | Qt::KeypadModifier : Qt::ControlModifier);
     }
     QCOMPARE(program.form.zoom(), expected);
     QList<int> told;
