@@ -274,10 +274,18 @@ void WindowTest::labelsStandAtTheirPlacesShowingAllTheirText() {
 }
 
 void WindowTest::fontsResolveToTheirMetricTwins() {
+#ifdef Q_OS_WIN
+    // Windows' own faces (under Wine, stand-ins with their metrics answer to their names).
+    const QString monospace = QStringLiteral("Courier New");
+    const QString proportional = QStringLiteral("Arial");
+#else
+    const QString monospace = QStringLiteral("Liberation Mono");
+    const QString proportional = QStringLiteral("Liberation Sans");
+#endif
     Program program;
-    QCOMPARE(QFontInfo(program.table()->font()).family(), QStringLiteral("Liberation Mono"));
+    QCOMPARE(QFontInfo(program.table()->font()).family(), monospace);
     QCOMPARE(QFontInfo(program.table()->font()).pixelSize(), 16);
-    QCOMPARE(QFontInfo(program.xedit()->font()).family(), QStringLiteral("Liberation Sans"));
+    QCOMPARE(QFontInfo(program.xedit()->font()).family(), proportional);
     QVERIFY(program.xedit()->font().bold());
     QCOMPARE(QFontInfo(program.goBtn()->font()).pixelSize(), 15);
     QCOMPARE(program.resetBtn()->palette().color(QPalette::ButtonText), QColor(Qt::red));
