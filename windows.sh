@@ -17,15 +17,15 @@ qt=$(tools/build_windows_qt.sh | tail -n 1)
 echo "== static Qt ready after $((SECONDS - started)) s: $qt"
 
 build=build/windows
-"$qt/bin/qt-cmake" -G Ninja -S . -B "$build" -DCMAKE_BUILD_TYPE=Release \
+"$qt/bin/qt-cmake" -G Ninja -S . -B "$build" --no-warn-unused-cli -DCMAKE_BUILD_TYPE=Release \
     -DVELMORA_TESTS="$([[ $run_tests == true ]] && echo ON || echo OFF)" \
     -DCMAKE_CROSSCOMPILING_EMULATOR="$project/tools/wine_run.sh" >/dev/null
 cmake --build "$build" --parallel "$(nproc)"
 
 # The packages: both programs stripped, the licence and the README.
 version=$(sed -n 's/^project(velmora VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
-staged=$build/staged
-packages=$build/packages
+staged=$project/$build/staged
+packages=$project/$build/packages
 rm -rf "$staged" "$packages"
 mkdir -p "$packages"
 cmake --install "$build" --prefix "$staged" >/dev/null
@@ -33,8 +33,8 @@ x86_64-w64-mingw32-strip "$staged"/*.exe
 size_kb=$(du -sk "$staged" | cut -f1)
 makensis -V2 -DVERSION="$version" -DSTAGED="$staged" -DSIZE_KB="$size_kb" \
     -DICON="$project/packaging/windows/velmora.ico" \
-    -DOUTPUT="$project/$packages/velmora-$version-setup.exe" packaging/windows/velmora.nsi
-(cd "$staged" && zip -q -X -r "$project/$packages/velmora-$version-windows-x64.zip" .)
+    -DOUTPUT="$packages/velmora-$version-setup.exe" packaging/windows/velmora.nsi
+(cd "$staged" && zip -q -X -r "$packages/velmora-$version-windows-x64.zip" .)
 ls -l "$packages"
 echo "== Windows program and packages built after $((SECONDS - started)) s"
 

@@ -1,13 +1,14 @@
-// What the command line needs of Windows: its arguments and its outputs. Files and pipes get the bytes exactly as on Linux (LF
-// line ends, no text-mode translation, no byte-order mark); a console gets the text as UTF-16, so
-// that it shows every character whatever the console's code page.
+// What the command line needs of Windows: its arguments and its outputs. Files and pipes get the
+// bytes exactly as on Linux (LF line ends, no text-mode translation, no byte-order mark); a console
+// gets the text as UTF-16, so that it shows every character whatever the console's code page.
 
 #include "cli/arguments.h"
 #include "cli/output.h"
 
 #include <algorithm>
-#include <shellapi.h>
 #include <windows.h>
+// After windows.h, which it needs.
+#include <shellapi.h>
 
 namespace velmora {
 
@@ -91,11 +92,10 @@ std::vector<std::string> programArguments(int argc, char** argv) {
     }
     std::vector<std::string> arguments;
     for (int index = 0; index < count; ++index) {
-        const int length = WideCharToMultiByte(CP_UTF8, 0, wide[index], -1, nullptr, 0, nullptr,
-                                               nullptr);
+        const int length =
+            WideCharToMultiByte(CP_UTF8, 0, wide[index], -1, nullptr, 0, nullptr, nullptr);
         std::string argument(static_cast<std::size_t>(std::max(length, 1)), '\0');
-        WideCharToMultiByte(CP_UTF8, 0, wide[index], -1, argument.data(), length, nullptr,
-                            nullptr);
+        WideCharToMultiByte(CP_UTF8, 0, wide[index], -1, argument.data(), length, nullptr, nullptr);
         argument.pop_back(); // the terminating NUL
         arguments.push_back(std::move(argument));
     }

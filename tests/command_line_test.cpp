@@ -260,7 +260,10 @@ void CommandLineTest::usageErrors() {
 void CommandLineTest::qtWindowOptionsReachQt() {
     // The window's own options are Qt's: velmora passes them on instead of refusing them.
     QProcessEnvironment environment = withoutDisplay();
+#ifdef Q_OS_UNIX
+    // A display is named, so that the program gets as far as asking Qt for the platform.
     environment.insert(QStringLiteral("DISPLAY"), QStringLiteral(":987"));
+#endif
     const Run result = run(velmoraProgram(), {"-platform", "bogus"}, environment);
     QCOMPARE(result.exitCode, 1);
     QVERIFY2(result.errors.contains(QStringLiteral("platform plugin \"bogus\"")),

@@ -15,7 +15,8 @@ tools/install_packages.sh cmake ninja-build qt6-base-dev-tools xz-utils \
 qt_source_version=$(dpkg-query -W -f='${source:Version}' libqt6core6)
 qt_version=${qt_source_version%%+*}
 
-# Wintab and IAccessible2 are not in Debian's source; the windows plugin needs no desktop OpenGL.
+# Wintab and IAccessible2 are not in Debian's source; the windows plugin needs no desktop OpenGL,
+# and the program needs neither the Direct2D platform nor the modules turned off below.
 options=(
     -DCMAKE_BUILD_TYPE=Release
     -DBUILD_SHARED_LIBS=OFF
@@ -24,6 +25,7 @@ options=(
     -DFEATURE_tabletevent=OFF
     -DFEATURE_opengl=OFF
     -DFEATURE_dynamicgl=OFF
+    -DFEATURE_direct2d=OFF
     -DFEATURE_sql=OFF
     -DFEATURE_network=OFF
     -DFEATURE_dbus=OFF

@@ -49,7 +49,8 @@ for arguments in "--print --pages all" "--print --side 65" "--print --from 9999,
     # shellcheck disable=SC2086 # the arguments are words
     linux_hash=$("$linux" $arguments 2>/dev/null | sha256sum | cut -c1-64)
     # shellcheck disable=SC2086
-    windows_hash=$(wine "$build/window/velmora-cli.exe" $arguments 2>/dev/null |
+    # Qt's project set-up puts a Windows build's programs at the top of the build folder.
+    windows_hash=$(wine "$build/velmora-cli.exe" $arguments 2>/dev/null |
         sha256sum | cut -c1-64)
     echo "$arguments: $windows_hash"
     [[ $linux_hash == "$windows_hash" ]] || fail "$arguments differs from Linux ($linux_hash)"
