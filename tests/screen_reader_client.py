@@ -58,14 +58,31 @@ def find(node, role, name=None):
     return None
 
 
-def wait_for_application(name):
+def wait_until(check):
+    """Polls check until it gives something, letting the bus's events in meanwhile."""
     deadline = time.monotonic() + STEP_TIMEOUT_S
+    context = GLib.MainContext.default()
     while time.monotonic() < deadline:
+        found = check()
+        if found:
+            return found
+        while context.pending():
+            context.iteration(False)
+        time.sleep(0.05)
+    return None
+
+
+def wait_for_application(name):
+    # The desktop's list of applications is kept up to date by the bus's events, which arrive
+    # only while the main context runs: a program that registers after the first look would
+    # otherwise never be seen.
+    def registered():
         for application in pyatspi.Registry.getDesktop(0):
             if application is not None and application.name == name and application.childCount:
                 return application
-        time.sleep(0.2)
-    return None
+        return None
+
+    return wait_until(registered)
 
 
 def press(button):
@@ -170,20 +187,6 @@ def do_table_action(table, name):
         return [f"the table has no action {name!r}, only {names}"]
     actions.doAction(names.index(name))
     return []
-
-
-def wait_until(check):
-    """Polls check until it gives something, letting the bus's events in meanwhile."""
-    deadline = time.monotonic() + STEP_TIMEOUT_S
-    context = GLib.MainContext.default()
-    while time.monotonic() < deadline:
-        found = check()
-        if found:
-            return found
-        while context.pending():
-            context.iteration(False)
-        time.sleep(0.05)
-    return None
 
 
 def table_action_problems(application, session):
