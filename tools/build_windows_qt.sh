@@ -16,7 +16,8 @@ qt_source_version=$(dpkg-query -W -f='${source:Version}' libqt6core6)
 qt_version=${qt_source_version%%+*}
 
 # Wintab and IAccessible2 are not in Debian's source; the windows plugin needs no desktop OpenGL,
-# and the program needs neither the Direct2D platform nor the modules turned off below.
+# and the program none of the modules turned off below. (Turning the Direct2D platform off as well
+# also drops the DirectWrite font database the windows platform links to.)
 options=(
     -DCMAKE_BUILD_TYPE=Release
     -DBUILD_SHARED_LIBS=OFF
@@ -25,7 +26,6 @@ options=(
     -DFEATURE_tabletevent=OFF
     -DFEATURE_opengl=OFF
     -DFEATURE_dynamicgl=OFF
-    -DFEATURE_direct2d=OFF
     -DFEATURE_sql=OFF
     -DFEATURE_network=OFF
     -DFEATURE_dbus=OFF
