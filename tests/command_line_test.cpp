@@ -259,15 +259,22 @@ void CommandLineTest::usageErrors() {
 
 void CommandLineTest::qtWindowOptionsReachQt() {
     // The window's own options are Qt's: velmora passes them on instead of refusing them.
-    QProcessEnvironment environment = withoutDisplay();
 #ifdef Q_OS_UNIX
+    QProcessEnvironment environment = withoutDisplay();
     // A display is named, so that the program gets as far as asking Qt for the platform.
     environment.insert(QStringLiteral("DISPLAY"), QStringLiteral(":987"));
-#endif
     const Run result = run(velmoraProgram(), {"-platform", "bogus"}, environment);
     QCOMPARE(result.exitCode, 1);
     QVERIFY2(result.errors.contains(QStringLiteral("platform plugin \"bogus\"")),
              qPrintable(result.errors));
+#else
+    // Qt on Windows falls back to its one platform when asked for another and opens the window;
+    // what can be seen without a window is that the options are let through.
+    const Run result =
+        run(velmoraProgram(), {"-platform", "bogus", "-style", "fusion", "--version"});
+    QCOMPARE(result.exitCode, 0);
+    QCOMPARE(result.lines.value(0), QStringLiteral("velmora 1.0.0"));
+#endif
     QVERIFY(!result.errors.contains(QStringLiteral("Unknown option")));
 }
 
