@@ -115,7 +115,6 @@ void ZoomTest::everythingScalesTogether_data() {
 void ZoomTest::everythingScalesTogether() {
     QFETCH(int, percent);
     Program program(100);
-    QTest::keyClick(program.xedit(), Qt::Key_0, Qt::ControlModifier); // no change at 100 %
     Program zoomed(percent);
     const auto scaled = [percent](int length) { return zoom::scaled(length, percent); };
 
@@ -200,9 +199,13 @@ void ZoomTest::savedZoomIsReadBackAndADamagedOneIsIgnored() {
     QFETCH(QByteArray, file);
     QFETCH(int, expected);
     QFETCH(bool, complains);
-    const QString path = settingsFolder_.filePath(QStringLiteral("velmora/velmora.conf"));
-    QDir().mkpath(settingsFolder_.filePath(QStringLiteral("velmora")));
-    QFile::remove(path);
+    // A folder of its own for each row: Qt keeps a settings file it has read and reads it again
+    // only when its size or time changed, which two rows written within a second need not do.
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder.path());
+    const QString path = folder.filePath(QStringLiteral("velmora/velmora.conf"));
+    QDir().mkpath(folder.filePath(QStringLiteral("velmora")));
     if (!file.isEmpty()) {
         QFile written(path);
         QVERIFY(written.open(QIODevice::WriteOnly));
