@@ -27,6 +27,10 @@ public:
     // A rectangle of the designed table (CellBounds, ColumnX) in the widget's pixels, and back.
     [[nodiscard]] QRect zoomed(const QRect& designed) const;
     [[nodiscard]] QPoint designedPoint(QPoint widgetPoint) const;
+    // Where a menu asked for from the keyboard opens: at the first cell.
+    [[nodiscard]] QPoint keyboardMenuPosition() const {
+        return zoomed(QRect(1, 1, 1, 1)).topLeft();
+    }
 
     // Writes the page's rows from the top, one by one, each painted before the next is written;
     // the rows below keep what they showed.

@@ -153,8 +153,8 @@ QAction* TableAccessible::tableAction(const QString& actionName) const {
 
 void TableAccessible::doAction(const QString& actionName) {
     if (actionName == showMenuAction()) {
-        // As the keyboard's Menu key asks for it: at the table's first cell.
-        const QPoint at = static_cast<ResultsTable*>(widget())->zoomed(QRect(1, 1, 1, 1)).topLeft();
+        // As the keyboard's Menu key asks for it.
+        const QPoint at = static_cast<ResultsTable*>(widget())->keyboardMenuPosition();
         QContextMenuEvent event(QContextMenuEvent::Keyboard, at, widget()->mapToGlobal(at));
         QCoreApplication::sendEvent(widget(), &event);
     } else if (QAction* action = tableAction(actionName);

@@ -68,8 +68,7 @@ for file in velmora.exe velmora-cli.exe LICENSE README.md uninstall.exe; do
 done
 [[ -f $shortcut ]] || fail "no Start menu entry"
 version=$(wine "$installed/velmora-cli.exe" --version | tr -d '\r')
-[[ $version == "velmora $(sed -n 's/^project(velmora VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)" ]] ||
-    fail "the installed program says '$version'"
+[[ $version == "$("$linux" --version)" ]] || fail "the installed program says '$version'"
 echo "installed: $version"
 entry=$(wine reg query "$uninstall_key" | tr -d '\r')
 for value in DisplayName DisplayVersion Publisher DisplayIcon UninstallString; do

@@ -71,8 +71,7 @@ MainWindow::MainWindow(int zoomPercent, QWidget* parent) : QWidget(parent) {
 
     setZoom(fittingZoom(zoomPercent));
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        const QSize frameExtra = layout::PreferredFrameSize - layout::ClientSize;
-        move(windowPosition(screen->availableGeometry(), size() + frameExtra));
+        move(windowPosition(screen->availableGeometry(), size() + layout::DesignedFrameMargins));
     }
 }
 
@@ -190,11 +189,16 @@ void MainWindow::createWindowActions() {
     // Ctrl+= as well, since Plus needs Shift on many layouts.
     addWindowAction(ZoomInCaption,
                     {QKeySequence(QKeySequence::ZoomIn), QKeySequence(Qt::CTRL | Qt::Key_Equal)},
-                    [this] { chooseZoom(zoom::larger(zoomPercent_)); });
+                    [this] { chooseZoom(zoom::larger(zoom())); });
     addWindowAction(ZoomOutCaption, {QKeySequence(QKeySequence::ZoomOut)},
-                    [this] { chooseZoom(zoom::smaller(zoomPercent_)); });
+                    [this] { chooseZoom(zoom::smaller(zoom())); });
     addWindowAction(ZoomResetCaption, {QKeySequence(Qt::CTRL | Qt::Key_0)},
                     [this] { chooseZoom(zoom::Smallest); });
+}
+
+int MainWindow::zoom() const {
+    // The table is drawn at the window's zoom and keeps it.
+    return table_->zoom();
 }
 
 int MainWindow::fittingZoom(int wanted) const {
@@ -202,8 +206,8 @@ int MainWindow::fittingZoom(int wanted) const {
     if (screen == nullptr) {
         return zoom::Smallest;
     }
-    const QSize frameExtra = isVisible() ? frameGeometry().size() - size()
-                                         : layout::PreferredFrameSize - layout::ClientSize;
+    const QSize frameExtra =
+        isVisible() ? frameGeometry().size() - size() : layout::DesignedFrameMargins;
     const QSize available = screen->availableGeometry().size() - frameExtra;
     return zoom::fitting(wanted, {layout::ClientSize.width(), layout::ClientSize.height()},
                          {available.width(), available.height()});
@@ -211,40 +215,33 @@ int MainWindow::fittingZoom(int wanted) const {
 
 void MainWindow::chooseZoom(int percent) {
     const int fitting = fittingZoom(percent);
-    if (fitting != zoomPercent_) {
+    if (fitting != zoom()) {
         setZoom(fitting);
         emit zoomChosen(fitting);
     }
 }
 
 void MainWindow::setZoom(int percent) {
-    zoomPercent_ = percent;
-    const auto scaled = [percent](int length) { return zoom::scaled(length, percent); };
-    const auto scaledRect = [&scaled](const QRect& designed) {
-        return QRect(QPoint(scaled(designed.left()), scaled(designed.top())),
-                     QPoint(scaled(designed.right() + 1) - 1, scaled(designed.bottom() + 1) - 1));
-    };
-
     setFont(layout::fontOf(layout::WindowFont, percent));
     for (const ZoomedControl& zoomed : zoomedControls_) {
         zoomed.control->setFont(layout::fontOf(zoomed.font, percent));
         if (zoomed.fitsText) {
-            zoomed.control->move(scaledRect(zoomed.designed).topLeft());
+            zoomed.control->move(layout::scaled(zoomed.designed, percent).topLeft());
             zoomed.control->adjustSize();
         } else {
-            zoomed.control->setGeometry(scaledRect(zoomed.designed));
+            zoomed.control->setGeometry(layout::scaled(zoomed.designed, percent));
         }
     }
     table_->setZoom(percent);
-    table_->move(scaled(layout::TableOrigin.x()), scaled(layout::TableOrigin.y()));
-    logo_->setGeometry(scaledRect(layout::LogoGeometry));
+    table_->move(layout::scaled(QRect(layout::TableOrigin, QSize(1, 1)), percent).topLeft());
+    logo_->setGeometry(layout::scaled(layout::LogoGeometry, percent));
     // Drawn for the screen's pixels, so the logo stays sharp at any zoom.
     const qreal pixelRatio = devicePixelRatioF();
     QPixmap logo = makerLogo(pixelRatio * percent / 100.0);
     logo.setDevicePixelRatio(pixelRatio);
     logo_->setPixmap(logo);
 
-    resize(scaledRect(QRect(QPoint(0, 0), layout::ClientSize)).size());
+    resize(layout::scaled(QRect(QPoint(0, 0), layout::ClientSize), percent).size());
     // Keep the whole frame on the screen's free area.
     if (isVisible() && screen() != nullptr) {
         move(windowPosition(screen()->availableGeometry(), frameGeometry().size(), pos()));
@@ -336,16 +333,16 @@ void MainWindow::popUpTableMenu(QPoint globalPosition) {
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
-    // The table takes no focus, so its menu opens from the keyboard while a button has it.
+    // The table takes no focus, so its menu opens from the keyboard while a button has it: on
+    // the keys themselves, and on the menu request some desktops make of them.
     const bool onButton = watched == goButton_ || watched == resetButton_;
-    if (onButton && event->type() == QEvent::KeyPress &&
-        asksForContextMenu(*static_cast<const QKeyEvent*>(event))) {
-        popUpTableMenu(table_->mapToGlobal(table_->zoomed(QRect(1, 1, 1, 1)).topLeft()));
-        return true;
-    }
-    if (onButton && event->type() == QEvent::ContextMenu &&
-        static_cast<const QContextMenuEvent*>(event)->reason() == QContextMenuEvent::Keyboard) {
-        popUpTableMenu(table_->mapToGlobal(table_->zoomed(QRect(1, 1, 1, 1)).topLeft()));
+    const bool asksForMenu =
+        (event->type() == QEvent::KeyPress &&
+         asksForContextMenu(*static_cast<const QKeyEvent*>(event))) ||
+        (event->type() == QEvent::ContextMenu &&
+         static_cast<const QContextMenuEvent*>(event)->reason() == QContextMenuEvent::Keyboard);
+    if (onButton && asksForMenu) {
+        popUpTableMenu(table_->mapToGlobal(table_->keyboardMenuPosition()));
         return true;
     }
     return QWidget::eventFilter(watched, event);

@@ -46,7 +46,7 @@ public:
     // zoomPercent: 100 to 300, made smaller if the window would not fit on its screen.
     explicit MainWindow(int zoomPercent = 100, QWidget* parent = nullptr);
 
-    [[nodiscard]] int zoom() const { return zoomPercent_; }
+    [[nodiscard]] int zoom() const;
 
 signals:
     // The user chose a zoom with the keys.
@@ -111,7 +111,6 @@ private:
     FindSideDialog* findSide_ = nullptr; // made when first asked for
     AboutDialog* about_ = nullptr;       // made when first asked for
     std::vector<ZoomedControl> zoomedControls_;
-    int zoomPercent_ = 100;
 };
 
 } // namespace velmora

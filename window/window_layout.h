@@ -4,6 +4,8 @@
 // uses. Positions are client pixels at 96 dots per inch; the layout does not follow the window's
 // size.
 
+#include "window/zoom.h"
+
 #include <QFont>
 #include <QPoint>
 #include <QRect>
@@ -16,6 +18,8 @@ namespace velmora::layout {
 inline constexpr QSize ClientSize(851, 713);
 inline constexpr QPoint PreferredFramePosition(858, 107);
 inline constexpr QSize PreferredFrameSize(867, 750);
+// What the frame adds to the window's inside, by design; the real frame is known once shown.
+inline constexpr QSize DesignedFrameMargins = PreferredFrameSize - ClientSize;
 
 // A font as the layout names it; pixelSize is the character height.
 struct FontSpec {
@@ -27,9 +31,17 @@ struct FontSpec {
 // The font at percent of its designed size.
 [[nodiscard]] inline QFont fontOf(const FontSpec& wanted, int percent = 100) {
     QFont font(QString::fromLatin1(wanted.family));
-    font.setPixelSize((wanted.pixelSize * percent + 50) / 100);
+    font.setPixelSize(zoom::scaled(wanted.pixelSize, percent));
     font.setBold(wanted.bold);
     return font;
+}
+
+// A rectangle of the layout at percent: its edges are scaled, not its size, so neighbouring
+// rectangles still meet.
+[[nodiscard]] inline QRect scaled(const QRect& designed, int percent) {
+    return {QPoint(zoom::scaled(designed.left(), percent), zoom::scaled(designed.top(), percent)),
+            QPoint(zoom::scaled(designed.right() + 1, percent) - 1,
+                   zoom::scaled(designed.bottom() + 1, percent) - 1)};
 }
 
 inline constexpr FontSpec WindowFont{"Arial", 12, false};
