@@ -4,6 +4,8 @@
 # the key holds and is rebuilt when it changes. Nothing prebuilt is downloaded.
 # Usage: tools/build_windows_qt.sh   (prints the Qt prefix on its last line)
 # VELMORA_WINDOWS_QT_CACHE sets the cache folder (default ~/.cache/velmora/windows-qt).
+# VELMORA_QT_SEED names a folder of ready cache tarballs (windows/qt-VERSION-KEY.tar.xz): one whose
+# key matches is unpacked instead of building; any other key builds from source.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 project=$PWD
@@ -50,6 +52,19 @@ if [[ -f $prefix/.complete ]]; then
     echo "Static Qt $qt_version for Windows: reusing $prefix" >&2
     echo "$prefix"
     exit 0
+fi
+
+seed=${VELMORA_QT_SEED:+$VELMORA_QT_SEED/windows/qt-$qt_version-$key.tar.xz}
+if [[ -n $seed && -f $seed ]]; then
+    echo "Static Qt $qt_version for Windows: unpacking $seed" >&2
+    rm -rf "$prefix"
+    mkdir -p "$cache"
+    tar -xJf "$seed" -C "$cache"
+    if [[ -f $prefix/.complete ]]; then
+        echo "$prefix"
+        exit 0
+    fi
+    echo "$seed did not hold $(basename "$prefix")/.complete: building from source" >&2
 fi
 
 work=$cache/work-$key
