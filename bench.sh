@@ -16,9 +16,7 @@ trap 'rm -f "$rows"' EXIT
 echo "Measuring (this takes a minute or two)..." >&2
 cpu=$(grep -m1 '^model name' /proc/cpuinfo | cut -d: -f2- | sed 's/^ *//')
 printf 'CPU: %s, %s cores\n\n' "${cpu:-unknown}" "$(nproc)"
-printf '| %-46s | %-40s | %-16s | %-7s |\n' Figure Measured Goal Result
-printf '|%s|%s|%s|%s|\n' "$(printf -- '-%.0s' {1..48})" "$(printf -- '-%.0s' {1..42})" \
-    "$(printf -- '-%.0s' {1..18})" "$(printf -- '-%.0s' {1..9})"
+"$bin/bench_heading"
 {
     QT_QPA_PLATFORM=offscreen "$bin/page_latency" 2>/dev/null
     on_xvfb "$bin/page_latency" 2>/dev/null
@@ -26,7 +24,7 @@ printf '|%s|%s|%s|%s|\n' "$(printf -- '-%.0s' {1..48})" "$(printf -- '-%.0s' {1.
     on_xvfb "$bin/startup_compare" "$bin/startup_velmora" "$bin/startup_bare" 31 2>/dev/null
     "$bin/search_throughput"
     "$bin/side_search_time"
-    "$bin/print_rate" build/release/window/velmora
+    "$bin/print_rate" build/release/app/velmora
 } | tee "$rows"
 not_met=$(grep -c '| NOT met |' "$rows" || true)
 echo

@@ -3,4 +3,4 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 tools/setup.sh release velmora
-exec build/release/window/velmora "$@"
+exec build/release/app/velmora "$@"

@@ -17,28 +17,17 @@ qt=$(tools/build_windows_qt.sh | tail -n 1)
 echo "== static Qt ready after $((SECONDS - started)) s: $qt"
 
 build=build/windows
-"$qt/bin/qt-cmake" -G Ninja -S . -B "$build" --no-warn-unused-cli -DCMAKE_BUILD_TYPE=Release \
-    -DVELMORA_TESTS="$([[ $run_tests == true ]] && echo ON || echo OFF)" \
-    -DCMAKE_CROSSCOMPILING_EMULATOR="$project/tools/wine_run.sh" >/dev/null
-cmake --build "$build" --parallel "$(nproc)"
+VELMORA_WINDOWS_QT=$qt cmake --preset windows --no-warn-unused-cli \
+    -DVELMORA_TESTS="$([[ $run_tests == true ]] && echo ON || echo OFF)" >/dev/null
+cmake --build --preset windows --parallel "$(nproc)"
 
-# The packages: both programs stripped, the licence and the README.
-version=$(sed -n 's/^project(velmora VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
-staged=$project/$build/staged
+# The packages: both programs stripped, the licence and the README, in an installer and a zip.
+cmake --build --preset windows --target windows_packages
 packages=$project/$build/packages
-rm -rf "$staged" "$packages"
-mkdir -p "$packages"
-cmake --install "$build" --prefix "$staged" >/dev/null
-x86_64-w64-mingw32-strip "$staged"/*.exe
-size_kb=$(du -sk "$staged" | cut -f1)
-makensis -V2 -DVERSION="$version" -DSTAGED="$staged" -DSIZE_KB="$size_kb" \
-    -DICON="$project/packaging/windows/velmora.ico" \
-    -DOUTPUT="$packages/velmora-$version-setup.exe" packaging/windows/velmora.nsi
-(cd "$staged" && zip -q -X -r "$packages/velmora-$version-windows-x64.zip" .)
 ls -l "$packages"
 echo "== Windows program and packages built after $((SECONDS - started)) s"
 
 if [[ $run_tests == true ]]; then
-    tools/windows_tests.sh "$build" "$packages/velmora-$version-setup.exe"
+    tools/windows_tests.sh "$build" "$packages"/velmora-*-setup.exe
     echo "== Windows checks passed after $((SECONDS - started)) s"
 fi

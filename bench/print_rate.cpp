@@ -8,6 +8,7 @@
 #include "bench/table_row.h"
 #include "cli/printed_pages.h"
 #include "search/pair_order.h"
+#include "search/primitive_pair.h"
 
 #include <algorithm>
 #include <chrono>

@@ -3,6 +3,7 @@
 
 #include "bench/table_row.h"
 #include "search/pair_order.h"
+#include "search/primitive_pair.h"
 #include "search/side_search.h"
 
 #include <algorithm>

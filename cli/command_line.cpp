@@ -1,16 +1,21 @@
 #include "cli/command_line.h"
 
-#include "cli/arguments.h"
-#include "cli/output.h"
 #include "cli/print_options.h"
 #include "cli/printed_pages.h"
 #include "cli/qt_window_options.h"
-#include "cli/window_options.h"
+#include "cli/usage_hint.h"
+#include "cli/zoom_option.h"
+#include "search/generator_pair.h"
 #include "search/messages.h"
+#include "search/side_search.h"
+#include "system/arguments.h"
+#include "system/output.h"
+#include "system/program_identity.h"
 
 #include <QCommandLineParser>
 #include <QStringList>
 #include <string>
+#include <string_view>
 
 namespace velmora {
 
@@ -18,9 +23,19 @@ namespace {
 
 constexpr int UsageError = 2;
 
+QString qtText(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
 // Every message is one inert line, whatever an argument held (see visibleText).
-void printError(const std::string& text) {
-    (void)writeAll(Stream::Error, visibleText(text) + "\n");
+void printError(std::string_view text) {
+    (void)writeAll(Stream::Error,
+                   visibleText(std::string(program::Name) + ": " + std::string(text)) + "\n");
+}
+
+int usageError(std::string_view text) {
+    printError(text);
+    return UsageError;
 }
 
 CommandLineOutcome finished(int exitStatus) {
@@ -29,34 +44,145 @@ CommandLineOutcome finished(int exitStatus) {
     return outcome;
 }
 
-int usageError(const std::string& text) {
-    printError("velmora: " + text);
-    return UsageError;
-}
-
-int usageError(const QString& text) {
-    return usageError(text.toStdString() + " (see velmora --help)");
-}
-
 // Help and version go to standard output; a failure to write them is an error like any other.
 int printInformation(const QString& text, const char* what) {
     const WriteResult result = writeAll(Stream::Output, text.toStdString());
     if (result.outcome == WriteResult::Outcome::Failed) {
-        printError(std::string("velmora: cannot write the ") + what + ": " + result.reason);
+        printError(std::string("cannot write the ") + what + ": " + result.reason);
         return 1;
     }
     return 0;
 }
 
-QStringList qtWindowOptionNames() {
-    QStringList names;
+// The program's own options.
+struct Options {
+    QCommandLineOption help;
+    QCommandLineOption version;
+    QCommandLineOption print;
+    QCommandLineOption from;
+    QCommandLineOption pages;
+    QCommandLineOption side;
+    QCommandLineOption zoom;
+};
+
+Options addOptions(QCommandLineParser& parser) {
+    parser.setApplicationDescription(QStringLiteral(
+        "Lists primitive Pythagorean triples a page at a time: in a window, or with --print\n"
+        "on standard output, one triple a line: x, y, a, b, c and the angle opposite a in\n"
+        "degrees, separated by tabs."));
+    const QCommandLineOption help = parser.addHelpOption();
+    const QCommandLineOption version = parser.addVersionOption();
+    const Options options{
+        help,
+        version,
+        {QStringLiteral("print"),
+         QStringLiteral("Print pages to standard output instead of opening the window.")},
+        {QStringLiteral("from"),
+         QStringLiteral("Start the pages at the pair X,Y, corrected as GO corrects the boxes "
+                        "(default: %1,%2).")
+             .arg(DefaultPair.x)
+             .arg(DefaultPair.y),
+         QStringLiteral("X,Y")},
+        {QStringLiteral("pages"),
+         QStringLiteral("Print N pages of %1 triples, as N presses of GO would, or all pages up "
+                        "to x = %2 (default: 1).")
+             .arg(RowCount)
+             .arg(MaxX),
+         QStringLiteral("N|all")},
+        {QStringLiteral("side"),
+         QStringLiteral("Print every primitive triple with x up to %1 that has a side (a, b or c) "
+                        "of N, in the order of the pages, instead of pages.")
+             .arg(MaxX),
+         QStringLiteral("N")},
+        {QStringLiteral("zoom"),
+         QStringLiteral("Open the window at PERCENT of its size, from 100 to 300, for this start "
+                        "only (Ctrl+Plus, Ctrl+Minus and Ctrl+0 change it and remember it)."),
+         QStringLiteral("PERCENT")},
+    };
+    parser.addOptions({options.print, options.from, options.pages, options.side, options.zoom});
+    return options;
+}
+
+// Qt's window options, let through to Qt and listed only by --help-all.
+void addQtWindowOptions(QCommandLineParser& parser) {
     for (const char* name : qt_window_options::WithValue) {
-        names.append(QLatin1String(name));
+        QCommandLineOption option(QLatin1String(name), QString(), QStringLiteral("value"));
+        option.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(option);
     }
     for (const char* name : qt_window_options::Flags) {
-        names.append(QLatin1String(name));
+        QCommandLineOption option{QString::fromLatin1(name)};
+        option.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(option);
     }
-    return names;
+}
+
+QString helpText(const QCommandLineParser& parser) {
+    QString text =
+        parser.helpText().replace(QStringLiteral("<executable_name>"), qtText(program::Name));
+    if (parser.isSet(QStringLiteral("help-all"))) {
+        QStringList names;
+        for (const char* name : qt_window_options::WithValue) {
+            names.append(QLatin1String(name));
+        }
+        for (const char* name : qt_window_options::Flags) {
+            names.append(QLatin1String(name));
+        }
+        text += QStringLiteral("\nQt's options for the window, passed on to Qt: -") +
+                names.join(QStringLiteral(", -")) + u'\n';
+    }
+    return text;
+}
+
+// Without --print: how the window opens.
+CommandLineOutcome readWindowOptions(const QCommandLineParser& parser, const Options& options) {
+    if (parser.isSet(options.from) || parser.isSet(options.pages) || parser.isSet(options.side)) {
+        return finished(usageError(withHelpHint("--from, --pages and --side go with --print")));
+    }
+    CommandLineOutcome window;
+    if (parser.isSet(options.zoom)) {
+        const Expected<int> percent = readZoomPercent(parser.value(options.zoom).toStdString());
+        if (!percent) {
+            return finished(usageError(percent.error()));
+        }
+        window.zoomPercent = *percent;
+    }
+    return window;
+}
+
+// With --print: the triples with a side, or the pages asked for. Returns the exit status.
+int printRequested(const QCommandLineParser& parser, const Options& options) {
+    if (parser.isSet(options.zoom)) {
+        return usageError(withHelpHint("--zoom is for the window, not --print"));
+    }
+    if (parser.isSet(options.side)) {
+        if (parser.isSet(options.from) || parser.isSet(options.pages)) {
+            return usageError(
+                withHelpHint("--side lists triples, not pages: it takes no --from or --pages"));
+        }
+        const Expected<std::uint32_t> side = readSide(parser.value(options.side).toStdString());
+        if (!side) {
+            return usageError(withHelpHint("--side takes " + side.error()));
+        }
+        return printTriplesWithSide(*side);
+    }
+
+    PrintRequest request;
+    if (parser.isSet(options.from)) {
+        const Expected<PairEntry> start = readStartPair(parser.value(options.from).toStdString());
+        if (!start) {
+            return usageError(start.error());
+        }
+        request.start = *start;
+    }
+    if (parser.isSet(options.pages)) {
+        const Expected<long long> count = readPageCount(parser.value(options.pages).toStdString());
+        if (!count) {
+            return usageError(count.error());
+        }
+        request.pages = *count;
+    }
+    return printPages(request);
 }
 
 } // namespace
@@ -70,114 +196,28 @@ CommandLineOutcome runCommandLine(int argc, char** argv) {
     QCommandLineParser parser;
     // Qt's window options are single-dash words (-platform xcb); so are ours then (-print).
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    parser.setApplicationDescription(QStringLiteral(
-        "Lists primitive Pythagorean triples a page at a time: in a window, or with --print\n"
-        "on standard output, one triple a line: x, y, a, b, c and the angle opposite a in\n"
-        "degrees, separated by tabs."));
-    const QCommandLineOption help = parser.addHelpOption();
-    const QCommandLineOption version = parser.addVersionOption();
-    const QCommandLineOption print(
-        QStringLiteral("print"),
-        QStringLiteral("Print pages to standard output instead of opening the window."));
-    const QCommandLineOption from(
-        QStringLiteral("from"),
-        QStringLiteral("Start the pages at the pair X,Y, corrected as GO corrects the boxes "
-                       "(default: 2,1)."),
-        QStringLiteral("X,Y"));
-    const QCommandLineOption pages(
-        QStringLiteral("pages"),
-        QStringLiteral("Print N pages of 34 triples, as N presses of GO would, or all pages up "
-                       "to x = 9999 (default: 1)."),
-        QStringLiteral("N|all"));
-    const QCommandLineOption side(
-        QStringLiteral("side"),
-        QStringLiteral("Print every primitive triple with x up to 9999 that has a side (a, b or c) "
-                       "of N, in the order of the pages, instead of pages."),
-        QStringLiteral("N"));
-    const QCommandLineOption zoom(
-        QStringLiteral("zoom"),
-        QStringLiteral("Open the window at PERCENT of its size, from 100 to 300, for this start "
-                       "only (Ctrl+Plus, Ctrl+Minus and Ctrl+0 change it and remember it)."),
-        QStringLiteral("PERCENT"));
-    parser.addOptions({print, from, pages, side, zoom});
-    for (const char* name : qt_window_options::WithValue) {
-        QCommandLineOption option(QLatin1String(name), QString(), QStringLiteral("value"));
-        option.setFlags(QCommandLineOption::HiddenFromHelp);
-        parser.addOption(option);
-    }
-    for (const char* name : qt_window_options::Flags) {
-        QCommandLineOption option{QString::fromLatin1(name)};
-        option.setFlags(QCommandLineOption::HiddenFromHelp);
-        parser.addOption(option);
-    }
+    const Options options = addOptions(parser);
+    addQtWindowOptions(parser);
 
     if (!parser.parse(arguments)) {
-        return finished(usageError(parser.errorText()));
+        return finished(usageError(withHelpHint(parser.errorText().toStdString())));
     }
-    if (parser.isSet(help) || parser.isSet(QStringLiteral("help-all"))) {
-        QString text = parser.helpText().replace(QStringLiteral("<executable_name>"),
-                                                 QStringLiteral("velmora"));
-        if (parser.isSet(QStringLiteral("help-all"))) {
-            text += QStringLiteral("\nQt's options for the window, passed on to Qt: -") +
-                    qtWindowOptionNames().join(QStringLiteral(", -")) + u'\n';
-        }
-        return finished(printInformation(text, "help"));
+    if (parser.isSet(options.help) || parser.isSet(QStringLiteral("help-all"))) {
+        return finished(printInformation(helpText(parser), "help"));
     }
-    if (parser.isSet(version)) {
-        return finished(
-            printInformation(QStringLiteral("velmora " VELMORA_VERSION "\n"), "version"));
+    if (parser.isSet(options.version)) {
+        return finished(printInformation(
+            qtText(std::string(program::Name) + " " + std::string(program::Version) + "\n"),
+            "version"));
     }
     if (!parser.positionalArguments().isEmpty()) {
-        return finished(usageError(
-            QStringLiteral("unexpected argument '%1'").arg(parser.positionalArguments().front())));
+        return finished(usageError(withHelpHint(
+            "unexpected argument '" + parser.positionalArguments().front().toStdString() + "'")));
     }
-    if (!parser.isSet(print)) {
-        if (parser.isSet(from) || parser.isSet(pages) || parser.isSet(side)) {
-            return finished(
-                usageError(QStringLiteral("--from, --pages and --side go with --print")));
-        }
-        CommandLineOutcome window;
-        if (parser.isSet(zoom)) {
-            const ReadValue<int> percent = readZoomPercent(parser.value(zoom).toStdString());
-            if (!percent.value) {
-                return finished(usageError(percent.error));
-            }
-            window.zoomPercent = percent.value;
-        }
-        return window;
+    if (!parser.isSet(options.print)) {
+        return readWindowOptions(parser, options);
     }
-    if (parser.isSet(zoom)) {
-        return finished(usageError(QStringLiteral("--zoom is for the window, not --print")));
-    }
-    if (parser.isSet(side)) {
-        if (parser.isSet(from) || parser.isSet(pages)) {
-            return finished(
-                usageError(QStringLiteral("--side lists triples, not pages: it takes no "
-                                          "--from or --pages")));
-        }
-        const ReadValue<std::uint32_t> number = readSide(parser.value(side).toStdString());
-        if (!number.value) {
-            return finished(usageError(number.error));
-        }
-        return finished(printTriplesWithSide(*number.value));
-    }
-
-    PrintRequest request;
-    if (parser.isSet(from)) {
-        const ReadValue<PairEntry> start = readStartPair(parser.value(from).toStdString());
-        if (!start.value) {
-            return finished(usageError(start.error));
-        }
-        request.start = *start.value;
-    }
-    if (parser.isSet(pages)) {
-        const ReadValue<long long> count = readPageCount(parser.value(pages).toStdString());
-        if (!count.value) {
-            return finished(usageError(count.error));
-        }
-        request.pages = *count.value;
-    }
-    return finished(printPages(request));
+    return finished(printRequested(parser, options));
 }
 
 } // namespace velmora

@@ -1,10 +1,8 @@
 #pragma once
 
-#include "cli/option_values.h"
-#include "search/convert.h"
+#include "search/expected.h"
+#include "search/pair_entry.h"
 
-#include <optional>
-#include <string>
 #include <string_view>
 
 namespace velmora {
@@ -20,12 +18,9 @@ struct PrintRequest {
 // --from X,Y: the texts on either side of the first comma go through readPair, as the boxes'
 // texts do, so that a pair out of range is corrected and text that is not a number gets the
 // error box's message.
-[[nodiscard]] ReadValue<PairEntry> readStartPair(std::string_view value);
+[[nodiscard]] Expected<PairEntry> readStartPair(std::string_view value);
 
 // --pages N|all: N is one or more ASCII digits, at least 1.
-[[nodiscard]] ReadValue<long long> readPageCount(std::string_view value);
-
-// --side N: N is one or more ASCII digits, from 1 to LargestSide.
-[[nodiscard]] ReadValue<std::uint32_t> readSide(std::string_view value);
+[[nodiscard]] Expected<long long> readPageCount(std::string_view value);
 
 } // namespace velmora

@@ -1,9 +1,10 @@
 #include "cli/printed_pages.h"
 
-#include "cli/output.h"
 #include "search/messages.h"
 #include "search/page_run.h"
 #include "search/side_search.h"
+#include "system/output.h"
+#include "system/program_identity.h"
 #include "table/row_text.h"
 
 #include <span>
@@ -23,6 +24,11 @@ std::string pairText(GeneratorPair pair) {
 
 void note(const std::string& line) {
     (void)writeAll(Stream::Error, visibleText(line) + "\n");
+}
+
+// A note about this run, which names the program as its errors do.
+void programNote(const std::string& line) {
+    note(std::string(program::Name) + ": " + line);
 }
 
 // Lines gathered into large blocks before they are written.
@@ -55,7 +61,7 @@ public:
         if (result_.outcome == WriteResult::Outcome::ReaderGone) {
             return 0;
         }
-        note("velmora: cannot write the pages: " + result_.reason);
+        programNote("cannot write the pages: " + result_.reason);
         return 1;
     }
 
@@ -70,8 +76,8 @@ private:
 int printPages(const PrintRequest& request) {
     ignoreBrokenPipe();
     if (request.start.corrected) {
-        note("velmora: " + std::string(PairCorrectedMessage) + ": the pages start at " +
-             pairText(request.start.pair));
+        programNote(std::string(PairCorrectedMessage) + ": the pages start at " +
+                    pairText(request.start.pair));
     }
 
     PageWriter writer;

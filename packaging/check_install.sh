@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
-# Checks an installation and the Debian package of a build: check_install.sh BUILD_DIR
+# Checks an installation and the Debian package of a build: check_install.sh BUILD_DIR APP_ID
 set -euo pipefail
 
-build=$(cd "${1:?usage: check_install.sh BUILD_DIR}" && pwd)
+build=$(cd "${1:?usage: check_install.sh BUILD_DIR APP_ID}" && pwd)
+app_id=${2:?usage: check_install.sh BUILD_DIR APP_ID}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-app_id=example.velmora.Velmora
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 

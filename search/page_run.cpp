@@ -1,6 +1,7 @@
 #include "search/page_run.h"
 
 #include "search/pair_order.h"
+#include "search/primitive_pair.h"
 #include "search/vector_unit.h"
 
 #include <cmath>
@@ -26,15 +27,7 @@ Page runPage(GeneratorPair from) {
     bool limitReached = false;
     while (!limitReached && page.rowCount < RowCount) {
         if (isPrimitivePair(pair.x, pair.y)) {
-            // x <= MaxX keeps every value below 2^32.
-            const std::uint32_t a = pair.x * pair.x - pair.y * pair.y;
-            const std::uint32_t b = 2 * pair.x * pair.y;
-            const std::uint32_t c = pair.x * pair.x + pair.y * pair.y;
-            // Both legs are below 2^53, so they convert exactly. The angle's text does not depend
-            // on the last bit of this value (see angleText).
-            const double angle = std::atan2(static_cast<double>(a), static_cast<double>(b));
-            page.rowStore[static_cast<std::size_t>(page.rowCount++)] = {pair.x, pair.y, a,
-                                                                        b,      c,      angle};
+            page.rowStore[static_cast<std::size_t>(page.rowCount++)] = tripleOf(pair);
         }
         pair = nextPair(pair);
         limitReached = pair.x > MaxX;

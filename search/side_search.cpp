@@ -1,10 +1,12 @@
 #include "search/side_search.h"
 
 #include "search/page_run.h"
+#include "search/whole_number.h"
 
 #include <algorithm>
 #include <cmath>
 #include <numeric>
+#include <string>
 
 namespace velmora {
 
@@ -83,6 +85,15 @@ SideMatches triplesWithSide(std::uint32_t side) {
         }
     }
     return found.take();
+}
+
+Expected<std::uint32_t> readSide(std::string_view text) {
+    if (const auto side = wholeNumber<std::uint64_t>(text);
+        side && *side >= 1 && *side <= LargestSide) {
+        return static_cast<std::uint32_t>(*side);
+    }
+    return Failure{"a number from 1 to " + std::to_string(LargestSide) +
+                   ", the largest side of a triple with x up to " + std::to_string(MaxX)};
 }
 
 } // namespace velmora

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "search/expected.h"
 #include "search/generator_pair.h"
 
 #include <cstdint>
+#include <string_view>
 #include <vector>
 
 namespace velmora {
@@ -20,5 +22,10 @@ struct SideMatches {
 // b = 2xy is a multiple of 4, and c = x² + y² has x no larger than its square root. Expects
 // 1 <= side <= LargestSide; takes well under a millisecond.
 [[nodiscard]] SideMatches triplesWithSide(std::uint32_t side);
+
+// A side as typed: one or more ASCII digits, from 1 to LargestSide. Fails with the range, worded
+// to follow "takes": "a number from 1 to 199940005, the largest side of a triple with x up to
+// 9999".
+[[nodiscard]] Expected<std::uint32_t> readSide(std::string_view text);
 
 } // namespace velmora

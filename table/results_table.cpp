@@ -1,6 +1,7 @@
 #include "table/results_table.h"
 
 #include "table/table_layout.h"
+#include "table/zoomed_rect.h"
 
 #include <QAccessible>
 #include <QPaintEvent>
@@ -40,10 +41,7 @@ void ResultsTable::setZoom(int percent) {
 }
 
 QRect ResultsTable::zoomed(const QRect& designed) const {
-    // Edges are scaled, not sizes, so neighbouring rectangles still meet.
-    const auto scale = [this](int length) { return (length * zoomPercent_ + 50) / 100; };
-    return QRect(QPoint(scale(designed.left()), scale(designed.top())),
-                 QPoint(scale(designed.right() + 1) - 1, scale(designed.bottom() + 1) - 1));
+    return zoom::scaled(designed, zoomPercent_);
 }
 
 QPoint ResultsTable::designedPoint(QPoint widgetPoint) const {

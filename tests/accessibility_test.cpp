@@ -8,7 +8,6 @@
 #include "tests/url_catcher.h"
 #include "window/application_setup.h"
 #include "window/object_names.h"
-#include "window/program_info.h"
 #include "window/window_texts.h"
 
 #include <QAccessible>
@@ -125,7 +124,7 @@ void AccessibilityTest::cellsReadThePageThePixelsShow() {
     QCOMPARE(
         velmora::testing::firstDifference(
             program.tablePicture(), velmora::testing::expectedTable(page, program.table()->font())),
-        QPoint(-1, -1));
+        velmora::testing::NoDifference);
 
     program.clickReset();
     QCOMPARE(accessiblePage(grid), TableRows{});
@@ -186,8 +185,8 @@ void AccessibilityTest::tableAnnouncesEveryCellItChanges() {
     };
     record([&] { program.clickGo(); });
     record([&] { program.clickGo(); });
-    program.typeInto(program.xedit(), QStringLiteral("9999"));
-    program.typeInto(program.yedit(), QStringLiteral("9998"));
+    program.typeInto(program.xBox(), QStringLiteral("9999"));
+    program.typeInto(program.yBox(), QStringLiteral("9998"));
     record([&] { program.clickGo(); });
     record([&] { program.clickGo(); });
     record([&] { program.clickReset(); });
@@ -225,7 +224,7 @@ void AccessibilityTest::logoIsALinkWithAnActionOutsideTheTabOrder() {
 
     velmora::testing::UrlCatcher catcher;
     actions->doAction(QAccessibleActionInterface::pressAction());
-    QCOMPARE(catcher.opened, QList<QUrl>{QUrl(QString::fromUtf8(MakerUrl))});
+    QCOMPARE(catcher.opened, QList<QUrl>{QUrl(QStringLiteral("https://www.velmora.example/math"))});
     QCOMPARE(logo->focusPolicy(), Qt::NoFocus);
 }
 

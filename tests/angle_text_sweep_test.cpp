@@ -2,6 +2,7 @@
 // the text of the extended-precision arctangent, for every primitive pair up to the limit.
 
 #include "search/pair_order.h"
+#include "search/primitive_pair.h"
 #include "table/row_text.h"
 
 #include <cmath>

@@ -378,7 +378,7 @@ void CommandLineTest::threePagesAreThreeGoPresses() {
     }
     QCOMPARE(printed.lines, shown);
     QCOMPARE(printed.errors, QStringLiteral("pause.... next: %1,%2\n")
-                                 .arg(program.xedit()->text(), program.yedit()->text()));
+                                 .arg(program.xBox()->text(), program.yBox()->text()));
 }
 
 QTEST_MAIN(CommandLineTest)

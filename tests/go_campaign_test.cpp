@@ -2,9 +2,9 @@
 // from the program: which texts are numbers, what pairs the boxes may hold, which triples a page
 // must show.
 
-#include "search/convert.h"
 #include "search/messages.h"
 #include "search/page_run.h"
+#include "search/pair_entry.h"
 #include "table/row_text.h"
 #include "tests/primitive_pairs.h"
 #include "tests/row_check.h"
@@ -75,7 +75,7 @@ TEST(GoCampaign, RandomEntriesNeverGiveABadPairOrABadRow) {
     for (int press = 0; press < 100'000; ++press) {
         const std::string xEntered = randomBoxText(random);
         const std::string yEntered = randomBoxText(random);
-        const auto entry = [&] { return readPair(xEntered, yEntered); };
+        const Expected<PairEntry> entry = readPair(xEntered, yEntered);
         const bool anyEmpty = xEntered.empty() || yEntered.empty();
         const std::string* badText = anyEmpty                  ? nullptr
                                      : !isNumberText(xEntered) ? &xEntered
@@ -83,21 +83,17 @@ TEST(GoCampaign, RandomEntriesNeverGiveABadPairOrABadRow) {
                                                                : nullptr;
         const std::string context = "'" + xEntered + "', '" + yEntered + "'";
         if (badText != nullptr) {
-            try {
-                (void)entry();
-                FAIL() << "no error for " << context;
-            } catch (const NotAnIntegerError& error) {
-                ASSERT_EQ(std::string(error.what()), conversionErrorText(*badText)) << context;
-                ++errors;
-            }
+            ASSERT_FALSE(entry) << "no error for " << context;
+            ASSERT_EQ(entry.error(), conversionErrorText(*badText)) << context;
+            ++errors;
             continue;
         }
 
-        const PairEntry read = entry();
-        const GeneratorPair pair = read.pair;
+        ASSERT_TRUE(entry) << entry.error() << " for " << context;
+        const GeneratorPair pair = entry->pair;
         ASSERT_TRUE(2 <= pair.x && pair.x <= MaxX && 1 <= pair.y && pair.y < pair.x)
             << "(" << pair.x << ", " << pair.y << ") from " << context;
-        if (read.corrected) {
+        if (entry->corrected) {
             ++corrected;
             continue;
         }
@@ -107,7 +103,8 @@ TEST(GoCampaign, RandomEntriesNeverGiveABadPairOrABadRow) {
         for (std::size_t row = 0; row < wanted.size(); ++row) {
             const TripleRow& values = page.rows()[row];
             ASSERT_EQ((GeneratorPair{values.x, values.y}), wanted[row]) << context;
-            ASSERT_EQ(rowProblem(formatRow(values)), "") << context;
+            const std::optional<std::string> problem = rowProblem(formatRow(values));
+            ASSERT_FALSE(problem) << *problem << " for " << context;
         }
         ASSERT_TRUE(2 <= page.next.x && page.next.x <= MaxX && 1 <= page.next.y &&
                     page.next.y < page.next.x);

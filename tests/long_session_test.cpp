@@ -27,29 +27,29 @@ QString runSession(int presses) {
         }
         if (press % 7 == 0) {
             const QString bad = badTexts[press / 7 % badTexts.size()];
-            QLineEdit* box = press % 2 ? program.xedit() : program.yedit();
+            QLineEdit* box = press % 2 ? program.xBox() : program.yBox();
             program.pasteInto(box, bad);
             if (!velmora::testing::closeMessageBoxDuring([&] { program.clickGo(); })) {
                 return QStringLiteral("no error box for ") + bad;
             }
-            if (program.msglabel()->text() == QString::fromUtf8(BusyMessage)) {
+            if (program.messageLine()->text() == QString::fromUtf8(BusyMessage)) {
                 return QStringLiteral("a run started from bad text");
             }
             // Type the pair back, as a person would after the error.
-            program.typeInto(program.xedit(), pair[0]);
-            program.typeInto(program.yedit(), pair[1]);
+            program.typeInto(program.xBox(), pair[0]);
+            program.typeInto(program.yBox(), pair[1]);
         }
         program.clickGo();
-        pair[0] = program.xedit()->text();
-        pair[1] = program.yedit()->text();
+        pair[0] = program.xBox()->text();
+        pair[1] = program.yBox()->text();
         const int x = pair[0].toInt();
         const int y = pair[1].toInt();
         if (!(2 <= x && x <= 9999 && 1 <= y && y < x)) {
             return QStringLiteral("boxes hold (%1, %2)").arg(pair[0], pair[1]);
         }
         for (const RowTexts& cells : program.rows()) {
-            if (const std::string problem = velmora::testing::rowProblem(cells); !problem.empty()) {
-                return QString::fromStdString(problem);
+            if (const auto problem = velmora::testing::rowProblem(cells)) {
+                return QString::fromStdString(*problem);
             }
         }
     }

@@ -8,15 +8,16 @@
 #include <cmath>
 #include <cstdint>
 #include <numbers>
+#include <optional>
 #include <string>
 
 namespace velmora::testing {
 
-// What is wrong with a table row, or "" when it is blank or shows a primitive pair with its
+// What is wrong with a table row, or nothing when it is blank or shows a primitive pair with its
 // own triple and angle. Worked out from the numbers, not with the program's formatting.
-inline std::string rowProblem(const RowTexts& cells) {
+inline std::optional<std::string> rowProblem(const RowTexts& cells) {
     if (cells == RowTexts{}) {
-        return {};
+        return std::nullopt;
     }
     std::uint32_t x = 0;
     std::uint32_t y = 0;
@@ -39,7 +40,7 @@ inline std::string rowProblem(const RowTexts& cells) {
     if (std::abs(std::stod(cells[5]) - degrees) > 0.0005 + 1e-9) {
         return "angle " + cells[5] + " for " + std::to_string(degrees);
     }
-    return {};
+    return std::nullopt;
 }
 
 } // namespace velmora::testing

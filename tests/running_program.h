@@ -36,11 +36,11 @@ struct Program {
         }
         return found;
     }
-    QLineEdit* xedit() { return control<QLineEdit>(object_name::XBox); }
-    QLineEdit* yedit() { return control<QLineEdit>(object_name::YBox); }
-    QPushButton* goBtn() { return control<QPushButton>(object_name::GoButton); }
-    QPushButton* resetBtn() { return control<QPushButton>(object_name::ResetButton); }
-    QLabel* msglabel() { return control<QLabel>(object_name::MessageLine); }
+    QLineEdit* xBox() { return control<QLineEdit>(object_name::XBox); }
+    QLineEdit* yBox() { return control<QLineEdit>(object_name::YBox); }
+    QPushButton* goButton() { return control<QPushButton>(object_name::GoButton); }
+    QPushButton* resetButton() { return control<QPushButton>(object_name::ResetButton); }
+    QLabel* messageLine() { return control<QLabel>(object_name::MessageLine); }
     ResultsTable* table() { return control<ResultsTable>(object_name::Table); }
 
     // Selects all of a box with Home and Shift+End, then types over it.
@@ -62,8 +62,8 @@ struct Program {
         QTest::keyClick(box, Qt::Key_End, Qt::ShiftModifier);
         QTest::keyClick(box, Qt::Key_Insert, Qt::ShiftModifier);
     }
-    void clickGo() { QTest::mouseClick(goBtn(), Qt::LeftButton); }
-    void clickReset() { QTest::mouseClick(resetBtn(), Qt::LeftButton); }
+    void clickGo() { QTest::mouseClick(goButton(), Qt::LeftButton); }
+    void clickReset() { QTest::mouseClick(resetButton(), Qt::LeftButton); }
 
     TableRows rows() {
         TableRows texts{};

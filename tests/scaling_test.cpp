@@ -48,7 +48,7 @@ void ScalingTest::tableScalesAsOne() {
     QCOMPARE(velmora::testing::firstDifference(
                  picture,
                  velmora::testing::expectedTable(program.rows(), program.table()->font(), ratio)),
-             QPoint(-1, -1));
+             velmora::testing::NoDifference);
 }
 
 void ScalingTest::logoAndIconAreDrawnForTheScreen() {

@@ -1,10 +1,11 @@
 // The search: pair order, the primitive test, reading and correcting entered pairs, pages, and
 // the texts the search gives the user.
 
-#include "search/convert.h"
 #include "search/messages.h"
 #include "search/page_run.h"
+#include "search/pair_entry.h"
 #include "search/pair_order.h"
+#include "search/primitive_pair.h"
 #include "table/row_text.h"
 #include "tests/case_name.h"
 #include "tests/expected_pages.h"
@@ -18,8 +19,6 @@
 
 namespace velmora::testing {
 namespace {
-
-using ::testing::ThrowsMessage;
 
 TEST(PairOrder, YRisesToXMinusOneThenXRises) {
     EXPECT_EQ(nextPair({2, 1}), (GeneratorPair{3, 1}));
@@ -53,11 +52,13 @@ class ParseIntegerTest : public ::testing::TestWithParam<ConvertCase> {};
 
 TEST_P(ParseIntegerTest, AcceptsOnlyASignedRunOfAsciiDigits) {
     const ConvertCase& c = GetParam();
+    const Expected<std::int32_t> parsed = parseInteger(c.text);
     if (c.value) {
-        EXPECT_EQ(parseInteger(c.text), *c.value);
+        ASSERT_TRUE(parsed) << parsed.error();
+        EXPECT_EQ(*parsed, *c.value);
     } else {
-        EXPECT_THAT([&] { (void)parseInteger(c.text); },
-                    ThrowsMessage<NotAnIntegerError>(conversionErrorText(c.text)));
+        ASSERT_FALSE(parsed) << *parsed;
+        EXPECT_EQ(parsed.error(), conversionErrorText(c.text));
     }
 }
 
@@ -93,9 +94,10 @@ class ReadPairTest : public ::testing::TestWithParam<EntryCase> {};
 
 TEST_P(ReadPairTest, CorrectsThePairAsGoDoes) {
     const EntryCase& c = GetParam();
-    const PairEntry entry = readPair(c.xEntered, c.yEntered);
-    EXPECT_EQ(entry.pair, c.pair);
-    EXPECT_EQ(entry.corrected, c.corrected);
+    const Expected<PairEntry> entry = readPair(c.xEntered, c.yEntered);
+    ASSERT_TRUE(entry) << entry.error();
+    EXPECT_EQ(entry->pair, c.pair);
+    EXPECT_EQ(entry->corrected, c.corrected);
 }
 
 // clang-format off
@@ -128,10 +130,11 @@ struct BadEntryCase {
 
 class BadEntryTest : public ::testing::TestWithParam<BadEntryCase> {};
 
-TEST_P(BadEntryTest, RaisesTheConversionErrorNamingTheBadBox) {
+TEST_P(BadEntryTest, GivesTheConversionErrorNamingTheBadBox) {
     const BadEntryCase& c = GetParam();
-    EXPECT_THAT([&] { (void)readPair(c.xEntered, c.yEntered); },
-                ThrowsMessage<NotAnIntegerError>(c.error));
+    const Expected<PairEntry> entry = readPair(c.xEntered, c.yEntered);
+    ASSERT_FALSE(entry) << "read as (" << entry->pair.x << ", " << entry->pair.y << ")";
+    EXPECT_EQ(entry.error(), c.error);
 }
 
 // clang-format off

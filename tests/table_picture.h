@@ -7,7 +7,9 @@
 #include <QFont>
 #include <QImage>
 #include <QPainter>
+#include <QtTest>
 #include <array>
+#include <optional>
 
 namespace velmora::testing {
 
@@ -50,21 +52,29 @@ inline QImage expectedTable(const std::array<RowTexts, RowCount>& rows, const QF
     return image;
 }
 
-// The first pixel where two pictures differ, or (-1, -1).
-inline QPoint firstDifference(const QImage& actual, const QImage& expected) {
+// The first pixel where two pictures differ ((0, 0) when their sizes do), or none.
+inline std::optional<QPoint> firstDifference(const QImage& actual, const QImage& expected) {
     const QImage a = actual.convertToFormat(QImage::Format_RGB32);
     const QImage e = expected.convertToFormat(QImage::Format_RGB32);
     if (a.size() != e.size()) {
-        return {0, 0};
+        return QPoint(0, 0);
     }
     for (int y = 0; y < a.height(); ++y) {
         for (int x = 0; x < a.width(); ++x) {
             if (a.pixel(x, y) != e.pixel(x, y)) {
-                return {x, y};
+                return QPoint(x, y);
             }
         }
     }
-    return {-1, -1};
+    return std::nullopt;
 }
 
+// What QCOMPARE(firstDifference(...), NoDifference) expects.
+inline constexpr std::optional<QPoint> NoDifference;
+
 } // namespace velmora::testing
+
+// How Qt Test shows a difference when a comparison fails (found by argument-dependent lookup).
+inline char* toString(const std::optional<QPoint>& difference) {
+    return difference ? QTest::toString(*difference) : qstrdup("no difference");
+}

@@ -6,7 +6,6 @@
 #include "tests/table_picture.h"
 #include "window/application_setup.h"
 #include "window/object_names.h"
-#include "window/zoom.h"
 #include "window/zoom_setting.h"
 
 #include <QLabel>
@@ -71,14 +70,14 @@ void ZoomTest::keysStepThroughTheZooms() {
     QFETCH(QList<int>, chosen);
     Program program(start);
     QSignalSpy choices(&program.form, &MainWindow::zoomChosen);
-    program.xedit()->setFocus();
+    program.xBox()->setFocus();
     for (const QChar key : keys) {
         const bool keypad = key == u'k' || key == u'm';
         const Qt::Key pressed = key == u'+' || key == u'k'   ? Qt::Key_Plus
                                 : key == u'-' || key == u'm' ? Qt::Key_Minus
                                 : key == u'='                ? Qt::Key_Equal
                                                              : Qt::Key_0;
-        QTest::keyClick(program.xedit(), pressed,
+        QTest::keyClick(program.xBox(), pressed,
                         keypad ? Qt::ControlModifier | Qt::KeypadModifier : Qt::ControlModifier);
     }
     QCOMPARE(program.form.zoom(), expected);
@@ -88,7 +87,7 @@ void ZoomTest::keysStepThroughTheZooms() {
     }
     QCOMPARE(told, chosen);
     // The keys typed nothing into the box.
-    QCOMPARE(program.xedit()->text(), QStringLiteral("2"));
+    QCOMPARE(program.xBox()->text(), QStringLiteral("2"));
 }
 
 void ZoomTest::neverLargerThanTheScreen() {
@@ -97,28 +96,34 @@ void ZoomTest::neverLargerThanTheScreen() {
     QCOMPARE(program.form.zoom(), 250);
     QVERIFY(program.form.screen()->availableGeometry().contains(program.form.frameGeometry()));
     QSignalSpy choices(&program.form, &MainWindow::zoomChosen);
-    program.goBtn()->setFocus();
-    QTest::keyClick(program.goBtn(), Qt::Key_Plus, Qt::ControlModifier);
+    program.goButton()->setFocus();
+    QTest::keyClick(program.goButton(), Qt::Key_Plus, Qt::ControlModifier);
     QCOMPARE(program.form.zoom(), 250);
     QCOMPARE(choices.count(), 0);
 }
 
+// Every step that fits the test screen, with the window's and the table's sizes there (halves
+// round up).
 void ZoomTest::everythingScalesTogether_data() {
     QTest::addColumn<int>("percent");
-    for (const int percent : zoom::Steps) {
-        if (percent <= 250) {
-            QTest::addRow("%d %%", percent) << percent;
-        }
-    }
+    QTest::addColumn<QSize>("windowSize");
+    QTest::addColumn<QSize>("tableSize");
+    QTest::newRow("100 %") << 100 << QSize(851, 713) << QSize(600, 681);
+    QTest::newRow("125 %") << 125 << QSize(1064, 891) << QSize(750, 851);
+    QTest::newRow("150 %") << 150 << QSize(1277, 1070) << QSize(900, 1022);
+    QTest::newRow("175 %") << 175 << QSize(1489, 1248) << QSize(1050, 1192);
+    QTest::newRow("200 %") << 200 << QSize(1702, 1426) << QSize(1200, 1362);
+    QTest::newRow("250 %") << 250 << QSize(2128, 1783) << QSize(1500, 1703);
 }
 
 void ZoomTest::everythingScalesTogether() {
     QFETCH(int, percent);
+    QFETCH(QSize, windowSize);
     Program program(100);
     Program zoomed(percent);
-    const auto scaled = [percent](int length) { return zoom::scaled(length, percent); };
+    const auto scaled = [percent](int length) { return qRound(length * percent / 100.0); };
 
-    QCOMPARE(zoomed.form.size(), QSize(scaled(851), scaled(713)));
+    QCOMPARE(zoomed.form.size(), windowSize);
     for (const char* name :
          {object_name::XBox, object_name::YBox, object_name::GoButton, object_name::ResetButton,
           object_name::MessageLine, object_name::Table, object_name::Logo}) {
@@ -154,7 +159,7 @@ void ZoomTest::tableAtTwiceIsTheTablePictureAtScaleTwo() {
     QCOMPARE(velmora::testing::firstDifference(
                  program.tablePicture(),
                  velmora::testing::expectedTable(program.rows(), program.table()->font(), 2)),
-             QPoint(-1, -1));
+             velmora::testing::NoDifference);
 }
 
 void ZoomTest::gridStaysCrispAtEveryStep_data() {
@@ -163,10 +168,11 @@ void ZoomTest::gridStaysCrispAtEveryStep_data() {
 
 void ZoomTest::gridStaysCrispAtEveryStep() {
     QFETCH(int, percent);
+    QFETCH(QSize, tableSize);
     Program program(percent);
     program.clickGo();
     const QImage picture = program.tablePicture().convertToFormat(QImage::Format_RGB32);
-    QCOMPARE(picture.size(), QSize(zoom::scaled(TableWidth, percent), zoom::scaled(681, percent)));
+    QCOMPARE(picture.size(), tableSize);
     // Down the white gap left of the second column's line, each horizontal line is whole black
     // pixels between white ones, at its zoomed place and at least one pixel thick.
     const int gapX = (ColumnX[1] - 1) * percent / 100;
@@ -212,12 +218,13 @@ void ZoomTest::savedZoomIsReadBackAndADamagedOneIsIgnored() {
         written.write(file);
     }
 
-    const SavedZoom read = savedZoom();
+    const Expected<int> read = savedZoom();
 
-    QCOMPARE(read.percent, expected);
-    QCOMPARE(!read.complaint.empty(), complains);
+    QCOMPARE(startZoom(std::nullopt), expected);
+    QCOMPARE(startZoom(250), 250);
+    QCOMPARE(!read, complains);
     if (complains) {
-        const QString said = QString::fromStdString(read.complaint);
+        const QString said = QString::fromStdString(read.error());
         QVERIFY(said.startsWith(QStringLiteral("velmora: ")));
         QVERIFY(said.contains(path));
         // One inert line, whatever the file held.
@@ -227,7 +234,7 @@ void ZoomTest::savedZoomIsReadBackAndADamagedOneIsIgnored() {
 
     // A choice made with the keys is what the next start reads.
     saveZoom(150);
-    QCOMPARE(savedZoom().percent, 150);
+    QCOMPARE(startZoom(std::nullopt), 150);
 }
 
 QTEST_MAIN(ZoomTest)

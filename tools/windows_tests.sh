@@ -43,7 +43,7 @@ echo "== tests under Wine"
 (cd "$build" && ctest --output-on-failure --timeout 600)
 
 echo "== printed pages, byte for byte as on Linux"
-linux=build/release/window/velmora
+linux=build/release/app/velmora
 [[ -x $linux ]] || tools/setup.sh release velmora
 for arguments in "--print --pages all" "--print --side 65" "--print --from 9999,9990"; do
     # shellcheck disable=SC2086 # the arguments are words

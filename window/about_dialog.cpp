@@ -1,8 +1,8 @@
 #include "window/about_dialog.h"
 
+#include "system/program_identity.h"
 #include "window/artwork.h"
 #include "window/object_names.h"
-#include "window/program_info.h"
 #include "window/qt_text.h"
 #include "window/window_texts.h"
 
@@ -34,7 +34,7 @@ AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent) {
     name->setFont(nameFont);
 
     // The link is the program's own constant, so rich text here carries nothing from outside.
-    const QString url = QString::fromUtf8(MakerUrl);
+    const QString url = qtText(program::MakerUrl);
     auto* link = new QLabel(QStringLiteral("<a href=\"%1\">%1</a>").arg(url.toHtmlEscaped()), this);
     link->setTextFormat(Qt::RichText);
     link->setOpenExternalLinks(true);
@@ -45,7 +45,7 @@ AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent) {
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(name);
-    layout->addWidget(plainLabel(qtText(AboutVersion).arg(QStringLiteral(VELMORA_VERSION)), this));
+    layout->addWidget(plainLabel(qtText(AboutVersion).arg(qtText(program::Version)), this));
     layout->addWidget(plainLabel(qtText(AboutSummary), this));
     layout->addWidget(plainLabel(qtText(AboutLicence), this));
     layout->addWidget(link);

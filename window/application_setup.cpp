@@ -1,5 +1,9 @@
 #include "window/application_setup.h"
 
+#include "search/messages.h"
+#include "system/output.h"
+#include "system/program_identity.h"
+#include "window/qt_text.h"
 #include "window/window_accessible.h"
 #include "window/window_layout.h"
 #include "window/window_texts.h"
@@ -8,8 +12,8 @@
 #include <QFont>
 #include <QStringList>
 #include <QStyleFactory>
-#include <cstdio>
 #include <cstdlib>
+#include <string>
 #include <utility>
 
 namespace velmora {
@@ -17,8 +21,18 @@ namespace velmora {
 namespace {
 
 constexpr char NeedsDesktop[] =
-    "velmora: this program needs a graphical desktop, and no X11 or Wayland display could be "
-    "opened\n";
+    "this program needs a graphical desktop, and no X11 or Wayland display could be opened";
+
+// Lines on standard error, made visible as every message is (Qt's messages quote arguments).
+void printLines(const QString& text) {
+    for (const QString& line : text.split(u'\n')) {
+        (void)writeAll(Stream::Error, visibleText(line.toStdString()) + "\n");
+    }
+}
+
+void printProgramLine(const std::string& line) {
+    printLines(QString::fromStdString(std::string(program::Name) + ": " + line));
+}
 
 // On X11 and Wayland desktops a display is named in the environment; Windows and macOS always
 // have their one desktop.
@@ -65,14 +79,13 @@ void startupMessageHandler(QtMsgType type, const QMessageLogContext& context,
         return;
     }
     if (log.displayUnreachable) {
-        std::fputs(NeedsDesktop, stderr);
+        printProgramLine(NeedsDesktop);
     } else {
-        std::fputs("velmora: the Qt platform could not be started; Qt says:\n", stderr);
-        for (const QString& line : std::as_const(log.messages)) {
-            std::fprintf(stderr, "%s\n", qPrintable(line));
+        printProgramLine("the Qt platform could not be started; Qt says:");
+        for (const QString& said : std::as_const(log.messages)) {
+            printLines(said);
         }
     }
-    std::fflush(stderr);
     std::_Exit(EXIT_FAILURE);
 }
 
@@ -80,7 +93,7 @@ void startupMessageHandler(QtMsgType type, const QMessageLogContext& context,
 
 std::unique_ptr<QApplication> startApplication(int& argc, char** argv) {
     if (!displaySet()) {
-        std::fputs(NeedsDesktop, stderr);
+        printProgramLine(NeedsDesktop);
         return nullptr;
     }
     const QtMessageHandler defaultHandler = qInstallMessageHandler(startupMessageHandler);
@@ -88,7 +101,7 @@ std::unique_ptr<QApplication> startApplication(int& argc, char** argv) {
     qInstallMessageHandler(defaultHandler);
     // What the plugins said on a good start is still worth reading.
     for (const QString& message : std::as_const(startupLog().messages)) {
-        std::fprintf(stderr, "%s\n", qPrintable(message));
+        printLines(message);
     }
     startupLog().messages.clear();
     setUpApplication();
@@ -96,10 +109,10 @@ std::unique_ptr<QApplication> startApplication(int& argc, char** argv) {
 }
 
 void setUpApplication() {
-    QApplication::setApplicationName(QStringLiteral("velmora"));
+    QApplication::setApplicationName(qtText(program::Name));
     QApplication::setApplicationDisplayName(QString::fromUtf8(AppTitle));
     // The desktop entry and the software-centre entry share this id.
-    QGuiApplication::setDesktopFileName(QStringLiteral("example.velmora.Velmora"));
+    QGuiApplication::setDesktopFileName(qtText(program::DesktopId));
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     QApplication::setFont(layout::fontOf(layout::WindowFont));
     // Qt keeps the factory for the life of the application; install it once, before anything

@@ -86,26 +86,24 @@ FindSideDialog::FindSideDialog(QWidget* parent) : QDialog(parent) {
 
 void FindSideDialog::onSideChanged() {
     matches_->setRowCount(0);
-    bool isNumber = false;
-    const qulonglong side = sideBox_->text().toULongLong(&isNumber);
-    if (!isNumber || side < 1 || side > LargestSide) {
+    const Expected<std::uint32_t> side = readSide(sideBox_->text().toStdString());
+    found_ = side ? triplesWithSide(*side) : SideMatches{};
+    if (!side) {
         summary_->setText(qtText(SideRangeHint).arg(LargestSide));
         return;
     }
-    const auto wanted = static_cast<std::uint32_t>(side);
-    const SideMatches found = triplesWithSide(wanted);
-    matches_->setRowCount(static_cast<int>(found.rows.size()));
+    matches_->setRowCount(static_cast<int>(found_.rows.size()));
     for (int row = 0; row < matches_->rowCount(); ++row) {
-        const RowTexts cells = formatRow(found.rows[static_cast<std::size_t>(row)]);
+        const RowTexts cells = formatRow(found_.rows[static_cast<std::size_t>(row)]);
         for (int column = 0; column < ColumnCount; ++column) {
             matches_->setItem(row, column,
                               new QTableWidgetItem(
                                   QString::fromStdString(cells[static_cast<std::size_t>(column)])));
         }
     }
-    QString summary = QString::fromStdString(sideCountMessage(found.rows.size(), wanted));
-    if (found.beyondRange > 0) {
-        summary += u'\n' + QString::fromStdString(beyondRangeMessage(found.beyondRange, wanted));
+    QString summary = QString::fromStdString(sideCountMessage(found_.rows.size(), *side));
+    if (found_.beyondRange > 0) {
+        summary += u'\n' + QString::fromStdString(beyondRangeMessage(found_.beyondRange, *side));
     }
     summary_->setText(summary);
     if (matches_->rowCount() > 0) {
@@ -118,9 +116,8 @@ void FindSideDialog::onShowPage() {
     if (chosen.isEmpty()) {
         return;
     }
-    const int row = chosen.front()->row();
-    emit pageRequested(
-        {matches_->item(row, 0)->text().toUInt(), matches_->item(row, 1)->text().toUInt()});
+    const TripleRow& triple = found_.rows.at(static_cast<std::size_t>(chosen.front()->row()));
+    emit pageRequested({triple.x, triple.y});
 }
 
 } // namespace velmora

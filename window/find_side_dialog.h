@@ -1,6 +1,7 @@
 #pragma once
 
 #include "search/generator_pair.h"
+#include "search/side_search.h"
 
 #include <QDialog>
 
@@ -32,6 +33,8 @@ private:
     QTableWidget* matches_ = nullptr;
     QLabel* summary_ = nullptr;
     QPushButton* showPageButton_ = nullptr;
+    // What the list shows, one row a triple: "Show page" asks for the chosen one's pair.
+    SideMatches found_;
 };
 
 } // namespace velmora

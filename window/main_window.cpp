@@ -1,10 +1,12 @@
 #include "window/main_window.h"
 
-#include "search/convert.h"
 #include "search/messages.h"
 #include "search/page_run.h"
+#include "search/pair_entry.h"
+#include "system/program_identity.h"
 #include "table/results_table.h"
 #include "table/table_layout.h"
+#include "table/zoomed_rect.h"
 #include "window/about_dialog.h"
 #include "window/artwork.h"
 #include "window/clickable_image.h"
@@ -12,13 +14,11 @@
 #include "window/find_side_dialog.h"
 #include "window/key_filter.h"
 #include "window/object_names.h"
-#include "window/program_info.h"
 #include "window/qt_text.h"
 #include "window/whole_characters.h"
 #include "window/window_layout.h"
 #include "window/window_position.h"
 #include "window/window_texts.h"
-#include "window/zoom.h"
 
 #include <QAction>
 #include <QApplication>
@@ -33,7 +33,6 @@
 #include <QScreen>
 #include <QStyle>
 #include <QUrl>
-#include <exception>
 #include <string>
 
 namespace velmora {
@@ -146,7 +145,7 @@ void MainWindow::createControls() {
     logo_ = new ClickableImage(this);
     logo_->setObjectName(QLatin1String(object_name::Logo));
     logo_->setCursor(Qt::PointingHandCursor);
-    logo_->setToolTip(QString::fromUtf8(MakerUrl));
+    logo_->setToolTip(qtText(program::MakerUrl));
     logo_->setAccessibleName(qtText(LogoName));
     addLabel(object_name::LogoCaption, layout::LogoCaptionPosition, LogoCaption,
              layout::LogoCaptionFont);
@@ -226,22 +225,22 @@ void MainWindow::setZoom(int percent) {
     for (const ZoomedControl& zoomed : zoomedControls_) {
         zoomed.control->setFont(layout::fontOf(zoomed.font, percent));
         if (zoomed.fitsText) {
-            zoomed.control->move(layout::scaled(zoomed.designed, percent).topLeft());
+            zoomed.control->move(zoom::scaled(zoomed.designed, percent).topLeft());
             zoomed.control->adjustSize();
         } else {
-            zoomed.control->setGeometry(layout::scaled(zoomed.designed, percent));
+            zoomed.control->setGeometry(zoom::scaled(zoomed.designed, percent));
         }
     }
     table_->setZoom(percent);
-    table_->move(layout::scaled(QRect(layout::TableOrigin, QSize(1, 1)), percent).topLeft());
-    logo_->setGeometry(layout::scaled(layout::LogoGeometry, percent));
+    table_->move(zoom::scaled(QRect(layout::TableOrigin, QSize(1, 1)), percent).topLeft());
+    logo_->setGeometry(zoom::scaled(layout::LogoGeometry, percent));
     // Drawn for the screen's pixels, so the logo stays sharp at any zoom.
     const qreal pixelRatio = devicePixelRatioF();
     QPixmap logo = makerLogo(pixelRatio * percent / 100.0);
     logo.setDevicePixelRatio(pixelRatio);
     logo_->setPixmap(logo);
 
-    resize(layout::scaled(QRect(QPoint(0, 0), layout::ClientSize), percent).size());
+    resize(zoom::scaled(QRect(QPoint(0, 0), layout::ClientSize), percent).size());
     // Keep the whole frame on the screen's free area.
     if (isVisible() && screen() != nullptr) {
         move(windowPosition(screen()->availableGeometry(), frameGeometry().size(), pos()));
@@ -270,25 +269,23 @@ void MainWindow::installKeyFilter() {
 }
 
 void MainWindow::onGoClicked() {
-    // Nothing may leave a slot by exception: Qt's event loop cannot carry it.
-    try {
-        const PairEntry entry = readPair(xBox_->text().toStdString(), yBox_->text().toStdString());
-        showPair(entry.pair);
-        if (entry.corrected) {
-            showMessage(PairCorrectedMessage);
-            return;
-        }
-        showMessage(BusyMessage);
-        processPendingEventsOnce();
-        const Page page = runPage(entry.pair);
-        table_->showPage(page);
-        showMessage(endMessage(page.end));
-        showPair(page.next);
-    } catch (const NotAnIntegerError& error) {
-        showErrorBox(this, QString::fromUtf8(error.what()));
-    } catch (const std::exception& error) {
-        showErrorBox(this, QString::fromStdString(withClosingFullStop(visibleText(error.what()))));
+    const Expected<PairEntry> entry =
+        readPair(xBox_->text().toStdString(), yBox_->text().toStdString());
+    if (!entry) {
+        showErrorBox(this, qtText(entry.error()));
+        return;
     }
+    showPair(entry->pair);
+    if (entry->corrected) {
+        showMessage(PairCorrectedMessage);
+        return;
+    }
+    showMessage(BusyMessage);
+    processPendingEventsOnce();
+    const Page page = runPage(entry->pair);
+    table_->showPage(page);
+    showMessage(endMessage(page.end));
+    showPair(page.next);
 }
 
 void MainWindow::onResetClicked() {
@@ -299,7 +296,7 @@ void MainWindow::onResetClicked() {
 
 void MainWindow::onLogoClicked() {
     // Whether a browser opened is the desktop's business; a failure is not reported.
-    QDesktopServices::openUrl(QUrl(QString::fromUtf8(MakerUrl)));
+    QDesktopServices::openUrl(QUrl(qtText(program::MakerUrl)));
 }
 
 void MainWindow::onCopyPage() {

@@ -4,7 +4,7 @@
 // uses. Positions are client pixels at 96 dots per inch; the layout does not follow the window's
 // size.
 
-#include "window/zoom.h"
+#include "table/zoom.h"
 
 #include <QFont>
 #include <QPoint>
@@ -34,14 +34,6 @@ struct FontSpec {
     font.setPixelSize(zoom::scaled(wanted.pixelSize, percent));
     font.setBold(wanted.bold);
     return font;
-}
-
-// A rectangle of the layout at percent: its edges are scaled, not its size, so neighbouring
-// rectangles still meet.
-[[nodiscard]] inline QRect scaled(const QRect& designed, int percent) {
-    return {QPoint(zoom::scaled(designed.left(), percent), zoom::scaled(designed.top(), percent)),
-            QPoint(zoom::scaled(designed.right() + 1, percent) - 1,
-                   zoom::scaled(designed.bottom() + 1, percent) - 1)};
 }
 
 inline constexpr FontSpec WindowFont{"Arial", 12, false};

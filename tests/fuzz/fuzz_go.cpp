@@ -1,11 +1,11 @@
 // libFuzzer target: GO with arbitrary texts in the two boxes. The input is the X box's text, a
-// NUL, and the Y box's text. Text that is not a number must raise the conversion error with its
+// NUL, and the Y box's text. Text that is not a number must give the conversion error with its
 // own message and run nothing; anything else gives a pair in range, and a page whose rows are
 // exactly the next primitive triples in search order.
 
-#include "search/convert.h"
 #include "search/messages.h"
 #include "search/page_run.h"
+#include "search/pair_entry.h"
 #include "tests/primitive_pairs.h"
 
 #include <cstdlib>
@@ -28,26 +28,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view xText = input.substr(0, split);
     const std::string_view yText = split == std::string_view::npos ? "" : input.substr(split + 1);
 
-    PairEntry entry;
-    try {
-        entry = readPair(xText, yText);
-    } catch (const NotAnIntegerError& error) {
+    const Expected<PairEntry> entry = readPair(xText, yText);
+    if (!entry) {
         // The error names the box that is checked first and is not a number.
-        const std::string_view bad = [&] {
-            try {
-                (void)parseInteger(xText);
-                return yText;
-            } catch (const NotAnIntegerError&) {
-                return xText;
-            }
-        }();
-        check(error.what() == conversionErrorText(bad));
-        check(error.boxText() == bad);
+        const std::string_view bad = parseInteger(xText) ? yText : xText;
+        check(entry.error() == conversionErrorText(bad));
         return 0;
     }
-    const GeneratorPair pair = entry.pair;
+    const GeneratorPair pair = entry->pair;
     check(pair.x >= 2 && pair.x <= MaxX && pair.y >= 1 && pair.y < pair.x);
-    if (entry.corrected) {
+    if (entry->corrected) {
         return 0;
     }
     const Page page = runPage(pair);

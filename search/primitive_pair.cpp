@@ -1,4 +1,6 @@
-#include "search/pair_order.h"
+#include "search/primitive_pair.h"
+
+#include "search/generator_pair.h"
 
 #include <array>
 #include <limits>

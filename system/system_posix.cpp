@@ -1,7 +1,7 @@
 // What the command line needs of a POSIX system: its arguments and its outputs.
 
-#include "cli/arguments.h"
-#include "cli/output.h"
+#include "system/arguments.h"
+#include "system/output.h"
 
 #include <cerrno>
 #include <csignal>

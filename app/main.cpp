@@ -5,7 +5,6 @@
 #include "window/main_window.h"
 #include "window/zoom_setting.h"
 
-#include <cstdio>
 #include <cstdlib>
 
 int main(int argc, char* argv[]) {
@@ -17,18 +16,7 @@ int main(int argc, char* argv[]) {
     if (!application) {
         return EXIT_FAILURE;
     }
-    // --zoom holds for this start only; a zoom chosen with the keys is kept for the next.
-    int zoom = 100;
-    if (commandLine.zoomPercent) {
-        zoom = *commandLine.zoomPercent;
-    } else {
-        const velmora::SavedZoom saved = velmora::savedZoom();
-        if (!saved.complaint.empty()) {
-            std::fprintf(stderr, "%s\n", saved.complaint.c_str());
-        }
-        zoom = saved.percent;
-    }
-    velmora::MainWindow window(zoom);
+    velmora::MainWindow window(velmora::startZoom(commandLine.zoomPercent));
     QObject::connect(&window, &velmora::MainWindow::zoomChosen, &velmora::saveZoom);
     window.show();
     return QApplication::exec();

@@ -2,8 +2,8 @@
 // bytes exactly as on Linux (LF line ends, no text-mode translation, no byte-order mark); a console
 // gets the text as UTF-16, so that it shows every character whatever the console's code page.
 
-#include "cli/arguments.h"
-#include "cli/output.h"
+#include "system/arguments.h"
+#include "system/output.h"
 
 #include <algorithm>
 #include <windows.h>

@@ -1,4 +1,4 @@
-#include "search/convert.h"
+#include "search/pair_entry.h"
 
 #include "search/messages.h"
 
@@ -15,11 +15,7 @@ bool isAsciiDigit(char ch) {
 
 } // namespace
 
-NotAnIntegerError::NotAnIntegerError(std::string_view boxText)
-    : std::runtime_error(conversionErrorText(boxText)), boxText_(boxText) {
-}
-
-std::int32_t parseInteger(std::string_view text) {
+Expected<std::int32_t> parseInteger(std::string_view text) {
     const bool negative = !text.empty() && text.front() == '-';
     const std::string_view digits =
         (!text.empty() && (text.front() == '-' || text.front() == '+')) ? text.substr(1) : text;
@@ -36,7 +32,7 @@ std::int32_t parseInteger(std::string_view text) {
             }
         }
     }
-    throw NotAnIntegerError(text);
+    return Failure{conversionErrorText(text)};
 }
 
 PairEntry correctPair(std::int32_t enteredX, std::int32_t enteredY) {
@@ -63,13 +59,19 @@ PairEntry correctPair(std::int32_t enteredX, std::int32_t enteredY) {
     return {{x, y}, corrected};
 }
 
-PairEntry readPair(std::string_view xText, std::string_view yText) {
+Expected<PairEntry> readPair(std::string_view xText, std::string_view yText) {
     if (xText.empty() || yText.empty()) {
-        return {DefaultPair, true};
+        return PairEntry{DefaultPair, true};
     }
-    const std::int32_t x = parseInteger(xText);
-    const std::int32_t y = parseInteger(yText);
-    return correctPair(x, y);
+    const Expected<std::int32_t> x = parseInteger(xText);
+    if (!x) {
+        return Failure{x.error()};
+    }
+    const Expected<std::int32_t> y = parseInteger(yText);
+    if (!y) {
+        return Failure{y.error()};
+    }
+    return correctPair(*x, *y);
 }
 
 } // namespace velmora

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "cli/option_values.h"
+#include "search/expected.h"
 
 #include <string_view>
 
 namespace velmora {
 
 // --zoom PERCENT: a whole percentage from 100 to 300, with or without a trailing '%'.
-[[nodiscard]] ReadValue<int> readZoomPercent(std::string_view value);
+[[nodiscard]] Expected<int> readZoomPercent(std::string_view value);
 
 } // namespace velmora

@@ -3,19 +3,13 @@
 #include <algorithm>
 #include <charconv>
 #include <optional>
-#include <string>
 #include <string_view>
 
 namespace velmora {
 
-// A command-line value as read: the value, or else the error line to show after "velmora: ".
-template <typename Value> struct ReadValue {
-    std::optional<Value> value;
-    std::string error;
-};
-
-// A run of ASCII digits as a number, or nothing when it is not one or does not fit.
-template <typename Number> [[nodiscard]] std::optional<Number> digitsValue(std::string_view text) {
+// A run of ASCII digits as a number, or nothing when it is not one (a sign, a blank, another
+// script's digit, empty text) or does not fit into Number.
+template <typename Number> [[nodiscard]] std::optional<Number> wholeNumber(std::string_view text) {
     const bool digitsOnly = !text.empty() && std::all_of(text.begin(), text.end(), [](char ch) {
         return ch >= '0' && ch <= '9';
     });

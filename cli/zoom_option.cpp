@@ -1,0 +1,22 @@
+#include "cli/zoom_option.h"
+
+#include "cli/usage_hint.h"
+#include "search/whole_number.h"
+#include "table/zoom.h"
+
+#include <string>
+
+namespace velmora {
+
+Expected<int> readZoomPercent(std::string_view value) {
+    if (value.ends_with('%')) {
+        value.remove_suffix(1);
+    }
+    if (const auto percent = wholeNumber<int>(value); percent && zoom::isValid(*percent)) {
+        return *percent;
+    }
+    return Failure{withHelpHint("--zoom takes a percentage from " + std::to_string(zoom::Smallest) +
+                                " to " + std::to_string(zoom::Largest))};
+}
+
+} // namespace velmora

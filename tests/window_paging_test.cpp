@@ -1,0 +1,224 @@
+// GO, reset and Find side on the real window: which rows are written, where and when.
+
+#include "search/messages.h"
+#include "table/results_table.h"
+#include "tests/expected_pages.h"
+#include "tests/running_program.h"
+#include "tests/table_picture.h"
+#include "tests/url_catcher.h"
+#include "window/application_setup.h"
+#include "window/object_names.h"
+#include "window/window_texts.h"
+
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QDesktopServices>
+#include <QDialog>
+#include <QFontInfo>
+#include <QInputMethodEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPaintEvent>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QUrl>
+#include <QtTest>
+#include <cmath>
+#include <numeric>
+#include <vector>
+
+using namespace velmora;
+using velmora::testing::closeMessageBoxDuring;
+using velmora::testing::expectedTable;
+using velmora::testing::firstDifference;
+using velmora::testing::Program;
+using velmora::testing::TableRows;
+namespace expected = velmora::testing::expected;
+
+namespace {
+
+class PaintRecorder : public QObject {
+public:
+    std::vector<int> paintedRows;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) {
+            const QRect area = static_cast<QPaintEvent*>(event)->rect();
+            if (area.height() == RowHeight + 1) {
+                paintedRows.push_back(area.top() / RowHeight + 1);
+            }
+        }
+        return false;
+    }
+};
+
+} // namespace
+
+class WindowPagingTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void goWritesTheFirstPageIntoTheRightCells();
+    void goPutsEachRowOnScreenAsItIsWritten();
+    void goPagesOnFromTheBoxes();
+    void goWithACorrectedPairLeavesTheTableAlone();
+    void runEndingAtTheLimitKeepsTheRowsBelow();
+    void resetBlanksEveryRowAndKeepsTheGrid();
+    void rowsSurviveHidingAndShowingTheWindow();
+    void findSideShowsThePageOfTheChosenTriple();
+};
+
+void WindowPagingTest::initTestCase() {
+    setUpApplication();
+}
+
+void WindowPagingTest::goWritesTheFirstPageIntoTheRightCells() {
+    Program program;
+    program.clickGo();
+
+    QCOMPARE(program.messageLine()->text(), QStringLiteral("pause...."));
+    QCOMPARE(program.xBox()->text(), QStringLiteral("13"));
+    QCOMPARE(program.yBox()->text(), QStringLiteral("7"));
+    const auto rows = program.rows();
+    QCOMPARE(rows[0], expected::FirstPageRow1);
+    QCOMPARE(rows[3], expected::FirstPageRow4);
+    QCOMPARE(rows[33], expected::FirstPageRow34);
+    QCOMPARE(firstDifference(program.tablePicture(), expectedTable(rows, program.table()->font())),
+             velmora::testing::NoDifference);
+}
+
+void WindowPagingTest::goPutsEachRowOnScreenAsItIsWritten() {
+    Program program;
+    PaintRecorder recorder;
+    program.table()->installEventFilter(&recorder);
+    program.clickGo();
+
+    // Every row was painted by itself during the click, in the order the search found them;
+    // the event loop did not run in between, so nothing else could have painted them.
+    std::vector<int> expected(RowCount);
+    std::iota(expected.begin(), expected.end(), 1);
+    QCOMPARE(recorder.paintedRows, expected);
+}
+
+void WindowPagingTest::goPagesOnFromTheBoxes() {
+    Program program;
+    program.clickGo();
+    program.clickGo();
+    QCOMPARE(program.rows()[0], expected::SecondPageRow1);
+    QCOMPARE(program.xBox()->text(), QStringLiteral("18"));
+    QCOMPARE(program.yBox()->text(), QStringLiteral("14"));
+}
+
+void WindowPagingTest::goWithACorrectedPairLeavesTheTableAlone() {
+    Program program;
+    program.clickGo();
+    const QImage before = program.tablePicture();
+    program.typeInto(program.xBox(), QStringLiteral("5"));
+    program.typeInto(program.yBox(), QStringLiteral("5"));
+    program.clickGo();
+
+    QCOMPARE(program.messageLine()->text(), QString::fromUtf8(PairCorrectedMessage));
+    QCOMPARE(program.xBox()->text(), QStringLiteral("5"));
+    QCOMPARE(program.yBox()->text(), QStringLiteral("4"));
+    QCOMPARE(firstDifference(program.tablePicture(), before), velmora::testing::NoDifference);
+}
+
+void WindowPagingTest::runEndingAtTheLimitKeepsTheRowsBelow() {
+    Program program;
+    program.clickGo();
+    auto expectedRows = program.rows();
+
+    program.typeInto(program.xBox(), QStringLiteral("9999"));
+    program.typeInto(program.yBox(), QStringLiteral("9990"));
+    program.clickGo();
+
+    QCOMPARE(program.messageLine()->text(), QStringLiteral("upper limit reached"));
+    QCOMPARE(program.xBox()->text(), QStringLiteral("9999"));
+    QCOMPARE(program.yBox()->text(), QStringLiteral("9998"));
+    std::copy(expected::RowsFrom9999And9990.begin(), expected::RowsFrom9999And9990.end(),
+              expectedRows.begin());
+    QCOMPARE(program.rows(), expectedRows);
+    QCOMPARE(firstDifference(program.tablePicture(),
+                             expectedTable(expectedRows, program.table()->font())),
+             velmora::testing::NoDifference);
+}
+
+void WindowPagingTest::resetBlanksEveryRowAndKeepsTheGrid() {
+    Program program;
+    program.clickGo();
+    program.clickGo();
+    program.clickReset();
+
+    QCOMPARE(program.xBox()->text(), QStringLiteral("2"));
+    QCOMPARE(program.yBox()->text(), QStringLiteral("1"));
+    QCOMPARE(program.messageLine()->text(), QStringLiteral("press GO   to start"));
+    QCOMPARE(firstDifference(program.tablePicture(), expectedTable({}, program.table()->font())),
+             velmora::testing::NoDifference);
+
+    program.clickGo();
+    QCOMPARE(program.rows()[0], expected::FirstPageRow1);
+}
+
+void WindowPagingTest::rowsSurviveHidingAndShowingTheWindow() {
+    Program program;
+    program.clickGo();
+    const QImage before = program.tablePicture();
+
+    program.form.hide();
+    program.form.showMinimized();
+    program.form.showNormal();
+    QVERIFY(QTest::qWaitForWindowExposed(&program.form));
+    program.table()->repaint();
+    QCOMPARE(firstDifference(program.tablePicture(), before), velmora::testing::NoDifference);
+    QCOMPARE(program.rows()[33], expected::FirstPageRow34);
+}
+
+void WindowPagingTest::findSideShowsThePageOfTheChosenTriple() {
+    Program program;
+    program.xBox()->setFocus();
+    QTest::keyClick(program.xBox(), Qt::Key_F, Qt::ControlModifier);
+    auto* dialog = program.form.findChild<QDialog*>(object_name::FindSideDialog);
+    QVERIFY(dialog != nullptr);
+    QVERIFY(QTest::qWaitForWindowActive(dialog));
+    auto* sideBox = dialog->findChild<QLineEdit*>(object_name::SideBox);
+    auto* matches = dialog->findChild<QTableWidget*>(object_name::SideMatches);
+    auto* summary = dialog->findChild<QLabel*>(object_name::SideSummary);
+    auto* showPage = dialog->findChild<QPushButton*>(object_name::ShowPageButton);
+    QVERIFY(sideBox && matches && summary && showPage);
+    QCOMPARE(summary->text(), QStringLiteral("Type a side from 1 to 199940005."));
+
+    sideBox->setFocus();
+    QTest::keyClicks(sideBox, QStringLiteral("6a-5."));
+    QCOMPARE(sideBox->text(), QStringLiteral("65"));
+    QCOMPARE(summary->text(), QStringLiteral("4 triples with a side of 65"));
+    QCOMPARE(matches->rowCount(), 4);
+    QCOMPARE(matches->item(0, 5)->text(), QStringLiteral("30.51"));
+
+    // By keyboard: Tab to the list, down to the last triple, Enter shows its page.
+    QTest::keyClick(sideBox, Qt::Key_Tab);
+    QCOMPARE(dialog->focusWidget(), matches);
+    QTest::keyClick(matches, Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClick(matches, Qt::Key_Return);
+    const RowTexts first = program.rows()[0];
+    QCOMPARE(first[0], std::string("33"));
+    QCOMPARE(first[1], std::string("32"));
+    QCOMPARE(first[2], std::string("65"));
+    QCOMPARE(program.messageLine()->text(), QStringLiteral("pause...."));
+    QCOMPARE(program.xBox()->text(), QStringLiteral("36"));
+    QTest::keyClick(matches, Qt::Key_Tab);
+    QCOMPARE(dialog->focusWidget(), showPage);
+
+    sideBox->selectAll();
+    QTest::keyClicks(sideBox, QStringLiteral("0"));
+    QCOMPARE(summary->text(), QStringLiteral("Type a side from 1 to 199940005."));
+    QCOMPARE(matches->rowCount(), 0);
+    QVERIFY(!showPage->isEnabled());
+    dialog->close();
+}
+
+QTEST_MAIN(WindowPagingTest)
+#include "window_paging_test.moc"

@@ -1,0 +1,90 @@
+// The zoom's arithmetic: the keys' steps, lengths at a zoom, and the largest zoom a screen fits.
+
+#include "table/zoom.h"
+#include "tests/case_name.h"
+
+#include <gtest/gtest.h>
+
+namespace velmora::testing {
+namespace {
+
+struct StepCase {
+    const char* name;
+    int percent;
+    int larger;  // Ctrl+Plus
+    int smaller; // Ctrl+Minus
+};
+
+class ZoomStepTest : public ::testing::TestWithParam<StepCase> {};
+
+TEST_P(ZoomStepTest, KeysGoToTheNextStepAndStopAtTheEnds) {
+    const StepCase& c = GetParam();
+    EXPECT_EQ(zoom::larger(c.percent), c.larger);
+    EXPECT_EQ(zoom::smaller(c.percent), c.smaller);
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Steps, ZoomStepTest, ::testing::Values(
+    StepCase{"smallest", 100, 125, 100},
+    StepCase{"a_step", 150, 175, 125},
+    StepCase{"between_steps", 160, 175, 150},
+    StepCase{"the_last_gap", 200, 250, 175},
+    StepCase{"largest", 300, 300, 250}),
+    CaseName{});
+// clang-format on
+
+struct LengthCase {
+    const char* name;
+    int length;
+    int percent;
+    int scaled;
+};
+
+class ZoomLengthTest : public ::testing::TestWithParam<LengthCase> {};
+
+TEST_P(ZoomLengthTest, RoundsHalvesAwayFromZero) {
+    const LengthCase& c = GetParam();
+    EXPECT_EQ(zoom::scaled(c.length, c.percent), c.scaled);
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Lengths, ZoomLengthTest, ::testing::Values(
+    LengthCase{"unchanged_at_100", 851, 100, 851},
+    LengthCase{"half_up", 851, 150, 1277},
+    LengthCase{"quarter_down", 713, 125, 891},
+    LengthCase{"three_quarters_up", 713, 175, 1248},
+    LengthCase{"negative_half_away_from_zero", -19, 150, -29},
+    LengthCase{"negative_quarter_toward_zero", -5, 125, -6},
+    LengthCase{"zero", 0, 300, 0}),
+    CaseName{});
+// clang-format on
+
+struct FitCase {
+    const char* name;
+    int wanted;
+    zoom::Size available;
+    int fitting;
+};
+
+class ZoomFitTest : public ::testing::TestWithParam<FitCase> {};
+
+TEST_P(ZoomFitTest, TakesTheLargestStepThatFits) {
+    const FitCase& c = GetParam();
+    EXPECT_EQ(zoom::fitting(c.wanted, {851, 713}, c.available), c.fitting);
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Screens, ZoomFitTest, ::testing::Values(
+    FitCase{"fits_as_wanted", 200, {3840, 2100}, 200},
+    FitCase{"between_steps_fits_as_wanted", 160, {3840, 2100}, 160},
+    FitCase{"full_HD_takes_125", 200, {1920, 1040}, 125},
+    FitCase{"exactly_the_size", 150, {1277, 1070}, 150},
+    FitCase{"one_pixel_short", 150, {1277, 1069}, 125},
+    FitCase{"too_small_a_screen_still_100", 150, {800, 600}, 100},
+    FitCase{"above_the_range_is_clamped", 400, {3840, 2100}, 250},
+    FitCase{"below_the_range_is_clamped", 50, {3840, 2100}, 100}),
+    CaseName{});
+// clang-format on
+
+} // namespace
+} // namespace velmora::testing
