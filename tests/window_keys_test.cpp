@@ -1,44 +1,21 @@
 // Typing into the real window: the boxes' key filter, the buttons' keys and the Tab order.
 
-#include "search/messages.h"
-#include "table/results_table.h"
-#include "tests/expected_pages.h"
 #include "tests/running_program.h"
-#include "tests/table_picture.h"
-#include "tests/url_catcher.h"
 #include "window/application_setup.h"
-#include "window/object_names.h"
-#include "window/window_texts.h"
 
-#include <QClipboard>
-#include <QContextMenuEvent>
-#include <QDesktopServices>
-#include <QDialog>
-#include <QFontInfo>
 #include <QInputMethodEvent>
-#include <QLabel>
 #include <QLineEdit>
-#include <QMenu>
-#include <QMessageBox>
-#include <QPaintEvent>
-#include <QPushButton>
-#include <QTableWidget>
-#include <QUrl>
 #include <QtTest>
-#include <cmath>
-#include <numeric>
 #include <vector>
 
 using namespace velmora;
-using velmora::testing::closeMessageBoxDuring;
-using velmora::testing::expectedTable;
-using velmora::testing::firstDifference;
 using velmora::testing::Program;
 using velmora::testing::TableRows;
-namespace expected = velmora::testing::expected;
 
 namespace {
 
+// One key press as a keyboard layout delivers it: the key code, the modifiers and the text it
+// would insert.
 struct KeyStroke {
     int key;
     Qt::KeyboardModifiers modifiers;

@@ -2,7 +2,6 @@
 
 #include "search/messages.h"
 #include "table/results_table.h"
-#include "tests/expected_pages.h"
 #include "tests/running_program.h"
 #include "tests/table_picture.h"
 #include "tests/url_catcher.h"
@@ -10,33 +9,15 @@
 #include "window/object_names.h"
 #include "window/window_texts.h"
 
-#include <QClipboard>
-#include <QContextMenuEvent>
-#include <QDesktopServices>
-#include <QDialog>
 #include <QFontInfo>
-#include <QInputMethodEvent>
 #include <QLabel>
-#include <QLineEdit>
-#include <QMenu>
-#include <QMessageBox>
-#include <QPaintEvent>
-#include <QPushButton>
-#include <QScopeGuard>
-#include <QTableWidget>
-#include <QUrl>
 #include <QtTest>
 #include <cmath>
-#include <numeric>
-#include <vector>
 
 using namespace velmora;
-using velmora::testing::closeMessageBoxDuring;
 using velmora::testing::expectedTable;
 using velmora::testing::firstDifference;
 using velmora::testing::Program;
-using velmora::testing::TableRows;
-namespace expected = velmora::testing::expected;
 
 namespace {
 
