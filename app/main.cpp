@@ -16,8 +16,10 @@ int main(int argc, char* argv[]) {
     if (!application) {
         return EXIT_FAILURE;
     }
-    velmora::MainWindow window(velmora::startZoom(commandLine.zoomPercent));
-    QObject::connect(&window, &velmora::MainWindow::zoomChosen, &velmora::saveZoom);
+    velmora::ZoomSetting zoomSetting;
+    velmora::MainWindow window(zoomSetting.startZoom(commandLine.zoomPercent));
+    QObject::connect(&window, &velmora::MainWindow::zoomChosen,
+                     [&zoomSetting](int percent) { zoomSetting.save(percent); });
     window.show();
     return QApplication::exec();
 }

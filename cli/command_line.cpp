@@ -14,6 +14,7 @@
 
 #include <QCommandLineParser>
 #include <QStringList>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -91,7 +92,8 @@ Options addOptions(QCommandLineParser& parser) {
          QStringLiteral("N|all")},
         {QStringLiteral("side"),
          QStringLiteral("Print every primitive triple with x up to %1 that has a side (a, b or c) "
-                        "of N, in the order of the pages, instead of pages.")
+                        "of N, in the order of the pages, instead of pages (--print may be left "
+                        "out).")
              .arg(MaxX),
          QStringLiteral("N")},
         {QStringLiteral("zoom"),
@@ -134,10 +136,32 @@ QString helpText(const QCommandLineParser& parser) {
     return text;
 }
 
+// A value for one of Qt's window options that would show as something else, or change a
+// terminal, when Qt quotes it in a message of its own: the option and the value, or nothing.
+std::optional<std::string> unshowableQtOptionValue(const QCommandLineParser& parser) {
+    for (const char* name : qt_window_options::WithValue) {
+        for (const QString& value : parser.values(QLatin1String(name))) {
+            const std::string text = value.toStdString();
+            if (visibleText(text) != text) {
+                return "-" + std::string(name) +
+                       " takes a value without control or invisible "
+                       "characters: '" +
+                       text + "'";
+            }
+        }
+    }
+    return std::nullopt;
+}
+
 // Without --print: how the window opens.
 CommandLineOutcome readWindowOptions(const QCommandLineParser& parser, const Options& options) {
-    if (parser.isSet(options.from) || parser.isSet(options.pages) || parser.isSet(options.side)) {
-        return finished(usageError(withHelpHint("--from, --pages and --side go with --print")));
+    if (parser.isSet(options.from) || parser.isSet(options.pages)) {
+        return finished(usageError(withHelpHint("--from and --pages go with --print")));
+    }
+    // Qt reads its own options again and quotes them in its messages: refuse what it would
+    // pass on raw to a terminal.
+    if (const auto refused = unshowableQtOptionValue(parser)) {
+        return finished(usageError(withHelpHint(*refused)));
     }
     CommandLineOutcome window;
     if (parser.isSet(options.zoom)) {
@@ -214,7 +238,8 @@ CommandLineOutcome runCommandLine(int argc, char** argv) {
         return finished(usageError(withHelpHint(
             "unexpected argument '" + parser.positionalArguments().front().toStdString() + "'")));
     }
-    if (!parser.isSet(options.print)) {
+    // --side prints on its own: it has no meaning for the window.
+    if (!parser.isSet(options.print) && !parser.isSet(options.side)) {
         return readWindowOptions(parser, options);
     }
     return finished(printRequested(parser, options));

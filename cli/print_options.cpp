@@ -10,7 +10,17 @@ Expected<PairEntry> readStartPair(std::string_view value) {
     if (comma == std::string_view::npos) {
         return Failure{withHelpHint("--from takes a pair X,Y")};
     }
-    return readPair(value.substr(0, comma), value.substr(comma + 1));
+    // "12, 5" reads as "12,5".
+    const auto isBlank = [](char ch) { return ch == ' ' || ch == '\t'; };
+    std::string_view x = value.substr(0, comma);
+    std::string_view y = value.substr(comma + 1);
+    while (!x.empty() && isBlank(x.back())) {
+        x.remove_suffix(1);
+    }
+    while (!y.empty() && isBlank(y.front())) {
+        y.remove_prefix(1);
+    }
+    return readPair(x, y);
 }
 
 Expected<long long> readPageCount(std::string_view value) {

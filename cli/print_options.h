@@ -15,8 +15,8 @@ struct PrintRequest {
     long long pages = 1;                 // 1 or more, or AllPages: up to the limit
 };
 
-// --from X,Y: the texts on either side of the first comma go through readPair, as the boxes'
-// texts do, so that a pair out of range is corrected and text that is not a number gets the
+// --from X,Y: the texts on either side of the first comma (blanks next to it left out) go through
+// readPair, as the boxes' texts do, so that a pair out of range is corrected and text that is not a number gets the
 // error box's message.
 [[nodiscard]] Expected<PairEntry> readStartPair(std::string_view value);
 

@@ -76,8 +76,7 @@ private:
 int printPages(const PrintRequest& request) {
     ignoreBrokenPipe();
     if (request.start.corrected) {
-        programNote(std::string(PairCorrectedMessage) + ": the pages start at " +
-                    pairText(request.start.pair));
+        programNote("the pair was corrected: the pages start at " + pairText(request.start.pair));
     }
 
     PageWriter writer;
@@ -111,7 +110,7 @@ int printTriplesWithSide(std::uint32_t side) {
     if (!(writer.add(matches.rows) && writer.flush())) {
         return writer.failureStatus();
     }
-    note(sideCountMessage(matches.rows.size(), side));
+    note(sideCountMessage(matches.rows.size(), side, matches.beyondRange > 0));
     if (matches.beyondRange > 0) {
         note(beyondRangeMessage(matches.beyondRange, side));
     }

@@ -118,10 +118,12 @@ std::string visibleText(std::string_view utf8) {
     return shown;
 }
 
-std::string sideCountMessage(std::size_t count, std::uint32_t side) {
+std::string sideCountMessage(std::size_t count, std::uint32_t side, bool moreBeyondRange) {
     const std::string number = std::to_string(side);
     if (count == 0) {
-        return "no primitive triple has a side of " + number;
+        return moreBeyondRange ? "no primitive triple with x up to " + std::to_string(MaxX) +
+                                     " has a side of " + number
+                               : "no primitive triple has a side of " + number;
     }
     return std::to_string(count) + (count == 1 ? " triple" : " triples") + " with a side of " +
            number;
@@ -131,7 +133,7 @@ std::string beyondRangeMessage(long long count, std::uint32_t side) {
     return std::to_string(count) + (count == 1 ? " more triple" : " more triples") +
            " with a side of " + std::to_string(side) +
            (count == 1 ? " has x above " : " have x above ") + std::to_string(MaxX) +
-           " and is not listed";
+           (count == 1 ? " and is not listed" : " and are not listed");
 }
 
 std::string conversionErrorText(std::string_view boxText) {

@@ -24,8 +24,10 @@ inline constexpr std::string_view LimitReachedMessage = "upper limit reached";
 }
 
 // How many triples in the program's range have a side of `side`: "3 triples with a side of 65",
-// or "no primitive triple has a side of 7".
-[[nodiscard]] std::string sideCountMessage(std::size_t count, std::uint32_t side);
+// or "no primitive triple has a side of 7"; with none in the range but some beyond it, "no
+// primitive triple with x up to 9999 has a side of 1000000".
+[[nodiscard]] std::string sideCountMessage(std::size_t count, std::uint32_t side,
+                                           bool moreBeyondRange);
 // That `count` (at least 1) further triples with that side have x above the program's range.
 [[nodiscard]] std::string beyondRangeMessage(long long count, std::uint32_t side);
 

@@ -29,7 +29,9 @@ std::string errorText(DWORD error) {
 }
 
 WriteResult failure(DWORD error) {
-    if (error == ERROR_BROKEN_PIPE || error == ERROR_NO_DATA) {
+    // A reader that went away: a closed pipe says so in any of these ways (Wine's `| head` gives
+    // the last).
+    if (error == ERROR_BROKEN_PIPE || error == ERROR_NO_DATA || error == ERROR_PIPE_NOT_CONNECTED) {
         return {WriteResult::Outcome::ReaderGone, {}};
     }
     return {WriteResult::Outcome::Failed, errorText(error)};
@@ -134,7 +136,8 @@ WriteResult writeAll(Stream stream, std::string_view bytes) {
 }
 
 void ignoreBrokenPipe() {
-    // Windows has no SIGPIPE: a write to a closed pipe fails with ERROR_NO_DATA.
+    // Windows has no SIGPIPE: a write to a closed pipe fails with ERROR_NO_DATA (or
+    // ERROR_BROKEN_PIPE, ERROR_PIPE_NOT_CONNECTED).
 }
 
 } // namespace velmora

@@ -155,7 +155,7 @@ void CommandLineTest::printedPages_data() {
     const QString page1End = line(expected::FirstPageRow34);
     const QString last = line(expected::LastPairRow);
     const QString corrected =
-        QStringLiteral("velmora: X,Y modified.....press GO: the pages start at ");
+        QStringLiteral("velmora: the pair was corrected: the pages start at ");
     // clang-format off
     QTest::newRow("first page") << QStringList{"--print"} << 34 << page1Start << page1End << "pause.... next: 13,7\n";
     QTest::newRow("single-dash option") << QStringList{"-print"} << 34 << page1Start << page1End << "pause.... next: 13,7\n";
@@ -166,6 +166,7 @@ void CommandLineTest::printedPages_data() {
     QTest::newRow("both corrected") << QStringList{"--print", "--from", "0,0"} << 34 << page1Start << page1End << corrected + "2,1\npause.... next: 13,7\n";
     QTest::newRow("x beyond the limit") << QStringList{"--print", "--from", "12345,2", "--pages", "all"} << triplesFrom9999(2) << firstLineFrom({9999, 2}) << last << corrected + "9999,2\nupper limit reached\n";
     QTest::newRow("empty x") << QStringList{"--print", "--from", ",3"} << 34 << page1Start << page1End << corrected + "2,1\npause.... next: 13,7\n";
+    QTest::newRow("blanks around the comma") << QStringList{"--print", "--from", "13 ,\t 7"} << 34 << line(expected::SecondPageRow1) << firstLineFrom({18, 13}) << "pause.... next: 18,14\n";
     QTest::newRow("leading zeros") << QStringList{"--print", "--from", "0013,07"} << 34 << line(expected::SecondPageRow1) << firstLineFrom({18, 13}) << "pause.... next: 18,14\n";
     // clang-format on
 }
@@ -197,7 +198,8 @@ void CommandLineTest::triplesWithASide_data() {
     QTest::newRow("leading zeros") << "0005" << QList<GeneratorPair>{{2, 1}, {3, 2}} << "2 triples with a side of 5\n";
     QTest::newRow("every kind of side") << "10001" << QList<GeneratorPair>{{76, 65}, {100, 1}, {105, 32}, {5001, 5000}} << "4 triples with a side of 10001\n";
     QTest::newRow("a triple beyond x = 9999 too") << "20021" << QList<GeneratorPair>{{110, 89}} << "1 triple with a side of 20021\n1 more triple with a side of 20021 has x above 9999 and is not listed\n";
-    QTest::newRow("a prime leg only beyond x = 9999") << "20011" << QList<GeneratorPair>{} << "no primitive triple has a side of 20011\n1 more triple with a side of 20011 has x above 9999 and is not listed\n";
+    QTest::newRow("a prime leg only beyond x = 9999") << "20011" << QList<GeneratorPair>{} << "no primitive triple with x up to 9999 has a side of 20011\n1 more triple with a side of 20011 has x above 9999 and is not listed\n";
+    QTest::newRow("two only beyond x = 9999") << "1000000" << QList<GeneratorPair>{} << "no primitive triple with x up to 9999 has a side of 1000000\n2 more triples with a side of 1000000 have x above 9999 and are not listed\n";
     // clang-format on
 }
 
@@ -210,10 +212,14 @@ void CommandLineTest::triplesWithASide() {
     for (const GeneratorPair pair : pairs) {
         expectedLines.append(firstLineFrom(pair));
     }
-    const Run result = run(velmoraProgram(), {"--print", "--side", side});
-    QCOMPARE(result.exitCode, 0);
-    QCOMPARE(result.lines, expectedLines);
-    QCOMPARE(result.errors, errors);
+    // --side prints with or without --print.
+    for (const QStringList& arguments :
+         {QStringList{"--print", "--side", side}, {"--side", side}}) {
+        const Run result = run(velmoraProgram(), arguments);
+        QCOMPARE(result.exitCode, 0);
+        QCOMPARE(result.lines, expectedLines);
+        QCOMPARE(result.errors, errors);
+    }
 }
 
 void CommandLineTest::usageErrors_data() {
@@ -230,12 +236,15 @@ void CommandLineTest::usageErrors_data() {
     QTest::newRow("no pages") << QStringList{"--print", "--pages", "0"} << "velmora: --pages takes a number of pages from 1, or all" + help;
     QTest::newRow("pages not a number") << QStringList{"--print", "--pages", "some"} << "velmora: --pages takes a number of pages from 1, or all" + help;
     QTest::newRow("pages with a sign") << QStringList{"--print", "--pages", "-3"} << "velmora: --pages takes a number of pages from 1, or all" + help;
-    QTest::newRow("from without print") << QStringList{"--from", "3,2"} << "velmora: --from, --pages and --side go with --print" + help;
-    QTest::newRow("side without print") << QStringList{"--side", "5"} << "velmora: --from, --pages and --side go with --print" + help;
+    QTest::newRow("from without print") << QStringList{"--from", "3,2"} << "velmora: --from and --pages go with --print" + help;
+    QTest::newRow("pages without print") << QStringList{"--pages", "2"} << "velmora: --from and --pages go with --print" + help;
     QTest::newRow("side with pages") << QStringList{"--print", "--side", "5", "--pages", "2"} << "velmora: --side lists triples, not pages: it takes no --from or --pages" + help;
     QTest::newRow("side zero") << QStringList{"--print", "--side", "0"} << "velmora: --side takes a number from 1 to 199940005, the largest side of a triple with x up to 9999" + help;
     QTest::newRow("side past the largest") << QStringList{"--print", "--side", "199940006"} << "velmora: --side takes a number from 1 to 199940005, the largest side of a triple with x up to 9999" + help;
     QTest::newRow("side not a number") << QStringList{"--print", "--side", "6O"} << "velmora: --side takes a number from 1 to 199940005, the largest side of a triple with x up to 9999" + help;
+    QTest::newRow("Qt's platform with a terminal's controls") << QStringList{"-platform", "x\x1b]0;pwn\x07\ny"} << "velmora: -platform takes a value without control or invisible characters: 'x<U+001B>]0;pwn<U+0007><U+000A>y'" + help;
+    QTest::newRow("Qt's style with a line end") << QStringList{"-style", "fusion\r\n"} << "velmora: -style takes a value without control or invisible characters: 'fusion<U+000D><U+000A>'" + help;
+    QTest::newRow("Qt's plugin with a direction mark") << QStringList{"--plugin", "a\u202eb"} << "velmora: -plugin takes a value without control or invisible characters: 'a<U+202E>b'" + help;
     QTest::newRow("zoom below 100") << QStringList{"--zoom", "99"} << "velmora: --zoom takes a percentage from 100 to 300" + help;
     QTest::newRow("zoom above 300") << QStringList{"--zoom", "301%"} << "velmora: --zoom takes a percentage from 100 to 300" + help;
     QTest::newRow("zoom as a fraction") << QStringList{"--zoom", "1.5"} << "velmora: --zoom takes a percentage from 100 to 300" + help;

@@ -271,5 +271,34 @@ TEST(PageRunAtTheLimit, AFullPageEndingOnTheLastPairEndsAtTheLimit) {
     EXPECT_EQ(page.next, LastPair);
 }
 
+// ---------------------------------------------------------------------------------------------
+
+struct SideCountCase {
+    const char* name;
+    std::size_t inRange;
+    long long beyond;
+    std::string said; // the count line, then the line about those beyond, if any
+};
+
+class SideCountMessages : public ::testing::TestWithParam<SideCountCase> {};
+
+TEST_P(SideCountMessages, AgreeInNumber) {
+    const SideCountCase& c = GetParam();
+    std::string said = sideCountMessage(c.inRange, 65, c.beyond > 0);
+    if (c.beyond > 0) {
+        said += "\n" + beyondRangeMessage(c.beyond, 65);
+    }
+    EXPECT_EQ(said, c.said);
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Counts, SideCountMessages, ::testing::Values(
+    SideCountCase{"none_at_all", 0, 0, "no primitive triple has a side of 65"},
+    SideCountCase{"none_here_one_beyond", 0, 1, "no primitive triple with x up to 9999 has a side of 65\n1 more triple with a side of 65 has x above 9999 and is not listed"},
+    SideCountCase{"one_here_two_beyond", 1, 2, "1 triple with a side of 65\n2 more triples with a side of 65 have x above 9999 and are not listed"},
+    SideCountCase{"two_here", 2, 0, "2 triples with a side of 65"}),
+    CaseName{});
+// clang-format on
+
 } // namespace
 } // namespace velmora::testing

@@ -33,6 +33,7 @@ class WindowKeysTest : public QObject {
 
 private slots:
     void initTestCase();
+    void init();
     void keyFilter_data();
     void keyFilter();
     void shiftDeleteCutsTheSelection();
@@ -44,6 +45,12 @@ private slots:
 
 void WindowKeysTest::initTestCase() {
     setUpApplication();
+}
+
+// Nothing the window does may make Qt warn (the offscreen platform's own notes that it cannot
+// raise or grab a window aside).
+void WindowKeysTest::init() {
+    QTest::failOnWarning(QRegularExpression(QStringLiteral("^(?!This plugin does not support )")));
 }
 
 void WindowKeysTest::keyFilter_data() {

@@ -84,6 +84,7 @@ class WindowLayoutTest : public QObject {
 
 private slots:
     void initTestCase();
+    void init();
     void startsWithDefaultPairMessageFormulasAndEmptyGrid();
     void fixedControlGeometry_data();
     void fixedControlGeometry();
@@ -96,6 +97,12 @@ private slots:
 
 void WindowLayoutTest::initTestCase() {
     setUpApplication();
+}
+
+// Nothing the window does may make Qt warn (the offscreen platform's own notes that it cannot
+// raise or grab a window aside).
+void WindowLayoutTest::init() {
+    QTest::failOnWarning(QRegularExpression(QStringLiteral("^(?!This plugin does not support )")));
 }
 
 void WindowLayoutTest::startsWithDefaultPairMessageFormulasAndEmptyGrid() {

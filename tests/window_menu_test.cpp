@@ -8,6 +8,7 @@
 
 #include <QContextMenuEvent>
 #include <QDialog>
+#include <QFontInfo>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
@@ -22,6 +23,7 @@ class WindowMenuTest : public QObject {
 
 private slots:
     void initTestCase();
+    void init();
     void copyPageFromTheTablesMenu_data();
     void copyPageFromTheTablesMenu();
     void tablesMenuOpensFromTheKeyboardOnAButton_data();
@@ -35,6 +37,12 @@ private slots:
 
 void WindowMenuTest::initTestCase() {
     setUpApplication();
+}
+
+// Nothing the window does may make Qt warn (the offscreen platform's own notes that it cannot
+// raise or grab a window aside).
+void WindowMenuTest::init() {
+    QTest::failOnWarning(QRegularExpression(QStringLiteral("^(?!This plugin does not support )")));
 }
 
 void WindowMenuTest::copyPageFromTheTablesMenu_data() {
@@ -224,9 +232,17 @@ void WindowMenuTest::aboutBoxOpensFromF1AndTheTablesMenu() {
     QVERIFY(QTest::qWaitForWindowExposed(about));
     QCOMPARE(about->windowTitle(), QStringLiteral("About Velmora"));
     QStringList texts;
+    int largestText = 0;
     for (const QLabel* label : about->findChildren<QLabel*>()) {
         texts.append(label->text());
+        if (!label->text().startsWith(QLatin1String("Velmora"))) {
+            largestText = std::max(largestText, QFontInfo(label->font()).pixelSize());
+        }
     }
+    // The name stands out above the other lines.
+    auto* name = about->findChildren<QLabel*>().front();
+    QCOMPARE(name->text(), QStringLiteral("Velmora"));
+    QVERIFY(QFontInfo(name->font()).pixelSize() > largestText);
     const QString shown = texts.join(u'\n');
     for (const char* part : {"Velmora", "Version ", "Pythagorean triples", "MIT licence",
                              "https://www.velmora.example/math"}) {

@@ -49,6 +49,7 @@ class WindowPagingTest : public QObject {
 
 private slots:
     void initTestCase();
+    void init();
     void goWritesTheFirstPageIntoTheRightCells();
     void goPutsEachRowOnScreenAsItIsWritten();
     void goPagesOnFromTheBoxes();
@@ -61,6 +62,12 @@ private slots:
 
 void WindowPagingTest::initTestCase() {
     setUpApplication();
+}
+
+// Nothing the window does may make Qt warn (the offscreen platform's own notes that it cannot
+// raise or grab a window aside).
+void WindowPagingTest::init() {
+    QTest::failOnWarning(QRegularExpression(QStringLiteral("^(?!This plugin does not support )")));
 }
 
 void WindowPagingTest::goWritesTheFirstPageIntoTheRightCells() {

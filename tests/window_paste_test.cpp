@@ -29,6 +29,7 @@ class WindowPasteTest : public QObject {
 
 private slots:
     void initTestCase();
+    void init();
     void boxesRefuseDropsAndLongPastes();
     void pastedTextShowsTheConversionError_data();
     void pastedTextShowsTheConversionError();
@@ -36,6 +37,12 @@ private slots:
 
 void WindowPasteTest::initTestCase() {
     setUpApplication();
+}
+
+// Nothing the window does may make Qt warn (the offscreen platform's own notes that it cannot
+// raise or grab a window aside).
+void WindowPasteTest::init() {
+    QTest::failOnWarning(QRegularExpression(QStringLiteral("^(?!This plugin does not support )")));
 }
 
 void WindowPasteTest::boxesRefuseDropsAndLongPastes() {

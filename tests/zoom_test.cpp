@@ -14,6 +14,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 #include <algorithm>
+#include <sys/stat.h>
 
 using namespace velmora;
 using velmora::testing::Program;
@@ -23,6 +24,7 @@ class ZoomTest : public QObject {
 
 private slots:
     void initTestCase();
+    void init();
     void keysStepThroughTheZooms_data();
     void keysStepThroughTheZooms();
     void neverLargerThanTheScreen();
@@ -33,6 +35,7 @@ private slots:
     void gridStaysCrispAtEveryStep();
     void savedZoomIsReadBackAndADamagedOneIsIgnored_data();
     void savedZoomIsReadBackAndADamagedOneIsIgnored();
+    void zoomThatCannotBeKeptSaysSo();
 
 private:
     QTemporaryDir settingsFolder_;
@@ -42,8 +45,14 @@ void ZoomTest::initTestCase() {
     setUpApplication();
     QVERIFY(settingsFolder_.isValid());
     // The tests' settings stay out of the user's own.
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsFolder_.path());
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(settingsFolder_.path()));
     QCOMPARE(QGuiApplication::primaryScreen()->size(), QSize(3840, 2100));
+}
+
+// Nothing the window does may make Qt warn (the offscreen platform's own notes that it cannot
+// raise or grab a window aside).
+void ZoomTest::init() {
+    QTest::failOnWarning(QRegularExpression(QStringLiteral("^(?!This plugin does not support )")));
 }
 
 void ZoomTest::keysStepThroughTheZooms_data() {
@@ -190,51 +199,96 @@ void ZoomTest::gridStaysCrispAtEveryStep() {
 }
 
 void ZoomTest::savedZoomIsReadBackAndADamagedOneIsIgnored_data() {
+    QTest::addColumn<QString>("kind"); // what stands at the settings path: "file", "fifo", "folder"
     QTest::addColumn<QByteArray>("file");
     QTest::addColumn<int>("expected");
-    QTest::addColumn<bool>("complains");
-    QTest::newRow("none saved") << QByteArray() << 100 << false;
-    QTest::newRow("saved by the keys") << QByteArray("[window]\nzoom=175\n") << 175 << false;
-    QTest::newRow("beyond 300") << QByteArray("[window]\nzoom=400\n") << 100 << true;
-    QTest::newRow("not a number") << QByteArray("[window]\nzoom=big\n") << 100 << true;
-    QTest::newRow("control characters")
-        << QByteArray("[window]\nzoom=\"\\x1b[31m\"\n") << 100 << true;
+    QTest::addColumn<QString>("complaint"); // a part of the one line said, or empty for none
+    QTest::addColumn<bool>("saves");        // whether a zoom chosen then is kept
+
+    const QString notAPercentage = QStringLiteral("' is not a percentage from 100 to 300");
+    // clang-format off
+    QTest::newRow("none saved") << "file" << QByteArray() << 100 << QString() << true;
+    QTest::newRow("saved by the keys") << "file" << QByteArray("[window]\nzoom=175\n") << 175 << QString() << true;
+    QTest::newRow("beyond 300") << "file" << QByteArray("[window]\nzoom=400\n") << 100 << "'400" + notAPercentage << true;
+    QTest::newRow("not a number") << "file" << QByteArray("[window]\nzoom=big\n") << 100 << "'big" + notAPercentage << true;
+    QTest::newRow("control characters") << "file" << QByteArray("[window]\nzoom=\"\\x1b[31m\"\n") << 100 << "'\"\\x1b[31m\"" + notAPercentage << true;
+    QTest::newRow("a list") << "file" << QByteArray("[window]\nzoom=1, 2\n") << 100 << "'1, 2" + notAPercentage << true;
+    QTest::newRow("a rectangle") << "file" << QByteArray("[window]\nzoom=@Rect(1 2 3 4)\n") << 100 << "'@Rect(1 2 3 4)" + notAPercentage << true;
+    QTest::newRow("a type Qt does not know") << "file" << QByteArray("[window]\nzoom=@Variant(\\0\\0\\0\\x7f\\0\\0\\0\\x12QString)\n") << 100 << "'@Variant(\\0\\0\\0\\x7f\\0\\0\\0\\x12QString)" + notAPercentage << true;
+    QTest::newRow("larger than a settings file can be") << "file" << "[window]\nzoom=150\n" + QByteArray(70 * 1024, '#') << 100 << QStringLiteral("larger than 64 KiB") << false;
+    QTest::newRow("a FIFO, which would block") << "fifo" << QByteArray() << 100 << QStringLiteral("not in a regular file") << false;
+    QTest::newRow("a folder") << "folder" << QByteArray() << 100 << QStringLiteral("not in a regular file") << false;
+    // clang-format on
 }
 
 void ZoomTest::savedZoomIsReadBackAndADamagedOneIsIgnored() {
+    QFETCH(QString, kind);
     QFETCH(QByteArray, file);
     QFETCH(int, expected);
-    QFETCH(bool, complains);
+    QFETCH(QString, complaint);
+    QFETCH(bool, saves);
     // A folder of its own for each row: Qt keeps a settings file it has read and reads it again
     // only when its size or time changed, which two rows written within a second need not do.
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder.path());
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(folder.path()));
     const QString path = folder.filePath(QStringLiteral("velmora/velmora.conf"));
     QDir().mkpath(folder.filePath(QStringLiteral("velmora")));
-    if (!file.isEmpty()) {
+    if (kind == QLatin1String("fifo")) {
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    } else if (kind == QLatin1String("folder")) {
+        QVERIFY(QDir().mkpath(path));
+    } else if (!file.isEmpty()) {
         QFile written(path);
         QVERIFY(written.open(QIODevice::WriteOnly));
         written.write(file);
     }
+    const QFileInfo before(path);
 
     const Expected<int> read = savedZoom();
 
-    QCOMPARE(startZoom(std::nullopt), expected);
-    QCOMPARE(startZoom(250), 250);
-    QCOMPARE(!read, complains);
-    if (complains) {
+    QCOMPARE(ZoomSetting().startZoom(std::nullopt), expected);
+    QCOMPARE(ZoomSetting().startZoom(250), 250);
+    QCOMPARE(!read, !complaint.isEmpty());
+    if (!read) {
         const QString said = QString::fromStdString(read.error());
-        QVERIFY(said.startsWith(QStringLiteral("velmora: ")));
-        QVERIFY(said.contains(path));
+        QVERIFY2(said.startsWith(QStringLiteral("velmora: ")), qPrintable(said));
+        QVERIFY2(said.contains(path), qPrintable(said));
+        QVERIFY2(said.contains(complaint), qPrintable(said));
         // One inert line, whatever the file held.
         QVERIFY2(std::none_of(said.begin(), said.end(), [](QChar ch) { return ch < u' '; }),
                  qPrintable(said));
+    } else {
+        QCOMPARE(*read, expected);
     }
 
-    // A choice made with the keys is what the next start reads.
-    saveZoom(150);
-    QCOMPARE(startZoom(std::nullopt), 150);
+    // A choice made with the keys is what the next start reads; what is not a settings file of
+    // ours is never written to.
+    const Expected<int> saved = saveZoom(150);
+    QCOMPARE(bool(saved), saves);
+    if (saves) {
+        QCOMPARE(ZoomSetting().startZoom(std::nullopt), 150);
+    } else {
+        QVERIFY2(QString::fromStdString(saved.error()).contains(path), saved.error().c_str());
+        const QFileInfo after(path);
+        QCOMPARE(after.size(), before.size());
+        QCOMPARE(after.isFile(), before.isFile());
+    }
+}
+
+// A zoom that cannot be kept (the settings folder cannot be made: a file stands in its place)
+// says so, naming the file.
+void ZoomTest::zoomThatCannotBeKeptSaysSo() {
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(folder.path()));
+    QFile inTheWay(folder.filePath(QStringLiteral("velmora")));
+    QVERIFY(inTheWay.open(QIODevice::WriteOnly));
+    inTheWay.close();
+    const Expected<int> saved = saveZoom(125);
+    QVERIFY(!saved);
+    QVERIFY2(QString::fromStdString(saved.error()).contains(QStringLiteral("cannot be kept")),
+             saved.error().c_str());
 }
 
 QTEST_MAIN(ZoomTest)

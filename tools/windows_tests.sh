@@ -56,6 +56,25 @@ for arguments in "--print --pages all" "--print --side 65" "--print --from 9999,
     [[ $linux_hash == "$windows_hash" ]] || fail "$arguments differs from Linux ($linux_hash)"
 done
 
+echo "== a reader that goes away ends the printing quietly"
+for attempt in 1 2 3; do
+    first=$( { wine "$build/velmora-cli.exe" --print --pages all 2>"$build/head-errors.txt"
+               echo $? >"$build/head-status.txt"; } | head -n 1)
+    status=$(cat "$build/head-status.txt")
+    [[ $first == 2$'\t'1$'\t'* ]] || fail "try $attempt: head read '$first'"
+    [[ $status == 0 ]] || fail "try $attempt: exit status $status: $(cat "$build/head-errors.txt")"
+    [[ ! -s $build/head-errors.txt ]] || fail "try $attempt: said $(cat "$build/head-errors.txt")"
+done
+echo ok
+
+echo "== the portable zip unpacks into a folder of its own"
+zip=$(ls "$(dirname "$installer")"/velmora-*-windows-x64.zip)
+folder=$(basename "$zip" -windows-x64.zip)
+listing=$(cd "$build" && cmake -E tar tf "$zip")
+grep -qx "$folder/velmora.exe" <<<"$listing" || fail "the zip holds: $listing"
+! grep -qv "^$folder/" <<<"$listing" || fail "the zip has files outside $folder/: $listing"
+echo ok
+
 echo "== silent install"
 user_folder=$WINEPREFIX/drive_c/users/$(id -un)
 installed=$user_folder/AppData/Local/Programs/Velmora

@@ -30,7 +30,12 @@ AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent) {
     auto* name = plainLabel(qtText(AppTitle), this);
     QFont nameFont = name->font();
     nameFont.setBold(true);
-    nameFont.setPointSizeF(nameFont.pointSizeF() * 1.5);
+    // The window's font is set in pixels (the layout's), so it has no point size to scale.
+    if (nameFont.pixelSize() > 0) {
+        nameFont.setPixelSize(qRound(nameFont.pixelSize() * 1.5));
+    } else {
+        nameFont.setPointSizeF(nameFont.pointSizeF() * 1.5);
+    }
     name->setFont(nameFont);
 
     // The link is the program's own constant, so rich text here carries nothing from outside.

@@ -101,7 +101,8 @@ void FindSideDialog::onSideChanged() {
                                   QString::fromStdString(cells[static_cast<std::size_t>(column)])));
         }
     }
-    QString summary = QString::fromStdString(sideCountMessage(found_.rows.size(), *side));
+    QString summary =
+        QString::fromStdString(sideCountMessage(found_.rows.size(), *side, found_.beyondRange > 0));
     if (found_.beyondRange > 0) {
         summary += u'\n' + QString::fromStdString(beyondRangeMessage(found_.beyondRange, *side));
     }

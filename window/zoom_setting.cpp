@@ -6,51 +6,158 @@
 #include "table/zoom.h"
 #include "window/qt_text.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QSettings>
+#include <QStandardPaths>
+#include <QStringList>
 #include <string>
 
 namespace velmora {
 
 namespace {
 
-constexpr char ZoomKey[] = "window/zoom";
+constexpr char ZoomGroup[] = "window";
+constexpr char ZoomName[] = "zoom";
+// Far more than a settings file of ours ever holds.
+constexpr qint64 LargestSettingsFile = 64 * 1024;
 
+#ifdef Q_OS_WIN
+// The registry: nothing there can block a read or be a file of any size.
 QSettings programSettings() {
     return QSettings(QSettings::NativeFormat, QSettings::UserScope, qtText(program::Name),
                      qtText(program::Name));
 }
 
-Failure ignored(const QSettings& settings, const std::string& why) {
+QString settingsPlace() {
+    return programSettings().fileName();
+}
+
+std::optional<std::string> unusable() {
+    return std::nullopt;
+}
+
+std::optional<std::string> heldText(const QSettings&) {
+    return std::nullopt;
+}
+#else
+// The file Qt's native format keeps in the desktop's settings folder (XDG_CONFIG_HOME), named
+// here so that it can be looked at before Qt opens it: QSettings reads it as it is made.
+QString settingsPlace() {
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    const QString name = qtText(program::Name);
+    return folder + u'/' + name + u'/' + name + QStringLiteral(".conf");
+}
+
+QSettings programSettings() {
+    return QSettings(settingsPlace(), QSettings::IniFormat);
+}
+
+// Why the settings file must not be opened, or nothing when it is absent or a small regular file.
+// Opening a FIFO blocks until a writer comes; a huge file takes seconds and memory at every read.
+std::optional<std::string> unusable() {
+    const QFileInfo file(settingsPlace());
+    if (!file.exists()) {
+        return std::nullopt;
+    }
+    if (!file.isFile()) {
+        return "the settings are not in a regular file";
+    }
+    if (file.size() > LargestSettingsFile) {
+        return "the settings file is larger than " + std::to_string(LargestSettingsFile / 1024) +
+               " KiB";
+    }
+    return std::nullopt;
+}
+
+// The text after "zoom=" in the file's [window] group, as the file holds it (Qt reads some texts
+// as lists or other types, whose own text would not be what the user sees in the file).
+std::optional<std::string> heldText(const QSettings& settings) {
+    QFile file(settings.fileName());
+    if (!file.open(QIODevice::ReadOnly)) {
+        return std::nullopt;
+    }
+    bool inGroup = false;
+    for (const QByteArray& rawLine : file.read(LargestSettingsFile).split('\n')) {
+        const QByteArray line = rawLine.trimmed();
+        if (line.startsWith('[')) {
+            inGroup = line == QByteArray("[") + ZoomGroup + "]";
+        } else if (inGroup && line.startsWith(ZoomName)) {
+            const QByteArray rest = line.mid(qsizetype(sizeof ZoomName - 1)).trimmed();
+            if (rest.startsWith('=')) {
+                return rest.mid(1).trimmed().toStdString();
+            }
+        }
+    }
+    return std::nullopt;
+}
+#endif
+
+QString zoomKey() {
+    return QLatin1String(ZoomGroup) + u'/' + QLatin1String(ZoomName);
+}
+
+Failure ignored(const std::string& why) {
     return {visibleText(std::string(program::Name) + ": " + why + " in " +
-                        settings.fileName().toStdString() + "; the window opens at 100 %")};
+                        settingsPlace().toStdString() + "; the window opens at 100 %")};
+}
+
+// Qt says so itself when a stored value has a type it does not know; the complaint quotes the
+// file instead. Only for the one read below, on the thread that makes the window.
+void dropMessage(QtMsgType, const QMessageLogContext&, const QString&) {
+}
+
+// The saved value, or nothing when none is saved.
+std::optional<QVariant> quietValue(const QSettings& settings, const QString& key) {
+    const QtMessageHandler previous = qInstallMessageHandler(dropMessage);
+    std::optional<QVariant> value;
+    if (settings.contains(key)) {
+        value = settings.value(key);
+    }
+    qInstallMessageHandler(previous);
+    return value;
 }
 
 } // namespace
 
 Expected<int> savedZoom() {
+    if (const auto why = unusable()) {
+        return ignored(*why);
+    }
     const QSettings settings = programSettings();
     if (settings.status() != QSettings::NoError) {
-        return ignored(settings, "the settings cannot be read");
+        return ignored("the settings cannot be read");
     }
-    const QVariant saved = settings.value(QLatin1String(ZoomKey));
-    if (!saved.isValid()) {
+    const std::optional<QVariant> saved = quietValue(settings, zoomKey());
+    if (!saved) {
         return zoom::Smallest;
     }
     bool isNumber = false;
-    const int percent = saved.toString().toInt(&isNumber);
+    const int percent = saved->toString().toInt(&isNumber);
     if (!isNumber || !zoom::isValid(percent)) {
-        return ignored(settings, "the saved zoom '" + saved.toString().toStdString() +
-                                     "' is not a percentage from 100 to 300");
+        const std::string held = heldText(settings).value_or(saved->toString().toStdString());
+        return ignored("the saved zoom '" + held + "' is not a percentage from 100 to 300");
     }
     return percent;
 }
 
-void saveZoom(int percent) {
+Expected<int> saveZoom(int percent) {
+    if (const auto why = unusable()) {
+        return Failure{visibleText(std::string(program::Name) + ": " + *why + " in " +
+                                   settingsPlace().toStdString() +
+                                   ", so the zoom is not kept for the next start")};
+    }
     QSettings settings = programSettings();
-    settings.setValue(QLatin1String(ZoomKey), percent);
+    settings.setValue(zoomKey(), percent);
+    settings.sync();
+    if (settings.status() != QSettings::NoError) {
+        return Failure{visibleText(std::string(program::Name) + ": the zoom cannot be kept in " +
+                                   settings.fileName().toStdString() + " for the next start")};
+    }
+    return percent;
 }
 
-int startZoom(std::optional<int> commandLineZoom) {
+int ZoomSetting::startZoom(std::optional<int> commandLineZoom) const {
     if (commandLineZoom) {
         return *commandLineZoom;
     }
@@ -60,6 +167,14 @@ int startZoom(std::optional<int> commandLineZoom) {
         return zoom::Smallest;
     }
     return *saved;
+}
+
+void ZoomSetting::save(int percent) {
+    const Expected<int> saved = saveZoom(percent);
+    if (!saved && !toldSaveFailure_) {
+        (void)writeAll(Stream::Error, saved.error() + "\n");
+        toldSaveFailure_ = true;
+    }
 }
 
 } // namespace velmora

@@ -40,28 +40,28 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         input = end == std::string_view::npos ? std::string_view() : input.substr(end + 1);
     }
 
-    const ReadValue<PairEntry> start = readStartPair(values[0]);
-    if (start.value) {
-        const GeneratorPair pair = start.value->pair;
+    const Expected<PairEntry> start = readStartPair(values[0]);
+    if (start) {
+        const GeneratorPair pair = start->pair;
         check(pair.x >= 2 && pair.x <= MaxX && pair.y >= 1 && pair.y < pair.x);
     } else {
-        checkMessage(start.error);
+        checkMessage(start.error());
     }
-    const ReadValue<long long> pages = readPageCount(values[1]);
-    if (pages.value) {
-        check(*pages.value >= 1 || *pages.value == PrintRequest::AllPages);
+    const Expected<long long> pages = readPageCount(values[1]);
+    if (pages) {
+        check(*pages >= 1 || *pages == PrintRequest::AllPages);
     } else {
-        checkMessage(pages.error);
+        checkMessage(pages.error());
     }
-    const ReadValue<std::uint32_t> side = readSide(values[2]);
-    if (side.value) {
-        check(*side.value >= 1 && *side.value <= LargestSide);
-        const SideMatches found = triplesWithSide(*side.value);
+    const Expected<std::uint32_t> side = readSide(values[2]);
+    if (side) {
+        check(*side >= 1 && *side <= LargestSide);
+        const SideMatches found = triplesWithSide(*side);
         for (const TripleRow& row : found.rows) {
-            check(row.a == *side.value || row.b == *side.value || row.c == *side.value);
+            check(row.a == *side || row.b == *side || row.c == *side);
         }
     } else {
-        checkMessage(side.error);
+        checkMessage(side.error());
     }
     return 0;
 }
