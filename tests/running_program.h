@@ -75,6 +75,12 @@ struct Program {
     QImage tablePicture() { return table()->grab().toImage(); }
 };
 
+// For a test's init(): nothing the window does may make Qt warn (the offscreen platform's own
+// notes that it cannot raise or grab a window aside).
+inline void failOnAnyWarning() {
+    QTest::failOnWarning(QRegularExpression(QStringLiteral("^(?!This plugin does not support )")));
+}
+
 // What a modal message box showed before it was closed.
 struct SeenMessageBox {
     QString title;

@@ -47,10 +47,8 @@ void WindowKeysTest::initTestCase() {
     setUpApplication();
 }
 
-// Nothing the window does may make Qt warn (the offscreen platform's own notes that it cannot
-// raise or grab a window aside).
 void WindowKeysTest::init() {
-    QTest::failOnWarning(QRegularExpression(QStringLiteral("^(?!This plugin does not support )")));
+    velmora::testing::failOnAnyWarning();
 }
 
 void WindowKeysTest::keyFilter_data() {

@@ -99,10 +99,8 @@ void WindowLayoutTest::initTestCase() {
     setUpApplication();
 }
 
-// Nothing the window does may make Qt warn (the offscreen platform's own notes that it cannot
-// raise or grab a window aside).
 void WindowLayoutTest::init() {
-    QTest::failOnWarning(QRegularExpression(QStringLiteral("^(?!This plugin does not support )")));
+    velmora::testing::failOnAnyWarning();
 }
 
 void WindowLayoutTest::startsWithDefaultPairMessageFormulasAndEmptyGrid() {

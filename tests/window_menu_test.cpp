@@ -39,10 +39,8 @@ void WindowMenuTest::initTestCase() {
     setUpApplication();
 }
 
-// Nothing the window does may make Qt warn (the offscreen platform's own notes that it cannot
-// raise or grab a window aside).
 void WindowMenuTest::init() {
-    QTest::failOnWarning(QRegularExpression(QStringLiteral("^(?!This plugin does not support )")));
+    velmora::testing::failOnAnyWarning();
 }
 
 void WindowMenuTest::copyPageFromTheTablesMenu_data() {

@@ -64,10 +64,8 @@ void WindowPagingTest::initTestCase() {
     setUpApplication();
 }
 
-// Nothing the window does may make Qt warn (the offscreen platform's own notes that it cannot
-// raise or grab a window aside).
 void WindowPagingTest::init() {
-    QTest::failOnWarning(QRegularExpression(QStringLiteral("^(?!This plugin does not support )")));
+    velmora::testing::failOnAnyWarning();
 }
 
 void WindowPagingTest::goWritesTheFirstPageIntoTheRightCells() {

@@ -49,10 +49,8 @@ void ZoomTest::initTestCase() {
     QCOMPARE(QGuiApplication::primaryScreen()->size(), QSize(3840, 2100));
 }
 
-// Nothing the window does may make Qt warn (the offscreen platform's own notes that it cannot
-// raise or grab a window aside).
 void ZoomTest::init() {
-    QTest::failOnWarning(QRegularExpression(QStringLiteral("^(?!This plugin does not support )")));
+    velmora::testing::failOnAnyWarning();
 }
 
 void ZoomTest::keysStepThroughTheZooms_data() {
