@@ -286,7 +286,8 @@ TEST_P(SideCountMessages, AgreeInNumber) {
     const SideCountCase& c = GetParam();
     std::string said = sideCountMessage(c.inRange, 65, c.beyond > 0);
     if (c.beyond > 0) {
-        said += "\n" + beyondRangeMessage(c.beyond, 65);
+        said += '\n';
+        said += beyondRangeMessage(c.beyond, 65);
     }
     EXPECT_EQ(said, c.said);
 }
