@@ -16,8 +16,8 @@ struct PrintRequest {
 };
 
 // --from X,Y: the texts on either side of the first comma (blanks next to it left out) go through
-// readPair, as the boxes' texts do, so that a pair out of range is corrected and text that is not a number gets the
-// error box's message.
+// readPair, as the boxes' texts do, so that a pair out of range is corrected and text that is not a
+// number gets the error box's message.
 [[nodiscard]] Expected<PairEntry> readStartPair(std::string_view value);
 
 // --pages N|all: N is one or more ASCII digits, at least 1.
