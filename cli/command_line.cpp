@@ -9,6 +9,7 @@
 #include "search/messages.h"
 #include "search/side_search.h"
 #include "system/arguments.h"
+#include "system/error_lines.h"
 #include "system/output.h"
 #include "system/program_identity.h"
 
@@ -24,18 +25,8 @@ namespace {
 
 constexpr int UsageError = 2;
 
-QString qtText(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-// Every message is one inert line, whatever an argument held (see visibleText).
-void printError(std::string_view text) {
-    (void)writeAll(Stream::Error,
-                   visibleText(std::string(program::Name) + ": " + std::string(text)) + "\n");
-}
-
 int usageError(std::string_view text) {
-    printError(text);
+    printErrorLine(programMessage(text));
     return UsageError;
 }
 
@@ -49,7 +40,8 @@ CommandLineOutcome finished(int exitStatus) {
 int printInformation(const QString& text, const char* what) {
     const WriteResult result = writeAll(Stream::Output, text.toStdString());
     if (result.outcome == WriteResult::Outcome::Failed) {
-        printError(std::string("cannot write the ") + what + ": " + result.reason);
+        printErrorLine(
+            programMessage(std::string("cannot write the ") + what + ": " + result.reason));
         return 1;
     }
     return 0;
@@ -120,8 +112,8 @@ void addQtWindowOptions(QCommandLineParser& parser) {
 }
 
 QString helpText(const QCommandLineParser& parser) {
-    QString text =
-        parser.helpText().replace(QStringLiteral("<executable_name>"), qtText(program::Name));
+    QString text = parser.helpText().replace(QStringLiteral("<executable_name>"),
+                                             QString::fromStdString(std::string(program::Name)));
     if (parser.isSet(QStringLiteral("help-all"))) {
         QStringList names;
         for (const char* name : qt_window_options::WithValue) {
@@ -230,9 +222,10 @@ CommandLineOutcome runCommandLine(int argc, char** argv) {
         return finished(printInformation(helpText(parser), "help"));
     }
     if (parser.isSet(options.version)) {
-        return finished(printInformation(
-            qtText(std::string(program::Name) + " " + std::string(program::Version) + "\n"),
-            "version"));
+        return finished(
+            printInformation(QString::fromStdString(std::string(program::Name) + " " +
+                                                    std::string(program::Version) + "\n"),
+                             "version"));
     }
     if (!parser.positionalArguments().isEmpty()) {
         return finished(usageError(withHelpHint(

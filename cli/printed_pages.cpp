@@ -3,8 +3,8 @@
 #include "search/messages.h"
 #include "search/page_run.h"
 #include "search/side_search.h"
+#include "system/error_lines.h"
 #include "system/output.h"
-#include "system/program_identity.h"
 #include "table/row_text.h"
 
 #include <span>
@@ -20,15 +20,6 @@ constexpr std::size_t BlockSize = 1 << 18;
 
 std::string pairText(GeneratorPair pair) {
     return std::to_string(pair.x) + "," + std::to_string(pair.y);
-}
-
-void note(const std::string& line) {
-    (void)writeAll(Stream::Error, visibleText(line) + "\n");
-}
-
-// A note about this run, which names the program as its errors do.
-void programNote(const std::string& line) {
-    note(std::string(program::Name) + ": " + line);
 }
 
 // Lines gathered into large blocks before they are written.
@@ -61,7 +52,7 @@ public:
         if (result_.outcome == WriteResult::Outcome::ReaderGone) {
             return 0;
         }
-        programNote("cannot write the pages: " + result_.reason);
+        printErrorLine(programMessage("cannot write the pages: " + result_.reason));
         return 1;
     }
 
@@ -76,7 +67,8 @@ private:
 int printPages(const PrintRequest& request) {
     ignoreBrokenPipe();
     if (request.start.corrected) {
-        programNote("the pair was corrected: the pages start at " + pairText(request.start.pair));
+        printErrorLine(programMessage("the pair was corrected: the pages start at " +
+                                      pairText(request.start.pair)));
     }
 
     PageWriter writer;
@@ -97,9 +89,9 @@ int printPages(const PrintRequest& request) {
         return writer.failureStatus();
     }
     // What the message line would show, and where --from would go on.
-    note(page.end == PageEnd::LimitReached
-             ? std::string(LimitReachedMessage)
-             : std::string(PageFullMessage) + " next: " + pairText(page.next));
+    printErrorLine(page.end == PageEnd::LimitReached
+                       ? std::string(LimitReachedMessage)
+                       : std::string(PageFullMessage) + " next: " + pairText(page.next));
     return 0;
 }
 
@@ -110,9 +102,9 @@ int printTriplesWithSide(std::uint32_t side) {
     if (!(writer.add(matches.rows) && writer.flush())) {
         return writer.failureStatus();
     }
-    note(sideCountMessage(matches.rows.size(), side, matches.beyondRange > 0));
+    printErrorLine(sideCountMessage(matches.rows.size(), side, matches.beyondRange > 0));
     if (matches.beyondRange > 0) {
-        note(beyondRangeMessage(matches.beyondRange, side));
+        printErrorLine(beyondRangeMessage(matches.beyondRange, side));
     }
     return 0;
 }

@@ -1,7 +1,6 @@
 #include "window/application_setup.h"
 
-#include "search/messages.h"
-#include "system/output.h"
+#include "system/error_lines.h"
 #include "system/program_identity.h"
 #include "window/qt_text.h"
 #include "window/window_accessible.h"
@@ -23,15 +22,11 @@ namespace {
 constexpr char NeedsDesktop[] =
     "this program needs a graphical desktop, and no X11 or Wayland display could be opened";
 
-// Lines on standard error, made visible as every message is (Qt's messages quote arguments).
+// Qt's messages, a line at a time (they quote arguments, so each line is made visible).
 void printLines(const QString& text) {
     for (const QString& line : text.split(u'\n')) {
-        (void)writeAll(Stream::Error, visibleText(line.toStdString()) + "\n");
+        printErrorLine(line.toStdString());
     }
-}
-
-void printProgramLine(const std::string& line) {
-    printLines(QString::fromStdString(std::string(program::Name) + ": " + line));
 }
 
 // On X11 and Wayland desktops a display is named in the environment; Windows and macOS always
@@ -79,9 +74,9 @@ void startupMessageHandler(QtMsgType type, const QMessageLogContext& context,
         return;
     }
     if (log.displayUnreachable) {
-        printProgramLine(NeedsDesktop);
+        printErrorLine(programMessage(NeedsDesktop));
     } else {
-        printProgramLine("the Qt platform could not be started; Qt says:");
+        printErrorLine(programMessage("the Qt platform could not be started; Qt says:"));
         for (const QString& said : std::as_const(log.messages)) {
             printLines(said);
         }
@@ -93,7 +88,7 @@ void startupMessageHandler(QtMsgType type, const QMessageLogContext& context,
 
 std::unique_ptr<QApplication> startApplication(int& argc, char** argv) {
     if (!displaySet()) {
-        printProgramLine(NeedsDesktop);
+        printErrorLine(programMessage(NeedsDesktop));
         return nullptr;
     }
     const QtMessageHandler defaultHandler = qInstallMessageHandler(startupMessageHandler);

@@ -87,11 +87,12 @@ FindSideDialog::FindSideDialog(QWidget* parent) : QDialog(parent) {
 void FindSideDialog::onSideChanged() {
     matches_->setRowCount(0);
     const Expected<std::uint32_t> side = readSide(sideBox_->text().toStdString());
-    found_ = side ? triplesWithSide(*side) : SideMatches{};
     if (!side) {
+        found_ = {};
         summary_->setText(qtText(SideRangeHint).arg(LargestSide));
         return;
     }
+    found_ = triplesWithSide(*side);
     matches_->setRowCount(static_cast<int>(found_.rows.size()));
     for (int row = 0; row < matches_->rowCount(); ++row) {
         const RowTexts cells = formatRow(found_.rows[static_cast<std::size_t>(row)]);

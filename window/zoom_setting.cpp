@@ -1,7 +1,6 @@
 #include "window/zoom_setting.h"
 
-#include "search/messages.h"
-#include "system/output.h"
+#include "system/error_lines.h"
 #include "system/program_identity.h"
 #include "table/zoom.h"
 #include "window/qt_text.h"
@@ -97,9 +96,13 @@ QString zoomKey() {
     return QLatin1String(ZoomGroup) + u'/' + QLatin1String(ZoomName);
 }
 
+// A complaint about the settings: what is wrong, where, and what comes of it.
+Failure complaint(const std::string& what, const std::string& outcome) {
+    return {programMessage(what + " in " + settingsPlace().toStdString() + outcome)};
+}
+
 Failure ignored(const std::string& why) {
-    return {visibleText(std::string(program::Name) + ": " + why + " in " +
-                        settingsPlace().toStdString() + "; the window opens at 100 %")};
+    return complaint(why, "; the window opens at 100 %");
 }
 
 // Qt says so itself when a stored value has a type it does not know; the complaint quotes the
@@ -143,16 +146,13 @@ Expected<int> savedZoom() {
 
 Expected<int> saveZoom(int percent) {
     if (const auto why = unusable()) {
-        return Failure{visibleText(std::string(program::Name) + ": " + *why + " in " +
-                                   settingsPlace().toStdString() +
-                                   ", so the zoom is not kept for the next start")};
+        return complaint(*why, ", so the zoom is not kept for the next start");
     }
     QSettings settings = programSettings();
     settings.setValue(zoomKey(), percent);
     settings.sync();
     if (settings.status() != QSettings::NoError) {
-        return Failure{visibleText(std::string(program::Name) + ": the zoom cannot be kept in " +
-                                   settings.fileName().toStdString() + " for the next start")};
+        return complaint("the zoom cannot be kept", " for the next start");
     }
     return percent;
 }
@@ -163,7 +163,7 @@ int ZoomSetting::startZoom(std::optional<int> commandLineZoom) const {
     }
     const Expected<int> saved = savedZoom();
     if (!saved) {
-        (void)writeAll(Stream::Error, saved.error() + "\n");
+        printErrorLine(saved.error());
         return zoom::Smallest;
     }
     return *saved;
@@ -172,7 +172,7 @@ int ZoomSetting::startZoom(std::optional<int> commandLineZoom) const {
 void ZoomSetting::save(int percent) {
     const Expected<int> saved = saveZoom(percent);
     if (!saved && !toldSaveFailure_) {
-        (void)writeAll(Stream::Error, saved.error() + "\n");
+        printErrorLine(saved.error());
         toldSaveFailure_ = true;
     }
 }
