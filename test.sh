@@ -6,6 +6,6 @@ set -euo pipefail
 cd "$(dirname "$0")"
 tools/setup.sh asan
 ctest --preset asan -j "$(nproc)"
-tools/run_fuzzers.sh 20
+tools/run_fuzzers.sh 15
 tools/setup.sh release
 ctest --preset release

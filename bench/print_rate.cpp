@@ -1,8 +1,9 @@
-// Triples per second of `velmora --print --pages all > /dev/null`: every page up to the limit,
-// formatted and written as the program does it; and the same printing loop run in this process,
-// which never touches Qt, beside it. A program much slower than this process has picked up a
-// slowdown from the code it runs before printing (see clearUpperVectorState). Prints two rows of
-// the benchmark table.
+// Triples per second of `velmora --print --pages all > /dev/null` (every page up to the limit,
+// formatted and written as the program does it) on all cores and on one, beside `cat` of the
+// same bytes to /dev/null; and the same printing run in this process, which never touches Qt. A
+// program much slower than this process has picked up a slowdown from the code it runs before
+// printing (see clearUpperVectorState). Each figure is the median of five runs taken in turns.
+// Prints four rows of the benchmark table.
 // Usage: print_rate VELMORA
 
 #include "bench/table_row.h"
@@ -11,27 +12,40 @@
 #include "search/primitive_pair.h"
 
 #include <algorithm>
+#include <array>
 #include <chrono>
+#include <cstdlib>
 #include <fcntl.h>
+#include <sched.h>
 #include <spawn.h>
+#include <string>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <vector>
 
 extern char** environ;
 
 namespace {
 
-// Runs the program once with its output thrown away; returns the seconds, or a negative number.
-double timedRun(const char* program) {
+constexpr std::size_t Runs = 5;
+
+// Runs a program with its standard output sent to `output`; returns the seconds, or a negative
+// number when it failed.
+double timedRun(const std::vector<std::string>& command, const char* output) {
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, output, O_WRONLY | O_CREAT | O_TRUNC,
+                                     0600);
     posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-    char* const arguments[] = {const_cast<char*>(program), const_cast<char*>("--print"),
-                               const_cast<char*>("--pages"), const_cast<char*>("all"), nullptr};
+    std::vector<char*> arguments;
+    for (const std::string& argument : command) {
+        arguments.push_back(const_cast<char*>(argument.c_str()));
+    }
+    arguments.push_back(nullptr);
     const auto start = std::chrono::steady_clock::now();
     pid_t child = 0;
-    const int spawned = posix_spawn(&child, program, &actions, nullptr, arguments, environ);
+    const int spawned =
+        posix_spawn(&child, command[0].c_str(), &actions, nullptr, arguments.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
     int status = 0;
     if (spawned != 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status) ||
@@ -62,6 +76,31 @@ double timedPrintingHere() {
     return status == 0 ? seconds : -1.0;
 }
 
+// Runs `action` with this process, and so the programs it starts, kept to the first CPU it may
+// use.
+template <typename Action> double onOneCore(Action action) {
+    cpu_set_t all;
+    CPU_ZERO(&all);
+    sched_getaffinity(0, sizeof all, &all);
+    cpu_set_t one;
+    CPU_ZERO(&one);
+    for (std::size_t cpu = 0; cpu < CPU_SETSIZE; ++cpu) {
+        if (CPU_ISSET(cpu, &all)) {
+            CPU_SET(cpu, &one);
+            break;
+        }
+    }
+    sched_setaffinity(0, sizeof one, &one);
+    const double seconds = action();
+    sched_setaffinity(0, sizeof all, &all);
+    return seconds;
+}
+
+double median(std::array<double, Runs> values) {
+    std::sort(values.begin(), values.end());
+    return values[Runs / 2];
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -74,28 +113,55 @@ int main(int argc, char* argv[]) {
          pair = velmora::nextPair(pair)) {
         triples += velmora::isPrimitivePair(pair.x, pair.y) ? 1 : 0;
     }
-    // The fastest of a few runs of each, taken in turns, which is the least disturbed by the
-    // rest of the machine.
-    double best = 1e9;
-    double bestHere = 1e9;
-    for (int round = 0; round < 3; ++round) {
-        const double seconds = timedRun(argv[1]);
-        const double secondsHere = timedPrintingHere();
-        if (seconds < 0 || secondsHere < 0) {
+    const std::vector<std::string> printAll{argv[1], "--print", "--pages", "all"};
+    std::string pagesFile = (std::getenv("TMPDIR") ? std::getenv("TMPDIR") : "/tmp");
+    pagesFile += "/velmora-pages-XXXXXX";
+    const int made = ::mkstemp(pagesFile.data());
+    if (made < 0 || timedRun(printAll, pagesFile.c_str()) < 0) {
+        std::fputs("print_rate: cannot write the pages to a file\n", stderr);
+        return 1;
+    }
+    ::close(made);
+    const std::vector<std::string> catPages{"/bin/cat", pagesFile};
+
+    std::array<double, Runs> allCores{};
+    std::array<double, Runs> oneCore{};
+    std::array<double, Runs> cat{};
+    std::array<double, Runs> here{};
+    for (std::size_t run = 0; run < Runs; ++run) {
+        allCores[run] = timedRun(printAll, "/dev/null");
+        oneCore[run] = onOneCore([&printAll] { return timedRun(printAll, "/dev/null"); });
+        cat[run] = timedRun(catPages, "/dev/null");
+        here[run] = timedPrintingHere();
+    }
+    ::unlink(pagesFile.c_str());
+    for (const auto* runs : {&allCores, &oneCore, &cat, &here}) {
+        if (std::any_of(runs->begin(), runs->end(), [](double seconds) { return seconds < 0; })) {
             std::fputs("print_rate: printing failed\n", stderr);
             return 1;
         }
-        best = std::min(best, seconds);
-        bestHere = std::min(bestHere, secondsHere);
     }
-    constexpr double GoalPerSecond = 1e7;
+
+    const double rate = static_cast<double>(triples) / median(allCores);
+    const double rateOneCore = static_cast<double>(triples) / median(oneCore);
+    const double rateHere = static_cast<double>(triples) / median(here);
+    const double catRatio = median(allCores) / median(cat);
+    constexpr double GoalPerSecond = 4e7;
+    constexpr double GoalPerSecondOneCore = 2e7;
+    constexpr double GoalCatRatio = 2.0;
     constexpr double GoalRatio = 0.9;
-    const double rate = static_cast<double>(triples) / best;
-    const double rateHere = static_cast<double>(triples) / bestHere;
     using velmora::bench::format;
-    velmora::bench::printRow("Printed pages, all triples to /dev/null",
-                             format("%.3g triples/s (%lld in %.2f s)", rate, triples, best),
-                             ">= 1e7 triples/s", rate >= GoalPerSecond);
+    velmora::bench::printRow(
+        format("Printed pages, all triples, %ld cores", sysconf(_SC_NPROCESSORS_ONLN)),
+        format("%.3g triples/s (%lld in %.2f s)", rate, triples, median(allCores)),
+        ">= 4e7 triples/s", rate >= GoalPerSecond);
+    velmora::bench::printRow("Printed pages, all triples, one core",
+                             format("%.3g triples/s (%.2f s)", rateOneCore, median(oneCore)),
+                             ">= 2e7 triples/s", rateOneCore >= GoalPerSecondOneCore);
+    velmora::bench::printRow(
+        "Printed pages vs cat of the same bytes",
+        format("%.1fx (%.2f s vs %.2f s)", catRatio, median(allCores), median(cat)),
+        "<= 2x (stretch)", catRatio <= GoalCatRatio);
     velmora::bench::printRow(
         "Printed pages, velmora vs a process without Qt",
         format("%.2f (%.3g vs %.3g triples/s)", rate / rateHere, rate, rateHere), ">= 0.9",

@@ -14,37 +14,25 @@
 #include "system/program_identity.h"
 
 #include <QCommandLineParser>
+#include <QStringDecoder>
 #include <QStringList>
 #include <optional>
 #include <string>
-#include <string_view>
+#include <type_traits>
+#include <utility>
+#include <variant>
 
 namespace velmora {
 
 namespace {
 
-constexpr int UsageError = 2;
+constexpr int UsageErrorStatus = 2;
 
-int usageError(std::string_view text) {
-    printErrorLine(programMessage(text));
-    return UsageError;
-}
-
-CommandLineOutcome finished(int exitStatus) {
-    CommandLineOutcome outcome;
-    outcome.exitStatus = exitStatus;
-    return outcome;
-}
-
-// Help and version go to standard output; a failure to write them is an error like any other.
-int printInformation(const QString& text, const char* what) {
-    const WriteResult result = writeAll(Stream::Output, text.toStdString());
-    if (result.outcome == WriteResult::Outcome::Failed) {
-        printErrorLine(
-            programMessage(std::string("cannot write the ") + what + ": " + result.reason));
-        return 1;
-    }
-    return 0;
+// An argument as Qt text. Qt's plain conversion drops a byte order mark at the start, which would
+// let a value through with an invisible character before it.
+QString argumentText(const std::string& argument) {
+    QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom);
+    return decoder(QByteArrayView(argument.data(), static_cast<qsizetype>(argument.size())));
 }
 
 // The program's own options.
@@ -135,10 +123,13 @@ std::optional<std::string> unshowableQtOptionValue(const QCommandLineParser& par
         for (const QString& value : parser.values(QLatin1String(name))) {
             const std::string text = value.toStdString();
             if (visibleText(text) != text) {
-                return "-" + std::string(name) +
-                       " takes a value without control or invisible "
-                       "characters: '" +
-                       text + "'";
+                // Built up by appending: GCC 12 warns falsely (-Wrestrict) about "-" + string.
+                std::string refusal = "-";
+                refusal += name;
+                refusal += " takes a value without control or invisible characters: '";
+                refusal += text;
+                refusal += "'";
+                return refusal;
             }
         }
     }
@@ -146,67 +137,103 @@ std::optional<std::string> unshowableQtOptionValue(const QCommandLineParser& par
 }
 
 // Without --print: how the window opens.
-CommandLineOutcome readWindowOptions(const QCommandLineParser& parser, const Options& options) {
+CommandLineRequest readWindowOptions(const QCommandLineParser& parser, const Options& options) {
     if (parser.isSet(options.from) || parser.isSet(options.pages)) {
-        return finished(usageError(withHelpHint("--from and --pages go with --print")));
+        return UsageError{withHelpHint("--from and --pages go with --print")};
     }
     // Qt reads its own options again and quotes them in its messages: refuse what it would
     // pass on raw to a terminal.
     if (const auto refused = unshowableQtOptionValue(parser)) {
-        return finished(usageError(withHelpHint(*refused)));
+        return UsageError{withHelpHint(*refused)};
     }
-    CommandLineOutcome window;
+    OpenWindow window;
     if (parser.isSet(options.zoom)) {
         const Expected<int> percent = readZoomPercent(parser.value(options.zoom).toStdString());
         if (!percent) {
-            return finished(usageError(percent.error()));
+            return UsageError{percent.error()};
         }
         window.zoomPercent = *percent;
     }
     return window;
 }
 
-// With --print: the triples with a side, or the pages asked for. Returns the exit status.
-int printRequested(const QCommandLineParser& parser, const Options& options) {
+// With --print: the triples with a side, or the pages asked for.
+CommandLineRequest readPrintOptions(const QCommandLineParser& parser, const Options& options) {
     if (parser.isSet(options.zoom)) {
-        return usageError(withHelpHint("--zoom is for the window, not --print"));
+        return UsageError{withHelpHint("--zoom is for the window, not --print")};
     }
     if (parser.isSet(options.side)) {
         if (parser.isSet(options.from) || parser.isSet(options.pages)) {
-            return usageError(
-                withHelpHint("--side lists triples, not pages: it takes no --from or --pages"));
+            return UsageError{
+                withHelpHint("--side lists triples, not pages: it takes no --from or --pages")};
         }
         const Expected<std::uint32_t> side = readSide(parser.value(options.side).toStdString());
         if (!side) {
-            return usageError(withHelpHint("--side takes " + side.error()));
+            return UsageError{withHelpHint("--side takes " + side.error())};
         }
-        return printTriplesWithSide(*side);
+        return PrintSide{*side};
     }
 
     PrintRequest request;
     if (parser.isSet(options.from)) {
         const Expected<PairEntry> start = readStartPair(parser.value(options.from).toStdString());
         if (!start) {
-            return usageError(start.error());
+            return UsageError{start.error()};
         }
         request.start = *start;
     }
     if (parser.isSet(options.pages)) {
         const Expected<long long> count = readPageCount(parser.value(options.pages).toStdString());
         if (!count) {
-            return usageError(count.error());
+            return UsageError{count.error()};
         }
         request.pages = *count;
     }
-    return printPages(request);
+    return request;
+}
+
+// Help and version go to standard output; a failure to write them is an error like any other.
+int showInformation(const ShowInformation& information) {
+    const WriteResult result = writeAll(Stream::Output, information.text);
+    if (result.outcome == WriteResult::Outcome::Failed) {
+        printErrorLine(
+            programMessage("cannot write the " + information.what + ": " + result.reason));
+        return 1;
+    }
+    return 0;
+}
+
+// The exit status of a request that ends the program, or nothing for the window.
+std::optional<int> carryOut(const CommandLineRequest& request) {
+    return std::visit(
+        [](const auto& what) -> std::optional<int> {
+            using Request = std::decay_t<decltype(what)>;
+            if constexpr (std::is_same_v<Request, UsageError>) {
+                printErrorLine(programMessage(what.message));
+                return UsageErrorStatus;
+            } else if constexpr (std::is_same_v<Request, ShowInformation>) {
+                return showInformation(what);
+            } else if constexpr (std::is_same_v<Request, PrintSide>) {
+                return printTriplesWithSide(what.side);
+            } else if constexpr (std::is_same_v<Request, PrintRequest>) {
+                return printPages(what);
+            } else {
+                return std::nullopt;
+            }
+        },
+        request);
 }
 
 } // namespace
 
-CommandLineOutcome runCommandLine(int argc, char** argv) {
-    QStringList arguments;
-    for (const std::string& argument : programArguments(argc, argv)) {
-        arguments.append(QString::fromStdString(argument));
+CommandLineRequest readCommandLine(const std::vector<std::string>& arguments) {
+    QStringList texts;
+    for (const std::string& argument : arguments) {
+        // Qt would turn the bytes into U+FFFD and quote something else than was given.
+        if (!isUtf8(argument)) {
+            return UsageError{withHelpHint("an argument is not UTF-8 text: '" + argument + "'")};
+        }
+        texts.append(argumentText(argument));
     }
 
     QCommandLineParser parser;
@@ -215,27 +242,35 @@ CommandLineOutcome runCommandLine(int argc, char** argv) {
     const Options options = addOptions(parser);
     addQtWindowOptions(parser);
 
-    if (!parser.parse(arguments)) {
-        return finished(usageError(withHelpHint(parser.errorText().toStdString())));
+    if (!parser.parse(texts)) {
+        return UsageError{withHelpHint(parser.errorText().toStdString())};
     }
     if (parser.isSet(options.help) || parser.isSet(QStringLiteral("help-all"))) {
-        return finished(printInformation(helpText(parser), "help"));
+        return ShowInformation{helpText(parser).toStdString(), "help"};
     }
     if (parser.isSet(options.version)) {
-        return finished(
-            printInformation(QString::fromStdString(std::string(program::Name) + " " +
-                                                    std::string(program::Version) + "\n"),
-                             "version"));
+        return ShowInformation{
+            std::string(program::Name) + " " + std::string(program::Version) + "\n", "version"};
     }
     if (!parser.positionalArguments().isEmpty()) {
-        return finished(usageError(withHelpHint(
-            "unexpected argument '" + parser.positionalArguments().front().toStdString() + "'")));
+        return UsageError{withHelpHint("unexpected argument '" +
+                                       parser.positionalArguments().front().toStdString() + "'")};
     }
     // --side prints on its own: it has no meaning for the window.
     if (!parser.isSet(options.print) && !parser.isSet(options.side)) {
         return readWindowOptions(parser, options);
     }
-    return finished(printRequested(parser, options));
+    return readPrintOptions(parser, options);
+}
+
+CommandLineOutcome runCommandLine(int argc, char** argv) {
+    const CommandLineRequest request = readCommandLine(programArguments(argc, argv));
+    CommandLineOutcome outcome;
+    outcome.exitStatus = carryOut(request);
+    if (const auto* window = std::get_if<OpenWindow>(&request)) {
+        outcome.zoomPercent = window->zoomPercent;
+    }
+    return outcome;
 }
 
 } // namespace velmora

@@ -1,20 +1,47 @@
 #pragma once
 
+#include "cli/print_options.h"
+
+#include <cstdint>
 #include <optional>
+#include <string>
+#include <variant>
+#include <vector>
 
 namespace velmora {
 
-// What the command line asks of the program: an exit status when it is done (--help, --version,
-// --print, a usage error), or else how to open the window.
+// What the command line can ask for, read without carrying anything out.
+struct UsageError {
+    std::string message; // one line, without the program's name
+};
+struct ShowInformation { // --help or --version, for standard output
+    std::string text;
+    std::string what; // "help" or "version", for a message when it cannot be written
+};
+struct PrintSide { // --side N
+    std::uint32_t side = 0;
+};
+struct OpenWindow {
+    std::optional<int> zoomPercent; // --zoom, for this start only
+};
+using CommandLineRequest =
+    std::variant<UsageError, ShowInformation, PrintRequest, PrintSide, OpenWindow>;
+
+// Reads the arguments (the program's name first, as UTF-8). An unknown option, a bad value or an
+// argument that is not UTF-8 is a usage error; Qt's own window options (-platform, -style, ...)
+// are let through for the window unless a value would show as something else in Qt's messages.
+[[nodiscard]] CommandLineRequest readCommandLine(const std::vector<std::string>& arguments);
+
+// What the program does after the command line: an exit status when it is done (--help,
+// --version, --print, a usage error), or else how to open the window.
 struct CommandLineOutcome {
     std::optional<int> exitStatus;
     std::optional<int> zoomPercent; // --zoom, for this start only
 };
 
-// Reads the command line before anything of the desktop is touched. --help and --version print
-// and end the program; --print prints pages to standard output instead of opening the window; an
-// unknown option or a bad value gets a one-line error. Qt's own window options (-platform,
-// -style, ...) are let through for the window.
+// Reads the command line and carries it out before anything of the desktop is touched: help and
+// version are printed, pages or the triples with a side go to standard output, a usage error is
+// one line on standard error.
 [[nodiscard]] CommandLineOutcome runCommandLine(int argc, char** argv);
 
 } // namespace velmora

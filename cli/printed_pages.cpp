@@ -1,66 +1,44 @@
 #include "cli/printed_pages.h"
 
+#include "cli/row_text_pipeline.h"
 #include "search/messages.h"
-#include "search/page_run.h"
+#include "search/pair_order.h"
 #include "search/side_search.h"
 #include "system/error_lines.h"
 #include "system/output.h"
 #include "table/row_text.h"
 
-#include <span>
+#include <limits>
+#include <optional>
 #include <string>
-#include <vector>
+#include <string_view>
 
 namespace velmora {
 
 namespace {
 
-// Large enough that writing costs little next to formatting, small enough to stay in the cache.
-constexpr std::size_t BlockSize = 1 << 18;
-
 std::string pairText(GeneratorPair pair) {
     return std::to_string(pair.x) + "," + std::to_string(pair.y);
 }
 
-// Lines gathered into large blocks before they are written.
-class PageWriter {
-public:
-    PageWriter() : block_(BlockSize + MaxRowTextLength) {}
-
-    // Adds the rows' lines; writes the block once it is full. False when writing failed.
-    bool add(std::span<const TripleRow> rows) {
-        for (const TripleRow& values : rows) {
-            char* const end = writeRow(block_.data() + used_, values, '\t');
-            // The last separator ends the line.
-            end[-1] = '\n';
-            used_ = static_cast<std::size_t>(end - block_.data());
-            if (used_ >= BlockSize && !flush()) {
-                return false;
-            }
-        }
-        return true;
+// The exit status after a failed write: 0 when the reader went away, else 1 with a note saying
+// why.
+int failureStatus(const WriteResult& result) {
+    if (result.outcome == WriteResult::Outcome::ReaderGone) {
+        return 0;
     }
+    printErrorLine(programMessage("cannot write the pages: " + result.reason));
+    return 1;
+}
 
-    bool flush() {
-        result_ = writeAll(Stream::Output, {block_.data(), used_});
-        used_ = 0;
-        return result_.outcome == WriteResult::Outcome::Written;
+// The first `rows` lines of text.
+std::string_view firstLines(std::string_view text, long long rows) {
+    std::size_t end = 0;
+    for (long long line = 0; line < rows; ++line) {
+        end = text.find('\n', end) + 1;
     }
-
-    // After a failed write: 0 when the reader went away, else 1 with a note saying why.
-    [[nodiscard]] int failureStatus() const {
-        if (result_.outcome == WriteResult::Outcome::ReaderGone) {
-            return 0;
-        }
-        printErrorLine(programMessage("cannot write the pages: " + result_.reason));
-        return 1;
-    }
-
-private:
-    std::vector<char> block_;
-    std::size_t used_ = 0;
-    WriteResult result_;
-};
+    return text.substr(0, end);
+}
 
 } // namespace
 
@@ -71,36 +49,58 @@ int printPages(const PrintRequest& request) {
                                       pairText(request.start.pair)));
     }
 
-    PageWriter writer;
-    GeneratorPair from = request.start.pair;
-    Page page;
-    bool written = true;
-    for (long long printed = 0;
-         written && (request.pages == PrintRequest::AllPages || printed < request.pages);
-         ++printed) {
-        page = runPage(from);
-        written = writer.add(page.rows());
-        from = page.next;
-        if (page.end == PageEnd::LimitReached) {
+    // N pages hold the first N * RowCount rows from the start on: each page starts where the
+    // last one stopped.
+    constexpr long long Unlimited = std::numeric_limits<long long>::max();
+    const long long rowLimit =
+        request.pages == PrintRequest::AllPages || request.pages > Unlimited / RowCount
+            ? Unlimited
+            : request.pages * RowCount;
+    RowTextPipeline rows(request.start.pair, rowLimit);
+    long long written = 0;
+    std::optional<GeneratorPair> lastRow;
+    while (written < rowLimit) {
+        std::optional<RowTextBlock> block = rows.next();
+        if (!block) {
             break;
         }
-    }
-    if (!(written && writer.flush())) {
-        return writer.failureStatus();
+        std::string_view text = block->text();
+        long long count = block->rowCount;
+        if (count > rowLimit - written) {
+            count = rowLimit - written;
+            text = firstLines(text, count);
+            lastRow = pairOfRow(block->first, count);
+        } else if (count > 0) {
+            lastRow = block->lastAccepted;
+        }
+        if (const WriteResult result = writeAll(Stream::Output, text);
+            result.outcome != WriteResult::Outcome::Written) {
+            return failureStatus(result);
+        }
+        written += count;
+        rows.giveBack(std::move(*block));
     }
     // What the message line would show, and where --from would go on.
-    printErrorLine(page.end == PageEnd::LimitReached
-                       ? std::string(LimitReachedMessage)
-                       : std::string(PageFullMessage) + " next: " + pairText(page.next));
+    const std::optional<GeneratorPair> next =
+        lastRow && nextPair(*lastRow).x <= MaxX ? std::optional(nextPair(*lastRow)) : std::nullopt;
+    printErrorLine(next ? std::string(PageFullMessage) + " next: " + pairText(*next)
+                        : std::string(LimitReachedMessage));
     return 0;
 }
 
 int printTriplesWithSide(std::uint32_t side) {
     ignoreBrokenPipe();
     const SideMatches matches = triplesWithSide(side);
-    PageWriter writer;
-    if (!(writer.add(matches.rows) && writer.flush())) {
-        return writer.failureStatus();
+    std::string text(matches.rows.size() * MaxRowTextLength, '\0');
+    char* out = text.data();
+    for (const TripleRow& row : matches.rows) {
+        out = writeRow(out, row, '\t');
+        out[-1] = '\n';
+    }
+    text.resize(static_cast<std::size_t>(out - text.data()));
+    if (const WriteResult result = writeAll(Stream::Output, text);
+        result.outcome != WriteResult::Outcome::Written) {
+        return failureStatus(result);
     }
     printErrorLine(sideCountMessage(matches.rows.size(), side, matches.beyondRange > 0));
     if (matches.beyondRange > 0) {

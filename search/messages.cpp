@@ -1,5 +1,7 @@
 #include "search/messages.h"
 
+#include "search/invisible_code_points.h"
+
 #include <algorithm>
 #include <array>
 #include <cstdint>
@@ -11,27 +13,13 @@ namespace velmora {
 
 namespace {
 
-struct CodePointRange {
-    char32_t first;
-    char32_t last;
-};
-
-// Characters that show nothing or change how the rest of a line is shown: controls (Cc), format
-// characters (Cf, Unicode 15) and the line and paragraph separators (Zl, Zp). Sorted.
-constexpr std::array<CodePointRange, 23> Invisible{{
-    {0x0000, 0x001F},   {0x007F, 0x009F},   {0x00AD, 0x00AD},   {0x0600, 0x0605},
-    {0x061C, 0x061C},   {0x06DD, 0x06DD},   {0x070F, 0x070F},   {0x0890, 0x0891},
-    {0x08E2, 0x08E2},   {0x180E, 0x180E},   {0x200B, 0x200F},   {0x2028, 0x202E},
-    {0x2060, 0x2064},   {0x2066, 0x206F},   {0xFEFF, 0xFEFF},   {0xFFF9, 0xFFFB},
-    {0x110BD, 0x110BD}, {0x110CD, 0x110CD}, {0x13430, 0x1343F}, {0x1BCA0, 0x1BCA3},
-    {0x1D173, 0x1D17A}, {0xE0001, 0xE0001}, {0xE0020, 0xE007F},
-}};
-
 bool isInvisible(char32_t codePoint) {
+    using invisible_code_points::Range;
+    using invisible_code_points::Ranges;
     const auto range = std::upper_bound(
-        Invisible.begin(), Invisible.end(), codePoint,
-        [](char32_t value, const CodePointRange& candidate) { return value < candidate.first; });
-    return range != Invisible.begin() && codePoint <= std::prev(range)->last;
+        Ranges.begin(), Ranges.end(), codePoint,
+        [](char32_t value, const Range& candidate) { return value < candidate.first; });
+    return range != Ranges.begin() && codePoint <= std::prev(range)->last;
 }
 
 // The code point that starts at text[0] and its length in bytes, or length 0 when the bytes there
@@ -116,6 +104,17 @@ std::string visibleText(std::string_view utf8) {
         utf8.remove_prefix(next.length);
     }
     return shown;
+}
+
+bool isUtf8(std::string_view text) {
+    while (!text.empty()) {
+        const std::size_t length = decodeUtf8(text).length;
+        if (length == 0) {
+            return false;
+        }
+        text.remove_prefix(length);
+    }
+    return true;
 }
 
 std::string sideCountMessage(std::size_t count, std::uint32_t side, bool moreBeyondRange) {

@@ -38,10 +38,14 @@ inline constexpr std::string_view LimitReachedMessage = "upper limit reached";
 
 // Text as the user can safely be shown it: characters that would show nothing, or change what
 // the rest of the line looks like, are replaced by a visible name: NUL by ␀, every other control
-// character, format character (zero-width and direction marks among them) and line or paragraph
-// separator by <U+XXXX>, and a byte that is not UTF-8 by <0xXX>. So a message stays one line
-// that reads as what was entered, in a box and on a terminal alike.
+// character, format character (zero-width and direction marks among them), line or paragraph
+// separator and every other character Unicode says to ignore when not shown (variation
+// selectors, Hangul fillers, ...) by <U+XXXX>, and a byte that is not UTF-8 by <0xXX>. So a
+// message stays one line that reads as what was entered, in a box and on a terminal alike.
 [[nodiscard]] std::string visibleText(std::string_view utf8);
+
+// Whether `text` is well-formed UTF-8 throughout.
+[[nodiscard]] bool isUtf8(std::string_view text);
 
 // The complete message for a box (or a command-line value) that does not hold a whole number.
 [[nodiscard]] std::string conversionErrorText(std::string_view boxText);

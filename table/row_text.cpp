@@ -1,9 +1,12 @@
 #include "table/row_text.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <system_error>
 
 namespace velmora {
@@ -24,32 +27,85 @@ double extendedPrecisionAngle(std::uint32_t a, std::uint32_t b) {
         std::atan(static_cast<long double>(a) / static_cast<long double>(b)));
 }
 
+// "00" to "99", for writing numbers two digits at a time.
+constexpr std::array<char, 200> DigitPairs = [] {
+    std::array<char, 200> pairs{};
+    for (std::size_t value = 0; value < 100; ++value) {
+        pairs[2 * value] = static_cast<char>('0' + value / 10);
+        pairs[2 * value + 1] = static_cast<char>('0' + value % 10);
+    }
+    return pairs;
+}();
+
+// The text after the whole degrees for each number of thousandths: ".125", ".12", ".1" or
+// nothing, trailing zeros dropped; padded to four characters so that it is copied in one move.
+struct FractionText {
+    std::array<char, 4> text{};
+    std::uint8_t length = 0;
+};
+constexpr std::array<FractionText, 1000> FractionTexts = [] {
+    std::array<FractionText, 1000> texts{};
+    for (std::size_t thousandths = 1; thousandths < 1000; ++thousandths) {
+        FractionText& fraction = texts[thousandths];
+        fraction.text = {'.', static_cast<char>('0' + thousandths / 100),
+                         static_cast<char>('0' + thousandths / 10 % 10),
+                         static_cast<char>('0' + thousandths % 10)};
+        fraction.length = thousandths % 10 != 0 ? 4 : thousandths % 100 != 0 ? 3 : 2;
+    }
+    return texts;
+}();
+
+char* writeTwoDigits(char* out, std::size_t value) {
+    std::memcpy(out, &DigitPairs[2 * value], 2);
+    return out + 2;
+}
+
 // Writes the angle's text of a row at out; returns the end.
 char* writeAngle(char* out, const TripleRow& values) {
     const double thousandths = values.angle * static_cast<double>(DegreesPerRadian) * 1000.0;
-    const double whole = std::floor(thousandths);
+    // An angle of legs a, b > 0 lies below 90 degrees; anything else is left to the exact path.
+    const bool inRange = thousandths >= 0.0 && thousandths <= 90000.0;
+    const auto whole = inRange ? static_cast<std::uint32_t>(thousandths) : 0u;
     const double fraction = thousandths - whole;
-    if (!(thousandths >= 0.0 && thousandths < 1e9) || std::abs(fraction - 0.5) < TieMargin) {
-        // An angle of legs a, b > 0 lies below 90 degrees: its text has at most six characters.
+    if (!inRange || std::abs(fraction - 0.5) < TieMargin) {
         const std::string text = formatAngle(extendedPrecisionAngle(values.a, values.b));
         return std::copy(text.begin(), text.end(), out);
     }
-    const auto rounded = static_cast<std::uint32_t>(whole) + (fraction > 0.5 ? 1u : 0u);
-    out = std::to_chars(out, out + 10, rounded / 1000).ptr;
-    const std::uint32_t rest = rounded % 1000;
-    if (rest != 0) {
-        *out++ = '.';
-        out[0] = static_cast<char>('0' + rest / 100);
-        out[1] = static_cast<char>('0' + rest / 10 % 10);
-        out[2] = static_cast<char>('0' + rest % 10);
-        // Trailing zeros are dropped; out has room for all three digits.
-        out += rest % 10 != 0 ? 3 : rest % 100 != 0 ? 2 : 1;
+    const std::uint32_t rounded = whole + (fraction > 0.5 ? 1u : 0u);
+    const std::uint32_t degrees = rounded / 1000;
+    if (degrees < 10) {
+        *out++ = static_cast<char>('0' + degrees);
+    } else {
+        out = writeTwoDigits(out, degrees);
     }
-    return out;
+    const FractionText& rest = FractionTexts[rounded % 1000];
+    std::memcpy(out, rest.text.data(), rest.text.size());
+    return out + rest.length;
 }
 
+constexpr std::array<std::uint32_t, 10> PowersOfTen{
+    1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000, 1000000000};
+
+// As std::to_chars, a little quicker for the numbers of a row: the length comes from the highest
+// bit, and the digits two at a time from the end.
 char* writeNumber(char* out, std::uint32_t value) {
-    return std::to_chars(out, out + 10, value).ptr;
+    const int bits = 32 - std::countl_zero(value | 1u);
+    // 1233 / 4096 is just above log10(2).
+    std::size_t digits = static_cast<std::size_t>((bits * 1233) >> 12) + 1;
+    digits -= value < PowersOfTen[digits - 1] ? 1u : 0u;
+    char* const end = out + digits;
+    char* at = end;
+    while (value >= 100) {
+        at -= 2;
+        writeTwoDigits(at, value % 100);
+        value /= 100;
+    }
+    if (value >= 10) {
+        writeTwoDigits(at - 2, value);
+    } else {
+        at[-1] = static_cast<char>('0' + value);
+    }
+    return end;
 }
 
 } // namespace

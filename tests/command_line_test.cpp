@@ -1,5 +1,6 @@
 // The program's command line, run as a separate process with no display at all.
 
+#include "search/page_run.h"
 #include "search/pair_order.h"
 #include "table/row_text.h"
 #include "tests/expected_pages.h"
@@ -115,6 +116,8 @@ private slots:
     void usageErrors();
     void qtWindowOptionsReachQt();
 #ifdef Q_OS_UNIX
+    void argumentsThatAreNotUtf8AreRefused_data();
+    void argumentsThatAreNotUtf8AreRefused();
     void informationThatCannotBeWrittenIsAnError_data();
     void informationThatCannotBeWrittenIsAnError();
     void pipeToHeadEndsAtOnce();
@@ -122,6 +125,8 @@ private slots:
     void slowNonBlockingReaderGetsEveryLine();
 #endif
     void threePagesAreThreeGoPresses();
+    void manyPagesAreTheSearchsPages_data();
+    void manyPagesAreTheSearchsPages();
 };
 
 void CommandLineTest::information_data() {
@@ -227,6 +232,8 @@ void CommandLineTest::usageErrors_data() {
     QTest::addColumn<QString>("error"); // the one line on standard error, without its line end
 
     const QString help = QStringLiteral(" (see velmora --help)");
+    // Qt drops a byte order mark at the start of UTF-8 it converts, so it is added as a character.
+    const QString byteOrderMark(QChar(0xFEFF));
     // clang-format off
     QTest::newRow("unknown option") << QStringList{"--bogus"} << "velmora: Unknown option 'bogus'." + help;
     QTest::newRow("stray argument") << QStringList{"pages"} << "velmora: unexpected argument 'pages'" + help;
@@ -253,6 +260,11 @@ void CommandLineTest::usageErrors_data() {
     QTest::newRow("line break in a value") << QStringList{"--print", "--from", "1\n2,3"} << "velmora: '1<U+000A>2' is not a valid integer value.";
     QTest::newRow("line break in an option name") << QStringList{"--a\nb"} << "velmora: Unknown option 'a<U+000A>b'." + help;
     QTest::newRow("escape in a stray argument") << QStringList{"\x1b[2J"} << "velmora: unexpected argument '<U+001B>[2J'" + help;
+    QTest::newRow("byte order mark before a value") << QStringList{"--print", "--from", byteOrderMark + "12,5"} << "velmora: '<U+FEFF>12' is not a valid integer value.";
+    QTest::newRow("byte order mark before Qt's style") << QStringList{"-style", byteOrderMark + "fusion"} << "velmora: -style takes a value without control or invisible characters: '<U+FEFF>fusion'" + help;
+    QTest::newRow("grapheme joiner in a value") << QStringList{"--print", "--from", "1\u034f2,1"} << "velmora: '1<U+034F>2' is not a valid integer value.";
+    QTest::newRow("Hangul filler in a side") << QStringList{"--side", "\u3164"} << "velmora: --side takes a number from 1 to 199940005, the largest side of a triple with x up to 9999" + help;
+    QTest::newRow("variation selector in Qt's style") << QStringList{"-style", "fusion\ufe0f"} << "velmora: -style takes a value without control or invisible characters: 'fusion<U+FE0F>'" + help;
     // clang-format on
 }
 
@@ -298,6 +310,26 @@ void CommandLineTest::informationThatCannotBeWrittenIsAnError_data() {
     QTest::newRow("version to a closed output") << "\"$0\" --version >&-" << "velmora: cannot write the version: ";
     QTest::newRow("help to a closed output") << "\"$0\" --help >&-" << "velmora: cannot write the help: ";
     // clang-format on
+}
+
+void CommandLineTest::argumentsThatAreNotUtf8AreRefused_data() {
+    QTest::addColumn<QString>("command"); // $0 is the program
+    QTest::addColumn<QString>("error");   // the one line on standard error, without its line end
+    const QString help = QStringLiteral(" (see velmora --help)");
+    // clang-format off
+    QTest::newRow("byte FF in a pair") << "\"$0\" --print --from \"$(printf '1\\377,1')\"" << "velmora: an argument is not UTF-8 text: '1<0xFF>,1'" + help;
+    QTest::newRow("overlong slash in Qt's style") << "\"$0\" -style \"$(printf 'a\\300\\257')\"" << "velmora: an argument is not UTF-8 text: 'a<0xC0><0xAF>'" + help;
+    QTest::newRow("cut sequence as an option") << "\"$0\" \"$(printf '%s\\342\\202' --pr)\"" << "velmora: an argument is not UTF-8 text: '--pr<0xE2><0x82>'" + help;
+    // clang-format on
+}
+
+void CommandLineTest::argumentsThatAreNotUtf8AreRefused() {
+    QFETCH(QString, command);
+    QFETCH(QString, error);
+    const Run result = run(QStringLiteral("/bin/sh"), {"-c", command, velmoraProgram()});
+    QCOMPARE(result.exitCode, 2);
+    QCOMPARE(result.lines, QStringList());
+    QCOMPARE(result.errors, error + u'\n');
 }
 
 void CommandLineTest::informationThatCannotBeWrittenIsAnError() {
@@ -388,6 +420,54 @@ void CommandLineTest::threePagesAreThreeGoPresses() {
     QCOMPARE(printed.lines, shown);
     QCOMPARE(printed.errors, QStringLiteral("pause.... next: %1,%2\n")
                                  .arg(program.xBox()->text(), program.yBox()->text()));
+}
+
+// Many pages, printed a block of pairs at a time on several threads, are the search's pages one
+// after another: every line, and where the next page would start.
+void CommandLineTest::manyPagesAreTheSearchsPages_data() {
+    QTest::addColumn<int>("x");
+    QTest::addColumn<int>("y");
+    QTest::addColumn<QString>("pages");
+    // clang-format off
+    QTest::newRow("a thousand pages from the start") << 2 << 1 << "1000";
+    QTest::newRow("from the middle of an x") << 700 << 350 << "777";
+    QTest::newRow("ending inside a block") << 5000 << 4999 << "2001";
+    QTest::newRow("to the limit") << 9000 << 3 << "all";
+    QTest::newRow("more pages than there are") << 9900 << 9 << "99999999999";
+    // clang-format on
+}
+
+void CommandLineTest::manyPagesAreTheSearchsPages() {
+    QFETCH(int, x);
+    QFETCH(int, y);
+    QFETCH(QString, pages);
+
+    QStringList expectedLines;
+    GeneratorPair from{std::uint32_t(x), std::uint32_t(y)};
+    const long long pageCount = pages == QLatin1String("all") ? -1 : pages.toLongLong();
+    Page page;
+    for (long long count = 0; pageCount < 0 || count < pageCount; ++count) {
+        page = runPage(from);
+        for (const TripleRow& row : page.rows()) {
+            expectedLines.append(line(formatRow(row)));
+        }
+        from = page.next;
+        if (page.end == PageEnd::LimitReached) {
+            break;
+        }
+    }
+    const QString expectedEnd =
+        page.end == PageEnd::LimitReached
+            ? QStringLiteral("upper limit reached\n")
+            : QStringLiteral("pause.... next: %1,%2\n").arg(page.next.x).arg(page.next.y);
+
+    const Run result =
+        run(velmoraProgram(),
+            {"--print", "--from", QStringLiteral("%1,%2").arg(x).arg(y), "--pages", pages});
+    QCOMPARE(result.exitCode, 0);
+    QCOMPARE(result.lines.size(), expectedLines.size());
+    QCOMPARE(result.lines, expectedLines);
+    QCOMPARE(result.errors, expectedEnd);
 }
 
 QTEST_MAIN(CommandLineTest)

@@ -3,10 +3,13 @@
 # session bus and the AT-SPI accessibility bus, with Qt on X11 and its accessibility bridge on.
 # Usage: on_accessibility_bus.sh COMMAND [ARGUMENT...]
 # Xvfb picks a free display itself (-displayfd) and is waited for at the end: a display number
-# chosen beforehand could still belong to a server that an earlier run is shutting down.
+# chosen beforehand could still belong to a server that an earlier run is shutting down. It runs
+# with -noreset: by default an X server starts over when its last client leaves, and the
+# accessibility bus launcher is a client that comes and goes before the program under test
+# connects, which then found no display now and then.
 exec dbus-run-session -- sh -c '
     displayfile=$(mktemp)
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$displayfile" 2>/dev/null &
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$displayfile" 2>/dev/null &
     server=$!
     for attempt in $(seq 100); do
         [ -s "$displayfile" ] && break

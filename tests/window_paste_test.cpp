@@ -70,6 +70,8 @@ void WindowPasteTest::pastedTextShowsTheConversionError_data() {
     QTest::newRow("right-to-left override named") << "\u202e12" << "1" << "\u202e12" << errorBoxText("<U+202E>12");
     QTest::newRow("zero-width space named") << "1\u200b2" << "1" << "1\u200b2" << errorBoxText("1<U+200B>2");
     QTest::newRow("paragraph separator named") << "1\u20292" << "1" << "1\u20292" << errorBoxText("1<U+2029>2");
+    QTest::newRow("grapheme joiner named") << "1\u034f2" << "1" << "1\u034f2" << errorBoxText("1<U+034F>2");
+    QTest::newRow("Hangul filler named") << "\u3164" << "1" << "\u3164" << errorBoxText("<U+3164>");
     QTest::newRow("emoji cut at a whole character") << "a😀😀" << "1" << "a😀" << errorBoxText("a😀");
     QTest::newRow("emoji that does not fit at all") << "abc😀" << "1" << "abc" << errorBoxText("abc");
     // clang-format on

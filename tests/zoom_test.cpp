@@ -213,6 +213,7 @@ void ZoomTest::savedZoomIsReadBackAndADamagedOneIsIgnored_data() {
     QTest::newRow("a list") << "file" << QByteArray("[window]\nzoom=1, 2\n") << 100 << "'1, 2" + notAPercentage << true;
     QTest::newRow("a rectangle") << "file" << QByteArray("[window]\nzoom=@Rect(1 2 3 4)\n") << 100 << "'@Rect(1 2 3 4)" + notAPercentage << true;
     QTest::newRow("a type Qt does not know") << "file" << QByteArray("[window]\nzoom=@Variant(\\0\\0\\0\\x7f\\0\\0\\0\\x12QString)\n") << 100 << "'@Variant(\\0\\0\\0\\x7f\\0\\0\\0\\x12QString)" + notAPercentage << true;
+    QTest::newRow("a type Qt does not know in another group") << "file" << QByteArray("[window]\nzoom=125\n[other]\nkey=@Variant(\\0\\0\\0\\x7f\\0\\0\\0\\x12QString)\n") << 125 << QString() << true;
     QTest::newRow("larger than a settings file can be") << "file" << "[window]\nzoom=150\n" + QByteArray(70 * 1024, '#') << 100 << QStringLiteral("larger than 64 KiB") << false;
     QTest::newRow("a FIFO, which would block") << "fifo" << QByteArray() << 100 << QStringLiteral("not in a regular file") << false;
     QTest::newRow("a folder") << "folder" << QByteArray() << 100 << QStringLiteral("not in a regular file") << false;

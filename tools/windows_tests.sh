@@ -15,7 +15,9 @@ export WINEDLLOVERRIDES="mscoree,mshtml="
 rm -rf "$WINEPREFIX"
 
 displayfile=$(mktemp)
-Xvfb -displayfd 3 -screen 0 1920x1200x24 -nolisten tcp 3>"$displayfile" 2>/dev/null &
+# -noreset: the server must not start over each time the last program leaves, while the next
+# one connects.
+Xvfb -displayfd 3 -screen 0 1920x1200x24 -nolisten tcp -noreset 3>"$displayfile" 2>/dev/null &
 server=$!
 cleanup() {
     wineserver -k 2>/dev/null || true

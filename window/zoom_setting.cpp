@@ -105,21 +105,22 @@ Failure ignored(const std::string& why) {
     return complaint(why, "; the window opens at 100 %");
 }
 
-// Qt says so itself when a stored value has a type it does not know; the complaint quotes the
-// file instead. Only for the one read below, on the thread that makes the window.
+// Qt says so itself, quoting the file, when it reads a stored value of a type it does not know;
+// the complaint quotes the file instead, made visible. For the reads and writes of the settings
+// below, on the thread that makes the window.
 void dropMessage(QtMsgType, const QMessageLogContext&, const QString&) {
 }
 
-// The saved value, or nothing when none is saved.
-std::optional<QVariant> quietValue(const QSettings& settings, const QString& key) {
-    const QtMessageHandler previous = qInstallMessageHandler(dropMessage);
-    std::optional<QVariant> value;
-    if (settings.contains(key)) {
-        value = settings.value(key);
-    }
-    qInstallMessageHandler(previous);
-    return value;
-}
+class QtMessagesDropped {
+public:
+    QtMessagesDropped() : previous_(qInstallMessageHandler(dropMessage)) {}
+    ~QtMessagesDropped() { qInstallMessageHandler(previous_); }
+    QtMessagesDropped(const QtMessagesDropped&) = delete;
+    QtMessagesDropped& operator=(const QtMessagesDropped&) = delete;
+
+private:
+    QtMessageHandler previous_;
+};
 
 } // namespace
 
@@ -127,18 +128,19 @@ Expected<int> savedZoom() {
     if (const auto why = unusable()) {
         return ignored(*why);
     }
+    const QtMessagesDropped quiet;
     const QSettings settings = programSettings();
     if (settings.status() != QSettings::NoError) {
         return ignored("the settings cannot be read");
     }
-    const std::optional<QVariant> saved = quietValue(settings, zoomKey());
-    if (!saved) {
+    if (!settings.contains(zoomKey())) {
         return zoom::Smallest;
     }
+    const QVariant saved = settings.value(zoomKey());
     bool isNumber = false;
-    const int percent = saved->toString().toInt(&isNumber);
+    const int percent = saved.toString().toInt(&isNumber);
     if (!isNumber || !zoom::isValid(percent)) {
-        const std::string held = heldText(settings).value_or(saved->toString().toStdString());
+        const std::string held = heldText(settings).value_or(saved.toString().toStdString());
         return ignored("the saved zoom '" + held + "' is not a percentage from 100 to 300");
     }
     return percent;
@@ -148,6 +150,7 @@ Expected<int> saveZoom(int percent) {
     if (const auto why = unusable()) {
         return complaint(*why, ", so the zoom is not kept for the next start");
     }
+    const QtMessagesDropped quiet;
     QSettings settings = programSettings();
     settings.setValue(zoomKey(), percent);
     settings.sync();

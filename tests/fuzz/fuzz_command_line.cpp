@@ -1,15 +1,19 @@
-// libFuzzer target: the values of --from, --pages and --side. The input holds up to three values
-// separated by NUL bytes. Each is accepted in range or refused with one line that shows no
-// control character.
+// libFuzzer target: whole command lines, as the program reads them before it carries anything
+// out. The input holds the arguments separated by NUL bytes (a dictionary, command_line.dict,
+// gives the options and characters that have mattered). Every command line is either refused
+// with one line that shows no control character, or asks for something in range; one that opens
+// the window passes Qt nothing that Qt would quote as something else.
 
-#include "cli/print_options.h"
+#include "cli/command_line.h"
 #include "search/messages.h"
 #include "search/side_search.h"
+#include "system/error_lines.h"
 
 #include <algorithm>
 #include <cstdlib>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace {
 
@@ -19,49 +23,58 @@ void check(bool condition) {
     }
 }
 
-// A message for a terminal: not empty, and no byte below a blank or DEL, so one inert line.
-void checkMessage(const std::string& message) {
-    check(!message.empty());
-    const std::string shown = velmora::visibleText(message);
-    check(std::none_of(shown.begin(), shown.end(), [](char ch) {
-        return (static_cast<unsigned char>(ch) < 0x20) || ch == 0x7f;
-    }));
+// No byte that a terminal takes as a control: C0, DEL, and C1 as UTF-8 (C2 80 to C2 9F).
+bool isInert(std::string_view line) {
+    for (std::size_t index = 0; index < line.size(); ++index) {
+        const auto byte = static_cast<unsigned char>(line[index]);
+        if (byte < 0x20 || byte == 0x7f) {
+            return false;
+        }
+        if (byte == 0xc2 && index + 1 < line.size() &&
+            static_cast<unsigned char>(line[index + 1]) <= 0x9f &&
+            static_cast<unsigned char>(line[index + 1]) >= 0x80) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void checkRequest(const velmora::CommandLineRequest& request,
+                  const std::vector<std::string>& arguments) {
+    using namespace velmora;
+    if (const auto* error = std::get_if<UsageError>(&request)) {
+        check(!error->message.empty());
+        check(isInert(programMessage(error->message)));
+    } else if (const auto* information = std::get_if<ShowInformation>(&request)) {
+        check(!information->text.empty());
+    } else if (const auto* pages = std::get_if<PrintRequest>(&request)) {
+        const GeneratorPair pair = pages->start.pair;
+        check(pair.x >= 2 && pair.x <= MaxX && pair.y >= 1 && pair.y < pair.x);
+        check(pages->pages >= 1 || pages->pages == PrintRequest::AllPages);
+    } else if (const auto* side = std::get_if<PrintSide>(&request)) {
+        check(side->side >= 1 && side->side <= LargestSide);
+        for (const TripleRow& row : triplesWithSide(side->side).rows) {
+            check(row.a == side->side || row.b == side->side || row.c == side->side);
+        }
+    } else {
+        // The window: Qt reads these arguments again and may quote any of them.
+        check(std::all_of(arguments.begin(), arguments.end(), [](const std::string& argument) {
+            return visibleText(argument) == argument;
+        }));
+    }
 }
 
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    using namespace velmora;
+    constexpr std::size_t MostArguments = 8;
     std::string_view input(reinterpret_cast<const char*>(data), size);
-    std::string_view values[3];
-    for (std::string_view& value : values) {
+    std::vector<std::string> arguments{"velmora"};
+    while (!input.empty() && arguments.size() <= MostArguments) {
         const std::size_t end = input.find('\0');
-        value = input.substr(0, end);
+        arguments.emplace_back(input.substr(0, end));
         input = end == std::string_view::npos ? std::string_view() : input.substr(end + 1);
     }
-
-    const Expected<PairEntry> start = readStartPair(values[0]);
-    if (start) {
-        const GeneratorPair pair = start->pair;
-        check(pair.x >= 2 && pair.x <= MaxX && pair.y >= 1 && pair.y < pair.x);
-    } else {
-        checkMessage(start.error());
-    }
-    const Expected<long long> pages = readPageCount(values[1]);
-    if (pages) {
-        check(*pages >= 1 || *pages == PrintRequest::AllPages);
-    } else {
-        checkMessage(pages.error());
-    }
-    const Expected<std::uint32_t> side = readSide(values[2]);
-    if (side) {
-        check(*side >= 1 && *side <= LargestSide);
-        const SideMatches found = triplesWithSide(*side);
-        for (const TripleRow& row : found.rows) {
-            check(row.a == *side || row.b == *side || row.c == *side);
-        }
-    } else {
-        checkMessage(side.error());
-    }
+    checkRequest(velmora::readCommandLine(arguments), arguments);
     return 0;
 }

@@ -1,0 +1,85 @@
+// libFuzzer target: the settings file's text. The input is written as the whole settings file
+// in a folder of the target's own (XDG_CONFIG_HOME), then the saved zoom is read and a new one
+// kept. Reading gives a zoom from 100 to 300 or one inert line quoting what the file holds;
+// keeping either fails with such a line or is read back as kept. Qt itself says nothing: its
+// messages would quote the file raw.
+
+#include "system/error_lines.h"
+#include "table/zoom.h"
+#include "window/zoom_setting.h"
+
+#include <QString>
+#include <QtGlobal>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <string_view>
+
+namespace {
+
+void check(bool condition) {
+    if (!condition) {
+        std::abort();
+    }
+}
+
+bool isInert(std::string_view line) {
+    for (std::size_t index = 0; index < line.size(); ++index) {
+        const auto byte = static_cast<unsigned char>(line[index]);
+        if (byte < 0x20 || byte == 0x7f) {
+            return false;
+        }
+        if (byte == 0xc2 && index + 1 < line.size() &&
+            static_cast<unsigned char>(line[index + 1]) <= 0x9f &&
+            static_cast<unsigned char>(line[index + 1]) >= 0x80) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void noQtMessage(QtMsgType, const QMessageLogContext&, const QString& message) {
+    std::fprintf(stderr, "Qt said: %s\n", message.toUtf8().constData());
+    std::abort();
+}
+
+std::filesystem::path& settingsFile() {
+    static std::filesystem::path file;
+    return file;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    std::string folder = (std::filesystem::temp_directory_path() / "velmora-fuzz-XXXXXX").string();
+    check(mkdtemp(folder.data()) != nullptr);
+    check(setenv("XDG_CONFIG_HOME", folder.c_str(), 1) == 0);
+    std::filesystem::create_directories(std::filesystem::path(folder) / "velmora");
+    settingsFile() = std::filesystem::path(folder) / "velmora" / "velmora.conf";
+    qInstallMessageHandler(noQtMessage);
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    using namespace velmora;
+    {
+        std::ofstream file(settingsFile(), std::ios::binary | std::ios::trunc);
+        file.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+    }
+    const Expected<int> saved = savedZoom();
+    if (saved) {
+        check(zoom::isValid(*saved));
+    } else {
+        check(isInert(saved.error()));
+    }
+    const Expected<int> kept = saveZoom(150);
+    if (kept) {
+        const Expected<int> readBack = savedZoom();
+        check(readBack && *readBack == 150);
+    } else {
+        check(isInert(kept.error()));
+    }
+    return 0;
+}
