@@ -38,4 +38,16 @@ Page runPage(GeneratorPair from) {
     return page;
 }
 
+GeneratorPair previousPageStart(GeneratorPair pageStart) {
+    GeneratorPair pair = pageStart;
+    for (int found = 0; found < RowCount;) {
+        if (pair.x < DefaultPair.x || pair == DefaultPair) {
+            return DefaultPair;
+        }
+        pair = previousPair(pair);
+        found += isPrimitivePair(pair.x, pair.y) ? 1 : 0;
+    }
+    return pair;
+}
+
 } // namespace velmora

@@ -32,4 +32,10 @@ struct Page {
 // are accepted or x passes MaxX. Expects 2 <= from.x <= MaxX and 1 <= from.y < from.x.
 [[nodiscard]] Page runPage(GeneratorPair from);
 
+// Where the page before the one that starts at `pageStart` starts: at the RowCount-th primitive
+// pair before it, walking the search order backwards, so that runPage from there gives the
+// RowCount triples just before pageStart's first one. Nearer the start than that, DefaultPair;
+// at or before DefaultPair, DefaultPair. Expects pageStart.x <= MaxX.
+[[nodiscard]] GeneratorPair previousPageStart(GeneratorPair pageStart);
+
 } // namespace velmora

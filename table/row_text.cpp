@@ -83,29 +83,42 @@ char* writeAngle(char* out, const TripleRow& values) {
     return out + rest.length;
 }
 
-constexpr std::array<std::uint32_t, 10> PowersOfTen{
-    1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000, 1000000000};
+// The eight decimal digits of a value below 10^8, most significant first, one a byte in memory
+// order (the leading ones zero), not yet characters: both halves of four digits at once, then
+// their two halves of two digits, then single digits, each step a multiplication that divides
+// every part by 100 or 10 together.
+std::uint64_t eightDigits(std::uint32_t value) {
+    static_assert(std::endian::native == std::endian::little,
+                  "digits are placed for little-endian");
+    const std::uint64_t merged = (value / 10000) | (std::uint64_t{value % 10000} << 32);
+    // x * 10486 >> 20 is x / 100 for x below 10^4; x * 103 >> 10 is x / 10 for x below 100.
+    const std::uint64_t hundreds = ((merged * 10486) >> 20) & 0x0000007F'0000007F;
+    const std::uint64_t pairs = ((merged - 100 * hundreds) << 16) + hundreds;
+    const std::uint64_t tens = ((pairs * 103) >> 10) & 0x000F000F'000F000F;
+    return tens + ((pairs - 10 * tens) << 8);
+}
 
-// As std::to_chars, a little quicker for the numbers of a row: the length comes from the highest
-// bit, and the digits two at a time from the end.
+constexpr std::uint64_t AsciiZeros = 0x30303030'30303030;
+
+// As std::to_chars, but several times quicker for the numbers of a row. Writes eight bytes or
+// ten whatever the number's length, so out must have room for ten.
 char* writeNumber(char* out, std::uint32_t value) {
-    const int bits = 32 - std::countl_zero(value | 1u);
-    // 1233 / 4096 is just above log10(2).
-    std::size_t digits = static_cast<std::size_t>((bits * 1233) >> 12) + 1;
-    digits -= value < PowersOfTen[digits - 1] ? 1u : 0u;
-    char* const end = out + digits;
-    char* at = end;
-    while (value >= 100) {
-        at -= 2;
-        writeTwoDigits(at, value % 100);
-        value /= 100;
+    if (value >= 100'000'000) {
+        out = writeTwoDigits(out, value / 100'000'000);
+        if (out[-2] == '0') { // a single leading digit
+            out[-2] = out[-1];
+            --out;
+        }
+        const std::uint64_t digits = eightDigits(value % 100'000'000) | AsciiZeros;
+        std::memcpy(out, &digits, sizeof digits);
+        return out + 8;
     }
-    if (value >= 10) {
-        writeTwoDigits(at - 2, value);
-    } else {
-        at[-1] = static_cast<char>('0' + value);
-    }
-    return end;
+    const std::uint64_t digits = eightDigits(value);
+    // The leading zeros are the lowest bytes; a zero keeps its one digit.
+    const auto leadingZeros = digits == 0 ? 7 : static_cast<unsigned>(std::countr_zero(digits)) / 8;
+    const std::uint64_t shown = (digits | AsciiZeros) >> (8 * leadingZeros);
+    std::memcpy(out, &shown, sizeof shown);
+    return out + (8 - leadingZeros);
 }
 
 } // namespace

@@ -11,9 +11,11 @@
 #include "tests/expected_pages.h"
 #include "tests/primitive_pairs.h"
 
+#include <algorithm>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <optional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -276,6 +278,71 @@ TEST(PageRunAtTheLimit, AFullPageEndingOnTheLastPairEndsAtTheLimit) {
     EXPECT_EQ(page.end, PageEnd::LimitReached);
     EXPECT_EQ(page.next, LastPair);
 }
+
+TEST(PairOrder, PreviousPairUndoesNextPair) {
+    for (const GeneratorPair pair :
+         {GeneratorPair{3, 1}, GeneratorPair{13, 7}, GeneratorPair{14, 1},
+          GeneratorPair{MaxX, MaxX - 1}, GeneratorPair{MaxX, 1}}) {
+        EXPECT_EQ(nextPair(previousPair(pair)), pair);
+    }
+    EXPECT_EQ(previousPair({3, 1}), DefaultPair);
+    EXPECT_EQ(previousPair({14, 1}), (GeneratorPair{13, 12}));
+}
+
+// The page before a page holds the RowCount triples just before its first one, whatever pair
+// the page was started from (a typed one need not be primitive), and GO after it (from the pair it
+// names next) gives back the page: for random starts, all but the first page's.
+TEST(PreviousPage, HoldsTheTriplesJustBeforeAndGoGivesThePageBack) {
+    std::mt19937 random(20261215);
+    std::uniform_int_distribution<std::uint32_t> anyX(60, MaxX);
+    for (int trial = 0; trial < 300; ++trial) {
+        const std::uint32_t x = anyX(random);
+        const GeneratorPair start =
+            trial == 0
+                ? LastPair
+                : GeneratorPair{x, std::uniform_int_distribution<std::uint32_t>(1, x - 1)(random)};
+        const Page shown = runPage(start);
+
+        const Page previous = runPage(previousPageStart(start));
+        ASSERT_EQ(previous.rowCount, RowCount) << start.x << "," << start.y;
+        // No primitive pair lies between the previous page's last row and the shown page's first.
+        GeneratorPair between = nextPair({previous.rows().back().x, previous.rows().back().y});
+        while (!isPrimitivePair(between.x, between.y)) {
+            between = nextPair(between);
+        }
+        EXPECT_EQ(between.x, shown.rows().front().x);
+        EXPECT_EQ(between.y, shown.rows().front().y);
+
+        const Page again = runPage(previous.next);
+        EXPECT_TRUE(std::equal(again.rows().begin(), again.rows().end(), shown.rows().begin(),
+                               shown.rows().end()))
+            << start.x << "," << start.y;
+    }
+}
+
+struct PreviousStartCase {
+    const char* name;
+    GeneratorPair pageStart;
+    GeneratorPair previousStart;
+};
+
+class PreviousPageNearTheEnds : public ::testing::TestWithParam<PreviousStartCase> {};
+
+TEST_P(PreviousPageNearTheEnds, StartsWhereExpected) {
+    EXPECT_EQ(previousPageStart(GetParam().pageStart), GetParam().previousStart);
+}
+
+// The first page's last triple is (13, 6), and GO then names (13, 7); (13, 8) is the next
+// triple.
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Pages, PreviousPageNearTheEnds, ::testing::Values(
+    PreviousStartCase{"first_page_has_none_before", DefaultPair, DefaultPair},
+    PreviousStartCase{"a_few_triples_before", {5, 2}, DefaultPair},
+    PreviousStartCase{"second_page_goes_back_to_the_first", {13, 7}, DefaultPair},
+    PreviousStartCase{"a_page_from_a_pair_that_is_no_triple", {13, 8}, DefaultPair},
+    PreviousStartCase{"one_triple_past_the_first_page", {13, 9}, {3, 2}}),
+    CaseName{});
+// clang-format on
 
 // ---------------------------------------------------------------------------------------------
 

@@ -5,11 +5,13 @@
 #include "tests/case_name.h"
 #include "tests/expected_pages.h"
 
+#include <array>
 #include <clocale>
 #include <cmath>
 #include <gtest/gtest.h>
 #include <locale>
 #include <numbers>
+#include <string>
 #include <vector>
 
 namespace velmora::testing {
@@ -64,6 +66,30 @@ TEST(FormatRow, GivesTheSixColumnsInOrder) {
                              199940004, 199940005, std::atan(19997.0 / 199940004.0)};
     EXPECT_EQ(formatRow(lastPair), expected::LastPairRow);
 }
+
+// The printed line of a row holds each number as std::to_string writes it, whatever its length;
+// the line is written into a buffer of exactly the room a row may take, marked around it.
+class WriteRowTest : public ::testing::TestWithParam<std::uint32_t> {};
+
+TEST_P(WriteRowTest, WritesEveryNumberAsToStringDoes) {
+    const std::uint32_t value = GetParam();
+    const TripleRow row{value, value, value, value, value, std::atan(3.0 / 4.0)};
+    std::array<char, MaxRowTextLength + 2> buffer{};
+    buffer.fill('#');
+    char* const end = writeRow(buffer.data() + 1, row, ',');
+    const std::string number = std::to_string(value);
+    const std::string expectedLine =
+        number + "," + number + "," + number + "," + number + "," + number + ",36.87,";
+    EXPECT_EQ(std::string(buffer.data() + 1, end), expectedLine);
+    EXPECT_EQ(buffer.front(), '#');
+    EXPECT_EQ(buffer.back(), '#');
+}
+
+INSTANTIATE_TEST_SUITE_P(Numbers, WriteRowTest,
+                         ::testing::Values(0u, 1u, 9u, 10u, 99u, 100u, 999u, 1000u, 9999u, 10000u,
+                                           10001u, 99999u, 100000u, 1234567u, 9999999u, 10000000u,
+                                           99999999u, 100000000u, 100000001u, 199940005u,
+                                           999999999u, 1000000000u, 4294967295u));
 
 TEST(PageText, IsTheHeadingAloneWithoutRows) {
     EXPECT_EQ(pageText({}), "X\tY\ta\tb\tc\tangle\n");

@@ -1,7 +1,9 @@
 // GO, reset and Find side on the real window: which rows are written, where and when.
 
 #include "search/messages.h"
+#include "search/page_run.h"
 #include "table/results_table.h"
+#include "table/row_text.h"
 #include "tests/expected_pages.h"
 #include "tests/running_program.h"
 #include "tests/table_picture.h"
@@ -15,6 +17,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QtTest>
+#include <algorithm>
 #include <numeric>
 #include <vector>
 
@@ -58,6 +61,10 @@ private slots:
     void resetBlanksEveryRowAndKeepsTheGrid();
     void rowsSurviveHidingAndShowingTheWindow();
     void findSideShowsThePageOfTheChosenTriple();
+    void previousPageThenGoGivesThePageBack_data();
+    void previousPageThenGoGivesThePageBack();
+    void previousPageAtTheFirstPageDoesNothing();
+    void previousPageWithoutAPageStartsFromTheBoxes();
 };
 
 void WindowPagingTest::initTestCase() {
@@ -210,6 +217,76 @@ void WindowPagingTest::findSideShowsThePageOfTheChosenTriple() {
     QCOMPARE(matches->rowCount(), 0);
     QVERIFY(!showPage->isEnabled());
     dialog->close();
+}
+
+// Page Up (the table's Previous page) shows the 34 triples before the page and leaves the pair
+// after them in the boxes; GO, or Page Down, then shows the page again.
+void WindowPagingTest::previousPageThenGoGivesThePageBack_data() {
+    QTest::addColumn<QString>("x");
+    QTest::addColumn<QString>("y");
+    QTest::addColumn<int>("forward"); // the key that pages on: GO's click or Page Down
+    // clang-format off
+    QTest::newRow("second page") << "13" << "7" << int(Qt::Key_unknown);
+    QTest::newRow("a typed pair that is no triple") << "100" << "51" << int(Qt::Key_PageDown);
+    QTest::newRow("a page at the limit") << "9999" << "9990" << int(Qt::Key_unknown);
+    QTest::newRow("far into the search") << "7321" << "4000" << int(Qt::Key_PageDown);
+    // clang-format on
+}
+
+void WindowPagingTest::previousPageThenGoGivesThePageBack() {
+    QFETCH(QString, x);
+    QFETCH(QString, y);
+    QFETCH(int, forward);
+    Program program;
+    program.typeInto(program.xBox(), x);
+    program.typeInto(program.yBox(), y);
+    program.clickGo();
+    const auto shown = program.rows();
+    const QString nextX = program.xBox()->text();
+    const QString nextY = program.yBox()->text();
+
+    QTest::keyClick(program.xBox(), Qt::Key_PageUp);
+    const auto before = program.rows();
+    QVERIFY(before != shown);
+    QCOMPARE(program.messageLine()->text(), QStringLiteral("pause...."));
+    // The previous page's last triple comes just before the shown page's first.
+    const Page expectedBefore = runPage(previousPageStart({x.toUInt(), y.toUInt()}));
+    QCOMPARE(before.back(), formatRow(expectedBefore.rows().back()));
+
+    if (forward == Qt::Key_PageDown) {
+        QTest::keyClick(program.goButton(), Qt::Key_PageDown);
+    } else {
+        program.clickGo();
+    }
+    // The page's own rows (a short page at the limit keeps the rows below as they were).
+    const auto again = program.rows();
+    const int written = runPage({x.toUInt(), y.toUInt()}).rowCount;
+    QVERIFY(std::equal(again.begin(), again.begin() + written, shown.begin()));
+    QCOMPARE(program.xBox()->text(), nextX);
+    QCOMPARE(program.yBox()->text(), nextY);
+}
+
+void WindowPagingTest::previousPageAtTheFirstPageDoesNothing() {
+    Program program;
+    program.clickGo();
+    const auto firstPage = program.rows();
+    QTest::keyClick(program.xBox(), Qt::Key_PageUp);
+    QCOMPARE(program.rows(), firstPage);
+    QCOMPARE(program.xBox()->text(), QStringLiteral("13"));
+    QCOMPARE(program.yBox()->text(), QStringLiteral("7"));
+}
+
+void WindowPagingTest::previousPageWithoutAPageStartsFromTheBoxes() {
+    Program program;
+    program.typeInto(program.xBox(), QStringLiteral("13"));
+    program.typeInto(program.yBox(), QStringLiteral("7"));
+    QTest::keyClick(program.yBox(), Qt::Key_PageUp);
+    // The 34 triples before (13, 7) are the first page.
+    const auto rows = program.rows();
+    QCOMPARE(rows[0], expected::FirstPageRow1);
+    QCOMPARE(rows[33], expected::FirstPageRow34);
+    QCOMPARE(program.xBox()->text(), QStringLiteral("13"));
+    QCOMPARE(program.yBox()->text(), QStringLiteral("7"));
 }
 
 QTEST_MAIN(WindowPagingTest)

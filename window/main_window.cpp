@@ -167,6 +167,7 @@ void MainWindow::createTableMenu() {
     addTableAction(CopyPageCaption, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C),
                    &MainWindow::onCopyPage);
     addTableAction(FindSideCaption, QKeySequence::Find, &MainWindow::onFindSide);
+    addTableAction(PreviousPageCaption, QKeySequence(Qt::Key_PageUp), &MainWindow::onPreviousPage);
     tableMenu_->addSeparator();
     addTableAction(AboutCaption, QKeySequence(Qt::Key_F1), &MainWindow::onAbout);
 
@@ -193,6 +194,9 @@ void MainWindow::createWindowActions() {
                     [this] { chooseZoom(zoom::smaller(zoom())); });
     addWindowAction(ZoomResetCaption, {QKeySequence(Qt::CTRL | Qt::Key_0)},
                     [this] { chooseZoom(zoom::Smallest); });
+    // Page Down pages on as GO does; Page Up (the table's Previous page) pages back.
+    addWindowAction(NextPageCaption, {QKeySequence(Qt::Key_PageDown)},
+                    [this] { goButton_->click(); });
 }
 
 int MainWindow::zoom() const {
@@ -282,6 +286,7 @@ void MainWindow::onGoClicked() {
     }
     showMessage(BusyMessage);
     processPendingEventsOnce();
+    pageStart_ = entry->pair;
     const Page page = runPage(entry->pair);
     table_->showPage(page);
     showMessage(endMessage(page.end));
@@ -291,7 +296,28 @@ void MainWindow::onGoClicked() {
 void MainWindow::onResetClicked() {
     showPair(DefaultPair);
     table_->clear();
+    pageStart_.reset();
     showMessage(StartMessage);
+}
+
+void MainWindow::onPreviousPage() {
+    // Back from the page shown; with none, from the pair in the boxes, read as GO reads them.
+    GeneratorPair start = DefaultPair;
+    if (pageStart_) {
+        start = *pageStart_;
+    } else {
+        const Expected<PairEntry> entry =
+            readPair(xBox_->text().toStdString(), yBox_->text().toStdString());
+        if (!entry) {
+            showErrorBox(this, qtText(entry.error()));
+            return;
+        }
+        start = entry->pair;
+    }
+    // The first page has none before it.
+    if (start != DefaultPair) {
+        showPageFrom(previousPageStart(start));
+    }
 }
 
 void MainWindow::onLogoClicked() {

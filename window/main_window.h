@@ -24,6 +24,7 @@
 
 #include <QWidget>
 #include <array>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -60,6 +61,7 @@ private slots:
     void onResetClicked();
     void onLogoClicked();
     void onCopyPage();
+    void onPreviousPage();
     void onFindSide();
     void onAbout();
     void showPageFrom(velmora::GeneratorPair first);
@@ -110,6 +112,8 @@ private:
     QMenu* tableMenu_ = nullptr;
     FindSideDialog* findSide_ = nullptr; // made when first asked for
     AboutDialog* about_ = nullptr;       // made when first asked for
+    // The pair the page in the table was started from, by GO; none while the table is blank.
+    std::optional<GeneratorPair> pageStart_;
     std::vector<ZoomedControl> zoomedControls_;
 };
 

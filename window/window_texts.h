@@ -30,6 +30,8 @@ inline constexpr std::string_view TableName = "Primitive Pythagorean triples";
 
 // Items of the table's context menu.
 inline constexpr std::string_view CopyPageCaption = "Copy page";
+inline constexpr std::string_view PreviousPageCaption = "Previous page";
+inline constexpr std::string_view NextPageCaption = "Next page";
 inline constexpr std::string_view FindSideCaption = "Find side...";
 inline constexpr std::string_view AboutCaption = "About Velmora";
 
