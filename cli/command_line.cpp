@@ -12,6 +12,7 @@
 #include "system/error_lines.h"
 #include "system/output.h"
 #include "system/program_identity.h"
+#include "table/zoom.h"
 
 #include <QCommandLineParser>
 #include <QStringDecoder>
@@ -77,8 +78,10 @@ Options addOptions(QCommandLineParser& parser) {
              .arg(MaxX),
          QStringLiteral("N")},
         {QStringLiteral("zoom"),
-         QStringLiteral("Open the window at PERCENT of its size, from 100 to 300, for this start "
-                        "only (Ctrl+Plus, Ctrl+Minus and Ctrl+0 change it and remember it)."),
+         QStringLiteral("Open the window at PERCENT of its size, from %1 to %2, for this start "
+                        "only (Ctrl+Plus, Ctrl+Minus and Ctrl+0 change it and remember it).")
+             .arg(zoom::Smallest)
+             .arg(zoom::Largest),
          QStringLiteral("PERCENT")},
     };
     parser.addOptions({options.print, options.from, options.pages, options.side, options.zoom});

@@ -5,13 +5,18 @@
 
 #include <algorithm>
 #include <array>
+#include <string>
 
 namespace velmora::zoom {
 
-inline constexpr int Smallest = 100;
+// Below 100 % for the 1280 x 720 and 1024 x 768 screens of many projectors, which the designed
+// window does not fit.
+inline constexpr int Smallest = 75;
+// The designed size: where the window starts, and where Ctrl+0 goes back to.
+inline constexpr int ActualSize = 100;
 inline constexpr int Largest = 300;
 // Where Ctrl+Plus and Ctrl+Minus stop, smallest first.
-inline constexpr std::array<int, 7> Steps{100, 125, 150, 175, 200, 250, 300};
+inline constexpr std::array<int, 9> Steps{75, 90, 100, 125, 150, 175, 200, 250, 300};
 
 [[nodiscard]] constexpr bool isValid(int percent) {
     return percent >= Smallest && percent <= Largest;
@@ -40,23 +45,37 @@ struct Size {
     int height;
 };
 
+// Whether a window of designed size at percent fits into available.
+[[nodiscard]] constexpr bool fits(int percent, Size designed, Size available) {
+    return scaled(designed.width, percent) <= available.width &&
+           scaled(designed.height, percent) <= available.height;
+}
+
 // The largest zoom up to wanted at which a window of designed size fits into available: wanted
 // itself when it fits, else the largest step that does, never less than Smallest.
 [[nodiscard]] constexpr int fitting(int wanted, Size designed, Size available) {
-    const auto fits = [&](int percent) {
-        return scaled(designed.width, percent) <= available.width &&
-               scaled(designed.height, percent) <= available.height;
-    };
     wanted = std::clamp(wanted, Smallest, Largest);
-    if (fits(wanted)) {
+    if (fits(wanted, designed, available)) {
         return wanted;
     }
     for (auto step = Steps.rbegin(); step != Steps.rend(); ++step) {
-        if (*step < wanted && fits(*step)) {
+        if (*step < wanted && fits(*step, designed, available)) {
             return *step;
         }
     }
     return Smallest;
+}
+
+// Why the window opens at `used` (what fitting gave) when `wanted` was asked for: one line for
+// standard error.
+[[nodiscard]] inline std::string fittedNote(int wanted, int used, Size designed, Size available) {
+    const std::string opens = "the window opens at " + std::to_string(used) + " % instead of " +
+                              std::to_string(wanted) + " %";
+    const std::string screen = "the screen's free area of " + std::to_string(available.width) +
+                               " x " + std::to_string(available.height) + " pixels";
+    return fits(used, designed, available)
+               ? opens + ", the largest zoom at which it fits " + screen
+               : opens + ", its smallest zoom, and is still larger than " + screen;
 }
 
 } // namespace velmora::zoom

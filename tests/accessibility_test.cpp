@@ -234,8 +234,9 @@ void AccessibilityTest::tableOffersItsMenuAndItsItemsAsActions() {
     QAccessibleActionInterface* actions =
         QAccessible::queryAccessibleInterface(program.table())->actionInterface();
     QVERIFY(actions != nullptr);
-    QCOMPARE(actions->actionNames(), (QStringList{QAccessibleActionInterface::showMenuAction(),
-                                                  "Copy page", "Find side", "About Velmora"}));
+    QCOMPARE(actions->actionNames(),
+             (QStringList{QAccessibleActionInterface::showMenuAction(), "Copy page", "Find side",
+                          "Previous page", "About Velmora"}));
     QCOMPARE(actions->localizedActionName(QStringLiteral("Copy page")),
              QStringLiteral("Copy page"));
     QCOMPARE(actions->keyBindingsForAction(QStringLiteral("Copy page")),

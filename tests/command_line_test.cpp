@@ -252,9 +252,9 @@ void CommandLineTest::usageErrors_data() {
     QTest::newRow("Qt's platform with a terminal's controls") << QStringList{"-platform", "x\x1b]0;pwn\x07\ny"} << "velmora: -platform takes a value without control or invisible characters: 'x<U+001B>]0;pwn<U+0007><U+000A>y'" + help;
     QTest::newRow("Qt's style with a line end") << QStringList{"-style", "fusion\r\n"} << "velmora: -style takes a value without control or invisible characters: 'fusion<U+000D><U+000A>'" + help;
     QTest::newRow("Qt's plugin with a direction mark") << QStringList{"--plugin", "a\u202eb"} << "velmora: -plugin takes a value without control or invisible characters: 'a<U+202E>b'" + help;
-    QTest::newRow("zoom below 100") << QStringList{"--zoom", "99"} << "velmora: --zoom takes a percentage from 100 to 300" + help;
-    QTest::newRow("zoom above 300") << QStringList{"--zoom", "301%"} << "velmora: --zoom takes a percentage from 100 to 300" + help;
-    QTest::newRow("zoom as a fraction") << QStringList{"--zoom", "1.5"} << "velmora: --zoom takes a percentage from 100 to 300" + help;
+    QTest::newRow("zoom below 75") << QStringList{"--zoom", "74"} << "velmora: --zoom takes a percentage from 75 to 300" + help;
+    QTest::newRow("zoom above 300") << QStringList{"--zoom", "301%"} << "velmora: --zoom takes a percentage from 75 to 300" + help;
+    QTest::newRow("zoom as a fraction") << QStringList{"--zoom", "1.5"} << "velmora: --zoom takes a percentage from 75 to 300" + help;
     QTest::newRow("zoom with print") << QStringList{"--print", "--zoom", "200"} << "velmora: --zoom is for the window, not --print" + help;
     QTest::newRow("terminal title sequence in a value") << QStringList{"--print", "--from", "\x1b]0;x\a,1"} << "velmora: '<U+001B>]0;x<U+0007>' is not a valid integer value.";
     QTest::newRow("line break in a value") << QStringList{"--print", "--from", "1\n2,3"} << "velmora: '1<U+000A>2' is not a valid integer value.";

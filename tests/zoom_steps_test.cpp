@@ -25,7 +25,9 @@ TEST_P(ZoomStepTest, KeysGoToTheNextStepAndStopAtTheEnds) {
 
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(Steps, ZoomStepTest, ::testing::Values(
-    StepCase{"smallest", 100, 125, 100},
+    StepCase{"smallest", 75, 90, 75},
+    StepCase{"below_actual_size", 90, 100, 75},
+    StepCase{"actual_size", 100, 125, 90},
     StepCase{"a_step", 150, 175, 125},
     StepCase{"between_steps", 160, 175, 150},
     StepCase{"the_last_gap", 200, 250, 175},
@@ -50,6 +52,8 @@ TEST_P(ZoomLengthTest, RoundsHalvesAwayFromZero) {
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(Lengths, ZoomLengthTest, ::testing::Values(
     LengthCase{"unchanged_at_100", 851, 100, 851},
+    LengthCase{"three_quarters_down", 851, 75, 638},
+    LengthCase{"nine_tenths_up", 713, 90, 642},
     LengthCase{"half_up", 851, 150, 1277},
     LengthCase{"quarter_down", 713, 125, 891},
     LengthCase{"three_quarters_up", 713, 175, 1248},
@@ -80,11 +84,23 @@ INSTANTIATE_TEST_SUITE_P(Screens, ZoomFitTest, ::testing::Values(
     FitCase{"full_HD_takes_125", 200, {1920, 1040}, 125},
     FitCase{"exactly_the_size", 150, {1277, 1070}, 150},
     FitCase{"one_pixel_short", 150, {1277, 1069}, 125},
-    FitCase{"too_small_a_screen_still_100", 150, {800, 600}, 100},
+    FitCase{"projector_1280_by_720_takes_90", 100, {1280, 660}, 90},
+    FitCase{"projector_1024_by_768_takes_90", 200, {1024, 700}, 90},
+    FitCase{"an_800_by_600_screen_takes_75", 150, {800, 560}, 75},
+    FitCase{"too_small_a_screen_still_75", 150, {600, 400}, 75},
     FitCase{"above_the_range_is_clamped", 400, {3840, 2100}, 250},
-    FitCase{"below_the_range_is_clamped", 50, {3840, 2100}, 100}),
+    FitCase{"below_the_range_is_clamped", 50, {3840, 2100}, 75}),
     CaseName{});
 // clang-format on
+
+TEST(ZoomFittedNote, SaysWhichZoomAndWhy) {
+    EXPECT_EQ(zoom::fittedNote(200, 90, {851, 713}, {1280, 660}),
+              "the window opens at 90 % instead of 200 %, the largest zoom at which it fits the "
+              "screen's free area of 1280 x 660 pixels");
+    EXPECT_EQ(zoom::fittedNote(100, 75, {851, 713}, {600, 400}),
+              "the window opens at 75 % instead of 100 %, its smallest zoom, and is still larger "
+              "than the screen's free area of 600 x 400 pixels");
+}
 
 } // namespace
 } // namespace velmora::testing

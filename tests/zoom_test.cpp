@@ -65,7 +65,10 @@ void ZoomTest::keysStepThroughTheZooms_data() {
     QTest::newRow("zero goes back to 100 %") << 250 << "0" << 100 << QList<int>{100};
     QTest::newRow("equals, where Plus needs Shift") << 100 << "=" << 125 << QList<int>{125};
     QTest::newRow("keypad plus and minus") << 150 << "kkm" << 175 << QList<int>{175, 200, 175};
-    QTest::newRow("minus stops at 100 %") << 100 << "-" << 100 << QList<int>{};
+    QTest::newRow("minus goes below 100 % for a projector")
+        << 100 << "--" << 75 << QList<int>{90, 75};
+    QTest::newRow("minus stops at 75 %") << 75 << "-" << 75 << QList<int>{};
+    QTest::newRow("zero from below goes back to 100 %") << 75 << "0" << 100 << QList<int>{100};
     QTest::newRow("a zoom between steps goes to the next step")
         << 160 << "+" << 175 << QList<int>{175};
 }
@@ -115,6 +118,8 @@ void ZoomTest::everythingScalesTogether_data() {
     QTest::addColumn<int>("percent");
     QTest::addColumn<QSize>("windowSize");
     QTest::addColumn<QSize>("tableSize");
+    QTest::newRow("75 %") << 75 << QSize(638, 535) << QSize(450, 511);
+    QTest::newRow("90 %") << 90 << QSize(766, 642) << QSize(540, 613);
     QTest::newRow("100 %") << 100 << QSize(851, 713) << QSize(600, 681);
     QTest::newRow("125 %") << 125 << QSize(1064, 891) << QSize(750, 851);
     QTest::newRow("150 %") << 150 << QSize(1277, 1070) << QSize(900, 1022);
@@ -203,7 +208,7 @@ void ZoomTest::savedZoomIsReadBackAndADamagedOneIsIgnored_data() {
     QTest::addColumn<QString>("complaint"); // a part of the one line said, or empty for none
     QTest::addColumn<bool>("saves");        // whether a zoom chosen then is kept
 
-    const QString notAPercentage = QStringLiteral("' is not a percentage from 100 to 300");
+    const QString notAPercentage = QStringLiteral("' is not a percentage from 75 to 300");
     // clang-format off
     QTest::newRow("none saved") << "file" << QByteArray() << 100 << QString() << true;
     QTest::newRow("saved by the keys") << "file" << QByteArray("[window]\nzoom=175\n") << 175 << QString() << true;

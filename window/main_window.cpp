@@ -3,6 +3,7 @@
 #include "search/messages.h"
 #include "search/page_run.h"
 #include "search/pair_entry.h"
+#include "system/error_lines.h"
 #include "system/program_identity.h"
 #include "table/results_table.h"
 #include "table/table_layout.h"
@@ -39,6 +40,8 @@ namespace velmora {
 
 namespace {
 
+constexpr zoom::Size DesignedSize{layout::ClientSize.width(), layout::ClientSize.height()};
+
 // Keys that ask for the focused control's context menu on every desktop.
 bool asksForContextMenu(const QKeyEvent& key) {
     return (key.key() == Qt::Key_Menu && key.modifiers() == Qt::NoModifier) ||
@@ -68,7 +71,14 @@ MainWindow::MainWindow(int zoomPercent, QWidget* parent) : QWidget(parent) {
     showPair(DefaultPair);
     showMessage(StartMessage);
 
-    setZoom(fittingZoom(zoomPercent));
+    const int startZoom = fittingZoom(zoomPercent);
+    if (startZoom != zoomPercent) {
+        if (const auto available = availableClientSize()) {
+            printErrorLine(
+                programMessage(zoom::fittedNote(zoomPercent, startZoom, DesignedSize, *available)));
+        }
+    }
+    setZoom(startZoom);
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         move(windowPosition(screen->availableGeometry(), size() + layout::DesignedFrameMargins));
     }
@@ -193,7 +203,7 @@ void MainWindow::createWindowActions() {
     addWindowAction(ZoomOutCaption, {QKeySequence(QKeySequence::ZoomOut)},
                     [this] { chooseZoom(zoom::smaller(zoom())); });
     addWindowAction(ZoomResetCaption, {QKeySequence(Qt::CTRL | Qt::Key_0)},
-                    [this] { chooseZoom(zoom::Smallest); });
+                    [this] { chooseZoom(zoom::ActualSize); });
     // Page Down pages on as GO does; Page Up (the table's Previous page) pages back.
     addWindowAction(NextPageCaption, {QKeySequence(Qt::Key_PageDown)},
                     [this] { goButton_->click(); });
@@ -204,16 +214,20 @@ int MainWindow::zoom() const {
     return table_->zoom();
 }
 
-int MainWindow::fittingZoom(int wanted) const {
+std::optional<zoom::Size> MainWindow::availableClientSize() const {
     const QScreen* screen = this->screen();
     if (screen == nullptr) {
-        return zoom::Smallest;
+        return std::nullopt;
     }
     const QSize frameExtra =
         isVisible() ? frameGeometry().size() - size() : layout::DesignedFrameMargins;
     const QSize available = screen->availableGeometry().size() - frameExtra;
-    return zoom::fitting(wanted, {layout::ClientSize.width(), layout::ClientSize.height()},
-                         {available.width(), available.height()});
+    return zoom::Size{available.width(), available.height()};
+}
+
+int MainWindow::fittingZoom(int wanted) const {
+    const auto available = availableClientSize();
+    return available ? zoom::fitting(wanted, DesignedSize, *available) : zoom::ActualSize;
 }
 
 void MainWindow::chooseZoom(int percent) {

@@ -20,6 +20,7 @@
 // are in window/object_names.h.
 
 #include "search/generator_pair.h"
+#include "table/zoom.h"
 #include "window/window_layout.h"
 
 #include <QWidget>
@@ -44,7 +45,7 @@ class MainWindow : public QWidget {
     Q_OBJECT
 
 public:
-    // zoomPercent: 100 to 300, made smaller if the window would not fit on its screen.
+    // zoomPercent: 75 to 300, made smaller if the window would not fit on its screen.
     explicit MainWindow(int zoomPercent = 100, QWidget* parent = nullptr);
 
     [[nodiscard]] int zoom() const;
@@ -91,6 +92,8 @@ private:
     void createWindowActions();
     void setZoom(int percent);
     void chooseZoom(int percent);
+    // The screen's free area less the window's frame, or nothing without a screen.
+    [[nodiscard]] std::optional<zoom::Size> availableClientSize() const;
     [[nodiscard]] int fittingZoom(int wanted) const;
     void chainTabOrder();
     void installKeyFilter();

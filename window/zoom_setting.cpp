@@ -134,14 +134,15 @@ Expected<int> savedZoom() {
         return ignored("the settings cannot be read");
     }
     if (!settings.contains(zoomKey())) {
-        return zoom::Smallest;
+        return zoom::ActualSize;
     }
     const QVariant saved = settings.value(zoomKey());
     bool isNumber = false;
     const int percent = saved.toString().toInt(&isNumber);
     if (!isNumber || !zoom::isValid(percent)) {
         const std::string held = heldText(settings).value_or(saved.toString().toStdString());
-        return ignored("the saved zoom '" + held + "' is not a percentage from 100 to 300");
+        return ignored("the saved zoom '" + held + "' is not a percentage from " +
+                       std::to_string(zoom::Smallest) + " to " + std::to_string(zoom::Largest));
     }
     return percent;
 }
@@ -167,7 +168,7 @@ int ZoomSetting::startZoom(std::optional<int> commandLineZoom) const {
     const Expected<int> saved = savedZoom();
     if (!saved) {
         printErrorLine(saved.error());
-        return zoom::Smallest;
+        return zoom::ActualSize;
     }
     return *saved;
 }

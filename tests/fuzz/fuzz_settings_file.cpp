@@ -1,6 +1,6 @@
 // libFuzzer target: the settings file's text. The input is written as the whole settings file
 // in a folder of the target's own (XDG_CONFIG_HOME), then the saved zoom is read and a new one
-// kept. Reading gives a zoom from 100 to 300 or one inert line quoting what the file holds;
+// kept. Reading gives a zoom from 75 to 300 or one inert line quoting what the file holds;
 // keeping either fails with such a line or is read back as kept. Qt itself says nothing: its
 // messages would quote the file raw.
 
