@@ -4,6 +4,7 @@
 #include "table/zoomed_rect.h"
 
 #include <QAccessible>
+#include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <algorithm>
@@ -46,6 +47,22 @@ QRect ResultsTable::zoomed(const QRect& designed) const {
 
 QPoint ResultsTable::designedPoint(QPoint widgetPoint) const {
     return {widgetPoint.x() * 100 / zoomPercent_, widgetPoint.y() * 100 / zoomPercent_};
+}
+
+std::optional<int> ResultsTable::rowAt(QPoint widgetPoint) const {
+    const QPoint designed = designedPoint(widgetPoint);
+    if (designed.x() <= 0 || designed.x() >= TableWidth - 1 || designed.y() <= 0 ||
+        designed.y() >= RowCount * RowHeight) {
+        return std::nullopt;
+    }
+    return designed.y() / RowHeight;
+}
+
+void ResultsTable::mouseDoubleClickEvent(QMouseEvent* event) {
+    if (const auto row = rowAt(event->position().toPoint())) {
+        emit rowDoubleClicked(*row);
+    }
+    QWidget::mouseDoubleClickEvent(event);
 }
 
 void ResultsTable::showPage(const Page& page) {

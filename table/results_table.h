@@ -5,6 +5,7 @@
 
 #include <QWidget>
 #include <array>
+#include <optional>
 #include <string>
 
 namespace velmora {
@@ -27,6 +28,9 @@ public:
     // A rectangle of the designed table (CellBounds, ColumnX) in the widget's pixels, and back.
     [[nodiscard]] QRect zoomed(const QRect& designed) const;
     [[nodiscard]] QPoint designedPoint(QPoint widgetPoint) const;
+    // The row (0..RowCount - 1) at a point of the widget, or nothing on the grid's edge or
+    // outside it.
+    [[nodiscard]] std::optional<int> rowAt(QPoint widgetPoint) const;
     // Where a menu asked for from the keyboard opens: at the first cell.
     [[nodiscard]] QPoint keyboardMenuPosition() const {
         return zoomed(QRect(1, 1, 1, 1)).topLeft();
@@ -44,8 +48,12 @@ public:
     // Rows left over from an earlier page are not part of it; after clear() it is the heading.
     [[nodiscard]] std::string pageText() const;
 
+signals:
+    void rowDoubleClicked(int row);
+
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
     void setRow(int row, RowTexts cells);

@@ -16,6 +16,7 @@
 #include "window/key_filter.h"
 #include "window/object_names.h"
 #include "window/qt_text.h"
+#include "window/triangle_window.h"
 #include "window/whole_characters.h"
 #include "window/window_layout.h"
 #include "window/window_position.h"
@@ -33,8 +34,10 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
+#include <QTimer>
 #include <QUrl>
 #include <string>
+#include <utility>
 
 namespace velmora {
 
@@ -178,12 +181,20 @@ void MainWindow::createTableMenu() {
                    &MainWindow::onCopyPage);
     addTableAction(FindSideCaption, QKeySequence::Find, &MainWindow::onFindSide);
     addTableAction(PreviousPageCaption, QKeySequence(Qt::Key_PageUp), &MainWindow::onPreviousPage);
+    addTableAction(ShowTriangleCaption, QKeySequence(Qt::CTRL | Qt::Key_T),
+                   &MainWindow::onShowTriangle);
     tableMenu_->addSeparator();
     addTableAction(AboutCaption, QKeySequence(Qt::Key_F1), &MainWindow::onAbout);
 
     table_->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(table_, &QWidget::customContextMenuRequested, this,
             [this](QPoint position) { popUpTableMenu(table_->mapToGlobal(position)); });
+    // A double click on a row the last GO wrote shows its triangle.
+    connect(table_, &ResultsTable::rowDoubleClicked, this, [this](int row) {
+        if (row < static_cast<int>(pageRows_.size())) {
+            showTriangleOfRow(row);
+        }
+    });
 }
 
 void MainWindow::createWindowActions() {
@@ -250,6 +261,9 @@ void MainWindow::setZoom(int percent) {
         }
     }
     table_->setZoom(percent);
+    if (triangle_ != nullptr) {
+        triangle_->setZoom(percent);
+    }
     table_->move(zoom::scaled(QRect(layout::TableOrigin, QSize(1, 1)), percent).topLeft());
     logo_->setGeometry(zoom::scaled(layout::LogoGeometry, percent));
     // Drawn for the screen's pixels, so the logo stays sharp at any zoom.
@@ -303,6 +317,10 @@ void MainWindow::onGoClicked() {
     pageStart_ = entry->pair;
     const Page page = runPage(entry->pair);
     table_->showPage(page);
+    pageRows_.assign(page.rows().begin(), page.rows().end());
+    if (triangle_ != nullptr && triangle_->isVisible()) {
+        triangle_->showPage(pageRows_, 0);
+    }
     showMessage(endMessage(page.end));
     showPair(page.next);
 }
@@ -311,6 +329,7 @@ void MainWindow::onResetClicked() {
     showPair(DefaultPair);
     table_->clear();
     pageStart_.reset();
+    pageRows_.clear();
     showMessage(StartMessage);
 }
 
@@ -365,8 +384,33 @@ void MainWindow::onAbout() {
 void MainWindow::popUpTableMenu(QPoint globalPosition) {
     // The Menu key can reach us twice on some desktops (as a key and as a menu request).
     if (!tableMenu_->isVisible()) {
+        // Show triangle from this menu shows the row it was opened on; from the keyboard, the
+        // first one.
+        menuRow_ = table_->rowAt(table_->mapFromGlobal(globalPosition)).value_or(0);
         tableMenu_->popup(globalPosition);
     }
+}
+
+void MainWindow::onShowTriangle() {
+    showTriangleOfRow(std::exchange(menuRow_, 0));
+}
+
+void MainWindow::showTriangleOfRow(int row) {
+    if (triangle_ == nullptr) {
+        triangle_ = new TriangleWindow(this);
+        triangle_->setZoom(zoom());
+    }
+    // A row of the last page; the window stays at the pair it shows when the table is blank.
+    if (row >= 0 && row < static_cast<int>(pageRows_.size())) {
+        triangle_->showPage(pageRows_, row);
+    }
+    triangle_->show();
+    // Once the click or key that asked for it is over: a double click's last release would
+    // otherwise leave the main window active.
+    QTimer::singleShot(0, triangle_, [triangle = triangle_] {
+        triangle->raise();
+        triangle->activateWindow();
+    });
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {

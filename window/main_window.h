@@ -39,6 +39,7 @@ namespace velmora {
 class AboutDialog;
 class ClickableImage;
 class FindSideDialog;
+class TriangleWindow;
 class ResultsTable;
 
 class MainWindow : public QWidget {
@@ -63,6 +64,8 @@ private slots:
     void onLogoClicked();
     void onCopyPage();
     void onPreviousPage();
+    void onShowTriangle();
+    void showTriangleOfRow(int row);
     void onFindSide();
     void onAbout();
     void showPageFrom(velmora::GeneratorPair first);
@@ -115,8 +118,13 @@ private:
     QMenu* tableMenu_ = nullptr;
     FindSideDialog* findSide_ = nullptr; // made when first asked for
     AboutDialog* about_ = nullptr;       // made when first asked for
+    TriangleWindow* triangle_ = nullptr; // made when first asked for
     // The pair the page in the table was started from, by GO; none while the table is blank.
     std::optional<GeneratorPair> pageStart_;
+    // The rows the last GO wrote, top first; empty while the table is blank.
+    std::vector<TripleRow> pageRows_;
+    // The row the table's menu was opened on: the first when the keyboard opened it.
+    int menuRow_ = 0;
     std::vector<ZoomedControl> zoomedControls_;
 };
 

@@ -36,4 +36,15 @@ inline constexpr char SideMatches[] = "sideMatches";
 inline constexpr char SideSummary[] = "sideSummary";
 inline constexpr char ShowPageButton[] = "showPageBtn";
 
+// The Triangle window.
+inline constexpr char TriangleWindow[] = "triangleWindow";
+inline constexpr char TriangleDrawing[] = "triangleDrawing";
+inline constexpr char TriangleWorking[] = "triangleWorking";
+inline constexpr char TriangleXBox[] = "triangleXBox";
+inline constexpr char TriangleYBox[] = "triangleYBox";
+inline constexpr char TriangleShowButton[] = "triangleShowBtn";
+inline constexpr char TrianglePosition[] = "trianglePosition";
+inline constexpr char TriangleCopyButton[] = "triangleCopyBtn";
+inline constexpr char TriangleSaveButton[] = "triangleSaveBtn";
+
 } // namespace velmora::object_name

@@ -31,6 +31,7 @@ inline constexpr std::string_view TableName = "Primitive Pythagorean triples";
 // Items of the table's context menu.
 inline constexpr std::string_view CopyPageCaption = "Copy page";
 inline constexpr std::string_view PreviousPageCaption = "Previous page";
+inline constexpr std::string_view ShowTriangleCaption = "Show triangle";
 inline constexpr std::string_view NextPageCaption = "Next page";
 inline constexpr std::string_view FindSideCaption = "Find side...";
 inline constexpr std::string_view AboutCaption = "About Velmora";
@@ -53,6 +54,19 @@ inline constexpr std::string_view SideBoxCaption = "&Side:";
 inline constexpr std::string_view SideMatchesName = "Triples with this side";
 inline constexpr std::string_view ShowPageCaption = "Show &page";
 inline constexpr std::string_view CloseCaption = "Close";
+// The Triangle window; %1 and %2 in TriangleRowOf are the row and the page's row count, %1 in
+// SavePictureFailed the file.
+inline constexpr std::string_view TriangleTitle = "Triangle";
+inline constexpr std::string_view TriangleXCaption = "&X:";
+inline constexpr std::string_view TriangleYCaption = "&Y:";
+inline constexpr std::string_view ShowPairCaption = "&Show";
+inline constexpr std::string_view TriangleRowOf = "row %1 of %2";
+inline constexpr std::string_view TriangleDrawingName = "Triangle drawing";
+inline constexpr std::string_view CopyCaption = "&Copy";
+inline constexpr std::string_view SavePictureCaption = "Save &picture...";
+inline constexpr std::string_view SavePictureTitle = "Save picture";
+inline constexpr std::string_view SavePictureFilter = "PNG picture (*.png);;PDF document (*.pdf)";
+inline constexpr std::string_view SavePictureFailed = "The picture could not be saved to %1.";
 // Shown while the box holds no number in range; %1 is the largest side.
 inline constexpr std::string_view SideRangeHint = "Type a side from 1 to %1.";
 

@@ -1,0 +1,300 @@
+#include "window/triangle_window.h"
+
+#include "search/page_run.h"
+#include "search/pair_entry.h"
+#include "table/row_text.h"
+#include "table/triangle_working.h"
+#include "window/error_box.h"
+#include "window/object_names.h"
+#include "window/qt_text.h"
+#include "window/window_layout.h"
+#include "window/window_texts.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QPageSize>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPdfWriter>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <algorithm>
+
+namespace velmora {
+
+namespace {
+
+QString angleTextOf(const TripleRow& row) {
+    return qtText(angleText(row));
+}
+
+} // namespace
+
+TriangleView::TriangleView(QWidget* parent) : QWidget(parent) {
+    setObjectName(QLatin1String(object_name::TriangleDrawing));
+    setAccessibleName(qtText(TriangleDrawingName));
+    setBackgroundRole(QPalette::Base);
+    setAutoFillBackground(true);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    // Takes the focus when the window opens, so that its keys (Up, Down, Ctrl+C, ...) reach the
+    // window rather than a box that has keys of its own for them.
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+void TriangleView::showTriple(const TripleRow& row) {
+    row_ = row;
+    setAccessibleDescription(QStringLiteral("Right triangle with legs a = %1 and b = %2, "
+                                            "hypotenuse c = %3, angle %4 degrees opposite a")
+                                 .arg(row.a)
+                                 .arg(row.b)
+                                 .arg(row.c)
+                                 .arg(angleTextOf(row)));
+    update();
+}
+
+TriangleFigure TriangleView::figure() const {
+    return triangleFigure(row_, angleTextOf(row_), QSizeF(size()), QFontMetricsF(font()));
+}
+
+QSize TriangleView::minimumSizeHint() const {
+    return minimumFigureArea(QFontMetricsF(font())).toSize() + QSize(1, 1);
+}
+
+QSize TriangleView::sizeHint() const {
+    const QSize least = minimumSizeHint();
+    return {least.width() * 3 / 2, least.height() * 2};
+}
+
+QImage TriangleView::picture() const {
+    const qreal ratio = devicePixelRatioF();
+    QImage image(size() * ratio, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setFont(font());
+    paintInto(painter, QSizeF(size()));
+    return image;
+}
+
+void TriangleView::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setFont(font());
+    paintInto(painter, QSizeF(size()));
+    if (hasFocus()) {
+        painter.setRenderHint(QPainter::Antialiasing, false);
+        painter.setPen(QPen(palette().color(QPalette::Highlight), 1, Qt::DotLine));
+        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
+}
+
+void TriangleView::paintInto(QPainter& painter, QSizeF area) const {
+    const TriangleFigure shape = triangleFigure(row_, angleTextOf(row_), area,
+                                                QFontMetricsF(painter.font(), painter.device()));
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QColor ink = Qt::black;
+    painter.setPen(QPen(ink, 1.5));
+    painter.drawPolygon(QPolygonF({shape.angleVertex, shape.rightVertex, shape.topVertex}));
+    painter.setPen(QPen(ink, 1));
+    painter.drawPolyline(shape.rightAngleMark);
+    // The table's angle, opposite a: an arc from the base up to the hypotenuse.
+    const QRectF arcBox(shape.angleVertex.x() - shape.arcRadius,
+                        shape.angleVertex.y() - shape.arcRadius, 2 * shape.arcRadius,
+                        2 * shape.arcRadius);
+    painter.setPen(QPen(Qt::darkBlue, 1.5));
+    painter.drawArc(arcBox, 0, qRound(shape.angleDegrees * 16));
+    painter.setPen(ink);
+    for (const TriangleFigure::Label& label : shape.labels) {
+        painter.drawText(label.rect, Qt::AlignCenter, label.text);
+    }
+}
+
+TriangleWindow::TriangleWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
+    setObjectName(QLatin1String(object_name::TriangleWindow));
+    setWindowTitle(qtText(TriangleTitle));
+    setAttribute(Qt::WA_DeleteOnClose, false);
+
+    auto* pairRow = new QHBoxLayout;
+    auto* xCaption = new QLabel(qtText(TriangleXCaption), this);
+    xBox_ = new QLineEdit(this);
+    xBox_->setObjectName(QLatin1String(object_name::TriangleXBox));
+    xBox_->setAccessibleName(qtText(XBoxCaption));
+    xCaption->setBuddy(xBox_);
+    auto* yCaption = new QLabel(qtText(TriangleYCaption), this);
+    yBox_ = new QLineEdit(this);
+    yBox_->setObjectName(QLatin1String(object_name::TriangleYBox));
+    yBox_->setAccessibleName(qtText(YBoxCaption));
+    yCaption->setBuddy(yBox_);
+    for (QLineEdit* box : {xBox_, yBox_}) {
+        box->setMaxLength(layout::BoxMaxLength);
+        connect(box, &QLineEdit::returnPressed, this, &TriangleWindow::onShowTypedPair);
+    }
+    auto* showButton = new QPushButton(qtText(ShowPairCaption), this);
+    showButton->setObjectName(QLatin1String(object_name::TriangleShowButton));
+    connect(showButton, &QPushButton::clicked, this, &TriangleWindow::onShowTypedPair);
+    position_ = new QLabel(this);
+    position_->setObjectName(QLatin1String(object_name::TrianglePosition));
+    pairRow->addWidget(xCaption);
+    pairRow->addWidget(xBox_);
+    pairRow->addWidget(yCaption);
+    pairRow->addWidget(yBox_);
+    pairRow->addWidget(showButton);
+    pairRow->addStretch();
+    pairRow->addWidget(position_);
+
+    view_ = new TriangleView(this);
+    working_ = new QLabel(this);
+    working_->setObjectName(QLatin1String(object_name::TriangleWorking));
+    // Its text is what a screen reader reads: the working itself.
+    working_->setTextFormat(Qt::PlainText);
+    working_->setWordWrap(true);
+    working_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    working_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    working_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
+
+    auto* buttons = new QHBoxLayout;
+    auto* copyButton = new QPushButton(qtText(CopyCaption), this);
+    copyButton->setObjectName(QLatin1String(object_name::TriangleCopyButton));
+    auto* saveButton = new QPushButton(qtText(SavePictureCaption), this);
+    saveButton->setObjectName(QLatin1String(object_name::TriangleSaveButton));
+    auto* closeButton = new QPushButton(qtText(CloseCaption), this);
+    connect(copyButton, &QPushButton::clicked, this, &TriangleWindow::onCopy);
+    connect(saveButton, &QPushButton::clicked, this, &TriangleWindow::onSavePicture);
+    connect(closeButton, &QPushButton::clicked, this, &QWidget::close);
+    buttons->addWidget(copyButton);
+    buttons->addWidget(saveButton);
+    buttons->addStretch();
+    buttons->addWidget(closeButton);
+
+    auto* body = new QHBoxLayout;
+    body->addWidget(view_, 3);
+    body->addWidget(working_, 2);
+    auto* whole = new QVBoxLayout(this);
+    whole->addLayout(pairRow);
+    whole->addLayout(body, 1);
+    whole->addLayout(buttons);
+    // Never smaller than the working's wrapped lines need: no line is ever cut off.
+    whole->setSizeConstraint(QLayout::SetMinimumSize);
+
+    const auto addKey = [this](const QList<QKeySequence>& keys, auto onTriggered) {
+        auto* action = new QAction(this);
+        action->setShortcuts(keys);
+        action->setShortcutContext(Qt::WindowShortcut);
+        connect(action, &QAction::triggered, this, onTriggered);
+        addAction(action);
+    };
+    addKey({QKeySequence(Qt::Key_Up)}, [this] { moveTo(shownRow_ - 1); });
+    addKey({QKeySequence(Qt::Key_Down)}, [this] { moveTo(shownRow_ + 1); });
+    addKey({QKeySequence(Qt::Key_PageUp)}, [this] { moveTo(0); });
+    addKey({QKeySequence(Qt::Key_PageDown)}, [this] { moveTo(int(rows_.size()) - 1); });
+    addKey({QKeySequence::Copy}, [this] { onCopy(); });
+    addKey({QKeySequence::Save}, [this] { onSavePicture(); });
+    addKey({QKeySequence(Qt::Key_Escape)}, [this] { close(); });
+
+    setZoom(100);
+    showPair(DefaultPair);
+    view_->setFocus();
+}
+
+void TriangleWindow::setZoom(int percent) {
+    setFont(layout::fontOf(layout::WindowFont, percent));
+    // Wide enough for most lines of the working at once; longer ones wrap.
+    working_->setMinimumWidth(working_->fontMetrics().averageCharWidth() * 48);
+    adjustSize();
+}
+
+void TriangleWindow::showPage(std::vector<TripleRow> rows, int shownRow) {
+    rows_ = std::move(rows);
+    shownRow_ = -1;
+    moveTo(shownRow);
+}
+
+void TriangleWindow::moveTo(int row) {
+    if (rows_.empty()) {
+        return;
+    }
+    shownRow_ = std::clamp(row, 0, int(rows_.size()) - 1);
+    const TripleRow& shown = rows_[static_cast<std::size_t>(shownRow_)];
+    showPair({shown.x, shown.y});
+}
+
+void TriangleWindow::showPair(GeneratorPair pair) {
+    pair_ = pair;
+    xBox_->setText(QString::number(pair.x));
+    yBox_->setText(QString::number(pair.y));
+    view_->showTriple(tripleOf(pair));
+    QStringList lines;
+    for (const std::string& line : triangleWorking(pair)) {
+        lines.append(qtText(line));
+    }
+    working_->setText(lines.join(u'\n'));
+    // Grows, never shrinks, for a working that wraps to more lines.
+    if (layout() != nullptr) {
+        layout()->activate();
+        resize(size().expandedTo(sizeHint()));
+    }
+    position_->setText(shownRow_ >= 0 ? qtText(TriangleRowOf).arg(shownRow_ + 1).arg(rows_.size())
+                                      : QString());
+}
+
+QString TriangleWindow::workingText() const {
+    return working_->text();
+}
+
+void TriangleWindow::onShowTypedPair() {
+    const Expected<PairEntry> entry =
+        readPair(xBox_->text().toStdString(), yBox_->text().toStdString());
+    if (!entry) {
+        showErrorBox(this, qtText(entry.error()));
+        return;
+    }
+    shownRow_ = -1;
+    showPair(entry->pair);
+}
+
+void TriangleWindow::onCopy() {
+    auto* copied = new QMimeData; // the clipboard takes it
+    copied->setText(workingText() + u'\n');
+    copied->setImageData(view_->picture());
+    QGuiApplication::clipboard()->setMimeData(copied);
+}
+
+void TriangleWindow::onSavePicture() {
+    const QString suggested = QStringLiteral("triangle-%1-%2.png").arg(pair_.x).arg(pair_.y);
+    const QString path = QFileDialog::getSaveFileName(this, qtText(SavePictureTitle), suggested,
+                                                      qtText(SavePictureFilter));
+    if (path.isEmpty()) {
+        return;
+    }
+    if (!savePicture(path)) {
+        showErrorBox(this, qtText(SavePictureFailed).arg(path));
+    }
+}
+
+bool TriangleWindow::savePicture(const QString& path) const {
+    if (path.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive)) {
+        QPdfWriter pdf(path);
+        pdf.setPageSize(QPageSize(QPageSize::A4));
+        pdf.setTitle(windowTitle());
+        QPainter painter;
+        if (!painter.begin(&pdf)) {
+            return false;
+        }
+        // Drawn as lines and text, at the page's resolution, in the window's face at 12 points.
+        QFont face = font();
+        face.setPointSizeF(12);
+        painter.setFont(face);
+        const QRect page = painter.viewport();
+        view_->paintInto(painter, QSizeF(page.width(), page.width() * 0.75));
+        return painter.end();
+    }
+    return view_->picture().save(path, "PNG");
+}
+
+} // namespace velmora
