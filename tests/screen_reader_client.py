@@ -9,8 +9,9 @@ After each press it checks that a name-change event arrived for every table cell
 changed, and reads all 34 x 6 cell names against pages worked out here from Euclid's formula.
 Then it presses GO once more and copies the page with the table's "Copy page" action, reading
 the X clipboard with xclip, and opens the table's menu with its "show menu" action.
-Last it types into the X box on the X server's keyboard, with xdotool, an Arabic-Indic three, a
-fullwidth three and an ASCII five, and reads the box: only the five may have arrived.
+Then it types into the X box on the X server's keyboard, with xdotool, an Arabic-Indic three, a
+fullwidth three and an ASCII five, and reads the box: only the five may have arrived. Last it
+opens the Triangle window with the table's "Show triangle" action and reads its working.
 Prints one line per step and exits 0 when every check passed.
 """
 
@@ -236,6 +237,37 @@ def table_action_problems(application, session):
     return problems
 
 
+def triangle_problems(application):
+    """Opens the Triangle window with the table's "Show triangle" action and reads the working
+    of the first row, (2, 1), as a screen reader reads a label."""
+    table = find(application.getChildAtIndex(0), pyatspi.ROLE_TABLE)
+    problems = do_table_action(table, "Show triangle")
+    expected_start = ("(x, y) = (2, 1): x > y, x \u2212 y = 1 is odd and gcd(2, 1) = 1, so the "
+                      "triple is primitive\na = x\u00b2 \u2212 y\u00b2 = 2\u00b2 \u2212 1\u00b2 = "
+                      "4 \u2212 1 = 3\n")
+
+    def working():
+        for index in range(application.childCount):
+            window = application.getChildAtIndex(index)
+            if window is None or window.name != "Triangle":
+                continue
+            stack = [window]
+            while stack:
+                node = stack.pop()
+                if node.getRole() == pyatspi.ROLE_LABEL and node.name.startswith("(x, y)"):
+                    return node.name
+                stack.extend(child for child in node if child is not None)
+        return None
+
+    text = wait_until(working)
+    print(f"Triangle window: working {'read' if text else 'not found'}", flush=True)
+    expected_angle = "angle = atan(a / b) = atan(3 / 4) = 36.87\u00b0"
+    if not text or not text.startswith(expected_start) or expected_angle not in text:
+        problems.append(f"the Triangle window's working read {text!r}")
+    subprocess.run(["xdotool", "key", "Escape"], check=False)
+    return problems
+
+
 def main():
     program = subprocess.Popen([sys.argv[1]])
     try:
@@ -264,6 +296,7 @@ def main():
         problems += session.failures
         problems += table_action_problems(application, session)
         problems += typed_digits_problems(window)
+        problems += triangle_problems(application)
         if session.steps:
             problems.append(f"{len(session.steps)} steps did not run")
         for problem in problems:
