@@ -10,20 +10,28 @@ namespace velmora {
 
 namespace {
 
+// The parts one after another. Built by appending: GCC 12 warns falsely (-Wrestrict) about
+// a literal + a string.
+template <typename... Parts> std::string joined(const Parts&... parts) {
+    std::string text;
+    ((text += parts), ...);
+    return text;
+}
+
 std::string number(std::uint64_t value) {
     return std::to_string(value);
 }
 
 std::string squared(std::uint64_t value) {
-    return number(value) + "\u00b2";
+    return joined(number(value), "\u00b2");
 }
 
 std::string pairText(GeneratorPair pair) {
-    return "(" + number(pair.x) + ", " + number(pair.y) + ")";
+    return joined("(", number(pair.x), ", ", number(pair.y), ")");
 }
 
 std::string tripleText(std::uint64_t a, std::uint64_t b, std::uint64_t c) {
-    return "(" + number(a) + ", " + number(b) + ", " + number(c) + ")";
+    return joined("(", number(a), ", ", number(b), ", ", number(c), ")");
 }
 
 // The pair whose triple is the primitive triple with odd leg `odd` and hypotenuse `c`: x² - y²
@@ -75,43 +83,44 @@ std::vector<std::string> triangleWorking(GeneratorPair pair) {
     const std::uint64_t c = row.c;
     const std::uint64_t divisor = std::gcd(x, y);
     const bool evenDifference = (x - y) % 2 == 0;
+    const std::string minus = " \u2212 ";
+    const std::string times = " \u00d7 ";
 
     std::vector<std::string> lines;
-    std::string why = "(x, y) = " + pairText(pair) + ": x > y";
+    const std::string given = joined("(x, y) = ", pairText(pair), ": x > y");
     if (evenDifference) {
-        why += ", but x \u2212 y = " + number(x - y) +
-               " is even, so a, b and c are all even: " + "the table skips it";
+        lines.push_back(joined(given, ", but x", minus, "y = ", number(x - y),
+                               " is even, so a, b and c are all even: the table skips it"));
     } else if (divisor > 1) {
-        why += " and x \u2212 y = " + number(x - y) + " is odd, but gcd(" + number(x) + ", " +
-               number(y) + ") = " + number(divisor) + ", so " + squared(divisor) + " = " +
-               number(divisor * divisor) + " divides a, b and c: the table skips it";
+        lines.push_back(joined(given, " and x", minus, "y = ", number(x - y), " is odd, but gcd(",
+                               number(x), ", ", number(y), ") = ", number(divisor), ", so ",
+                               squared(divisor), " = ", number(divisor * divisor),
+                               " divides a, b and c: the table skips it"));
     } else {
-        why += ", x \u2212 y = " + number(x - y) + " is odd and gcd(" + number(x) + ", " +
-               number(y) + ") = 1, so the triple is primitive";
+        lines.push_back(joined(given, ", x", minus, "y = ", number(x - y), " is odd and gcd(",
+                               number(x), ", ", number(y), ") = 1, so the triple is primitive"));
     }
-    lines.push_back(why);
-    lines.push_back("a = x\u00b2 \u2212 y\u00b2 = " + squared(x) + " \u2212 " + squared(y) + " = " +
-                    number(x * x) + " \u2212 " + number(y * y) + " = " + number(a));
-    lines.push_back("b = 2xy = 2 \u00d7 " + number(x) + " \u00d7 " + number(y) + " = " + number(b));
-    lines.push_back("c = x\u00b2 + y\u00b2 = " + squared(x) + " + " + squared(y) + " = " +
-                    number(x * x) + " + " + number(y * y) + " = " + number(c));
-    lines.push_back("a\u00b2 + b\u00b2 = " + squared(a) + " + " + squared(b) + " = " +
-                    number(a * a) + " + " + number(b * b) + " = " + number(a * a + b * b) + " = " +
-                    squared(c) + " = c\u00b2");
-    lines.push_back("angle = atan(a / b) = atan(" + number(a) + " / " + number(b) +
-                    ") = " + angleText(row) + "\u00b0");
+    lines.push_back(joined("a = x\u00b2", minus, "y\u00b2 = ", squared(x), minus, squared(y), " = ",
+                           number(x * x), minus, number(y * y), " = ", number(a)));
+    lines.push_back(joined("b = 2xy = 2", times, number(x), times, number(y), " = ", number(b)));
+    lines.push_back(joined("c = x\u00b2 + y\u00b2 = ", squared(x), " + ", squared(y), " = ",
+                           number(x * x), " + ", number(y * y), " = ", number(c)));
+    lines.push_back(joined("a\u00b2 + b\u00b2 = ", squared(a), " + ", squared(b), " = ",
+                           number(a * a), " + ", number(b * b), " = ", number(a * a + b * b), " = ",
+                           squared(c), " = c\u00b2"));
+    lines.push_back(joined("angle = atan(a / b) = atan(", number(a), " / ", number(b),
+                           ") = ", angleText(row), "\u00b0"));
     if (evenDifference || divisor > 1) {
         const PrimitiveMultiple multiple = primitiveMultipleOf(pair);
         const TripleRow& primitive = multiple.primitive;
-        std::string of = "(a, b, c) = " + number(multiple.factor) + " \u00d7 " +
-                         (multiple.legsSwapped ? tripleText(primitive.b, primitive.a, primitive.c)
-                                               : tripleText(primitive.a, primitive.b, primitive.c));
-        of += ", the primitive triple " + tripleText(primitive.a, primitive.b, primitive.c) +
-              " of " + pairText({primitive.x, primitive.y});
-        if (multiple.legsSwapped) {
-            of += " with its legs the other way round";
-        }
-        lines.push_back(of);
+        const std::string asMultiple = multiple.legsSwapped
+                                           ? tripleText(primitive.b, primitive.a, primitive.c)
+                                           : tripleText(primitive.a, primitive.b, primitive.c);
+        lines.push_back(joined("(a, b, c) = ", number(multiple.factor), times, asMultiple,
+                               ", the primitive triple ",
+                               tripleText(primitive.a, primitive.b, primitive.c), " of ",
+                               pairText({primitive.x, primitive.y}),
+                               multiple.legsSwapped ? " with its legs the other way round" : ""));
     }
     return lines;
 }

@@ -69,7 +69,7 @@ QSize TriangleView::minimumSizeHint() const {
 
 QSize TriangleView::sizeHint() const {
     const QSize least = minimumSizeHint();
-    return {least.width() * 3 / 2, least.height() * 2};
+    return {least.width() * 3 / 2, least.height() * 3};
 }
 
 QImage TriangleView::picture() const {
