@@ -6,6 +6,7 @@
 #include "tests/table_picture.h"
 #include "window/application_setup.h"
 #include "window/object_names.h"
+#include "window/window_layout.h"
 #include "window/zoom_setting.h"
 
 #include <QLabel>
@@ -14,6 +15,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 #include <algorithm>
+#include <array>
 #include <sys/stat.h>
 
 using namespace velmora;
@@ -36,6 +38,7 @@ private slots:
     void savedZoomIsReadBackAndADamagedOneIsIgnored_data();
     void savedZoomIsReadBackAndADamagedOneIsIgnored();
     void zoomThatCannotBeKeptSaysSo();
+    void otherWindowsFollowTheZoom();
 
 private:
     QTemporaryDir settingsFolder_;
@@ -293,6 +296,32 @@ void ZoomTest::zoomThatCannotBeKeptSaysSo() {
     QVERIFY(!saved);
     QVERIFY2(QString::fromStdString(saved.error()).contains(QStringLiteral("cannot be kept")),
              saved.error().c_str());
+}
+
+// Find side, About and the Triangle window draw their text at the main window's zoom, when they
+// open and when the zoom changes while they are open.
+void ZoomTest::otherWindowsFollowTheZoom() {
+    Program program(200);
+    program.clickGo();
+    program.xBox()->setFocus();
+    QTest::keyClick(program.xBox(), Qt::Key_F, Qt::ControlModifier);
+    QTest::keyClick(program.xBox(), Qt::Key_T, Qt::ControlModifier);
+    program.xBox()->activateWindow();
+    QTest::keyClick(program.xBox(), Qt::Key_F1);
+    const std::array<QWidget*, 3> windows{
+        program.form.findChild<QWidget*>(QLatin1String(object_name::FindSideDialog)),
+        program.form.findChild<QWidget*>(QLatin1String(object_name::AboutDialog)),
+        program.form.findChild<QWidget*>(QLatin1String(object_name::TriangleWindow))};
+    for (QWidget* window : windows) {
+        QVERIFY(window != nullptr);
+        QCOMPARE(window->font().pixelSize(), layout::fontOf(layout::WindowFont, 200).pixelSize());
+    }
+    program.xBox()->activateWindow();
+    QTest::keyClick(program.xBox(), Qt::Key_0, Qt::ControlModifier);
+    QCOMPARE(program.form.zoom(), 100);
+    for (QWidget* window : windows) {
+        QCOMPARE(window->font().pixelSize(), layout::fontOf(layout::WindowFont, 100).pixelSize());
+    }
 }
 
 QTEST_MAIN(ZoomTest)

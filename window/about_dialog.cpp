@@ -4,6 +4,7 @@
 #include "window/artwork.h"
 #include "window/object_names.h"
 #include "window/qt_text.h"
+#include "window/window_layout.h"
 #include "window/window_texts.h"
 
 #include <QDialogButtonBox>
@@ -27,16 +28,7 @@ AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent) {
     setObjectName(QLatin1String(object_name::AboutDialog));
     setWindowTitle(qtText(AboutCaption));
 
-    auto* name = plainLabel(qtText(AppTitle), this);
-    QFont nameFont = name->font();
-    nameFont.setBold(true);
-    // The window's font is set in pixels (the layout's), so it has no point size to scale.
-    if (nameFont.pixelSize() > 0) {
-        nameFont.setPixelSize(qRound(nameFont.pixelSize() * 1.5));
-    } else {
-        nameFont.setPointSizeF(nameFont.pointSizeF() * 1.5);
-    }
-    name->setFont(nameFont);
+    name_ = plainLabel(qtText(AppTitle), this);
 
     // The link is the program's own constant, so rich text here carries nothing from outside.
     const QString url = qtText(program::MakerUrl);
@@ -49,7 +41,7 @@ AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent) {
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(name);
+    layout->addWidget(name_);
     layout->addWidget(plainLabel(qtText(AboutVersion).arg(qtText(program::Version)), this));
     layout->addWidget(plainLabel(qtText(AboutSummary), this));
     layout->addWidget(plainLabel(qtText(AboutLicence), this));
@@ -57,6 +49,21 @@ AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent) {
     layout->addWidget(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
     setWindowIcon(appIcon());
+    setZoom(100);
+}
+
+void AboutDialog::setZoom(int percent) {
+    const QFont text = layout::fontOf(layout::WindowFont, percent);
+    setFont(text);
+    QFont nameFont = text;
+    nameFont.setBold(true);
+    // The layout's fonts are set in pixels, so they have no point size to scale.
+    if (nameFont.pixelSize() > 0) {
+        nameFont.setPixelSize(qRound(nameFont.pixelSize() * 1.5));
+    } else {
+        nameFont.setPointSizeF(nameFont.pointSizeF() * 1.5);
+    }
+    name_->setFont(nameFont);
 }
 
 } // namespace velmora

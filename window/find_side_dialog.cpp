@@ -5,6 +5,7 @@
 #include "table/row_text.h"
 #include "window/object_names.h"
 #include "window/qt_text.h"
+#include "window/window_layout.h"
 #include "window/window_texts.h"
 
 #include <QDialogButtonBox>
@@ -82,6 +83,12 @@ FindSideDialog::FindSideDialog(QWidget* parent) : QDialog(parent) {
     connect(showPageButton_, &QPushButton::clicked, this, &FindSideDialog::onShowPage);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     onSideChanged();
+}
+
+void FindSideDialog::setZoom(int percent) {
+    setFont(layout::fontOf(layout::WindowFont, percent));
+    matches_->resizeColumnsToContents();
+    adjustSize();
 }
 
 void FindSideDialog::onSideChanged() {

@@ -21,6 +21,9 @@ class FindSideDialog : public QDialog {
 public:
     explicit FindSideDialog(QWidget* parent = nullptr);
 
+    // Draws the dialog's text at percent of the main window's designed size, as the main window.
+    void setZoom(int percent);
+
 signals:
     void pageRequested(velmora::GeneratorPair first);
 

@@ -261,8 +261,15 @@ void MainWindow::setZoom(int percent) {
         }
     }
     table_->setZoom(percent);
+    // The program's other windows follow.
     if (triangle_ != nullptr) {
         triangle_->setZoom(percent);
+    }
+    if (findSide_ != nullptr) {
+        findSide_->setZoom(percent);
+    }
+    if (about_ != nullptr) {
+        about_->setZoom(percent);
     }
     table_->move(zoom::scaled(QRect(layout::TableOrigin, QSize(1, 1)), percent).topLeft());
     logo_->setGeometry(zoom::scaled(layout::LogoGeometry, percent));
@@ -365,6 +372,7 @@ void MainWindow::onCopyPage() {
 void MainWindow::onFindSide() {
     if (findSide_ == nullptr) {
         findSide_ = new FindSideDialog(this);
+        findSide_->setZoom(zoom());
         connect(findSide_, &FindSideDialog::pageRequested, this, &MainWindow::showPageFrom);
     }
     findSide_->show();
@@ -375,6 +383,7 @@ void MainWindow::onFindSide() {
 void MainWindow::onAbout() {
     if (about_ == nullptr) {
         about_ = new AboutDialog(this);
+        about_->setZoom(zoom());
     }
     about_->show();
     about_->raise();
