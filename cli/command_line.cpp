@@ -44,6 +44,7 @@ struct Options {
     QCommandLineOption from;
     QCommandLineOption pages;
     QCommandLineOption side;
+    QCommandLineOption multiples;
     QCommandLineOption zoom;
 };
 
@@ -77,6 +78,9 @@ Options addOptions(QCommandLineParser& parser) {
                         "out).")
              .arg(MaxX),
          QStringLiteral("N")},
+        {QStringLiteral("multiples"),
+         QStringLiteral("With --side: also every multiple k x (a, b, c) of a primitive triple that "
+                        "has a side of N; each line ends with k, after the multiple's sides.")},
         {QStringLiteral("zoom"),
          QStringLiteral("Open the window at PERCENT of its size, from %1 to %2, for this start "
                         "only (Ctrl+Plus, Ctrl+Minus and Ctrl+0 change it and remember it).")
@@ -84,7 +88,8 @@ Options addOptions(QCommandLineParser& parser) {
              .arg(zoom::Largest),
          QStringLiteral("PERCENT")},
     };
-    parser.addOptions({options.print, options.from, options.pages, options.side, options.zoom});
+    parser.addOptions({options.print, options.from, options.pages, options.side, options.multiples,
+                       options.zoom});
     return options;
 }
 
@@ -144,6 +149,9 @@ CommandLineRequest readWindowOptions(const QCommandLineParser& parser, const Opt
     if (parser.isSet(options.from) || parser.isSet(options.pages)) {
         return UsageError{withHelpHint("--from and --pages go with --print")};
     }
+    if (parser.isSet(options.multiples)) {
+        return UsageError{withHelpHint("--multiples goes with --side")};
+    }
     // Qt reads its own options again and quotes them in its messages: refuse what it would
     // pass on raw to a terminal.
     if (const auto refused = unshowableQtOptionValue(parser)) {
@@ -174,9 +182,12 @@ CommandLineRequest readPrintOptions(const QCommandLineParser& parser, const Opti
         if (!side) {
             return UsageError{withHelpHint("--side takes " + side.error())};
         }
-        return PrintSide{*side};
+        return PrintSide{*side, parser.isSet(options.multiples)};
     }
 
+    if (parser.isSet(options.multiples)) {
+        return UsageError{withHelpHint("--multiples goes with --side")};
+    }
     PrintRequest request;
     if (parser.isSet(options.from)) {
         const Expected<PairEntry> start = readStartPair(parser.value(options.from).toStdString());
@@ -217,7 +228,8 @@ std::optional<int> carryOut(const CommandLineRequest& request) {
             } else if constexpr (std::is_same_v<Request, ShowInformation>) {
                 return showInformation(what);
             } else if constexpr (std::is_same_v<Request, PrintSide>) {
-                return printTriplesWithSide(what.side);
+                return what.multiples ? printTriplesWithSideAndMultiples(what.side)
+                                      : printTriplesWithSide(what.side);
             } else if constexpr (std::is_same_v<Request, PrintRequest>) {
                 return printPages(what);
             } else {

@@ -18,8 +18,9 @@ struct ShowInformation { // --help or --version, for standard output
     std::string text;
     std::string what; // "help" or "version", for a message when it cannot be written
 };
-struct PrintSide { // --side N
+struct PrintSide { // --side N [--multiples]
     std::uint32_t side = 0;
+    bool multiples = false;
 };
 struct OpenWindow {
     std::optional<int> zoomPercent; // --zoom, for this start only

@@ -109,4 +109,32 @@ int printTriplesWithSide(std::uint32_t side) {
     return 0;
 }
 
+int printTriplesWithSideAndMultiples(std::uint32_t side) {
+    ignoreBrokenPipe();
+    const MultipleMatches found = triplesWithSideAndMultiples(side);
+    std::string text;
+    for (const MultipleMatch& match : found.matches) {
+        const TripleRow& row = match.primitive;
+        const std::uint64_t k = match.factor;
+        for (const std::uint64_t value :
+             {std::uint64_t{row.x}, std::uint64_t{row.y}, k * row.a, k * row.b, k * row.c}) {
+            text += std::to_string(value);
+            text += '\t';
+        }
+        text += angleText(row);
+        text += '\t';
+        text += std::to_string(k);
+        text += '\n';
+    }
+    if (const WriteResult result = writeAll(Stream::Output, text);
+        result.outcome != WriteResult::Outcome::Written) {
+        return failureStatus(result);
+    }
+    printErrorLine(multiplesCountMessage(found.matches.size(), side));
+    if (found.beyondRange > 0) {
+        printErrorLine(multiplesBeyondRangeMessage(found.beyondRange, side));
+    }
+    return 0;
+}
+
 } // namespace velmora

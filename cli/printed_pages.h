@@ -16,5 +16,9 @@ namespace velmora {
 // pages' in search order; standard error gets how many there are, and how many more lie beyond
 // the range. Returns the exit status as printPages does.
 [[nodiscard]] int printTriplesWithSide(std::uint32_t side);
+// As printTriplesWithSide, with every multiple k × (a, b, c) of a primitive triple that has a
+// side of `side` too: each line the primitive triple's x and y, the multiple's sides, the angle
+// and k, tab-separated.
+[[nodiscard]] int printTriplesWithSideAndMultiples(std::uint32_t side);
 
 } // namespace velmora

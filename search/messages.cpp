@@ -135,6 +135,22 @@ std::string beyondRangeMessage(long long count, std::uint32_t side) {
            (count == 1 ? " and is not listed" : " and are not listed");
 }
 
+std::string multiplesCountMessage(std::size_t count, std::uint32_t side) {
+    const std::string number = std::to_string(side);
+    if (count == 0) {
+        return "no triple has a side of " + number;
+    }
+    return std::to_string(count) + (count == 1 ? " triple" : " triples") + " with a side of " +
+           number + ", multiples of primitive ones included";
+}
+
+std::string multiplesBeyondRangeMessage(long long count, std::uint32_t side) {
+    return std::to_string(count) + (count == 1 ? " more triple" : " more triples") +
+           " with a side of " + std::to_string(side) +
+           (count == 1 ? " is a multiple of a triple" : " are multiples of triples") +
+           " with x above " + std::to_string(MaxX) + " and not listed";
+}
+
 std::string conversionErrorText(std::string_view boxText) {
     std::string text = "'";
     text += visibleText(boxText);

@@ -31,6 +31,12 @@ inline constexpr std::string_view LimitReachedMessage = "upper limit reached";
 // That `count` (at least 1) further triples with that side have x above the program's range.
 [[nodiscard]] std::string beyondRangeMessage(long long count, std::uint32_t side);
 
+// How many triples, primitive or multiples of one, have a side of `side`: "5 triples with a side
+// of 60, multiples of primitive ones included", or "no triple has a side of 2".
+[[nodiscard]] std::string multiplesCountMessage(std::size_t count, std::uint32_t side);
+// That `count` (at least 1) further such triples are multiples of triples with x above the range.
+[[nodiscard]] std::string multiplesBeyondRangeMessage(long long count, std::uint32_t side);
+
 // A message ends as a sentence does: with a full stop, unless its last character is already
 // one, or another mark that sorts before it (a quote, a closing bracket, ...), which would look
 // doubled with a stop after it.

@@ -87,6 +87,30 @@ SideMatches triplesWithSide(std::uint32_t side) {
     return found.take();
 }
 
+MultipleMatches triplesWithSideAndMultiples(std::uint32_t side) {
+    std::vector<std::uint32_t> divisors;
+    std::vector<std::uint32_t> largeDivisors;
+    for (std::uint32_t divisor = 1; divisor <= side / divisor; ++divisor) {
+        if (side % divisor == 0) {
+            divisors.push_back(divisor);
+            if (divisor != side / divisor) {
+                largeDivisors.push_back(side / divisor);
+            }
+        }
+    }
+    divisors.insert(divisors.end(), largeDivisors.rbegin(), largeDivisors.rend());
+
+    MultipleMatches found;
+    for (const std::uint32_t factor : divisors) {
+        const SideMatches primitive = triplesWithSide(side / factor);
+        for (const TripleRow& row : primitive.rows) {
+            found.matches.push_back({factor, row});
+        }
+        found.beyondRange += primitive.beyondRange;
+    }
+    return found;
+}
+
 Expected<std::uint32_t> readSide(std::string_view text) {
     if (const auto side = wholeNumber<std::uint64_t>(text);
         side && *side >= 1 && *side <= LargestSide) {

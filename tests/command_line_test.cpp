@@ -112,6 +112,8 @@ private slots:
     void printedPages();
     void triplesWithASide_data();
     void triplesWithASide();
+    void triplesWithASideAndMultiples_data();
+    void triplesWithASideAndMultiples();
     void usageErrors_data();
     void usageErrors();
     void qtWindowOptionsReachQt();
@@ -208,6 +210,27 @@ void CommandLineTest::triplesWithASide_data() {
     // clang-format on
 }
 
+void CommandLineTest::triplesWithASideAndMultiples_data() {
+    QTest::addColumn<QString>("side");
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<QString>("errors");
+    // clang-format off
+    QTest::newRow("no primitive triple, two multiples") << "10" << QStringList{"2\t1\t6\t8\t10\t36.87\t2", "3\t2\t10\t24\t26\t22.62\t2"} << "2 triples with a side of 10, multiples of primitive ones included\n";
+    QTest::newRow("primitive first, then by k") << "12" << QStringList{"3\t2\t5\t12\t13\t22.62\t1", "6\t1\t35\t12\t37\t71.075\t1", "2\t1\t9\t12\t15\t36.87\t3", "2\t1\t12\t16\t20\t36.87\t4"} << "4 triples with a side of 12, multiples of primitive ones included\n";
+    QTest::newRow("none at all") << "2" << QStringList{} << "no triple has a side of 2\n";
+    // clang-format on
+}
+
+void CommandLineTest::triplesWithASideAndMultiples() {
+    QFETCH(QString, side);
+    QFETCH(QStringList, lines);
+    QFETCH(QString, errors);
+    const Run result = run(velmoraProgram(), {"--side", side, "--multiples"});
+    QCOMPARE(result.exitCode, 0);
+    QCOMPARE(result.lines, lines);
+    QCOMPARE(result.errors, errors);
+}
+
 void CommandLineTest::triplesWithASide() {
     QFETCH(QString, side);
     QFETCH(QList<GeneratorPair>, pairs);
@@ -252,6 +275,8 @@ void CommandLineTest::usageErrors_data() {
     QTest::newRow("Qt's platform with a terminal's controls") << QStringList{"-platform", "x\x1b]0;pwn\x07\ny"} << "velmora: -platform takes a value without control or invisible characters: 'x<U+001B>]0;pwn<U+0007><U+000A>y'" + help;
     QTest::newRow("Qt's style with a line end") << QStringList{"-style", "fusion\r\n"} << "velmora: -style takes a value without control or invisible characters: 'fusion<U+000D><U+000A>'" + help;
     QTest::newRow("Qt's plugin with a direction mark") << QStringList{"--plugin", "a\u202eb"} << "velmora: -plugin takes a value without control or invisible characters: 'a<U+202E>b'" + help;
+    QTest::newRow("multiples alone") << QStringList{"--multiples"} << "velmora: --multiples goes with --side" + help;
+    QTest::newRow("multiples with pages") << QStringList{"--print", "--multiples"} << "velmora: --multiples goes with --side" + help;
     QTest::newRow("zoom below 75") << QStringList{"--zoom", "74"} << "velmora: --zoom takes a percentage from 75 to 300" + help;
     QTest::newRow("zoom above 300") << QStringList{"--zoom", "301%"} << "velmora: --zoom takes a percentage from 75 to 300" + help;
     QTest::newRow("zoom as a fraction") << QStringList{"--zoom", "1.5"} << "velmora: --zoom takes a percentage from 75 to 300" + help;

@@ -24,6 +24,7 @@
 #include <QPainterPath>
 #include <QPdfWriter>
 #include <QPushButton>
+#include <QScreen>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -207,6 +208,16 @@ void TriangleWindow::setZoom(int percent) {
     // Wide enough for most lines of the working at once; longer ones wrap.
     working_->setMinimumWidth(working_->fontMetrics().averageCharWidth() * 48);
     adjustSize();
+    fitOnScreen();
+}
+
+void TriangleWindow::fitOnScreen() {
+    // Its preferred size may be larger than the screen at a large zoom; its least size is not
+    // wherever the main window fits at that zoom.
+    if (const QScreen* shownOn = screen()) {
+        const QSize frame = isVisible() ? frameGeometry().size() - size() : QSize(16, 40);
+        resize(size().boundedTo(shownOn->availableGeometry().size() - frame));
+    }
 }
 
 void TriangleWindow::showPage(std::vector<TripleRow> rows, int shownRow) {
@@ -238,6 +249,7 @@ void TriangleWindow::showPair(GeneratorPair pair) {
     if (layout() != nullptr) {
         layout()->activate();
         resize(size().expandedTo(sizeHint()));
+        fitOnScreen();
     }
     position_->setText(shownRow_ >= 0 ? qtText(TriangleRowOf).arg(shownRow_ + 1).arg(rows_.size())
                                       : QString());

@@ -63,6 +63,7 @@ private slots:
 
 private:
     void moveTo(int row);
+    void fitOnScreen();
     void showPair(GeneratorPair pair);
 
     std::vector<TripleRow> rows_;
