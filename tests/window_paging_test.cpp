@@ -10,6 +10,7 @@
 #include "window/application_setup.h"
 #include "window/object_names.h"
 
+#include <QCheckBox>
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -61,6 +62,7 @@ private slots:
     void resetBlanksEveryRowAndKeepsTheGrid();
     void rowsSurviveHidingAndShowingTheWindow();
     void findSideShowsThePageOfTheChosenTriple();
+    void findSideWithMultiplesShowsThePrimitivePage();
     void previousPageThenGoGivesThePageBack_data();
     void previousPageThenGoGivesThePageBack();
     void previousPageAtTheFirstPageDoesNothing();
@@ -216,6 +218,43 @@ void WindowPagingTest::findSideShowsThePageOfTheChosenTriple() {
     QCOMPARE(summary->text(), QStringLiteral("Type a side from 1 to 199940005."));
     QCOMPARE(matches->rowCount(), 0);
     QVERIFY(!showPage->isEnabled());
+    dialog->close();
+}
+
+// "with multiples" lists k × a primitive triple too, marked with k and the triple; Show page shows
+// the primitive triple's page.
+void WindowPagingTest::findSideWithMultiplesShowsThePrimitivePage() {
+    Program program;
+    program.xBox()->setFocus();
+    QTest::keyClick(program.xBox(), Qt::Key_F, Qt::ControlModifier);
+    auto* dialog = program.form.findChild<QDialog*>(object_name::FindSideDialog);
+    QVERIFY(dialog != nullptr);
+    QVERIFY(QTest::qWaitForWindowActive(dialog));
+    auto* sideBox = dialog->findChild<QLineEdit*>(object_name::SideBox);
+    auto* withMultiples = dialog->findChild<QCheckBox*>(object_name::WithMultiples);
+    auto* matches = dialog->findChild<QTableWidget*>(object_name::SideMatches);
+    auto* summary = dialog->findChild<QLabel*>(object_name::SideSummary);
+    QVERIFY(sideBox && withMultiples && matches && summary);
+    sideBox->setFocus();
+    QTest::keyClicks(sideBox, QStringLiteral("10"));
+    QCOMPARE(summary->text(), QStringLiteral("no primitive triple has a side of 10"));
+    QVERIFY(matches->isColumnHidden(6));
+
+    QTest::mouseClick(withMultiples, Qt::LeftButton);
+    QCOMPARE(summary->text(),
+             QStringLiteral("2 triples with a side of 10, multiples of primitive ones included"));
+    QCOMPARE(matches->rowCount(), 2);
+    QVERIFY(!matches->isColumnHidden(6));
+    const QStringList first{"2", "1", "6", "8", "10", "36.87", "2 \u00d7 (3, 4, 5)"};
+    for (int column = 0; column < first.size(); ++column) {
+        QCOMPARE(matches->item(0, column)->text(), first[column]);
+    }
+    QCOMPARE(matches->item(1, 6)->text(), QStringLiteral("2 \u00d7 (5, 12, 13)"));
+
+    matches->selectRow(1);
+    QTest::keyClick(matches, Qt::Key_Return);
+    QCOMPARE(program.rows()[0][0], std::string("3"));
+    QCOMPARE(program.rows()[0][1], std::string("2"));
     dialog->close();
 }
 

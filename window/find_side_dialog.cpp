@@ -8,6 +8,7 @@
 #include "window/window_layout.h"
 #include "window/window_texts.h"
 
+#include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -17,6 +18,7 @@
 #include <QRegularExpressionValidator>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <array>
 
 namespace velmora {
 
@@ -39,14 +41,16 @@ FindSideDialog::FindSideDialog(QWidget* parent) : QDialog(parent) {
     auto* sideLabel = new QLabel(qtText(SideBoxCaption), this);
     sideLabel->setBuddy(sideBox_);
 
-    matches_ = new QTableWidget(0, ColumnCount, this);
+    matches_ = new QTableWidget(0, ColumnCount + 1, this);
     matches_->setObjectName(QLatin1String(object_name::SideMatches));
     matches_->setAccessibleName(qtText(SideMatchesName));
     QStringList headings;
     for (const std::string_view heading : ColumnHeadings) {
         headings.append(qtText(heading));
     }
+    headings.append(qtText(MultipleOfHeading));
     matches_->setHorizontalHeaderLabels(headings);
+    matches_->setColumnHidden(ColumnCount, true);
     matches_->verticalHeader()->hide();
     matches_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     matches_->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -65,10 +69,14 @@ FindSideDialog::FindSideDialog(QWidget* parent) : QDialog(parent) {
     showPageButton_->setDefault(true);
     showPageButton_->setEnabled(false);
     buttons->addButton(qtText(CloseCaption), QDialogButtonBox::RejectRole);
+    // Made last, so that Tab goes from the side to the list, to the buttons and then to it.
+    withMultiples_ = new QCheckBox(qtText(WithMultiplesCaption), this);
+    withMultiples_->setObjectName(QLatin1String(object_name::WithMultiples));
 
     auto* sideRow = new QHBoxLayout;
     sideRow->addWidget(sideLabel);
     sideRow->addWidget(sideBox_, 1);
+    sideRow->addWidget(withMultiples_);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(sideRow);
     layout->addWidget(matches_, 1);
@@ -77,6 +85,7 @@ FindSideDialog::FindSideDialog(QWidget* parent) : QDialog(parent) {
     resize(560, 420);
 
     connect(sideBox_, &QLineEdit::textChanged, this, &FindSideDialog::onSideChanged);
+    connect(withMultiples_, &QCheckBox::toggled, this, &FindSideDialog::onSideChanged);
     connect(matches_, &QTableWidget::itemSelectionChanged, this,
             [this] { showPageButton_->setEnabled(!matches_->selectedItems().isEmpty()); });
     connect(matches_, &QTableWidget::cellDoubleClicked, this, &FindSideDialog::onShowPage);
@@ -93,26 +102,57 @@ void FindSideDialog::setZoom(int percent) {
 
 void FindSideDialog::onSideChanged() {
     matches_->setRowCount(0);
+    const bool multiples = withMultiples_->isChecked();
+    matches_->setColumnHidden(ColumnCount, !multiples);
     const Expected<std::uint32_t> side = readSide(sideBox_->text().toStdString());
     if (!side) {
-        found_ = {};
+        found_.clear();
         summary_->setText(qtText(SideRangeHint).arg(LargestSide));
         return;
     }
-    found_ = triplesWithSide(*side);
-    matches_->setRowCount(static_cast<int>(found_.rows.size()));
-    for (int row = 0; row < matches_->rowCount(); ++row) {
-        const RowTexts cells = formatRow(found_.rows[static_cast<std::size_t>(row)]);
-        for (int column = 0; column < ColumnCount; ++column) {
-            matches_->setItem(row, column,
-                              new QTableWidgetItem(
-                                  QString::fromStdString(cells[static_cast<std::size_t>(column)])));
+    QString summary;
+    if (multiples) {
+        const MultipleMatches found = triplesWithSideAndMultiples(*side);
+        found_ = found.matches;
+        summary = QString::fromStdString(multiplesCountMessage(found_.size(), *side));
+        if (found.beyondRange > 0) {
+            summary += u'\n' + QString::fromStdString(
+                                   multiplesBeyondRangeMessage(found.beyondRange, *side));
+        }
+    } else {
+        const SideMatches found = triplesWithSide(*side);
+        found_.clear();
+        for (const TripleRow& row : found.rows) {
+            found_.push_back({1, row});
+        }
+        summary =
+            QString::fromStdString(sideCountMessage(found_.size(), *side, found.beyondRange > 0));
+        if (found.beyondRange > 0) {
+            summary += u'\n' + QString::fromStdString(beyondRangeMessage(found.beyondRange, *side));
         }
     }
-    QString summary =
-        QString::fromStdString(sideCountMessage(found_.rows.size(), *side, found_.beyondRange > 0));
-    if (found_.beyondRange > 0) {
-        summary += u'\n' + QString::fromStdString(beyondRangeMessage(found_.beyondRange, *side));
+    matches_->setRowCount(static_cast<int>(found_.size()));
+    for (int row = 0; row < matches_->rowCount(); ++row) {
+        const MultipleMatch& match = found_[static_cast<std::size_t>(row)];
+        const TripleRow& primitive = match.primitive;
+        const std::uint64_t k = match.factor;
+        const std::array<QString, ColumnCount + 1> cells{
+            QString::number(primitive.x),
+            QString::number(primitive.y),
+            QString::number(k * primitive.a),
+            QString::number(k * primitive.b),
+            QString::number(k * primitive.c),
+            qtText(angleText(primitive)),
+            k == 1 ? qtText(PrimitiveMark)
+                   : QStringLiteral("%1 \u00d7 (%2, %3, %4)")
+                         .arg(k)
+                         .arg(primitive.a)
+                         .arg(primitive.b)
+                         .arg(primitive.c)};
+        for (int column = 0; column <= ColumnCount; ++column) {
+            matches_->setItem(row, column,
+                              new QTableWidgetItem(cells[static_cast<std::size_t>(column)]));
+        }
     }
     summary_->setText(summary);
     if (matches_->rowCount() > 0) {
@@ -125,7 +165,7 @@ void FindSideDialog::onShowPage() {
     if (chosen.isEmpty()) {
         return;
     }
-    const TripleRow& triple = found_.rows.at(static_cast<std::size_t>(chosen.front()->row()));
+    const TripleRow& triple = found_.at(static_cast<std::size_t>(chosen.front()->row())).primitive;
     emit pageRequested({triple.x, triple.y});
 }
 

@@ -4,7 +4,9 @@
 #include "search/side_search.h"
 
 #include <QDialog>
+#include <vector>
 
+class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -13,8 +15,10 @@ class QTableWidget;
 namespace velmora {
 
 // Finds the primitive triples with a side (a, b or c) of the number typed, as the user types it,
-// and lists them with the results table's six columns. "Show page" (or Enter, or a double click
-// on a triple) asks for the page that starts with the chosen triple.
+// and lists them with the results table's six columns; "with multiples" lists every multiple
+// k × (a, b, c) of a primitive triple with that side too, with the primitive triple it is a
+// multiple of. "Show page" (or Enter, or a double click on a triple) asks for the page that starts
+// with the chosen (primitive) triple.
 class FindSideDialog : public QDialog {
     Q_OBJECT
 
@@ -33,11 +37,13 @@ private slots:
 
 private:
     QLineEdit* sideBox_ = nullptr;
+    QCheckBox* withMultiples_ = nullptr;
     QTableWidget* matches_ = nullptr;
     QLabel* summary_ = nullptr;
     QPushButton* showPageButton_ = nullptr;
-    // What the list shows, one row a triple: "Show page" asks for the chosen one's pair.
-    SideMatches found_;
+    // What the list shows, one row a triple (k = 1 for a primitive one): "Show page" asks for the
+    // chosen one's primitive pair.
+    std::vector<MultipleMatch> found_;
 };
 
 } // namespace velmora

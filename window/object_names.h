@@ -35,6 +35,7 @@ inline constexpr char SideBox[] = "sideBox";
 inline constexpr char SideMatches[] = "sideMatches";
 inline constexpr char SideSummary[] = "sideSummary";
 inline constexpr char ShowPageButton[] = "showPageBtn";
+inline constexpr char WithMultiples[] = "withMultiples";
 
 // The Triangle window.
 inline constexpr char TriangleWindow[] = "triangleWindow";

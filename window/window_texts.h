@@ -53,6 +53,9 @@ inline constexpr std::string_view FindSideTitle = "Find side";
 inline constexpr std::string_view SideBoxCaption = "&Side:";
 inline constexpr std::string_view SideMatchesName = "Triples with this side";
 inline constexpr std::string_view ShowPageCaption = "Show &page";
+inline constexpr std::string_view WithMultiplesCaption = "with &multiples";
+inline constexpr std::string_view MultipleOfHeading = "multiple of";
+inline constexpr std::string_view PrimitiveMark = "primitive";
 inline constexpr std::string_view CloseCaption = "Close";
 // The Triangle window; %1 and %2 in TriangleRowOf are the row and the page's row count, %1 in
 // SavePictureFailed the file.
