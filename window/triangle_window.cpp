@@ -207,17 +207,20 @@ void TriangleWindow::setZoom(int percent) {
     setFont(layout::fontOf(layout::WindowFont, percent));
     // Wide enough for most lines of the working at once; longer ones wrap.
     working_->setMinimumWidth(working_->fontMetrics().averageCharWidth() * 48);
-    adjustSize();
-    fitOnScreen();
+    if (layout() != nullptr) {
+        layout()->activate();
+    }
+    resizeWithinScreen(sizeHint());
 }
 
-void TriangleWindow::fitOnScreen() {
-    // Its preferred size may be larger than the screen at a large zoom; its least size is not
-    // wherever the main window fits at that zoom.
+void TriangleWindow::resizeWithinScreen(QSize wanted) {
+    // Its preferred size may be larger than the screen at a large zoom (its least size is not,
+    // wherever the main window fits at that zoom): never asked for more than the screen has.
     if (const QScreen* shownOn = screen()) {
         const QSize frame = isVisible() ? frameGeometry().size() - size() : QSize(16, 40);
-        resize(size().boundedTo(shownOn->availableGeometry().size() - frame));
+        wanted = wanted.boundedTo(shownOn->availableGeometry().size() - frame);
     }
+    resize(wanted.expandedTo(minimumSize()));
 }
 
 void TriangleWindow::showPage(std::vector<TripleRow> rows, int shownRow) {
@@ -248,8 +251,7 @@ void TriangleWindow::showPair(GeneratorPair pair) {
     // Grows, never shrinks, for a working that wraps to more lines.
     if (layout() != nullptr) {
         layout()->activate();
-        resize(size().expandedTo(sizeHint()));
-        fitOnScreen();
+        resizeWithinScreen(size().expandedTo(sizeHint()));
     }
     position_->setText(shownRow_ >= 0 ? qtText(TriangleRowOf).arg(shownRow_ + 1).arg(rows_.size())
                                       : QString());

@@ -63,7 +63,7 @@ private slots:
 
 private:
     void moveTo(int row);
-    void fitOnScreen();
+    void resizeWithinScreen(QSize wanted);
     void showPair(GeneratorPair pair);
 
     std::vector<TripleRow> rows_;
