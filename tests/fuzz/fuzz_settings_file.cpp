@@ -58,6 +58,11 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     check(setenv("XDG_CONFIG_HOME", folder.c_str(), 1) == 0);
     std::filesystem::create_directories(std::filesystem::path(folder) / "velmora");
     settingsFile() = std::filesystem::path(folder) / "velmora" / "velmora.conf";
+    // The folder goes when the fuzzer ends.
+    std::atexit([] {
+        std::error_code ignored;
+        std::filesystem::remove_all(settingsFile().parent_path().parent_path(), ignored);
+    });
     qInstallMessageHandler(noQtMessage);
     return 0;
 }
