@@ -45,6 +45,7 @@ struct Options {
     QCommandLineOption pages;
     QCommandLineOption side;
     QCommandLineOption multiples;
+    QCommandLineOption format;
     QCommandLineOption zoom;
 };
 
@@ -81,6 +82,11 @@ Options addOptions(QCommandLineParser& parser) {
         {QStringLiteral("multiples"),
          QStringLiteral("With --side: also every multiple k x (a, b, c) of a primitive triple that "
                         "has a side of N; each line ends with k, after the multiple's sides.")},
+        {QStringLiteral("format"),
+         QStringLiteral(
+             "With --print: csv writes the pages as CSV for a spreadsheet (a heading "
+             "line, commas, CR LF line ends); tsv, the default, as tab-separated lines."),
+         QStringLiteral("csv|tsv")},
         {QStringLiteral("zoom"),
          QStringLiteral("Open the window at PERCENT of its size, from %1 to %2, for this start "
                         "only (Ctrl+Plus, Ctrl+Minus and Ctrl+0 change it and remember it).")
@@ -89,7 +95,7 @@ Options addOptions(QCommandLineParser& parser) {
          QStringLiteral("PERCENT")},
     };
     parser.addOptions({options.print, options.from, options.pages, options.side, options.multiples,
-                       options.zoom});
+                       options.format, options.zoom});
     return options;
 }
 
@@ -146,8 +152,8 @@ std::optional<std::string> unshowableQtOptionValue(const QCommandLineParser& par
 
 // Without --print: how the window opens.
 CommandLineRequest readWindowOptions(const QCommandLineParser& parser, const Options& options) {
-    if (parser.isSet(options.from) || parser.isSet(options.pages)) {
-        return UsageError{withHelpHint("--from and --pages go with --print")};
+    if (parser.isSet(options.from) || parser.isSet(options.pages) || parser.isSet(options.format)) {
+        return UsageError{withHelpHint("--from, --pages and --format go with --print")};
     }
     if (parser.isSet(options.multiples)) {
         return UsageError{withHelpHint("--multiples goes with --side")};
@@ -174,9 +180,10 @@ CommandLineRequest readPrintOptions(const QCommandLineParser& parser, const Opti
         return UsageError{withHelpHint("--zoom is for the window, not --print")};
     }
     if (parser.isSet(options.side)) {
-        if (parser.isSet(options.from) || parser.isSet(options.pages)) {
-            return UsageError{
-                withHelpHint("--side lists triples, not pages: it takes no --from or --pages")};
+        if (parser.isSet(options.from) || parser.isSet(options.pages) ||
+            parser.isSet(options.format)) {
+            return UsageError{withHelpHint(
+                "--side lists triples, not pages: it takes no --from, --pages or --format")};
         }
         const Expected<std::uint32_t> side = readSide(parser.value(options.side).toStdString());
         if (!side) {
@@ -195,6 +202,14 @@ CommandLineRequest readPrintOptions(const QCommandLineParser& parser, const Opti
             return UsageError{start.error()};
         }
         request.start = *start;
+    }
+    if (parser.isSet(options.format)) {
+        const Expected<RowFormat> format =
+            readRowFormat(parser.value(options.format).toStdString());
+        if (!format) {
+            return UsageError{format.error()};
+        }
+        request.format = *format;
     }
     if (parser.isSet(options.pages)) {
         const Expected<long long> count = readPageCount(parser.value(options.pages).toStdString());

@@ -33,4 +33,14 @@ Expected<long long> readPageCount(std::string_view value) {
     return Failure{withHelpHint("--pages takes a number of pages from 1, or all")};
 }
 
+Expected<RowFormat> readRowFormat(std::string_view value) {
+    if (value == "tsv") {
+        return RowFormat::Tsv;
+    }
+    if (value == "csv") {
+        return RowFormat::Csv;
+    }
+    return Failure{withHelpHint("--format takes csv or tsv")};
+}
+
 } // namespace velmora

@@ -56,7 +56,19 @@ int printPages(const PrintRequest& request) {
         request.pages == PrintRequest::AllPages || request.pages > Unlimited / RowCount
             ? Unlimited
             : request.pages * RowCount;
-    RowTextPipeline rows(request.start.pair, rowLimit);
+    RowTextPipeline rows(request.start.pair, rowLimit, request.format);
+    if (request.format == RowFormat::Csv) {
+        std::string heading;
+        for (const std::string_view column : ColumnHeadings) {
+            heading += heading.empty() ? "" : ",";
+            heading += column;
+        }
+        heading += "\r\n";
+        if (const WriteResult result = writeAll(Stream::Output, heading);
+            result.outcome != WriteResult::Outcome::Written) {
+            return failureStatus(result);
+        }
+    }
     long long written = 0;
     std::optional<GeneratorPair> lastRow;
     while (written < rowLimit) {

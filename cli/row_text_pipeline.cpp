@@ -19,7 +19,8 @@ constexpr std::uint64_t PairsPerStretch = 1 << 14;
 constexpr std::size_t BlocksAheadPerWorker = 2;
 constexpr unsigned MostWorkers = 8;
 // Room for a row from every other pair of a stretch (no more have x and y of opposite parity).
-constexpr std::size_t BlockCapacity = (PairsPerStretch + MaxX) / 2 * MaxRowTextLength;
+// A row and a line end of up to two characters.
+constexpr std::size_t BlockCapacity = (PairsPerStretch + MaxX) / 2 * (MaxRowTextLength + 1);
 
 unsigned workerCount() {
     return std::clamp(std::thread::hardware_concurrency(), 1u, MostWorkers);
@@ -27,8 +28,8 @@ unsigned workerCount() {
 
 } // namespace
 
-RowTextPipeline::RowTextPipeline(GeneratorPair from, long long rowLimit)
-    : stretches_(stretchesFrom(from)), rowLimit_(rowLimit),
+RowTextPipeline::RowTextPipeline(GeneratorPair from, long long rowLimit, RowFormat format)
+    : stretches_(stretchesFrom(from)), rowLimit_(rowLimit), format_(format),
       blocksAhead_(BlocksAheadPerWorker * workerCount()) {
     const std::size_t count = std::min<std::size_t>(workerCount(), stretches_.size());
     for (std::size_t worker = 0; worker < count; ++worker) {
@@ -120,9 +121,16 @@ RowTextBlock RowTextPipeline::format(const Stretch& stretch, std::unique_ptr<cha
     for (GeneratorPair pair = stretch.first; pair.x < stretch.endX && block.rowCount < rowLimit_;
          pair = nextPair(pair)) {
         if (isPrimitivePair(pair.x, pair.y)) {
-            out = writeRow(out, tripleOf(pair), '\t');
-            // The last separator ends the line.
-            out[-1] = '\n';
+            if (format_ == RowFormat::Csv) {
+                out = writeRow(out, tripleOf(pair), ',');
+                // The last separator starts the line's end.
+                out[-1] = '\r';
+                *out++ = '\n';
+            } else {
+                out = writeRow(out, tripleOf(pair), '\t');
+                // The last separator ends the line.
+                out[-1] = '\n';
+            }
             ++block.rowCount;
             block.lastAccepted = pair;
         }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "cli/print_options.h"
 #include "search/generator_pair.h"
 
 #include <condition_variable>
@@ -31,7 +32,7 @@ struct RowTextBlock {
 // at most a few blocks ahead of the reader, and stop when the pipeline is destroyed.
 class RowTextPipeline {
 public:
-    RowTextPipeline(GeneratorPair from, long long rowLimit);
+    RowTextPipeline(GeneratorPair from, long long rowLimit, RowFormat format);
     ~RowTextPipeline();
     RowTextPipeline(const RowTextPipeline&) = delete;
     RowTextPipeline& operator=(const RowTextPipeline&) = delete;
@@ -56,6 +57,7 @@ private:
 
     const std::vector<Stretch> stretches_;
     const long long rowLimit_;
+    const RowFormat format_;
     const std::size_t blocksAhead_; // how far the workers may run ahead of next()
     std::mutex mutex_;
     std::condition_variable changed_;

@@ -126,6 +126,7 @@ private slots:
     void fullDiskIsReported();
     void slowNonBlockingReaderGetsEveryLine();
 #endif
+    void csvIsTheTsvWithCommas();
     void threePagesAreThreeGoPresses();
     void manyPagesAreTheSearchsPages_data();
     void manyPagesAreTheSearchsPages();
@@ -266,15 +267,18 @@ void CommandLineTest::usageErrors_data() {
     QTest::newRow("no pages") << QStringList{"--print", "--pages", "0"} << "velmora: --pages takes a number of pages from 1, or all" + help;
     QTest::newRow("pages not a number") << QStringList{"--print", "--pages", "some"} << "velmora: --pages takes a number of pages from 1, or all" + help;
     QTest::newRow("pages with a sign") << QStringList{"--print", "--pages", "-3"} << "velmora: --pages takes a number of pages from 1, or all" + help;
-    QTest::newRow("from without print") << QStringList{"--from", "3,2"} << "velmora: --from and --pages go with --print" + help;
-    QTest::newRow("pages without print") << QStringList{"--pages", "2"} << "velmora: --from and --pages go with --print" + help;
-    QTest::newRow("side with pages") << QStringList{"--print", "--side", "5", "--pages", "2"} << "velmora: --side lists triples, not pages: it takes no --from or --pages" + help;
+    QTest::newRow("from without print") << QStringList{"--from", "3,2"} << "velmora: --from, --pages and --format go with --print" + help;
+    QTest::newRow("pages without print") << QStringList{"--pages", "2"} << "velmora: --from, --pages and --format go with --print" + help;
+    QTest::newRow("side with pages") << QStringList{"--print", "--side", "5", "--pages", "2"} << "velmora: --side lists triples, not pages: it takes no --from, --pages or --format" + help;
     QTest::newRow("side zero") << QStringList{"--print", "--side", "0"} << "velmora: --side takes a number from 1 to 199940005, the largest side of a triple with x up to 9999" + help;
     QTest::newRow("side past the largest") << QStringList{"--print", "--side", "199940006"} << "velmora: --side takes a number from 1 to 199940005, the largest side of a triple with x up to 9999" + help;
     QTest::newRow("side not a number") << QStringList{"--print", "--side", "6O"} << "velmora: --side takes a number from 1 to 199940005, the largest side of a triple with x up to 9999" + help;
     QTest::newRow("Qt's platform with a terminal's controls") << QStringList{"-platform", "x\x1b]0;pwn\x07\ny"} << "velmora: -platform takes a value without control or invisible characters: 'x<U+001B>]0;pwn<U+0007><U+000A>y'" + help;
     QTest::newRow("Qt's style with a line end") << QStringList{"-style", "fusion\r\n"} << "velmora: -style takes a value without control or invisible characters: 'fusion<U+000D><U+000A>'" + help;
     QTest::newRow("Qt's plugin with a direction mark") << QStringList{"--plugin", "a\u202eb"} << "velmora: -plugin takes a value without control or invisible characters: 'a<U+202E>b'" + help;
+    QTest::newRow("format without print") << QStringList{"--format", "csv"} << "velmora: --from, --pages and --format go with --print" + help;
+    QTest::newRow("an unknown format") << QStringList{"--print", "--format", "xls"} << "velmora: --format takes csv or tsv" + help;
+    QTest::newRow("format with side") << QStringList{"--side", "5", "--format", "csv"} << "velmora: --side lists triples, not pages: it takes no --from, --pages or --format" + help;
     QTest::newRow("multiples alone") << QStringList{"--multiples"} << "velmora: --multiples goes with --side" + help;
     QTest::newRow("multiples with pages") << QStringList{"--print", "--multiples"} << "velmora: --multiples goes with --side" + help;
     QTest::newRow("zoom below 75") << QStringList{"--zoom", "74"} << "velmora: --zoom takes a percentage from 75 to 300" + help;
@@ -429,6 +433,23 @@ void CommandLineTest::slowNonBlockingReaderGetsEveryLine() {
 }
 
 #endif
+
+// CSV for a spreadsheet: the heading, then the TSV lines with commas, every line ended by CR LF.
+void CommandLineTest::csvIsTheTsvWithCommas() {
+    const Run tsv = run(velmoraProgram(), {"--print", "--from", "13,7", "--pages", "2"});
+    const Run csv =
+        run(velmoraProgram(), {"--print", "--from", "13,7", "--pages", "2", "--format", "csv"});
+    QCOMPARE(csv.exitCode, 0);
+    QStringList expectedLines{QStringLiteral("X,Y,a,b,c,angle\r")};
+    for (QString line : tsv.lines) {
+        expectedLines.append(line.replace(u'\t', u',') + u'\r');
+    }
+    QCOMPARE(csv.lines, expectedLines);
+    QCOMPARE(csv.errors, tsv.errors);
+    const Run explicitTsv =
+        run(velmoraProgram(), {"--print", "--from", "13,7", "--pages", "2", "--format", "tsv"});
+    QCOMPARE(explicitTsv.lines, tsv.lines);
+}
 
 void CommandLineTest::threePagesAreThreeGoPresses() {
     const Run printed = run(velmoraProgram(), {"--print", "--pages", "3"});
