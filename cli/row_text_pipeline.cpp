@@ -7,6 +7,7 @@
 #include "table/row_text.h"
 
 #include <algorithm>
+#include <system_error>
 
 namespace velmora {
 
@@ -32,8 +33,12 @@ RowTextPipeline::RowTextPipeline(GeneratorPair from, long long rowLimit, RowForm
     : stretches_(stretchesFrom(from)), rowLimit_(rowLimit), format_(format),
       blocksAhead_(BlocksAheadPerWorker * workerCount()) {
     const std::size_t count = std::min<std::size_t>(workerCount(), stretches_.size());
-    for (std::size_t worker = 0; worker < count; ++worker) {
-        workers_.emplace_back([this] { work(); });
+    try {
+        for (std::size_t worker = 0; worker < count; ++worker) {
+            workers_.emplace_back([this] { work(); });
+        }
+    } catch (const std::system_error&) {
+        // The system would start no more threads: those started do the work, or next() alone.
     }
 }
 
@@ -50,6 +55,16 @@ std::optional<RowTextBlock> RowTextPipeline::next() {
     std::unique_lock lock(mutex_);
     if (handedOut_ == stretches_.size()) {
         return std::nullopt;
+    }
+    if (workers_.empty()) {
+        // Formatted here, in order, when no worker thread could be started.
+        std::unique_ptr<char[]> buffer;
+        if (!spareBuffers_.empty()) {
+            buffer = std::move(spareBuffers_.back());
+            spareBuffers_.pop_back();
+        }
+        claimed_ = ++handedOut_;
+        return format(stretches_[handedOut_ - 1], std::move(buffer));
     }
     changed_.wait(lock, [this] { return finished_.contains(handedOut_); });
     auto block = finished_.extract(handedOut_);
