@@ -133,9 +133,15 @@ RowTextBlock RowTextPipeline::format(const Stretch& stretch, std::unique_ptr<cha
     block.bytes =
         buffer ? std::move(buffer) : std::make_unique_for_overwrite<char[]>(BlockCapacity);
     char* out = block.bytes.get();
-    for (GeneratorPair pair = stretch.first; pair.x < stretch.endX && block.rowCount < rowLimit_;
-         pair = nextPair(pair)) {
-        if (isPrimitivePair(pair.x, pair.y)) {
+    // In search order, but only the y of the other parity than x: no other gives a triple.
+    for (std::uint32_t x = stretch.first.x; x < stretch.endX && block.rowCount < rowLimit_; ++x) {
+        const std::uint32_t firstY = x == stretch.first.x ? stretch.first.y : 1;
+        for (std::uint32_t y = firstY + (((x ^ firstY) & 1u) ^ 1u);
+             y < x && block.rowCount < rowLimit_; y += 2) {
+            const GeneratorPair pair{x, y};
+            if (!isPrimitivePair(x, y)) {
+                continue;
+            }
             if (format_ == RowFormat::Csv) {
                 out = writeRow(out, tripleOf(pair), ',');
                 // The last separator starts the line's end.
