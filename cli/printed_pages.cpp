@@ -106,8 +106,7 @@ int printTriplesWithSide(std::uint32_t side) {
     std::string text(matches.rows.size() * MaxRowTextLength, '\0');
     char* out = text.data();
     for (const TripleRow& row : matches.rows) {
-        out = writeRow(out, row, '\t');
-        out[-1] = '\n';
+        out = writePrintedLine(out, row, RowFormat::Tsv);
     }
     text.resize(static_cast<std::size_t>(out - text.data()));
     if (const WriteResult result = writeAll(Stream::Output, text);

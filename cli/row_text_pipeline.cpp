@@ -142,22 +142,27 @@ RowTextBlock RowTextPipeline::format(const Stretch& stretch, std::unique_ptr<cha
             if (!isPrimitivePair(x, y)) {
                 continue;
             }
-            if (format_ == RowFormat::Csv) {
-                out = writeRow(out, tripleOf(pair), ',');
-                // The last separator starts the line's end.
-                out[-1] = '\r';
-                *out++ = '\n';
-            } else {
-                out = writeRow(out, tripleOf(pair), '\t');
-                // The last separator ends the line.
-                out[-1] = '\n';
-            }
+            out = writePrintedLine(out, tripleOf(pair), format_);
             ++block.rowCount;
             block.lastAccepted = pair;
         }
     }
     block.size = static_cast<std::size_t>(out - block.bytes.get());
     return block;
+}
+
+char* writePrintedLine(char* out, const TripleRow& row, RowFormat format) {
+    if (format == RowFormat::Csv) {
+        out = writeRow(out, row, ',');
+        // The last separator starts the line's end.
+        out[-1] = '\r';
+        *out++ = '\n';
+        return out;
+    }
+    out = writeRow(out, row, '\t');
+    // The last separator ends the line.
+    out[-1] = '\n';
+    return out;
 }
 
 GeneratorPair pairOfRow(GeneratorPair first, long long count) {

@@ -69,6 +69,10 @@ private:
     std::vector<std::jthread> workers_; // last: they start once everything above is made
 };
 
+// Writes a row as a printed line in the format at out; returns the end. out must have room for
+// MaxRowTextLength + 1 characters.
+char* writePrintedLine(char* out, const TripleRow& row, RowFormat format);
+
 // The pair of the count-th row (from 1) of the rows from `first` on. Expects that many rows.
 [[nodiscard]] GeneratorPair pairOfRow(GeneratorPair first, long long count);
 

@@ -41,7 +41,7 @@ Page runPage(GeneratorPair from) {
 GeneratorPair previousPageStart(GeneratorPair pageStart) {
     GeneratorPair pair = pageStart;
     for (int found = 0; found < RowCount;) {
-        if (pair.x < DefaultPair.x || pair == DefaultPair) {
+        if (pair == DefaultPair) {
             return DefaultPair;
         }
         pair = previousPair(pair);

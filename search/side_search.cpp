@@ -17,17 +17,6 @@ bool isPrimitiveGenerator(std::uint64_t x, std::uint64_t y) {
     return y >= 1 && y < x && (x + y) % 2 == 1 && std::gcd(x, y) == 1;
 }
 
-std::uint64_t squareRoot(std::uint64_t value) {
-    auto root = static_cast<std::uint64_t>(std::sqrt(static_cast<double>(value)));
-    while (root * root > value) {
-        --root;
-    }
-    while ((root + 1) * (root + 1) <= value) {
-        ++root;
-    }
-    return root;
-}
-
 class Collector {
 public:
     void add(std::uint64_t x, std::uint64_t y) {
@@ -55,6 +44,17 @@ private:
 };
 
 } // namespace
+
+std::uint64_t squareRoot(std::uint64_t value) {
+    auto root = static_cast<std::uint64_t>(std::sqrt(static_cast<double>(value)));
+    while (root * root > value) {
+        --root;
+    }
+    while ((root + 1) * (root + 1) <= value) {
+        ++root;
+    }
+    return root;
+}
 
 SideMatches triplesWithSide(std::uint32_t side) {
     Collector found;

@@ -12,6 +12,9 @@ namespace velmora {
 // The largest side of a triple in the program's range: c of the last pair, 9999² + 9998².
 inline constexpr std::uint32_t LargestSide = MaxX * MaxX + (MaxX - 1) * (MaxX - 1);
 
+// The whole square root of a value below 2^52: the largest r with r² <= value.
+[[nodiscard]] std::uint64_t squareRoot(std::uint64_t value);
+
 // The primitive triples that have a side (a, b or c) equal to a number.
 struct SideMatches {
     std::vector<TripleRow> rows; // those in the program's range, in search order

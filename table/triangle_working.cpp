@@ -1,9 +1,9 @@
 #include "table/triangle_working.h"
 
 #include "search/page_run.h"
+#include "search/side_search.h"
 #include "table/row_text.h"
 
-#include <cmath>
 #include <numeric>
 
 namespace velmora {
@@ -37,18 +37,8 @@ std::string tripleText(std::uint64_t a, std::uint64_t b, std::uint64_t c) {
 // The pair whose triple is the primitive triple with odd leg `odd` and hypotenuse `c`: x² - y²
 // is the odd leg and x² + y² the hypotenuse.
 GeneratorPair generatorOf(std::uint64_t odd, std::uint64_t c) {
-    const auto root = [](std::uint64_t square) {
-        auto value = static_cast<std::uint64_t>(std::sqrt(static_cast<double>(square)));
-        while (value * value > square) {
-            --value;
-        }
-        while ((value + 1) * (value + 1) <= square) {
-            ++value;
-        }
-        return value;
-    };
-    return {static_cast<std::uint32_t>(root((c + odd) / 2)),
-            static_cast<std::uint32_t>(root((c - odd) / 2))};
+    return {static_cast<std::uint32_t>(squareRoot((c + odd) / 2)),
+            static_cast<std::uint32_t>(squareRoot((c - odd) / 2))};
 }
 
 } // namespace

@@ -46,6 +46,36 @@ protected:
     }
 };
 
+// The Find side dialog, opened with Ctrl+F as a person opens it, and its controls.
+struct FindSide {
+    QDialog* dialog = nullptr;
+    QLineEdit* sideBox = nullptr;
+    QCheckBox* withMultiples = nullptr;
+    QTableWidget* matches = nullptr;
+    QLabel* summary = nullptr;
+    QPushButton* showPage = nullptr;
+
+    [[nodiscard]] bool found() const {
+        return dialog && sideBox && withMultiples && matches && summary && showPage;
+    }
+};
+
+FindSide openFindSide(Program& program) {
+    program.xBox()->setFocus();
+    QTest::keyClick(program.xBox(), Qt::Key_F, Qt::ControlModifier);
+    FindSide opened;
+    opened.dialog = program.form.findChild<QDialog*>(object_name::FindSideDialog);
+    if (opened.dialog == nullptr || !QTest::qWaitForWindowActive(opened.dialog)) {
+        return {};
+    }
+    opened.sideBox = opened.dialog->findChild<QLineEdit*>(object_name::SideBox);
+    opened.withMultiples = opened.dialog->findChild<QCheckBox*>(object_name::WithMultiples);
+    opened.matches = opened.dialog->findChild<QTableWidget*>(object_name::SideMatches);
+    opened.summary = opened.dialog->findChild<QLabel*>(object_name::SideSummary);
+    opened.showPage = opened.dialog->findChild<QPushButton*>(object_name::ShowPageButton);
+    return opened;
+}
+
 } // namespace
 
 class WindowPagingTest : public QObject {
@@ -180,16 +210,13 @@ void WindowPagingTest::rowsSurviveHidingAndShowingTheWindow() {
 
 void WindowPagingTest::findSideShowsThePageOfTheChosenTriple() {
     Program program;
-    program.xBox()->setFocus();
-    QTest::keyClick(program.xBox(), Qt::Key_F, Qt::ControlModifier);
-    auto* dialog = program.form.findChild<QDialog*>(object_name::FindSideDialog);
-    QVERIFY(dialog != nullptr);
-    QVERIFY(QTest::qWaitForWindowActive(dialog));
-    auto* sideBox = dialog->findChild<QLineEdit*>(object_name::SideBox);
-    auto* matches = dialog->findChild<QTableWidget*>(object_name::SideMatches);
-    auto* summary = dialog->findChild<QLabel*>(object_name::SideSummary);
-    auto* showPage = dialog->findChild<QPushButton*>(object_name::ShowPageButton);
-    QVERIFY(sideBox && matches && summary && showPage);
+    const FindSide findSide = openFindSide(program);
+    QVERIFY(findSide.found());
+    auto* dialog = findSide.dialog;
+    auto* sideBox = findSide.sideBox;
+    auto* matches = findSide.matches;
+    auto* summary = findSide.summary;
+    auto* showPage = findSide.showPage;
     QCOMPARE(summary->text(), QStringLiteral("Type a side from 1 to 199940005."));
 
     sideBox->setFocus();
@@ -225,16 +252,13 @@ void WindowPagingTest::findSideShowsThePageOfTheChosenTriple() {
 // the primitive triple's page.
 void WindowPagingTest::findSideWithMultiplesShowsThePrimitivePage() {
     Program program;
-    program.xBox()->setFocus();
-    QTest::keyClick(program.xBox(), Qt::Key_F, Qt::ControlModifier);
-    auto* dialog = program.form.findChild<QDialog*>(object_name::FindSideDialog);
-    QVERIFY(dialog != nullptr);
-    QVERIFY(QTest::qWaitForWindowActive(dialog));
-    auto* sideBox = dialog->findChild<QLineEdit*>(object_name::SideBox);
-    auto* withMultiples = dialog->findChild<QCheckBox*>(object_name::WithMultiples);
-    auto* matches = dialog->findChild<QTableWidget*>(object_name::SideMatches);
-    auto* summary = dialog->findChild<QLabel*>(object_name::SideSummary);
-    QVERIFY(sideBox && withMultiples && matches && summary);
+    const FindSide findSide = openFindSide(program);
+    QVERIFY(findSide.found());
+    auto* dialog = findSide.dialog;
+    auto* sideBox = findSide.sideBox;
+    auto* withMultiples = findSide.withMultiples;
+    auto* matches = findSide.matches;
+    auto* summary = findSide.summary;
     sideBox->setFocus();
     QTest::keyClicks(sideBox, QStringLiteral("10"));
     QCOMPARE(summary->text(), QStringLiteral("no primitive triple has a side of 10"));

@@ -191,7 +191,7 @@ void MainWindow::createTableMenu() {
             [this](QPoint position) { popUpTableMenu(table_->mapToGlobal(position)); });
     // A double click on a row the last GO wrote shows its triangle.
     connect(table_, &ResultsTable::rowDoubleClicked, this, [this](int row) {
-        if (row < static_cast<int>(pageRows_.size())) {
+        if (shownPage_ && row < static_cast<int>(shownPage_->rows.size())) {
             showTriangleOfRow(row);
         }
     });
@@ -321,12 +321,11 @@ void MainWindow::onGoClicked() {
     }
     showMessage(BusyMessage);
     processPendingEventsOnce();
-    pageStart_ = entry->pair;
     const Page page = runPage(entry->pair);
     table_->showPage(page);
-    pageRows_.assign(page.rows().begin(), page.rows().end());
+    shownPage_ = ShownPage{entry->pair, {page.rows().begin(), page.rows().end()}};
     if (triangle_ != nullptr && triangle_->isVisible()) {
-        triangle_->showPage(pageRows_, 0);
+        triangle_->showPage(shownPage_->rows, 0);
     }
     showMessage(endMessage(page.end));
     showPair(page.next);
@@ -335,16 +334,15 @@ void MainWindow::onGoClicked() {
 void MainWindow::onResetClicked() {
     showPair(DefaultPair);
     table_->clear();
-    pageStart_.reset();
-    pageRows_.clear();
+    shownPage_.reset();
     showMessage(StartMessage);
 }
 
 void MainWindow::onPreviousPage() {
     // Back from the page shown; with none, from the pair in the boxes, read as GO reads them.
     GeneratorPair start = DefaultPair;
-    if (pageStart_) {
-        start = *pageStart_;
+    if (shownPage_) {
+        start = shownPage_->start;
     } else {
         const Expected<PairEntry> entry =
             readPair(xBox_->text().toStdString(), yBox_->text().toStdString());
@@ -410,8 +408,8 @@ void MainWindow::showTriangleOfRow(int row) {
         triangle_->setZoom(zoom());
     }
     // A row of the last page; the window stays at the pair it shows when the table is blank.
-    if (row >= 0 && row < static_cast<int>(pageRows_.size())) {
-        triangle_->showPage(pageRows_, row);
+    if (shownPage_ && row >= 0 && row < static_cast<int>(shownPage_->rows.size())) {
+        triangle_->showPage(shownPage_->rows, row);
     }
     triangle_->show();
     // Once the click or key that asked for it is over: a double click's last release would

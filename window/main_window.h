@@ -119,10 +119,13 @@ private:
     FindSideDialog* findSide_ = nullptr; // made when first asked for
     AboutDialog* about_ = nullptr;       // made when first asked for
     TriangleWindow* triangle_ = nullptr; // made when first asked for
-    // The pair the page in the table was started from, by GO; none while the table is blank.
-    std::optional<GeneratorPair> pageStart_;
-    // The rows the last GO wrote, top first; empty while the table is blank.
-    std::vector<TripleRow> pageRows_;
+    // The page the last GO wrote: the pair it was started from and its rows, top first; none
+    // while the table is blank.
+    struct ShownPage {
+        GeneratorPair start;
+        std::vector<TripleRow> rows;
+    };
+    std::optional<ShownPage> shownPage_;
     // The row the table's menu was opened on: the first when the keyboard opened it.
     int menuRow_ = 0;
     std::vector<ZoomedControl> zoomedControls_;

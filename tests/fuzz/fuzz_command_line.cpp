@@ -8,6 +8,7 @@
 #include "search/messages.h"
 #include "search/side_search.h"
 #include "system/error_lines.h"
+#include "tests/fuzz/fuzz_checks.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -17,27 +18,8 @@
 
 namespace {
 
-void check(bool condition) {
-    if (!condition) {
-        std::abort();
-    }
-}
-
-// No byte that a terminal takes as a control: C0, DEL, and C1 as UTF-8 (C2 80 to C2 9F).
-bool isInert(std::string_view line) {
-    for (std::size_t index = 0; index < line.size(); ++index) {
-        const auto byte = static_cast<unsigned char>(line[index]);
-        if (byte < 0x20 || byte == 0x7f) {
-            return false;
-        }
-        if (byte == 0xc2 && index + 1 < line.size() &&
-            static_cast<unsigned char>(line[index + 1]) <= 0x9f &&
-            static_cast<unsigned char>(line[index + 1]) >= 0x80) {
-            return false;
-        }
-    }
-    return true;
-}
+using velmora::fuzz::check;
+using velmora::fuzz::isInert;
 
 void checkRequest(const velmora::CommandLineRequest& request,
                   const std::vector<std::string>& arguments) {

@@ -6,20 +6,13 @@
 #include "search/messages.h"
 #include "search/page_run.h"
 #include "search/pair_entry.h"
+#include "tests/fuzz/fuzz_checks.h"
 #include "tests/primitive_pairs.h"
 
 #include <cstdlib>
 #include <string_view>
 
-namespace {
-
-void check(bool condition) {
-    if (!condition) {
-        std::abort();
-    }
-}
-
-} // namespace
+using velmora::fuzz::check;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace velmora;

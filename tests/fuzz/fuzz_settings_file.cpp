@@ -4,8 +4,8 @@
 // keeping either fails with such a line or is read back as kept. Qt itself says nothing: its
 // messages would quote the file raw.
 
-#include "system/error_lines.h"
 #include "table/zoom.h"
+#include "tests/fuzz/fuzz_checks.h"
 #include "window/zoom_setting.h"
 
 #include <QString>
@@ -19,26 +19,8 @@
 
 namespace {
 
-void check(bool condition) {
-    if (!condition) {
-        std::abort();
-    }
-}
-
-bool isInert(std::string_view line) {
-    for (std::size_t index = 0; index < line.size(); ++index) {
-        const auto byte = static_cast<unsigned char>(line[index]);
-        if (byte < 0x20 || byte == 0x7f) {
-            return false;
-        }
-        if (byte == 0xc2 && index + 1 < line.size() &&
-            static_cast<unsigned char>(line[index + 1]) <= 0x9f &&
-            static_cast<unsigned char>(line[index + 1]) >= 0x80) {
-            return false;
-        }
-    }
-    return true;
-}
+using velmora::fuzz::check;
+using velmora::fuzz::isInert;
 
 void noQtMessage(QtMsgType, const QMessageLogContext&, const QString& message) {
     std::fprintf(stderr, "Qt said: %s\n", message.toUtf8().constData());
