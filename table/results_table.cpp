@@ -1,6 +1,7 @@
 #include "table/results_table.h"
 
 #include "table/table_layout.h"
+#include "table/table_painting.h"
 #include "table/zoomed_rect.h"
 
 #include <QAccessible>
@@ -137,35 +138,11 @@ void ResultsTable::paintEvent(QPaintEvent* event) {
     const qreal scale = zoomPercent_ / 100.0;
     painter.scale(scale, scale);
 
-    // One-pixel lines as filled rectangles: scaled, they cover exactly the scaled pixel (drawn
-    // without antialiasing, so they stay crisp), where a pen would be centred on the pixel's edge.
-    for (int lineY = 0; lineY < TableHeight; lineY += RowHeight) {
-        painter.fillRect(0, lineY, TableWidth, 1, Qt::black);
-    }
-    for (const int lineX : ColumnX) {
-        painter.fillRect(lineX, 0, 1, TableHeight, Qt::black);
-    }
-
-    // The cells are always white, so their text is always black, whatever the desktop's colours.
-    painter.setPen(Qt::black);
     painter.setFont(font());
-    const int ascent = painter.fontMetrics().ascent();
     // Only the rows in the damaged band: a page repaints one row at a time.
     const QPoint damagedTop = designedPoint(event->rect().topLeft());
     const QPoint damagedBottom = designedPoint(event->rect().bottomRight());
-    const int firstRow = std::max(0, damagedTop.y() / RowHeight - 1);
-    const int lastRow = std::min(RowCount - 1, damagedBottom.y() / RowHeight);
-    for (int row = firstRow; row <= lastRow; ++row) {
-        const RowTexts& cells = rows_[indexOf(row)];
-        for (int column = 0; column < ColumnCount; ++column) {
-            const std::string& text = cells[static_cast<std::size_t>(column)];
-            if (!text.empty()) {
-                const CellBounds cell = cellBounds(row, column);
-                painter.drawText(cell.left + TextOffsetX, cell.top + TextOffsetY + ascent,
-                                 QString::fromStdString(text));
-            }
-        }
-    }
+    paintTable(painter, rows_, damagedTop.y() / RowHeight - 1, damagedBottom.y() / RowHeight);
 }
 
 } // namespace velmora

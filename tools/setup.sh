@@ -16,7 +16,7 @@ packages=(
     dbus at-spi2-core python3-pyatspi xdotool xclip
     dpkg-dev desktop-file-utils file lintian appstream help2man
     clang-14 libclang-rt-14-dev
-    python3 unicode-data
+    python3 unicode-data poppler-utils
 )
 
 tools/install_packages.sh "${packages[@]}"

@@ -15,7 +15,9 @@
 #include "window/find_side_dialog.h"
 #include "window/key_filter.h"
 #include "window/object_names.h"
+#include "window/plot_window.h"
 #include "window/qt_text.h"
+#include "window/save_page_dialog.h"
 #include "window/triangle_window.h"
 #include "window/whole_characters.h"
 #include "window/window_layout.h"
@@ -36,6 +38,8 @@
 #include <QStyle>
 #include <QTimer>
 #include <QUrl>
+#include <algorithm>
+#include <iterator>
 #include <string>
 #include <utility>
 
@@ -176,6 +180,7 @@ void MainWindow::createTableMenu() {
         connect(action, &QAction::triggered, this, slot);
         table_->addAction(action);
         tableMenu_->addAction(action);
+        return action;
     };
     addTableAction(CopyPageCaption, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C),
                    &MainWindow::onCopyPage);
@@ -183,6 +188,10 @@ void MainWindow::createTableMenu() {
     addTableAction(PreviousPageCaption, QKeySequence(Qt::Key_PageUp), &MainWindow::onPreviousPage);
     addTableAction(ShowTriangleCaption, QKeySequence(Qt::CTRL | Qt::Key_T),
                    &MainWindow::onShowTriangle);
+    addTableAction(PlotCaption, QKeySequence(Qt::CTRL | Qt::Key_G), &MainWindow::onPlot);
+    // Only a page can be saved: none while the table is blank.
+    savePageAction_ = addTableAction(SavePageCaption, QKeySequence::Save, &MainWindow::onSavePage);
+    savePageAction_->setEnabled(false);
     tableMenu_->addSeparator();
     addTableAction(AboutCaption, QKeySequence(Qt::Key_F1), &MainWindow::onAbout);
 
@@ -271,6 +280,12 @@ void MainWindow::setZoom(int percent) {
     if (about_ != nullptr) {
         about_->setZoom(percent);
     }
+    if (savePage_ != nullptr) {
+        savePage_->setZoom(percent);
+    }
+    if (plot_ != nullptr) {
+        plot_->setZoom(percent);
+    }
     table_->move(zoom::scaled(QRect(layout::TableOrigin, QSize(1, 1)), percent).topLeft());
     logo_->setGeometry(zoom::scaled(layout::LogoGeometry, percent));
     // Drawn for the screen's pixels, so the logo stays sharp at any zoom.
@@ -324,8 +339,12 @@ void MainWindow::onGoClicked() {
     const Page page = runPage(entry->pair);
     table_->showPage(page);
     shownPage_ = ShownPage{entry->pair, {page.rows().begin(), page.rows().end()}};
+    savePageAction_->setEnabled(true);
     if (triangle_ != nullptr && triangle_->isVisible()) {
         triangle_->showPage(shownPage_->rows, 0);
+    }
+    if (plot_ != nullptr) {
+        plot_->showPage(shownPage_->rows);
     }
     showMessage(endMessage(page.end));
     showPair(page.next);
@@ -335,6 +354,10 @@ void MainWindow::onResetClicked() {
     showPair(DefaultPair);
     table_->clear();
     shownPage_.reset();
+    savePageAction_->setEnabled(false);
+    if (plot_ != nullptr) {
+        plot_->showPage({});
+    }
     showMessage(StartMessage);
 }
 
@@ -365,6 +388,36 @@ void MainWindow::onLogoClicked() {
 
 void MainWindow::onCopyPage() {
     QGuiApplication::clipboard()->setText(QString::fromStdString(table_->pageText()));
+}
+
+void MainWindow::onSavePage() {
+    if (!shownPage_) {
+        return;
+    }
+    if (savePage_ == nullptr) {
+        savePage_ = new SavePageDialog(this);
+        savePage_->setZoom(zoom());
+    }
+    Handout handout{shownPage_->start, {}};
+    std::ranges::transform(shownPage_->rows, std::back_inserter(handout.rows), formatRow);
+    savePage_->setHandout(std::move(handout));
+    savePage_->show();
+    savePage_->raise();
+    savePage_->activateWindow();
+}
+
+void MainWindow::onPlot() {
+    if (plot_ == nullptr) {
+        plot_ = new PlotWindow(this);
+        plot_->setZoom(zoom());
+        connect(plot_, &PlotWindow::pageRequested, this, &MainWindow::showPageFrom);
+        if (shownPage_) {
+            plot_->showPage(shownPage_->rows);
+        }
+    }
+    plot_->show();
+    plot_->raise();
+    plot_->activateWindow();
 }
 
 void MainWindow::onFindSide() {

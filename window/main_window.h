@@ -9,7 +9,10 @@
 //   reset  onResetClicked puts (2, 1) into the boxes and blanks the table.
 //   Find side (Ctrl+F, or the table's menu) lists the triples with a given side; its "Show page"
 //          puts the chosen pair into the boxes and presses GO.
-//   Copy page (Ctrl+Shift+C, or the table's menu) copies the rows the last page wrote.
+//   Copy page (Ctrl+Shift+C, or the table's menu) copies the rows the last page wrote; Save page
+//          (Ctrl+S) writes them as a PDF or CSV to hand out.
+//   Plot (Ctrl+G, or the table's menu) shows all triples up to a bound as points, the page's
+//          among them; a click on one shows its page. Show triangle (Ctrl+T) draws a row.
 //   The table's menu opens on a right-click on the table, on the Menu key or Shift+F10 while a
 //          button has focus, and from the table's accessible "show menu" action.
 //   Ctrl+Q closes the window; F1 opens the About box.
@@ -29,6 +32,7 @@
 #include <string_view>
 #include <vector>
 
+class QAction;
 class QLabel;
 class QMenu;
 class QLineEdit;
@@ -39,6 +43,8 @@ namespace velmora {
 class AboutDialog;
 class ClickableImage;
 class FindSideDialog;
+class SavePageDialog;
+class PlotWindow;
 class TriangleWindow;
 class ResultsTable;
 
@@ -66,6 +72,8 @@ private slots:
     void onPreviousPage();
     void onShowTriangle();
     void showTriangleOfRow(int row);
+    void onSavePage();
+    void onPlot();
     void onFindSide();
     void onAbout();
     void showPageFrom(velmora::GeneratorPair first);
@@ -119,6 +127,9 @@ private:
     FindSideDialog* findSide_ = nullptr; // made when first asked for
     AboutDialog* about_ = nullptr;       // made when first asked for
     TriangleWindow* triangle_ = nullptr; // made when first asked for
+    SavePageDialog* savePage_ = nullptr; // made when first asked for
+    PlotWindow* plot_ = nullptr;         // made when first asked for
+    QAction* savePageAction_ = nullptr;
     // The page the last GO wrote: the pair it was started from and its rows, top first; none
     // while the table is blank.
     struct ShownPage {

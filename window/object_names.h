@@ -48,4 +48,17 @@ inline constexpr char TrianglePosition[] = "trianglePosition";
 inline constexpr char TriangleCopyButton[] = "triangleCopyBtn";
 inline constexpr char TriangleSaveButton[] = "triangleSaveBtn";
 
+// The Plot window: the picture, the bound on the legs, the line naming a point, Save picture.
+inline constexpr char PlotWindow[] = "plotWindow";
+inline constexpr char PlotDrawing[] = "plotDrawing";
+inline constexpr char PlotBoundBox[] = "plotBoundBox";
+inline constexpr char PlotStatus[] = "plotStatus";
+inline constexpr char PlotSaveButton[] = "plotSaveBtn";
+
+// The "Save page" dialog: the boxes that leave a, b, c and angle blank, and its Save button.
+inline constexpr char SavePageDialog[] = "savePageDialog";
+inline constexpr std::array<const char*, 4> BlankColumnBoxes = {"blankA", "blankB", "blankC",
+                                                                "blankAngle"};
+inline constexpr char SavePageButton[] = "savePageBtn";
+
 } // namespace velmora::object_name

@@ -2,6 +2,7 @@
 
 #include "search/page_run.h"
 #include "search/pair_entry.h"
+#include "table/pdf_document.h"
 #include "table/row_text.h"
 #include "table/triangle_working.h"
 #include "window/error_box.h"
@@ -18,11 +19,11 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMimeData>
 #include <QPageSize>
 #include <QPainter>
 #include <QPainterPath>
-#include <QPdfWriter>
 #include <QPushButton>
 #include <QScreen>
 #include <QVBoxLayout>
@@ -293,20 +294,16 @@ void TriangleWindow::onSavePicture() {
 
 bool TriangleWindow::savePicture(const QString& path) const {
     if (path.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive)) {
-        QPdfWriter pdf(path);
-        pdf.setPageSize(QPageSize(QPageSize::A4));
-        pdf.setTitle(windowTitle());
-        QPainter painter;
-        if (!painter.begin(&pdf)) {
-            return false;
-        }
-        // Drawn as lines and text, at the page's resolution, in the window's face at 12 points.
-        QFont face = font();
-        face.setPointSizeF(12);
-        painter.setFont(face);
-        const QRect page = painter.viewport();
-        view_->paintInto(painter, QSizeF(page.width(), page.width() * 0.75));
-        return painter.end();
+        return writePdfDocument(
+            path, paperSizeFor(QLocale::system()), windowTitle(), [this](QPainter& painter) {
+                // Drawn as lines and text, at the page's resolution, in the
+                // window's face at 12 points.
+                QFont face = font();
+                face.setPointSizeF(12);
+                painter.setFont(face);
+                const QRect page = painter.viewport();
+                view_->paintInto(painter, QSizeF(page.width(), page.width() * 0.75));
+            });
     }
     return view_->picture().save(path, "PNG");
 }

@@ -34,6 +34,8 @@ inline constexpr std::string_view PreviousPageCaption = "Previous page";
 inline constexpr std::string_view ShowTriangleCaption = "Show triangle";
 inline constexpr std::string_view NextPageCaption = "Next page";
 inline constexpr std::string_view FindSideCaption = "Find side...";
+inline constexpr std::string_view SavePageCaption = "Save page...";
+inline constexpr std::string_view PlotCaption = "Plot...";
 inline constexpr std::string_view AboutCaption = "About Velmora";
 
 // Actions of the window that no menu shows; their keys are in the manual.
@@ -70,6 +72,29 @@ inline constexpr std::string_view SavePictureCaption = "Save &picture...";
 inline constexpr std::string_view SavePictureTitle = "Save picture";
 inline constexpr std::string_view SavePictureFilter = "PNG picture (*.png);;PDF document (*.pdf)";
 inline constexpr std::string_view SavePictureFailed = "The picture could not be saved to %1.";
+// The Plot window; %1 to %5 in PlotPointStatus are a, b, c, x and y, %1 and %2 in PlotStatus
+// the count of triples and the bound.
+inline constexpr std::string_view PlotTitle = "Plot";
+inline constexpr std::string_view PlotDrawingName = "Picture of all primitive triples";
+inline constexpr std::string_view LegBoundCaption = "Legs up &to:";
+inline constexpr std::string_view ShowAllCaption = "Show &all";
+inline constexpr std::string_view PlotAxisA = "a";
+inline constexpr std::string_view PlotAxisB = "b";
+inline constexpr std::string_view PlotStatus =
+    "%1 triples with both legs up to %2, each drawn at (a, b) and (b, a). The wheel or + and - "
+    "zoom, a drag or the arrow keys move, Home shows all.";
+inline constexpr std::string_view PlotPointStatus =
+    "a = %1, b = %2, c = %3 from X = %4, Y = %5: click or press Enter to show its page.";
+// The "Save page" dialog; %1 in SavePageFailed is the file.
+inline constexpr std::string_view SavePageTitle = "Save page";
+inline constexpr std::string_view LeaveBlankCaption = "Leave blank:";
+inline constexpr std::array<std::string_view, 4> BlankColumnCaptions = {"&a", "&b", "&c", "a&ngle"};
+inline constexpr std::string_view SavePageHint =
+    "Blank columns make an exercise; save again with them filled in for its answers.";
+inline constexpr std::string_view SavePageButtonCaption = "&Save...";
+inline constexpr std::string_view PdfDocumentFilter = "PDF document (*.pdf)";
+inline constexpr std::string_view CsvFilter = "CSV for a spreadsheet (*.csv)";
+inline constexpr std::string_view SavePageFailed = "The page could not be saved to %1.";
 // Shown while the box holds no number in range; %1 is the largest side.
 inline constexpr std::string_view SideRangeHint = "Type a side from 1 to %1.";
 

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "table/row_text.h"
+#include "table/table_layout.h"
+
+#include <span>
+
+class QPainter;
+
+namespace velmora {
+
+// Draws the table's grid and the texts of the rows firstRow..lastRow in the table's designed
+// pixels (TableWidth x TableHeight from the painter's origin), with the painter's font and
+// transform: the window's table on the screen and the table of a saved page are one drawing.
+// The cells are white, so their text is black whatever the desktop's colours.
+void paintTable(QPainter& painter, std::span<const RowTexts, RowCount> rows, int firstRow,
+                int lastRow);
+
+} // namespace velmora

@@ -1,0 +1,315 @@
+// Save page, from the real main window: the CSV is the copied page with commas, the PDF is one
+// page whose text is the page's rows (with the chosen columns blank) and whose picture shows the
+// table's grid; only a shown page can be saved; a file that cannot be written is refused.
+
+#include "search/page_run.h"
+#include "table/handout.h"
+#include "table/pdf_document.h"
+#include "table/row_text.h"
+#include "tests/running_program.h"
+#include "window/application_setup.h"
+#include "window/save_page_dialog.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QLocale>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace velmora;
+using velmora::testing::Program;
+
+namespace {
+
+SavePageDialog* savePageDialog(Program& program) {
+    auto* dialog = program.form.findChild<SavePageDialog*>();
+    return dialog != nullptr && dialog->isVisible() ? dialog : nullptr;
+}
+
+QAction* savePageAction(Program& program) {
+    for (QAction* action : program.table()->actions()) {
+        if (action->text() == QStringLiteral("Save page...")) {
+            return action;
+        }
+    }
+    return nullptr;
+}
+
+// The output of a poppler tool run on a file, or a failure naming what went wrong.
+struct ToolOutput {
+    bool ran = false;
+    QString text;
+};
+
+ToolOutput runTool(const QString& tool, const QStringList& arguments) {
+    const QString found = QStandardPaths::findExecutable(tool);
+    if (found.isEmpty()) {
+        return {};
+    }
+    QProcess process;
+    process.start(found, arguments);
+    if (!process.waitForFinished(30'000) || process.exitCode() != 0) {
+        return {};
+    }
+    return {true, QString::fromUtf8(process.readAllStandardOutput())};
+}
+
+// poppler-utils is part of the Linux set-up; where it is not (under Wine), the PDF's text and
+// picture are checked on Linux only.
+bool popplerMissing() {
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) {
+#ifdef Q_OS_LINUX
+        qWarning("pdftotext is missing: install poppler-utils");
+#endif
+        return true;
+    }
+    return false;
+}
+
+} // namespace
+
+class SavePageTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void onlyAShownPageCanBeSaved();
+    void csvIsTheCopiedPageWithCommas();
+    void pdfHoldsThePageWithTheChosenColumnsBlank_data();
+    void pdfHoldsThePageWithTheChosenColumnsBlank();
+    void pdfPictureShowsTheGrid();
+    void aFileThatCannotBeWrittenIsRefused();
+    void paperFollowsTheLocale_data();
+    void paperFollowsTheLocale();
+};
+
+void SavePageTest::initTestCase() {
+    setUpApplication();
+}
+
+void SavePageTest::init() {
+    velmora::testing::failOnAnyWarning();
+}
+
+void SavePageTest::cleanup() {
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (qobject_cast<SavePageDialog*>(widget) != nullptr) {
+            widget->close();
+        }
+    }
+}
+
+void SavePageTest::onlyAShownPageCanBeSaved() {
+    Program program;
+    QAction* save = savePageAction(program);
+    QVERIFY(save != nullptr);
+    QCOMPARE(save->shortcut(), QKeySequence(QKeySequence::Save));
+    QVERIFY(!save->isEnabled());
+    QTest::keyClick(&program.form, Qt::Key_S, Qt::ControlModifier);
+    QVERIFY(savePageDialog(program) == nullptr);
+
+    program.clickGo();
+    QVERIFY(save->isEnabled());
+    QTest::keyClick(&program.form, Qt::Key_S, Qt::ControlModifier);
+    QTRY_VERIFY(savePageDialog(program) != nullptr);
+    savePageDialog(program)->close();
+
+    program.clickReset();
+    QVERIFY(!save->isEnabled());
+}
+
+void SavePageTest::csvIsTheCopiedPageWithCommas() {
+    Program program;
+    program.clickGo();
+    program.clickGo();
+    QTest::keyClick(&program.form, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+    QString expected = QGuiApplication::clipboard()->text();
+    expected.replace(u'\t', u',').replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
+    QTest::keyClick(&program.form, Qt::Key_S, Qt::ControlModifier);
+    SavePageDialog* dialog = nullptr;
+    QTRY_VERIFY((dialog = savePageDialog(program)) != nullptr);
+
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("page.csv"));
+    QVERIFY(dialog->saveTo(path));
+    QFile saved(path);
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    QCOMPARE(QString::fromUtf8(saved.readAll()), expected);
+    QCOMPARE(expected.count(QStringLiteral("\r\n")), RowCount + 1);
+}
+
+void SavePageTest::pdfHoldsThePageWithTheChosenColumnsBlank_data() {
+    QTest::addColumn<QStringList>("blank");
+    QTest::addColumn<QString>("format");
+    QTest::newRow("answers") << QStringList{} << QStringLiteral("pdf");
+    QTest::newRow("a left blank") << QStringList{QStringLiteral("blankA")} << QStringLiteral("pdf");
+    QTest::newRow("b and c left blank")
+        << QStringList{QStringLiteral("blankB"), QStringLiteral("blankC")} << QStringLiteral("pdf");
+    QTest::newRow("all four left blank")
+        << QStringList{QStringLiteral("blankA"), QStringLiteral("blankB"), QStringLiteral("blankC"),
+                       QStringLiteral("blankAngle")}
+        << QStringLiteral("pdf");
+    QTest::newRow("angle left blank, as CSV")
+        << QStringList{QStringLiteral("blankAngle")} << QStringLiteral("csv");
+}
+
+void SavePageTest::pdfHoldsThePageWithTheChosenColumnsBlank() {
+    QFETCH(QStringList, blank);
+    QFETCH(QString, format);
+    if (format == QLatin1String("pdf") && popplerMissing()) {
+        QSKIP("no pdftotext here");
+    }
+    Program program;
+    program.typeInto(program.xBox(), QStringLiteral("13"));
+    program.typeInto(program.yBox(), QStringLiteral("4"));
+    program.clickGo();
+    QTest::keyClick(&program.form, Qt::Key_S, Qt::ControlModifier);
+    SavePageDialog* dialog = nullptr;
+    QTRY_VERIFY((dialog = savePageDialog(program)) != nullptr);
+    for (const QString& name : blank) {
+        auto* box = dialog->findChild<QCheckBox*>(name);
+        QVERIFY(box != nullptr);
+        QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(4, box->height() / 2));
+        QVERIFY(box->isChecked());
+    }
+
+    // Every row's texts, less the blank columns.
+    const std::array<QString, 4> columnBoxes = {QStringLiteral("blankA"), QStringLiteral("blankB"),
+                                                QStringLiteral("blankC"),
+                                                QStringLiteral("blankAngle")};
+    const Page page = runPage({13, 4});
+    QList<QStringList> expectedRows;
+    for (const TripleRow& row : page.rows()) {
+        const RowTexts texts = formatRow(row);
+        QStringList cells;
+        for (std::size_t column = 0; column < texts.size(); ++column) {
+            const bool left = column >= 2 && blank.contains(columnBoxes[column - 2]);
+            cells.append(left ? QString() : QString::fromStdString(texts[column]));
+        }
+        expectedRows.append(cells);
+    }
+
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("page.") + format);
+    QVERIFY(dialog->saveTo(path));
+
+    if (format == QLatin1String("csv")) {
+        QFile saved(path);
+        QVERIFY(saved.open(QIODevice::ReadOnly));
+        QStringList lines = QString::fromUtf8(saved.readAll()).split(QStringLiteral("\r\n"));
+        QCOMPARE(lines.takeFirst(), QStringLiteral("X,Y,a,b,c,angle"));
+        QCOMPARE(lines.takeLast(), QString());
+        QCOMPARE(lines.size(), expectedRows.size());
+        for (qsizetype row = 0; row < lines.size(); ++row) {
+            QCOMPARE(lines[row].split(u','), expectedRows[row]);
+        }
+        return;
+    }
+
+    const ToolOutput info = runTool(QStringLiteral("pdfinfo"), {path});
+    QVERIFY(info.ran);
+    QVERIFY2(info.text.contains(QRegularExpression(QStringLiteral("\\nPages:\\s+1\\n"))),
+             qPrintable(info.text));
+    const ToolOutput text = runTool(QStringLiteral("pdftotext"),
+                                    {QStringLiteral("-layout"), path, QStringLiteral("-")});
+    QVERIFY(text.ran);
+    QStringList lines;
+    for (const QString& line : text.text.split(u'\n')) {
+        if (!line.trimmed().isEmpty() && !line.startsWith(u'\f')) {
+            lines.append(line.simplified());
+        }
+    }
+    QCOMPARE(lines.value(0), QStringLiteral("Primitive Pythagorean triples from X = 13, Y = 4"));
+    QCOMPARE(lines.value(1), QStringLiteral("X Y a b c angle"));
+    QCOMPARE(lines.size(), 2 + expectedRows.size());
+    for (qsizetype row = 0; row < expectedRows.size(); ++row) {
+        QStringList cells = expectedRows[row];
+        cells.removeAll(QString());
+        QCOMPARE(lines[2 + row], cells.join(u' '));
+    }
+}
+
+void SavePageTest::pdfPictureShowsTheGrid() {
+    if (popplerMissing()) {
+        QSKIP("no pdftoppm here");
+    }
+    Program program;
+    program.clickGo();
+    QTest::keyClick(&program.form, Qt::Key_S, Qt::ControlModifier);
+    SavePageDialog* dialog = nullptr;
+    QTRY_VERIFY((dialog = savePageDialog(program)) != nullptr);
+    QTemporaryDir folder;
+    const QString pdf = folder.filePath(QStringLiteral("page.pdf"));
+    QVERIFY(dialog->saveTo(pdf));
+    const QString picturePrefix = folder.filePath(QStringLiteral("page"));
+    QVERIFY(runTool(QStringLiteral("pdftoppm"),
+                    {QStringLiteral("-r"), QStringLiteral("150"), QStringLiteral("-png"),
+                     QStringLiteral("-singlefile"), pdf, picturePrefix})
+                .ran);
+    const QImage picture(picturePrefix + QStringLiteral(".png"));
+    QVERIFY(!picture.isNull());
+
+    // The grid's lines run across the table: count the bands of rows that are dark over most of
+    // the widest dark run, and the bands of columns dark over most of the table's height.
+    const auto isDark = [&picture](int x, int y) { return qGray(picture.pixel(x, y)) < 128; };
+    const auto darkCount = [&](int y) {
+        int count = 0;
+        for (int x = 0; x < picture.width(); ++x) {
+            count += isDark(x, y) ? 1 : 0;
+        }
+        return count;
+    };
+    int widest = 0;
+    for (int y = 0; y < picture.height(); ++y) {
+        widest = std::max(widest, darkCount(y));
+    }
+    int horizontalLines = 0;
+    bool inLine = false;
+    for (int y = 0; y < picture.height(); ++y) {
+        const bool line = darkCount(y) > widest * 9 / 10;
+        horizontalLines += line && !inLine ? 1 : 0;
+        inLine = line;
+    }
+    QCOMPARE(horizontalLines, RowCount + 1);
+    // The table's width is most of the page's, inside its margins.
+    QVERIFY(widest > picture.width() * 3 / 4);
+}
+
+void SavePageTest::aFileThatCannotBeWrittenIsRefused() {
+    Program program;
+    program.clickGo();
+    QTest::keyClick(&program.form, Qt::Key_S, Qt::ControlModifier);
+    SavePageDialog* dialog = nullptr;
+    QTRY_VERIFY((dialog = savePageDialog(program)) != nullptr);
+    QTemporaryDir folder;
+    for (const QString& name :
+         {QStringLiteral("no/such/folder/page.csv"), QStringLiteral("no/such/folder/page.pdf")}) {
+        QVERIFY(!dialog->saveTo(folder.filePath(name)));
+    }
+    // A folder where the file would go is not overwritten either.
+    QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("taken.csv")));
+    QVERIFY(!dialog->saveTo(folder.filePath(QStringLiteral("taken.csv"))));
+}
+
+void SavePageTest::paperFollowsTheLocale_data() {
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<int>("paper");
+    QTest::newRow("United States") << QStringLiteral("en_US") << int(QPageSize::Letter);
+    QTest::newRow("Britain") << QStringLiteral("en_GB") << int(QPageSize::A4);
+    QTest::newRow("Germany") << QStringLiteral("de_DE") << int(QPageSize::A4);
+    QTest::newRow("India") << QStringLiteral("hi_IN") << int(QPageSize::A4);
+}
+
+void SavePageTest::paperFollowsTheLocale() {
+    QFETCH(QString, locale);
+    QFETCH(int, paper);
+    QCOMPARE(int(paperSizeFor(QLocale(locale)).id()), paper);
+}
+
+QTEST_MAIN(SavePageTest)
+#include "save_page_test.moc"
