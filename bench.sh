@@ -24,6 +24,7 @@ printf 'CPU: %s, %s cores\n\n' "${cpu:-unknown}" "$(nproc)"
     on_xvfb "$bin/startup_compare" "$bin/startup_velmora" "$bin/startup_bare" 31 2>/dev/null
     "$bin/search_throughput"
     "$bin/side_search_time"
+    QT_QPA_PLATFORM=offscreen "$bin/plot_redraw" 2>/dev/null
     "$bin/print_rate" build/release/app/velmora
 } | tee "$rows"
 not_met=$(grep -c '| NOT met |' "$rows" || true)

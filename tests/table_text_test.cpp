@@ -1,5 +1,7 @@
 // Cell texts and cell rectangles of the results table.
 
+#include "table/handout.h"
+#include "table/plot_frame.h"
 #include "table/row_text.h"
 #include "table/table_layout.h"
 #include "table/triangle_working.h"
@@ -196,6 +198,122 @@ INSTANTIATE_TEST_SUITE_P(
                       CellCase{"bottom_left", 33, 0, {1, 661, 98, 680}},
                       CellCase{"bottom_right_above_the_last_line", 33, 5, {501, 661, 597, 680}}),
     CaseName{});
+
+struct CsvCase {
+    const char* name;
+    RowTexts row;
+    std::string line; // the row's line, without its CR LF
+};
+
+class CsvTextTest : public ::testing::TestWithParam<CsvCase> {};
+
+TEST_P(CsvTextTest, WritesTheHeadingThenTheRowByRfc4180) {
+    const std::vector<RowTexts> rows = {GetParam().row};
+    EXPECT_EQ(csvText(rows), "X,Y,a,b,c,angle\r\n" + GetParam().line + "\r\n");
+}
+
+// Numbers need no quotes; the rest guards the format against any text a cell might hold.
+INSTANTIATE_TEST_SUITE_P(
+    Rows, CsvTextTest,
+    ::testing::Values(
+        CsvCase{"numbers", {"2", "1", "3", "4", "5", "36.87"}, "2,1,3,4,5,36.87"},
+        CsvCase{"blank_cells", {"2", "1", "", "", "5", ""}, "2,1,,,5,"},
+        CsvCase{"comma_quoted", {"1,5", "1", "3", "4", "5", "6"}, "\"1,5\",1,3,4,5,6"},
+        CsvCase{"quote_doubled", {"a\"b", "1", "3", "4", "5", "6"}, "\"a\"\"b\",1,3,4,5,6"},
+        CsvCase{"line_break_quoted",
+                {"a\nb", "1", "3", "4", "5", "c\rd"},
+                "\"a\nb\",1,3,4,5,\"c\rd\""}),
+    CaseName{});
+
+TEST(CsvText, IsTheHeadingAloneWithoutRows) {
+    EXPECT_EQ(csvText({}), "X,Y,a,b,c,angle\r\n");
+}
+
+TEST(Handout, LeavesOnlyTheChosenColumnsBlank) {
+    const std::vector<RowTexts> rows = {{"2", "1", "3", "4", "5", "36.87"},
+                                        {"3", "2", "5", "12", "13", "22.62"}};
+    BlankColumns blank;
+    blank.set(2).set(5);
+    const std::vector<RowTexts> expected = {{"2", "1", "", "4", "5", ""},
+                                            {"3", "2", "", "12", "13", ""}};
+    EXPECT_EQ(withBlankColumns(rows, blank), expected);
+    EXPECT_EQ(withBlankColumns(rows, BlankColumns{}), rows);
+    EXPECT_EQ(handoutTitle({13, 4}), "Primitive Pythagorean triples from X = 13, Y = 4");
+}
+
+struct TickCase {
+    const char* name;
+    double low;
+    double high;
+    int maxCount;
+    std::vector<double> ticks;
+};
+
+class TickValuesTest : public ::testing::TestWithParam<TickCase> {};
+
+TEST_P(TickValuesTest, StepsByOneTwoOrFiveTimesAPowerOfTen) {
+    EXPECT_EQ(plot::tickValues(GetParam().low, GetParam().high, GetParam().maxCount),
+              GetParam().ticks);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ranges, TickValuesTest,
+    ::testing::Values(
+        TickCase{"whole_square", -40, 1040, 5, {0, 500, 1000}},
+        TickCase{"twos", 3, 11, 4, {4, 6, 8, 10}},
+        TickCase{"never_below_one", 0.2, 3.7, 20, {1, 2, 3}},
+        TickCase{"negative_side", -25, 5, 3, {-20, -10, 0}},
+        TickCase{
+            "large", 0, 5'000'000, 5, {0, 1'000'000, 2'000'000, 3'000'000, 4'000'000, 5'000'000}},
+        TickCase{"far_from_zero_no_drift",
+                 4'999'990,
+                 5'000'000,
+                 5,
+                 {4'999'990, 4'999'992, 4'999'994, 4'999'996, 4'999'998, 5'000'000}},
+        TickCase{"empty_range", 5, 5, 5, {}}),
+    CaseName{});
+
+TEST(PlotFrame, ZoomKeepsThePointUnderThePointerAndStopsAtItsLimits) {
+    const plot::AreaSize area{400, 300};
+    const plot::Frame all = plot::frameShowingAll(1000, area);
+    // All of the square, in the middle, 2 % to spare each way along the shorter side.
+    EXPECT_DOUBLE_EQ(all.areaPoint({500, 500}, area).x, 200);
+    EXPECT_DOUBLE_EQ(all.areaPoint({500, 500}, area).y, 150);
+    EXPECT_DOUBLE_EQ(all.areaPoint({1000, 0}, area).y - all.areaPoint({1000, 1000}, area).y,
+                     300 / 1.04);
+
+    const plot::AreaPoint pointer{37, 251};
+    const plot::PlanePoint held = all.planePoint(pointer, area);
+    const plot::Frame closer = plot::zoomedAbout(all, 3, pointer, area, 1000);
+    EXPECT_DOUBLE_EQ(closer.unitsPerPixel, all.unitsPerPixel / 3);
+    EXPECT_NEAR(closer.planePoint(pointer, area).a, held.a, 1e-9);
+    EXPECT_NEAR(closer.planePoint(pointer, area).b, held.b, 1e-9);
+
+    EXPECT_DOUBLE_EQ(plot::zoomedAbout(all, 1e9, pointer, area, 1000).unitsPerPixel,
+                     1 / plot::LargestPixelsPerUnit);
+    EXPECT_DOUBLE_EQ(plot::zoomedAbout(all, 1e-9, pointer, area, 1000).unitsPerPixel,
+                     all.unitsPerPixel * 4);
+
+    // A drag carries the plane with the pointer.
+    const plot::Frame moved = plot::dragged(all, 10, -20);
+    EXPECT_NEAR(moved.areaPoint(held, area).x, pointer.x + 10, 1e-9);
+    EXPECT_NEAR(moved.areaPoint(held, area).y, pointer.y - 20, 1e-9);
+}
+
+TEST(PlotFrame, TheNearestPointIsFoundAtItsMirrorTooAndOnlyWithinReach) {
+    const std::vector<TriplePoint> points = {{3, 4, {2, 1}}, {5, 12, {3, 2}}, {15, 8, {4, 1}}};
+    const auto nearest = [&points](double a, double b, double reach) {
+        return plot::nearestPoint(points, {a, b}, reach);
+    };
+    ASSERT_TRUE(nearest(3.2, 4.1, 1).has_value());
+    EXPECT_EQ(nearest(3.2, 4.1, 1)->index, 0U);
+    EXPECT_FALSE(nearest(3.2, 4.1, 1)->mirrored);
+    ASSERT_TRUE(nearest(12, 5.5, 1).has_value());
+    EXPECT_EQ(nearest(12, 5.5, 1)->index, 1U);
+    EXPECT_TRUE(nearest(12, 5.5, 1)->mirrored);
+    EXPECT_FALSE(nearest(50, 50, 10).has_value());
+    EXPECT_FALSE(plot::nearestPoint({}, {3, 4}, 10).has_value());
+}
 
 } // namespace
 } // namespace velmora::testing

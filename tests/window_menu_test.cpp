@@ -108,7 +108,7 @@ void WindowMenuTest::copyPageFromTheTablesMenu() {
     QTRY_VERIFY(!menuItems.isEmpty());
 
     QCOMPARE(menuItems, (QStringList{"Copy page", "Find side...", "Previous page", "Show triangle",
-                                     "", "About Velmora"}));
+                                     "Plot...", "Save page...", "", "About Velmora"}));
     const QString copied = QGuiApplication::clipboard()->text();
     QCOMPARE(copied.count(u'\n'), linesCopied);
     QVERIFY(copied.startsWith(QStringLiteral("X\tY\ta\tb\tc\tangle\n")));

@@ -1,9 +1,13 @@
 #!/usr/bin/env bash
-# Remakes docs/screenshot.png (the window after one GO) and docs/triangle.png (the Triangle
-# window), drawn on a virtual X display.
+# Remakes the README's pictures in docs/: the main window (screenshot.png), the Triangle window
+# (triangle.png), the Plot window (plot.png), the Save page dialog (save-page.png) and the page it
+# saves (handout.png, from its PDF), drawn on a virtual X display.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 tools/setup.sh release
-xvfb-run -a -s "-screen 0 1280x1024x24" build/release/tools/screenshot docs/screenshot.png \
-    docs/triangle.png
-echo "wrote docs/screenshot.png and docs/triangle.png"
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+xvfb-run -a -s "-screen 0 1280x1024x24" build/release/tools/screenshot "$work"
+cp "$work"/screenshot.png "$work"/triangle.png "$work"/plot.png "$work"/save-page.png docs/
+pdftoppm -r 40 -png -singlefile "$work/handout.pdf" docs/handout
+echo "wrote docs/screenshot.png, triangle.png, plot.png, save-page.png and handout.png"

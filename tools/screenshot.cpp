@@ -1,70 +1,113 @@
-// Saves pictures of the program's windows for the README: the main window after one GO, and the
-// Triangle window showing the pair (13, 4).
-// Usage: screenshot MAIN.png [TRIANGLE.png]
+// Saves pictures of the program's windows for the README, each opened as a user opens it: the
+// main window after GO from (13, 4), the Triangle window for that page's first row, the Plot
+// window with the page's triples among all with legs up to 10000, and the Save page dialog with
+// the columns a and angle left blank, whose PDF it also writes.
+// Usage: screenshot FOLDER   (writes screenshot.png, triangle.png, plot.png, save-page.png and
+//                             handout.pdf there)
 
 #include "table/results_table.h"
 #include "window/application_setup.h"
 #include "window/main_window.h"
 #include "window/object_names.h"
+#include "window/plot_window.h"
+#include "window/save_page_dialog.h"
 #include "window/triangle_window.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
+#include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
 #include <cstdio>
+#include <functional>
+#include <vector>
 
 namespace {
 
-// Shows (13, 4) in the Triangle window, as typed into its boxes, and saves the window.
-bool saveTriangle(const QString& output) {
+namespace name = velmora::object_name;
+
+template <typename Window> Window* shownWindow() {
     for (QWidget* widget : QApplication::topLevelWidgets()) {
-        if (auto* triangle = qobject_cast<velmora::TriangleWindow*>(widget)) {
-            namespace name = velmora::object_name;
-            triangle->findChild<QLineEdit*>(QLatin1String(name::TriangleXBox))->setText("13");
-            triangle->findChild<QLineEdit*>(QLatin1String(name::TriangleYBox))->setText("4");
-            triangle->findChild<QPushButton*>(QLatin1String(name::TriangleShowButton))->click();
-            return triangle->grab().save(output);
+        if (auto* window = qobject_cast<Window*>(widget); window && window->isVisible()) {
+            return window;
         }
     }
-    return false;
+    return nullptr;
+}
+
+void triggerTableAction(velmora::MainWindow& form, const char* caption) {
+    for (QAction* action : form.findChild<velmora::ResultsTable*>()->actions()) {
+        if (action->text() == QLatin1String(caption)) {
+            action->trigger();
+        }
+    }
+}
+
+bool saveGrab(QWidget* window, const QDir& folder, const char* file) {
+    return window != nullptr && window->grab().save(folder.filePath(QLatin1String(file)));
 }
 
 } // namespace
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
-    if (argc != 2 && argc != 3) {
-        std::fputs("usage: screenshot MAIN.png [TRIANGLE.png]\n", stderr);
+    if (argc != 2) {
+        std::fputs("usage: screenshot FOLDER\n", stderr);
         return 2;
     }
     velmora::setUpApplication();
+    const QDir folder(QString::fromLocal8Bit(argv[1]));
 
     velmora::MainWindow form;
     form.show();
-    const QString output = QString::fromLocal8Bit(argv[1]);
-    const QString triangleOutput = argc == 3 ? QString::fromLocal8Bit(argv[2]) : QString();
-    int status = 1;
-    QTimer::singleShot(200, [&] {
-        form.findChild<QPushButton*>(QLatin1String(velmora::object_name::GoButton))->click();
-        QTimer::singleShot(200, [&] {
-            status = form.grab().save(output) ? 0 : 1;
-            if (triangleOutput.isEmpty()) {
-                QApplication::quit();
+    bool saved = true;
+    // Each step once the last one's windows have been drawn.
+    const std::vector<std::function<void()>> steps = {
+        [&] {
+            form.findChild<QLineEdit*>(QLatin1String(name::XBox))->setText(QStringLiteral("13"));
+            form.findChild<QLineEdit*>(QLatin1String(name::YBox))->setText(QStringLiteral("4"));
+            form.findChild<QPushButton*>(QLatin1String(name::GoButton))->click();
+        },
+        [&] {
+            saved = saveGrab(&form, folder, "screenshot.png") && saved;
+            triggerTableAction(form, "Show triangle");
+        },
+        [&] {
+            saved =
+                saveGrab(shownWindow<velmora::TriangleWindow>(), folder, "triangle.png") && saved;
+            shownWindow<velmora::TriangleWindow>()->close();
+            triggerTableAction(form, "Plot...");
+        },
+        [&] {
+            saved = saveGrab(shownWindow<velmora::PlotWindow>(), folder, "plot.png") && saved;
+            shownWindow<velmora::PlotWindow>()->close();
+            triggerTableAction(form, "Save page...");
+        },
+        [&] {
+            auto* dialog = shownWindow<velmora::SavePageDialog>();
+            if (dialog == nullptr) {
+                saved = false;
                 return;
             }
-            for (QAction* action : form.findChild<velmora::ResultsTable*>()->actions()) {
-                if (action->text() == QLatin1String("Show triangle")) {
-                    action->trigger();
-                }
+            for (const char* box : {name::BlankColumnBoxes[0], name::BlankColumnBoxes[3]}) {
+                dialog->findChild<QCheckBox*>(QLatin1String(box))->setChecked(true);
             }
-            QTimer::singleShot(300, [&] {
-                status = status == 0 && saveTriangle(triangleOutput) ? 0 : 1;
-                QApplication::quit();
-            });
-        });
+            saved = saveGrab(dialog, folder, "save-page.png") &&
+                    dialog->saveTo(folder.filePath(QStringLiteral("handout.pdf"))) && saved;
+        },
+    };
+    std::size_t next = 0;
+    QTimer timer;
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+        if (next == steps.size()) {
+            QApplication::quit();
+            return;
+        }
+        steps[next++]();
     });
+    timer.start(300);
     QApplication::exec();
-    return status;
+    return saved ? 0 : 1;
 }

@@ -5,6 +5,7 @@
 #include "window/object_names.h"
 #include "window/qt_text.h"
 #include "window/window_layout.h"
+#include "window/window_position.h"
 #include "window/window_texts.h"
 
 #include <QAction>
@@ -29,7 +30,7 @@ namespace velmora {
 namespace {
 
 // The picture opens with the triples of legs up to this: the parabolas show, each point apart.
-constexpr std::uint32_t DefaultLegBound = 10'000;
+constexpr std::uint32_t DefaultLegBound = 2'000;
 // One wheel notch or key press zooms by this factor.
 constexpr double ZoomStep = 1.25;
 // A key press moves the picture by this part of its width or height.
@@ -446,7 +447,7 @@ void PlotWindow::setZoom(int percent) {
     if (layout() != nullptr) {
         layout()->activate();
     }
-    resize(sizeHint());
+    resizeWithinScreen(*this, sizeHint());
 }
 
 void PlotWindow::showPage(std::span<const TripleRow> rows) {

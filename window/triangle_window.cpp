@@ -9,6 +9,7 @@
 #include "window/object_names.h"
 #include "window/qt_text.h"
 #include "window/window_layout.h"
+#include "window/window_position.h"
 #include "window/window_texts.h"
 
 #include <QAction>
@@ -211,17 +212,7 @@ void TriangleWindow::setZoom(int percent) {
     if (layout() != nullptr) {
         layout()->activate();
     }
-    resizeWithinScreen(sizeHint());
-}
-
-void TriangleWindow::resizeWithinScreen(QSize wanted) {
-    // Its preferred size may be larger than the screen at a large zoom (its least size is not,
-    // wherever the main window fits at that zoom): never asked for more than the screen has.
-    if (const QScreen* shownOn = screen()) {
-        const QSize frame = isVisible() ? frameGeometry().size() - size() : QSize(16, 40);
-        wanted = wanted.boundedTo(shownOn->availableGeometry().size() - frame);
-    }
-    resize(wanted.expandedTo(minimumSize()));
+    resizeWithinScreen(*this, sizeHint());
 }
 
 void TriangleWindow::showPage(std::vector<TripleRow> rows, int shownRow) {
@@ -252,7 +243,7 @@ void TriangleWindow::showPair(GeneratorPair pair) {
     // Grows, never shrinks, for a working that wraps to more lines.
     if (layout() != nullptr) {
         layout()->activate();
-        resizeWithinScreen(size().expandedTo(sizeHint()));
+        resizeWithinScreen(*this, size().expandedTo(sizeHint()));
     }
     position_->setText(shownRow_ >= 0 ? qtText(TriangleRowOf).arg(shownRow_ + 1).arg(rows_.size())
                                       : QString());

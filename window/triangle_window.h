@@ -63,7 +63,6 @@ private slots:
 
 private:
     void moveTo(int row);
-    void resizeWithinScreen(QSize wanted);
     void showPair(GeneratorPair pair);
 
     std::vector<TripleRow> rows_;

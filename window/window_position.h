@@ -5,6 +5,8 @@
 #include <QPoint>
 #include <QRect>
 
+class QWidget;
+
 namespace velmora {
 
 // The preferred position of the window's frame when it fits there on the available screen area,
@@ -12,5 +14,10 @@ namespace velmora {
 // is too big).
 [[nodiscard]] QPoint windowPosition(const QRect& available, QSize frameSize,
                                     QPoint preferred = layout::PreferredFramePosition);
+
+// Resizes a window of the program's own (Triangle, Plot) to wanted, but never larger than its
+// screen's free area, which its preferred size can pass at a large zoom; never below its least
+// size.
+void resizeWithinScreen(QWidget& window, QSize wanted);
 
 } // namespace velmora

@@ -1,0 +1,71 @@
+// Redrawing the picture of all triples: a whole repaint of the Plot window's picture holding about
+// a million points (each triple at (a, b) and (b, a)), all shown and zoomed in. Prints its row
+// of the benchmark table.
+// Usage: plot_redraw [REPAINTS]
+
+#include "bench/table_row.h"
+#include "search/leg_bound.h"
+#include "window/application_setup.h"
+#include "window/plot_window.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QtTest>
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+// Legs up to this give half a million triples: a million points.
+constexpr std::uint32_t MillionPointBound = 2'800'000;
+
+double medianMillis(std::vector<double> millis) {
+    std::sort(millis.begin(), millis.end());
+    return millis[millis.size() / 2];
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    velmora::setUpApplication();
+    const int repaints = argc > 1 ? std::max(1, std::atoi(argv[1])) : 41;
+
+    velmora::PlotView view;
+    view.resize(900, 800);
+    QElapsedTimer enumeration;
+    enumeration.start();
+    view.setBound(MillionPointBound);
+    const double enumerationMillis = static_cast<double>(enumeration.nsecsElapsed()) / 1e6;
+    view.show();
+    if (!QTest::qWaitForWindowExposed(&view)) {
+        std::fputs("plot_redraw: the picture was not shown\n", stderr);
+        return 1;
+    }
+    const auto timeRepaints = [&view, repaints] {
+        std::vector<double> millis;
+        for (int repaint = 0; repaint < repaints; ++repaint) {
+            QElapsedTimer timer;
+            timer.start();
+            view.repaint();
+            millis.push_back(static_cast<double>(timer.nsecsElapsed()) / 1e6);
+        }
+        return medianMillis(millis);
+    };
+    const double allShown = timeRepaints();
+    // Zoomed in about the middle: most points fall outside and are passed over.
+    QWheelEvent wheel(QPointF(450, 400), view.mapToGlobal(QPointF(450, 400)), QPoint(),
+                      QPoint(0, 8 * 120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(&view, &wheel);
+    const double zoomedIn = timeRepaints();
+
+    constexpr double OneFrameMillis = 16.0;
+    using velmora::bench::format;
+    velmora::bench::printRow(format("Plot redraw, %zu k points (median of %d)",
+                                    view.points().size() * 2 / 1000, repaints),
+                             format("%.1f ms all, %.1f ms zoomed (found in %.0f ms)", allShown,
+                                    zoomedIn, enumerationMillis),
+                             format("< %.0f ms", OneFrameMillis),
+                             std::max(allShown, zoomedIn) < OneFrameMillis);
+    return 0;
+}
