@@ -5,9 +5,12 @@
 #include "search/side_search.h"
 #include "tests/primitive_pairs.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <map>
 #include <random>
+#include <tuple>
+#include <unordered_map>
 #include <vector>
 
 namespace velmora::testing {
@@ -65,6 +68,58 @@ TEST(SideSearch, FindsWhatAFullScanFinds) {
     EXPECT_EQ(scanned[65].size(), 4u);
     EXPECT_EQ(scanned[6].size(), 0u);
     EXPECT_EQ(scanned[LargestSide].front(), LastPair);
+}
+
+TEST(SideSearch, FindsTheMultiplesAFullScanFinds) {
+    // Sides rich in divisors, and random ones.
+    std::vector<std::uint32_t> sides{10, 60, 720720, 1'000'000, 199'584'000, LargestSide};
+    std::mt19937 random(23);
+    std::uniform_int_distribution<std::uint32_t> anySide(1, LargestSide);
+    for (std::size_t draw = 0; draw < 40; ++draw) {
+        sides.push_back(anySide(random));
+    }
+    // Every side of a primitive triple that divides one of the sides, and the pairs that have it.
+    std::unordered_map<std::uint32_t, std::vector<GeneratorPair>> byDivisor;
+    for (const std::uint32_t side : sides) {
+        for (std::uint32_t divisor = 1; divisor * divisor <= side; ++divisor) {
+            if (side % divisor == 0) {
+                byDivisor[divisor];
+                byDivisor[side / divisor];
+            }
+        }
+    }
+    for (GeneratorPair pair = DefaultPair; pair.x <= MaxX; pair = nextPair(pair)) {
+        if (!hasCoprimeLegs(pair.x, pair.y)) {
+            continue;
+        }
+        const std::uint32_t x = pair.x;
+        const std::uint32_t y = pair.y;
+        for (const std::uint32_t leg : {x * x - y * y, 2 * x * y, x * x + y * y}) {
+            if (const auto found = byDivisor.find(leg); found != byDivisor.end()) {
+                found->second.push_back(pair);
+            }
+        }
+    }
+
+    using Match = std::tuple<std::uint32_t, std::uint32_t, std::uint32_t>; // k, x, y
+    for (const std::uint32_t side : sides) {
+        std::vector<Match> scanned;
+        for (const auto& [divisor, pairs] : byDivisor) {
+            if (side % divisor == 0) {
+                for (const GeneratorPair pair : pairs) {
+                    scanned.emplace_back(side / divisor, pair.x, pair.y);
+                }
+            }
+        }
+        std::vector<Match> listed;
+        for (const MultipleMatch& match : triplesWithSideAndMultiples(side).matches) {
+            listed.emplace_back(match.factor, match.primitive.x, match.primitive.y);
+            ASSERT_EQ(match.primitive, tripleOf({match.primitive.x, match.primitive.y}));
+        }
+        std::sort(scanned.begin(), scanned.end());
+        std::sort(listed.begin(), listed.end());
+        ASSERT_EQ(listed, scanned) << "side " << side;
+    }
 }
 
 } // namespace
