@@ -1,6 +1,6 @@
 // Redrawing the picture of all triples: a whole repaint of the Plot window's picture holding about
-// a million points (each triple at (a, b) and (b, a)), all shown and zoomed in. Prints its row
-// of the benchmark table.
+// a million points (each triple at (a, b) and (b, a)) after it moved, all shown and zoomed in.
+// Prints its row of the benchmark table.
 // Usage: plot_redraw [REPAINTS]
 
 #include "bench/table_row.h"
@@ -45,6 +45,9 @@ int main(int argc, char* argv[]) {
     const auto timeRepaints = [&view, repaints] {
         std::vector<double> millis;
         for (int repaint = 0; repaint < repaints; ++repaint) {
+            // Moved a tenth each time, back and forth, as the arrow keys move it: every repaint
+            // draws all the points again.
+            QTest::keyClick(&view, repaint % 2 == 0 ? Qt::Key_Left : Qt::Key_Right);
             QElapsedTimer timer;
             timer.start();
             view.repaint();

@@ -58,6 +58,7 @@ inline constexpr double LargestPixelsPerUnit = 40;
 struct NearestPoint {
     std::size_t index = 0; // in the points
     bool mirrored = false; // drawn at (b, a)
+    friend constexpr bool operator==(const NearestPoint&, const NearestPoint&) = default;
 };
 
 // The point drawn nearest place, no farther than reach (in the plane's units), or nothing.

@@ -64,8 +64,11 @@ QPointF whereAllShownPuts(const PlotView& view, double a, double b) {
 
 // Moves the pointer over the view as the window system does: through the window, since moving
 // the cursor itself sends the offscreen window nothing.
+// Qt drops a move to where the pointer already is (a row before may have left it there), so it
+// comes from a pixel away.
 void movePointer(PlotView* view, QPoint at) {
     QWidget* window = view->window();
+    QTest::mouseMove(window->windowHandle(), view->mapTo(window, at + QPoint(1, 1)));
     QTest::mouseMove(window->windowHandle(), view->mapTo(window, at));
 }
 
@@ -89,6 +92,8 @@ private slots:
     void thePointerNamesAPointAndAClickShowsItsPage();
     void enterShowsThePageOfTheNamedPoint();
     void theWheelZoomsAboutThePointerAndTheKeysMoveAndShowAll();
+    void aNewBoundIsCountedInWords_data();
+    void aNewBoundIsCountedInWords();
     void savePictureWritesPngAndPdf();
 };
 
@@ -213,6 +218,33 @@ void PlotWindowTest::theWheelZoomsAboutThePointerAndTheKeysMoveAndShowAll() {
     QCOMPARE(view->frame().unitsPerPixel, all.unitsPerPixel);
     QCOMPARE(view->frame().centre.a, all.centre.a);
     QCOMPARE(view->frame().centre.b, all.centre.b);
+}
+
+void PlotWindowTest::aNewBoundIsCountedInWords_data() {
+    QTest::addColumn<int>("bound");
+    QTest::addColumn<QString>("said");
+    QTest::newRow("none") << 3 << QStringLiteral("0 triples with both legs up to 3, each drawn");
+    QTest::newRow("one") << 4 << QStringLiteral("1 triple with both legs up to 4, drawn");
+    QTest::newRow("two") << 12 << QStringLiteral("2 triples with both legs up to 12, each drawn");
+}
+
+void PlotWindowTest::aNewBoundIsCountedInWords() {
+    QFETCH(int, bound);
+    QFETCH(QString, said);
+    Program program;
+    PlotWindow* window = openPlot(program, 100);
+    QVERIFY(window != nullptr);
+    // A point named under the larger bound's points, then fewer points: none of them is named.
+    PlotView* view = window->view();
+    movePointer(view, view->widgetPoint({99, 20}).toPoint());
+    QTRY_VERIFY(view->currentTriple().has_value());
+    auto* boundBox = window->findChild<QSpinBox*>(QLatin1String(object_name::PlotBoundBox));
+    boundBox->selectAll();
+    QTest::keyClicks(boundBox, QString::number(bound));
+    QTest::keyClick(boundBox, Qt::Key_Return);
+    QCOMPARE(view->bound(), std::uint32_t(bound));
+    QVERIFY(!view->currentTriple().has_value());
+    QVERIFY2(statusOf(window).startsWith(said), qPrintable(statusOf(window)));
 }
 
 void PlotWindowTest::savePictureWritesPngAndPdf() {

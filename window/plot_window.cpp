@@ -66,6 +66,15 @@ void drawTriplePoints(QImage& image, std::span<const TriplePoint> points, const 
     const auto plotDot = [&](double a, double b) {
         const double x = zeroX + a * scale;
         const double y = zeroY - b * scale;
+        // Most dots lie wholly inside: drawn without clipping.
+        if (x >= 0 && y >= 0 && x < width - dot && y < height - dot) {
+            QRgb* const corner = bits + static_cast<std::ptrdiff_t>(y + 0.5) * stride +
+                                 static_cast<std::ptrdiff_t>(x + 0.5);
+            for (int row = 0; row < dot; ++row) {
+                std::fill_n(corner + row * stride, dot, colour);
+            }
+            return;
+        }
         if (!(x > -dot && y > -dot && x < width && y < height)) {
             return;
         }
@@ -103,6 +112,8 @@ QSize PlotView::sizeHint() const {
 
 void PlotView::setBound(std::uint32_t bound) {
     bound_ = std::min(bound, LargestLegBound);
+    // The named point is an index into the points: gone with them.
+    current_.reset();
     points_ = triplesWithLegsUpTo(bound_);
     showAll();
 }
@@ -116,6 +127,8 @@ void PlotView::setPageRows(std::span<const TripleRow> rows) {
 void PlotView::showAll() {
     showingAll_ = true;
     frame_ = plot::frameShowingAll(bound_, areaSize());
+    dotsDrawn_ = false;
+    update();
     pointAt(place_);
 }
 
@@ -154,18 +167,24 @@ std::optional<TriplePoint> PlotView::currentTriple() const {
 void PlotView::setFrame(const plot::Frame& frame) {
     showingAll_ = false;
     frame_ = frame;
+    dotsDrawn_ = false;
+    update();
     pointAt(place_);
 }
 
 void PlotView::pointAt(plot::AreaPoint place) {
     place_ = place;
-    const auto before = currentTriple();
+    const std::optional<plot::NearestPoint> before = current_;
+    const std::optional<TriplePoint> beforeTriple = currentTriple();
     current_ = plot::nearestPoint(points_, frame_.planePoint(place, areaSize()),
                                   PointReach * frame_.unitsPerPixel);
-    if (currentTriple() != before) {
+    // Only a ring that moved is drawn again: a pointer crossing empty space costs no repaint.
+    if (current_ != before) {
+        update();
+    }
+    if (currentTriple() != beforeTriple) {
         emit currentTripleChanged();
     }
-    update();
 }
 
 void PlotView::zoomBy(double factor, plot::AreaPoint fixed) {
@@ -174,6 +193,7 @@ void PlotView::zoomBy(double factor, plot::AreaPoint fixed) {
 
 void PlotView::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
+    dotsDrawn_ = false;
     if (showingAll_) {
         showAll();
     }
@@ -303,12 +323,7 @@ void PlotView::paintInto(QPainter& painter) const {
     if (area.width() <= 0 || area.height() <= 0) {
         return;
     }
-    const qreal ratio = painter.device()->devicePixelRatioF();
-    QImage dots(area.size() * ratio, QImage::Format_RGB32);
-    dots.setDevicePixelRatio(ratio);
-    dots.fill(Qt::white);
-    drawTriplePoints(dots, points_, frame_, areaSize(), PointColour.rgb());
-    painter.drawImage(area.topLeft(), dots);
+    painter.drawImage(area.topLeft(), dotsAt(painter.device()->devicePixelRatioF()));
 
     painter.save();
     painter.setClipRect(area);
@@ -334,6 +349,18 @@ void PlotView::paintInto(QPainter& painter) const {
     }
     painter.restore();
     paintAxes(painter, area);
+}
+
+const QImage& PlotView::dotsAt(qreal ratio) const {
+    const QSize pixels = plotArea().size() * ratio;
+    if (!dotsDrawn_ || dots_.size() != pixels || dots_.devicePixelRatio() != ratio) {
+        dots_ = QImage(pixels, QImage::Format_RGB32);
+        dots_.setDevicePixelRatio(ratio);
+        dots_.fill(Qt::white);
+        drawTriplePoints(dots_, points_, frame_, areaSize(), PointColour.rgb());
+        dotsDrawn_ = true;
+    }
+    return dots_;
 }
 
 void PlotView::paintAxes(QPainter& painter, QRect area) const {
@@ -462,7 +489,9 @@ void PlotWindow::describeCurrentTriple() {
         text =
             qtText(PlotPointStatus).arg(triple->a).arg(triple->b).arg(x * x + y * y).arg(x).arg(y);
     } else {
-        text = qtText(PlotStatus).arg(view_->points().size()).arg(view_->bound());
+        const std::size_t count = view_->points().size();
+        text = count == 1 ? qtText(PlotStatusOne).arg(view_->bound())
+                          : qtText(PlotStatus).arg(count).arg(view_->bound());
     }
     status_->setText(text);
     view_->setAccessibleDescription(text);

@@ -4,6 +4,7 @@
 #include "search/leg_bound.h"
 #include "table/plot_frame.h"
 
+#include <QImage>
 #include <QWidget>
 #include <optional>
 #include <span>
@@ -64,6 +65,9 @@ protected:
 private:
     void paintInto(QPainter& painter) const;
     void paintAxes(QPainter& painter, QRect area) const;
+    // The points alone, drawn again only when the frame, the size or the points changed: a ring
+    // that follows the pointer repaints over them.
+    [[nodiscard]] const QImage& dotsAt(qreal ratio) const;
     [[nodiscard]] plot::AreaSize areaSize() const;
     [[nodiscard]] plot::AreaPoint areaPointOf(QPointF widgetPoint) const;
     void setFrame(const plot::Frame& frame);
@@ -80,6 +84,8 @@ private:
     std::optional<QPointF> dragFrom_;
     bool dragged_ = false;
     bool showingAll_ = true; // a resize keeps showing all
+    mutable QImage dots_;
+    mutable bool dotsDrawn_ = false;
 };
 
 // The Plot window: the bound on the legs, the picture, the named triple, and Save picture.

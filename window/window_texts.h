@@ -73,7 +73,8 @@ inline constexpr std::string_view SavePictureTitle = "Save picture";
 inline constexpr std::string_view SavePictureFilter = "PNG picture (*.png);;PDF document (*.pdf)";
 inline constexpr std::string_view SavePictureFailed = "The picture could not be saved to %1.";
 // The Plot window; %1 to %5 in PlotPointStatus are a, b, c, x and y, %1 and %2 in PlotStatus
-// the count of triples and the bound.
+// the count of triples (other than one: PlotStatusOne) and the bound, which %1 is in
+// PlotStatusOne.
 inline constexpr std::string_view PlotTitle = "Plot";
 inline constexpr std::string_view PlotDrawingName = "Picture of all primitive triples";
 inline constexpr std::string_view LegBoundCaption = "Legs up &to:";
@@ -83,6 +84,9 @@ inline constexpr std::string_view PlotAxisB = "b";
 inline constexpr std::string_view PlotStatus =
     "%1 triples with both legs up to %2, each drawn at (a, b) and (b, a). The wheel or + and - "
     "zoom, a drag or the arrow keys move, Home shows all.";
+inline constexpr std::string_view PlotStatusOne =
+    "1 triple with both legs up to %1, drawn at (a, b) and (b, a). The wheel or + and - zoom, a "
+    "drag or the arrow keys move, Home shows all.";
 inline constexpr std::string_view PlotPointStatus =
     "a = %1, b = %2, c = %3 from X = %4, Y = %5: click or press Enter to show its page.";
 // The "Save page" dialog; %1 in SavePageFailed is the file.
