@@ -3,6 +3,7 @@
 #include "cli/command_line.h"
 #include "window/application_setup.h"
 #include "window/main_window.h"
+#include "window/page_window.h"
 #include "window/zoom_setting.h"
 
 #include <cstdlib>
@@ -20,6 +21,6 @@ int main(int argc, char* argv[]) {
     velmora::MainWindow window(zoomSetting.startZoom(commandLine.zoomPercent));
     QObject::connect(&window, &velmora::MainWindow::zoomChosen,
                      [&zoomSetting](int percent) { zoomSetting.save(percent); });
-    window.show();
+    velmora::showMainWindow(window);
     return QApplication::exec();
 }

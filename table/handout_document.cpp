@@ -51,10 +51,10 @@ void paintHandout(QPainter& painter, const QString& title, std::span<const RowTe
 
 } // namespace
 
-bool writeHandoutPdf(const QString& path, const Handout& handout, const QPageSize& pageSize,
+bool writeHandoutPdf(QIODevice& device, const Handout& handout, const QPageSize& pageSize,
                      const QFont& tableFont) {
     const QString title = QString::fromStdString(handoutTitle(handout.first));
-    return writePdfDocument(path, pageSize, title, [&](QPainter& painter) {
+    return writePdfDocument(device, pageSize, title, [&](QPainter& painter) {
         paintHandout(painter, title, handout.rows, tableFont);
     });
 }

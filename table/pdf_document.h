@@ -3,6 +3,7 @@
 #include <QPageSize>
 #include <functional>
 
+class QIODevice;
 class QLocale;
 class QPainter;
 class QString;
@@ -12,9 +13,9 @@ namespace velmora {
 // The paper printed on where the locale's people live: Letter where US units are used, else A4.
 [[nodiscard]] QPageSize paperSizeFor(const QLocale& locale);
 
-// Writes a one-page PDF to path, drawn by paint with a painter whose viewport is the page inside
-// margins of 15 mm. Written whole or not at all: false, and no file, when it cannot be written.
-[[nodiscard]] bool writePdfDocument(const QString& path, const QPageSize& pageSize,
+// Writes a one-page PDF to an open device, drawn by paint with a painter whose viewport is the
+// page inside margins of 15 mm. False when it could not be written.
+[[nodiscard]] bool writePdfDocument(QIODevice& device, const QPageSize& pageSize,
                                     const QString& title,
                                     const std::function<void(QPainter&)>& paint);
 

@@ -3,6 +3,7 @@
 #include "table/pdf_document.h"
 #include "window/error_box.h"
 #include "window/object_names.h"
+#include "window/page_window.h"
 #include "window/qt_text.h"
 #include "window/window_layout.h"
 #include "window/window_position.h"
@@ -10,7 +11,7 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QFileDialog>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QImage>
 #include <QKeyEvent>
@@ -498,24 +499,26 @@ void PlotWindow::describeCurrentTriple() {
 }
 
 void PlotWindow::onSavePicture() {
-    const QString suggested = QStringLiteral("triples-up-to-%1.png").arg(view_->bound());
-    const QString path = QFileDialog::getSaveFileName(this, qtText(SavePictureTitle), suggested,
-                                                      qtText(SavePictureFilter));
-    if (path.isEmpty()) {
-        return;
-    }
-    if (!savePicture(path)) {
-        showErrorBox(this, qtText(SavePictureFailed).arg(path));
-    }
+    saveFileAs(
+        this, qtText(SavePictureTitle), QStringLiteral("triples-up-to-%1.png").arg(view_->bound()),
+        {{qtText(PngPictureFilter), QStringLiteral("png")},
+         {qtText(PdfDocumentFilter), QStringLiteral("pdf")}},
+        [this](QIODevice& file, const QString& suffix) { return writePicture(file, suffix); },
+        qtText(SavePictureFailed));
 }
 
 bool PlotWindow::savePicture(const QString& path) const {
+    return writeWholeFile(
+        path, [&](QIODevice& file) { return writePicture(file, QFileInfo(path).suffix()); });
+}
+
+bool PlotWindow::writePicture(QIODevice& file, const QString& suffix) const {
     const QImage picture = view_->picture();
-    if (!path.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive)) {
-        return picture.save(path, "PNG");
+    if (suffix.compare(QLatin1String("pdf"), Qt::CaseInsensitive) != 0) {
+        return picture.save(&file, "PNG");
     }
     return writePdfDocument(
-        path, paperSizeFor(QLocale::system()), windowTitle(), [&picture](QPainter& painter) {
+        file, paperSizeFor(QLocale::system()), windowTitle(), [&picture](QPainter& painter) {
             // The picture as drawn, as large as the page allows.
             const QRect page = painter.viewport();
             const QSize fitted = picture.size().scaled(page.size(), Qt::KeepAspectRatio);

@@ -10,6 +10,7 @@
 #include <span>
 #include <vector>
 
+class QIODevice;
 class QLabel;
 class QSpinBox;
 
@@ -110,6 +111,9 @@ private slots:
     void describeCurrentTriple();
 
 private:
+    // Writes the picture as the kind a file ending names (pdf, else PNG) to an open device.
+    [[nodiscard]] bool writePicture(QIODevice& file, const QString& suffix) const;
+
     QSpinBox* boundBox_ = nullptr;
     PlotView* view_ = nullptr;
     QLabel* status_ = nullptr;

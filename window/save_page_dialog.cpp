@@ -4,21 +4,19 @@
 #include "table/pdf_document.h"
 #include "window/error_box.h"
 #include "window/object_names.h"
+#include "window/page_window.h"
 #include "window/qt_text.h"
 #include "window/window_layout.h"
 #include "window/window_texts.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
-#include <QDir>
-#include <QFile>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QHBoxLayout>
+#include <QIODevice>
 #include <QLabel>
 #include <QLocale>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QVBoxLayout>
 
 namespace velmora {
@@ -27,20 +25,6 @@ namespace {
 
 // The columns that can be left blank: a, b, c and angle.
 constexpr std::array<int, 4> BlankableColumns = {2, 3, 4, 5};
-
-bool isCsvName(const QString& path) {
-    return path.endsWith(QLatin1String(".csv"), Qt::CaseInsensitive);
-}
-
-bool writeCsv(const QString& path, const std::string& text) {
-    // Written whole or not at all: a failed save leaves an older file as it was.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        return false;
-    }
-    file.write(text.data(), static_cast<qint64>(text.size()));
-    return file.commit();
-}
 
 } // namespace
 
@@ -93,35 +77,33 @@ BlankColumns SavePageDialog::blankColumns() const {
 }
 
 bool SavePageDialog::saveTo(const QString& path) const {
+    return writeWholeFile(path,
+                          [&](QIODevice& file) { return write(file, QFileInfo(path).suffix()); });
+}
+
+bool SavePageDialog::write(QIODevice& file, const QString& suffix) const {
     const Handout shown{handout_.first, withBlankColumns(handout_.rows, blankColumns())};
-    if (isCsvName(path)) {
-        return writeCsv(path, csvText(shown.rows));
+    if (suffix.compare(QLatin1String("csv"), Qt::CaseInsensitive) == 0) {
+        const std::string text = csvText(shown.rows);
+        return file.write(text.data(), static_cast<qint64>(text.size())) ==
+               static_cast<qint64>(text.size());
     }
-    return writeHandoutPdf(path, shown, paperSizeFor(QLocale::system()),
+    return writeHandoutPdf(file, shown, paperSizeFor(QLocale::system()),
                            layout::fontOf(layout::TableFont));
 }
 
 void SavePageDialog::onSave() {
-    const QString pdfFilter = qtText(PdfDocumentFilter);
-    const QString csvFilter = qtText(CsvFilter);
-    QString chosenFilter = pdfFilter;
     const QString suggested =
         QStringLiteral("triples-%1-%2.pdf").arg(handout_.first.x).arg(handout_.first.y);
-    QString path =
-        QFileDialog::getSaveFileName(this, qtText(SavePageTitle), suggested,
-                                     pdfFilter + QStringLiteral(";;") + csvFilter, &chosenFilter);
-    if (path.isEmpty()) {
-        return;
+    const bool saved = saveFileAs(
+        this, qtText(SavePageTitle), suggested,
+        {{qtText(PdfDocumentFilter), QStringLiteral("pdf")},
+         {qtText(CsvFilter), QStringLiteral("csv")}},
+        [this](QIODevice& file, const QString& suffix) { return write(file, suffix); },
+        qtText(SavePageFailed));
+    if (saved) {
+        accept();
     }
-    // A name typed without its ending gets the chosen kind's.
-    if (QFileInfo(path).suffix().isEmpty()) {
-        path += chosenFilter == csvFilter ? QStringLiteral(".csv") : QStringLiteral(".pdf");
-    }
-    if (!saveTo(path)) {
-        showErrorBox(this, qtText(SavePageFailed).arg(QDir::toNativeSeparators(path)));
-        return;
-    }
-    accept();
 }
 
 } // namespace velmora

@@ -6,6 +6,7 @@
 #include <array>
 
 class QCheckBox;
+class QIODevice;
 
 namespace velmora {
 
@@ -32,6 +33,9 @@ private slots:
     void onSave();
 
 private:
+    // Writes the page in the kind a file ending names (csv, else PDF) to an open device.
+    [[nodiscard]] bool write(QIODevice& file, const QString& suffix) const;
+
     Handout handout_;
     // The boxes that leave a, b, c and angle blank, left to right.
     std::array<QCheckBox*, 4> blankBoxes_{};

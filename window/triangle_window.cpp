@@ -7,6 +7,7 @@
 #include "table/triangle_working.h"
 #include "window/error_box.h"
 #include "window/object_names.h"
+#include "window/page_window.h"
 #include "window/qt_text.h"
 #include "window/window_layout.h"
 #include "window/window_position.h"
@@ -14,7 +15,7 @@
 
 #include <QAction>
 #include <QClipboard>
-#include <QFileDialog>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QImage>
@@ -272,21 +273,24 @@ void TriangleWindow::onCopy() {
 }
 
 void TriangleWindow::onSavePicture() {
-    const QString suggested = QStringLiteral("triangle-%1-%2.png").arg(pair_.x).arg(pair_.y);
-    const QString path = QFileDialog::getSaveFileName(this, qtText(SavePictureTitle), suggested,
-                                                      qtText(SavePictureFilter));
-    if (path.isEmpty()) {
-        return;
-    }
-    if (!savePicture(path)) {
-        showErrorBox(this, qtText(SavePictureFailed).arg(path));
-    }
+    saveFileAs(
+        this, qtText(SavePictureTitle),
+        QStringLiteral("triangle-%1-%2.png").arg(pair_.x).arg(pair_.y),
+        {{qtText(PngPictureFilter), QStringLiteral("png")},
+         {qtText(PdfDocumentFilter), QStringLiteral("pdf")}},
+        [this](QIODevice& file, const QString& suffix) { return writePicture(file, suffix); },
+        qtText(SavePictureFailed));
 }
 
 bool TriangleWindow::savePicture(const QString& path) const {
-    if (path.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive)) {
+    return writeWholeFile(
+        path, [&](QIODevice& file) { return writePicture(file, QFileInfo(path).suffix()); });
+}
+
+bool TriangleWindow::writePicture(QIODevice& file, const QString& suffix) const {
+    if (suffix.compare(QLatin1String("pdf"), Qt::CaseInsensitive) == 0) {
         return writePdfDocument(
-            path, paperSizeFor(QLocale::system()), windowTitle(), [this](QPainter& painter) {
+            file, paperSizeFor(QLocale::system()), windowTitle(), [this](QPainter& painter) {
                 // Drawn as lines and text, at the page's resolution, in the
                 // window's face at 12 points.
                 QFont face = font();
@@ -296,7 +300,7 @@ bool TriangleWindow::savePicture(const QString& path) const {
                 view_->paintInto(painter, QSizeF(page.width(), page.width() * 0.75));
             });
     }
-    return view_->picture().save(path, "PNG");
+    return view_->picture().save(&file, "PNG");
 }
 
 } // namespace velmora

@@ -7,6 +7,7 @@
 #include <optional>
 #include <vector>
 
+class QIODevice;
 class QLabel;
 class QPainter;
 class QLineEdit;
@@ -64,6 +65,8 @@ private slots:
 private:
     void moveTo(int row);
     void showPair(GeneratorPair pair);
+    // Writes the drawing as the kind a file ending names (pdf, else PNG) to an open device.
+    [[nodiscard]] bool writePicture(QIODevice& file, const QString& suffix) const;
 
     std::vector<TripleRow> rows_;
     int shownRow_ = -1; // in rows_, or -1 for a typed pair

@@ -70,7 +70,8 @@ inline constexpr std::string_view TriangleDrawingName = "Triangle drawing";
 inline constexpr std::string_view CopyCaption = "&Copy";
 inline constexpr std::string_view SavePictureCaption = "Save &picture...";
 inline constexpr std::string_view SavePictureTitle = "Save picture";
-inline constexpr std::string_view SavePictureFilter = "PNG picture (*.png);;PDF document (*.pdf)";
+inline constexpr std::string_view PngPictureFilter = "PNG picture (*.png)";
+inline constexpr std::string_view PdfDocumentFilter = "PDF document (*.pdf)";
 inline constexpr std::string_view SavePictureFailed = "The picture could not be saved to %1.";
 // The Plot window; %1 to %5 in PlotPointStatus are a, b, c, x and y, %1 and %2 in PlotStatus
 // the count of triples (other than one: PlotStatusOne) and the bound, which %1 is in
@@ -96,7 +97,6 @@ inline constexpr std::array<std::string_view, 4> BlankColumnCaptions = {"&a", "&
 inline constexpr std::string_view SavePageHint =
     "Blank columns make an exercise; save again with them filled in for its answers.";
 inline constexpr std::string_view SavePageButtonCaption = "&Save...";
-inline constexpr std::string_view PdfDocumentFilter = "PDF document (*.pdf)";
 inline constexpr std::string_view CsvFilter = "CSV for a spreadsheet (*.csv)";
 inline constexpr std::string_view SavePageFailed = "The page could not be saved to %1.";
 // Shown while the box holds no number in range; %1 is the largest side.

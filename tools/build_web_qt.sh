@@ -1,0 +1,91 @@
+#!/usr/bin/env bash
+# Builds a static Qt for WebAssembly from Debian's source of the qtbase the Linux build uses, with
+# Debian's Emscripten, once: the result lives in a cache folder keyed by Qt's and Emscripten's
+# versions and the options below, is reused while the key holds and is rebuilt when it changes.
+# Nothing prebuilt is downloaded.
+# Usage: tools/build_web_qt.sh   (prints the Qt prefix on its last line; EMSDK for it on the line
+#                                 before)
+# VELMORA_WEB_QT_CACHE sets the cache folder (default ~/.cache/velmora/web-qt).
+# VELMORA_QT_SEED names a folder of ready cache tarballs (web/qt-VERSION-KEY.tar.xz): one whose key
+# matches is unpacked instead of building; any other key builds from source.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+tools/install_packages.sh cmake ninja-build python3 qt6-base-dev qt6-base-dev-tools xz-utils \
+    emscripten
+
+qt_source_version=$(dpkg-query -W -f='${source:Version}' libqt6core6)
+qt_version=${qt_source_version%%+*}
+emscripten_version=$(cat /usr/share/emscripten/emscripten-version.txt)
+
+# One thread (the page's), and none of the modules the program does not use.
+options=(
+    -platform wasm-emscripten -static -release
+    -no-feature-thread
+    -nomake examples -nomake tests
+    -no-feature-sql -no-feature-network -no-feature-dbus -no-feature-printsupport
+    -no-feature-xml -no-feature-concurrent -no-feature-testlib
+)
+key=$( (echo "$qt_source_version $emscripten_version" && printf '%s\n' "${options[@]}") |
+    sha256sum | cut -c1-16)
+
+cache=${VELMORA_WEB_QT_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/velmora/web-qt}
+prefix=$cache/qt-$qt_version-$key
+
+# Qt's build looks for Emscripten in an emsdk's layout: one made of links to Debian's.
+emsdk=$cache/emsdk
+if [[ ! -f $emsdk/.emscripten ]]; then
+    rm -rf "$emsdk"
+    mkdir -p "$emsdk/upstream/emscripten"
+    for tool in emcc em++; do
+        ln -s /usr/share/emscripten/wrapper "$emsdk/upstream/emscripten/$tool"
+    done
+    ln -s /usr/share/emscripten/cmake "$emsdk/upstream/emscripten/cmake"
+    ln -s /usr/share/emscripten/emranlib.py "$emsdk/upstream/emscripten/emranlib.py"
+    echo "EMSCRIPTEN_ROOT = 'upstream/emscripten'" >"$emsdk/.emscripten"
+fi
+
+finish() {
+    echo "$emsdk"
+    echo "$1"
+    exit 0
+}
+
+if [[ -f $prefix/.complete ]]; then
+    echo "Static Qt $qt_version for WebAssembly: reusing $prefix" >&2
+    finish "$prefix"
+fi
+
+seed=${VELMORA_QT_SEED:+$VELMORA_QT_SEED/web/qt-$qt_version-$key.tar.xz}
+if [[ -n $seed && -f $seed ]]; then
+    echo "Static Qt $qt_version for WebAssembly: unpacking $seed" >&2
+    rm -rf "$prefix"
+    mkdir -p "$cache"
+    tar -xJf "$seed" -C "$cache"
+    if [[ -f $prefix/.complete ]]; then
+        finish "$prefix"
+    fi
+    echo "$seed did not hold $(basename "$prefix")/.complete: building from source" >&2
+fi
+
+work=$cache/work-$key
+rm -rf "$work" "$prefix"
+source_dir=$(tools/fetch_qt_source.sh "$work" | tail -n 1)
+
+echo "Building static Qt $qt_version for WebAssembly into $prefix (about 20 minutes on 2 cores)" >&2
+mkdir -p "$work/build"
+(
+    cd "$work/build"
+    # Emscripten's system libraries come prebuilt with Debian's package: its own cache only.
+    unset EM_CACHE
+    EMSDK=$emsdk "$source_dir/configure" -prefix "$prefix" -qt-host-path /usr "${options[@]}" \
+        -- -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake >"$work/configure.log" 2>&1
+    EMSDK=$emsdk cmake --build . --parallel "$(nproc)" >"$work/build.log" 2>&1
+    cmake --install . >"$work/install.log"
+) || {
+    echo "the Qt build failed: see the logs in $work" >&2
+    exit 1
+}
+touch "$prefix/.complete"
+rm -rf "$work"
+finish "$prefix"

@@ -1,0 +1,63 @@
+#!/usr/bin/env bash
+# The program for a web browser, built with Qt for WebAssembly: ./web.sh builds the static site in
+# build/web/site (the page, the program, Qt's loader, the icons, a web app manifest and a service
+# worker, so that it installs as an app and works offline) and a zip of it in build/web/packages.
+# ./web.sh --serve then serves the site on http://127.0.0.1:8080/ for a try; ./web.sh --test runs
+# the browser checks in a headless Chromium. The first run builds a static Qt for WebAssembly
+# (about 20 minutes on 2 cores) into a cache that later runs reuse (tools/build_web_qt.sh).
+# Exits non-zero on any failure.
+set -euo pipefail
+cd "$(dirname "$0")"
+project=$PWD
+mode=${1:-build}
+case $mode in
+build | --serve | --test) ;;
+*)
+    echo "usage: ./web.sh [--serve | --test]" >&2
+    exit 2
+    ;;
+esac
+
+started=$SECONDS
+tools/install_packages.sh zip python3
+qt_lines=$(tools/build_web_qt.sh)
+emsdk=$(tail -n 2 <<<"$qt_lines" | head -n 1)
+qt=$(tail -n 1 <<<"$qt_lines")
+echo "== static Qt for WebAssembly ready after $((SECONDS - started)) s: $qt"
+
+# The icons, drawn by the Linux build's own tool.
+tools/setup.sh release export_icon
+
+build=build/web
+EMSDK=$emsdk "$qt/bin/qt-cmake" -G Ninja -S . -B "$build/build" -DCMAKE_BUILD_TYPE=Release \
+    -DVELMORA_WERROR=ON >/dev/null
+EMSDK=$emsdk cmake --build "$build/build" --parallel "$(nproc)"
+
+version=$(sed -n 's/^project(velmora VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
+site=$build/site
+rm -rf "$site"
+mkdir -p "$site" "$build/packages"
+cp "$build/build/web/velmora.js" "$build/build/web/velmora.wasm" "$build/build/web/qtloader.js" \
+    web/index.html web/page.js web/manifest.webmanifest "$site/"
+# A new program is a new set of kept files: the service worker's name for them says which.
+build_id=$(cat "$site/velmora.wasm" "$site/velmora.js" web/*.html web/*.js | sha256sum | cut -c1-12)
+sed "s/@VERSION@/$version-$build_id/" web/service-worker.js >"$site/service-worker.js"
+for size in 32 192 512; do
+    build/release/tools/export_icon "$size" "$site/icon-$size.png"
+done
+(cd "$site" && rm -f "$project/$build/packages/velmora-$version-web.zip" &&
+    zip -q -r "$project/$build/packages/velmora-$version-web.zip" .)
+wasm_gzip=$(gzip -9 -c "$site/velmora.wasm" | wc -c)
+echo "== site built after $((SECONDS - started)) s: $site ($(stat -c %s "$site/velmora.wasm") bytes of" \
+    "program, $wasm_gzip gzip-compressed); $build/packages/velmora-$version-web.zip"
+
+case $mode in
+--serve)
+    echo "Serving $site on http://127.0.0.1:8080/ (Ctrl+C stops)"
+    exec python3 -m http.server --bind 127.0.0.1 8080 --directory "$site"
+    ;;
+--test)
+    tools/web_tests.sh "$site"
+    echo "== browser checks passed after $((SECONDS - started)) s"
+    ;;
+esac

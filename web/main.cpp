@@ -1,0 +1,23 @@
+// The program in a web page: the same window, with no command line (the page is for people; the
+// command line is for scripts), drawn in the faces its layout was made for, which the page
+// carries along, and centred in the page with no title bar of its own (the browser's tab is the
+// window).
+
+#include "window/application_setup.h"
+#include "window/main_window.h"
+#include "window/page_window.h"
+#include "window/zoom_setting.h"
+
+#include <QApplication>
+
+int main(int argc, char* argv[]) {
+    QApplication application(argc, argv);
+    velmora::addCarriedFonts();
+    velmora::setUpApplication();
+    velmora::ZoomSetting zoomSetting;
+    velmora::MainWindow window(zoomSetting.startZoom(std::nullopt));
+    QObject::connect(&window, &velmora::MainWindow::zoomChosen,
+                     [&zoomSetting](int percent) { zoomSetting.save(percent); });
+    velmora::showInPage(window);
+    return QApplication::exec();
+}

@@ -1,0 +1,52 @@
+#pragma once
+
+// Where the program's windows differ between a desktop and a web page (Qt for WebAssembly): the
+// one place that knows. A page has no title bars of its own, cannot wait in a nested event loop
+// for a box to close, and has only the faces it carries.
+
+#include <QString>
+#include <functional>
+#include <memory>
+#include <vector>
+
+class QIODevice;
+class QMessageBox;
+class QWidget;
+
+namespace velmora {
+
+// Makes the faces the window's layout was drawn for (Arial and Courier New, as their metric
+// twins Liberation Sans and Mono) available where the system does not have them: in a page,
+// which has only the faces it carries. Call before setUpApplication. Nothing on a desktop.
+void addCarriedFonts();
+
+// Shows the main window: on a desktop as a window of its own; in a page without a title bar,
+// centred in the page and kept there when the page changes size.
+void showMainWindow(QWidget& window);
+
+// Shows a message box and, on a desktop, waits until it is closed; a page cannot wait, so there
+// it is shown (modal to its parent) and deletes itself when closed.
+void showMessageBox(std::unique_ptr<QMessageBox> box);
+
+// A kind of file the user may save: its file dialog filter, "PNG picture (*.png)", and ending.
+struct FileKind {
+    QString filter;
+    QString suffix;
+};
+
+// Writes what write puts into the open device to path, whole or not at all: false, and an older
+// file there kept as it was, when the file cannot be written.
+[[nodiscard]] bool writeWholeFile(const QString& path,
+                                  const std::function<bool(QIODevice&)>& write);
+
+// Saves a file the user asked for: on a desktop where the file dialog says (a name typed
+// without an ending gets the chosen kind's), and in a page, which has no folders to choose from,
+// as a download under suggestedName (whose ending picks the kind). write(device, suffix) writes
+// the content of a kind; when it fails, the error box says failedText, %1 being the file. True
+// once written; false when the user cancelled or it failed.
+bool saveFileAs(QWidget* parent, const QString& title, const QString& suggestedName,
+                const std::vector<FileKind>& kinds,
+                const std::function<bool(QIODevice&, const QString& suffix)>& write,
+                const QString& failedText);
+
+} // namespace velmora
