@@ -19,7 +19,10 @@ build | --serve | --test) ;;
 esac
 
 started=$SECONDS
-tools/install_packages.sh zip python3
+# Emscripten's JavaScript tools run under node with Debian's node modules (acorn), whichever node
+# is first on the PATH.
+export NODE_PATH=/usr/share/nodejs
+tools/install_packages.sh zip python3 nodejs
 qt_lines=$(tools/build_web_qt.sh)
 emsdk=$(tail -n 2 <<<"$qt_lines" | head -n 1)
 qt=$(tail -n 1 <<<"$qt_lines")
@@ -57,6 +60,11 @@ case $mode in
     exec python3 -m http.server --bind 127.0.0.1 8080 --directory "$site"
     ;;
 --test)
+    # The core's tests as WebAssembly under node (Debian's node modules for emscripten's code).
+    for test in web_search_test web_table_text_test; do
+        node --no-experimental-fetch "$build/build/tests/web/$test.js"
+    done
+    echo "== the core's tests passed under node after $((SECONDS - started)) s"
     tools/web_tests.sh "$site"
     echo "== browser checks passed after $((SECONDS - started)) s"
     ;;

@@ -18,6 +18,8 @@ qt_source_version=$(dpkg-query -W -f='${source:Version}' libqt6core6)
 qt_version=${qt_source_version%%+*}
 emscripten_version=$(cat /usr/share/emscripten/emscripten-version.txt)
 
+export NODE_PATH=/usr/share/nodejs
+
 # One thread (the page's), and none of the modules the program does not use.
 options=(
     -platform wasm-emscripten -static -release
