@@ -46,7 +46,7 @@ cp "$build/build/web/velmora.js" "$build/build/web/velmora.wasm" "$build/build/w
 build_id=$(cat "$site/velmora.wasm" "$site/velmora.js" web/*.html web/*.js | sha256sum | cut -c1-12)
 sed "s/@VERSION@/$version-$build_id/" web/service-worker.js >"$site/service-worker.js"
 for size in 32 192 512; do
-    build/release/tools/export_icon "$size" "$site/icon-$size.png"
+    QT_QPA_PLATFORM=offscreen build/release/tools/export_icon "$size" "$site/icon-$size.png"
 done
 (cd "$site" && rm -f "$project/$build/packages/velmora-$version-web.zip" &&
     zip -q -r "$project/$build/packages/velmora-$version-web.zip" .)

@@ -6,6 +6,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <system_error>
 
@@ -126,12 +127,22 @@ char* writeNumber(char* out, std::uint32_t value) {
 std::string formatAngle(double radians) {
     const long double degrees = static_cast<long double>(radians) * DegreesPerRadian;
     std::array<char, 64> buffer{};
+#if defined(__cpp_lib_to_chars)
     const auto [end, error] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), degrees,
                                             std::chars_format::fixed, 3);
     if (error != std::errc{}) {
         return {};
     }
     std::string text(buffer.data(), end);
+#else
+    // The web's C++ library (libc++ 14) writes no floating-point to_chars; its C library, whose
+    // only locale is "C", rounds the same way (to_chars is defined as printf in that locale).
+    const int length = std::snprintf(buffer.data(), buffer.size(), "%.3Lf", degrees);
+    if (length <= 0 || static_cast<std::size_t>(length) >= buffer.size()) {
+        return {};
+    }
+    std::string text(buffer.data(), static_cast<std::size_t>(length));
+#endif
     text.erase(text.find_last_not_of('0') + 1);
     if (text.back() == '.') {
         text.pop_back();

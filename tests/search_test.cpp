@@ -461,9 +461,9 @@ TEST_P(LegBound, FindsExactlyTheTriplesOfABruteForceInSearchOrder) {
         return std::pair(p.pair.x, p.pair.y) < std::pair(q.pair.x, q.pair.y);
     };
     const std::vector<TriplePoint> found = triplesWithLegsUpTo(bound);
-    EXPECT_TRUE(std::ranges::is_sorted(found, byPair));
+    EXPECT_TRUE(std::is_sorted(found.begin(), found.end(), byPair));
     std::vector<TriplePoint> expected = bruteForceLegsUpTo(bound);
-    std::ranges::sort(expected, byPair);
+    std::sort(expected.begin(), expected.end(), byPair);
     EXPECT_EQ(found, expected);
 }
 

@@ -15,9 +15,10 @@ int main(int argc, char* argv[]) {
     velmora::addCarriedFonts();
     velmora::setUpApplication();
     velmora::ZoomSetting zoomSetting;
-    velmora::MainWindow window(zoomSetting.startZoom(std::nullopt));
+    velmora::PageBackdrop page;
+    velmora::MainWindow window(zoomSetting.startZoom(std::nullopt), &page);
     QObject::connect(&window, &velmora::MainWindow::zoomChosen,
                      [&zoomSetting](int percent) { zoomSetting.save(percent); });
-    velmora::showInPage(window);
+    page.showAround(window);
     return QApplication::exec();
 }

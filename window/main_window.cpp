@@ -399,7 +399,8 @@ void MainWindow::onSavePage() {
         savePage_->setZoom(zoom());
     }
     Handout handout{shownPage_->start, {}};
-    std::ranges::transform(shownPage_->rows, std::back_inserter(handout.rows), formatRow);
+    std::transform(shownPage_->rows.begin(), shownPage_->rows.end(),
+                   std::back_inserter(handout.rows), formatRow);
     savePage_->setHandout(std::move(handout));
     savePage_->show();
     savePage_->raise();

@@ -5,15 +5,18 @@
 
 #include <QBuffer>
 #include <QDir>
+#include <QEvent>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFont>
 #include <QFontDatabase>
 #include <QMessageBox>
+#include <QPalette>
 #include <QSaveFile>
 #include <QScreen>
 #include <QString>
 #include <QWidget>
+#include <algorithm>
 
 namespace velmora {
 
@@ -41,24 +44,6 @@ void addCarriedFonts() {
     QFont::insertSubstitution(QStringLiteral("Courier New"), QStringLiteral("Liberation Mono"));
 }
 
-void showMainWindow(QWidget& window) {
-    // The browser's tab is the window: its title is the page's.
-    window.setWindowFlag(Qt::FramelessWindowHint);
-    const auto centre = [&window] {
-        if (const QScreen* page = window.screen()) {
-            QRect placed(QPoint(0, 0), window.size());
-            placed.moveCenter(page->availableGeometry().center());
-            // A page smaller than the window shows its top-left corner, and scrolls to the rest.
-            window.move(placed.topLeft().expandedTo(page->availableGeometry().topLeft()));
-        }
-    };
-    window.show();
-    centre();
-    if (QScreen* page = window.screen()) {
-        QObject::connect(page, &QScreen::availableGeometryChanged, &window, centre);
-    }
-}
-
 void showMessageBox(std::unique_ptr<QMessageBox> box) {
     QMessageBox* shown = box.release(); // deletes itself when closed
     shown->setAttribute(Qt::WA_DeleteOnClose);
@@ -82,10 +67,6 @@ bool saveFileAs(QWidget* parent, const QString& /*title*/, const QString& sugges
 #else
 
 void addCarriedFonts() {
-}
-
-void showMainWindow(QWidget& window) {
-    window.show();
 }
 
 void showMessageBox(std::unique_ptr<QMessageBox> box) {
@@ -124,5 +105,53 @@ bool saveFileAs(QWidget* parent, const QString& title, const QString& suggestedN
 }
 
 #endif
+
+void showMainWindow(QWidget& window) {
+    window.show();
+}
+
+PageBackdrop::PageBackdrop(QWidget* parent) : QWidget(parent) {
+    // The page's grey around the window.
+    setAutoFillBackground(true);
+    QPalette around = palette();
+    around.setColor(QPalette::Window, QColor(0xe8, 0xe8, 0xe8));
+    setPalette(around);
+}
+
+void PageBackdrop::showAround(QWidget& window) {
+    window_ = &window;
+    // A child draws no background of its own unless asked: the window's, as on a desktop.
+    window.setAutoFillBackground(true);
+    window.installEventFilter(this);
+    window.show();
+    showFullScreen();
+    centre();
+}
+
+void PageBackdrop::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    centre();
+}
+
+bool PageBackdrop::eventFilter(QObject* watched, QEvent* event) {
+    // The window resizes itself when it is zoomed, and moves itself to stay on the screen.
+    if (watched == window_ && (event->type() == QEvent::Resize || event->type() == QEvent::Move)) {
+        centre();
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void PageBackdrop::centre() {
+    if (window_ == nullptr) {
+        return;
+    }
+    QRect placed(QPoint(0, 0), window_->size());
+    placed.moveCenter(rect().center());
+    // A page smaller than the window shows its top-left corner.
+    const QPoint corner(std::max(placed.left(), 0), std::max(placed.top(), 0));
+    if (window_->pos() != corner) {
+        window_->move(corner);
+    }
+}
 
 } // namespace velmora

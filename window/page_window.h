@@ -5,13 +5,13 @@
 // for a box to close, and has only the faces it carries.
 
 #include <QString>
+#include <QWidget>
 #include <functional>
 #include <memory>
 #include <vector>
 
 class QIODevice;
 class QMessageBox;
-class QWidget;
 
 namespace velmora {
 
@@ -20,9 +20,30 @@ namespace velmora {
 // which has only the faces it carries. Call before setUpApplication. Nothing on a desktop.
 void addCarriedFonts();
 
-// Shows the main window: on a desktop as a window of its own; in a page without a title bar,
-// centred in the page and kept there when the page changes size.
+// Shows the main window on a desktop, as a window of its own.
 void showMainWindow(QWidget& window);
+
+// The page around the main window in a web page: it fills the page (the browser's tab is the
+// window, so the main window has no title bar of its own) and keeps the main window, its child,
+// centred, whatever size either takes.
+class PageBackdrop : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit PageBackdrop(QWidget* parent = nullptr);
+
+    // Shows the page with window, a child of it, in the middle.
+    void showAround(QWidget& window);
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void centre();
+
+    QWidget* window_ = nullptr;
+};
 
 // Shows a message box and, on a desktop, waits until it is closed; a page cannot wait, so there
 // it is shown (modal to its parent) and deletes itself when closed.

@@ -121,7 +121,7 @@ void PlotView::setBound(std::uint32_t bound) {
 
 void PlotView::setPageRows(std::span<const TripleRow> rows) {
     pagePoints_.clear();
-    std::ranges::transform(rows, std::back_inserter(pagePoints_), pointOf);
+    std::transform(rows.begin(), rows.end(), std::back_inserter(pagePoints_), pointOf);
     update();
 }
 

@@ -27,7 +27,6 @@ import websocket
 from PIL import Image
 
 WINDOW_SIZE = (851, 713)  # the window's client area at 100 %
-PAGE_BACKGROUND = (0xE8, 0xE8, 0xE8)
 # Where the controls lie in the window (the window's designed layout).
 X_BOX = (16 + 36, 32 + 13)
 Y_BOX = (104 + 36, 32 + 13)
@@ -121,14 +120,16 @@ def serve(site):
 
 
 def window_origin(picture):
-    """The top-left corner of the window: the first pixel that is not the page's background."""
+    """The window's rectangle (left, top, width, height): the pixels that are not the screen's
+    background, the colour of the page's top-left corner."""
     width, height = picture.size
     pixels = picture.load()
+    background = pixels[0, 0]
     left, top = width, height
     right, bottom = -1, -1
     for y in range(0, height):
         for x in range(0, width):
-            if pixels[x, y] != PAGE_BACKGROUND:
+            if pixels[x, y] != background:
                 left, top = min(left, x), min(top, y)
                 right, bottom = max(right, x), max(bottom, y)
     if right < 0:
