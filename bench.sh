@@ -26,6 +26,13 @@ printf 'CPU: %s, %s cores\n\n' "${cpu:-unknown}" "$(nproc)"
     "$bin/side_search_time"
     QT_QPA_PLATFORM=offscreen "$bin/plot_redraw" 2>/dev/null
     "$bin/print_rate" build/release/app/velmora
+    # The web page, once ./web.sh has built it (its Qt takes half an hour the first time).
+    if [[ -f build/web/site/velmora.wasm ]]; then
+        tools/install_packages.sh chromium python3-websocket python3-pil >&2
+        /usr/bin/python3 bench/web_page.py build/web/site
+    else
+        echo "(the web page's rows need ./web.sh first)" >&2
+    fi
 } | tee "$rows"
 not_met=$(grep -c '| NOT met |' "$rows" || true)
 echo
