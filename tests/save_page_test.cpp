@@ -29,6 +29,16 @@ SavePageDialog* savePageDialog(Program& program) {
     return dialog != nullptr && dialog->isVisible() ? dialog : nullptr;
 }
 
+// Presses Ctrl+S, as a person asks to save the page, and waits for the dialog: null when none
+// opens.
+SavePageDialog* pressSavePage(Program& program) {
+    QTest::keyClick(&program.form, Qt::Key_S, Qt::ControlModifier);
+    SavePageDialog* dialog = nullptr;
+    const bool opened =
+        QTest::qWaitFor([&] { return (dialog = savePageDialog(program)) != nullptr; });
+    return opened ? dialog : nullptr;
+}
+
 QAction* savePageAction(Program& program) {
     for (QAction* action : program.table()->actions()) {
         if (action->text() == QStringLiteral("Save page...")) {
@@ -130,9 +140,8 @@ void SavePageTest::csvIsTheCopiedPageWithCommas() {
     QTest::keyClick(&program.form, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
     QString expected = QGuiApplication::clipboard()->text();
     expected.replace(u'\t', u',').replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
-    QTest::keyClick(&program.form, Qt::Key_S, Qt::ControlModifier);
-    SavePageDialog* dialog = nullptr;
-    QTRY_VERIFY((dialog = savePageDialog(program)) != nullptr);
+    SavePageDialog* dialog = pressSavePage(program);
+    QVERIFY(dialog != nullptr);
 
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("page.csv"));
@@ -168,9 +177,8 @@ void SavePageTest::pdfHoldsThePageWithTheChosenColumnsBlank() {
     program.typeInto(program.xBox(), QStringLiteral("13"));
     program.typeInto(program.yBox(), QStringLiteral("4"));
     program.clickGo();
-    QTest::keyClick(&program.form, Qt::Key_S, Qt::ControlModifier);
-    SavePageDialog* dialog = nullptr;
-    QTRY_VERIFY((dialog = savePageDialog(program)) != nullptr);
+    SavePageDialog* dialog = pressSavePage(program);
+    QVERIFY(dialog != nullptr);
     for (const QString& name : blank) {
         auto* box = dialog->findChild<QCheckBox*>(name);
         QVERIFY(box != nullptr);
@@ -240,9 +248,8 @@ void SavePageTest::pdfPictureShowsTheGrid() {
     }
     Program program;
     program.clickGo();
-    QTest::keyClick(&program.form, Qt::Key_S, Qt::ControlModifier);
-    SavePageDialog* dialog = nullptr;
-    QTRY_VERIFY((dialog = savePageDialog(program)) != nullptr);
+    SavePageDialog* dialog = pressSavePage(program);
+    QVERIFY(dialog != nullptr);
     QTemporaryDir folder;
     const QString pdf = folder.filePath(QStringLiteral("page.pdf"));
     QVERIFY(dialog->saveTo(pdf));
@@ -283,9 +290,8 @@ void SavePageTest::pdfPictureShowsTheGrid() {
 void SavePageTest::aFileThatCannotBeWrittenIsRefused() {
     Program program;
     program.clickGo();
-    QTest::keyClick(&program.form, Qt::Key_S, Qt::ControlModifier);
-    SavePageDialog* dialog = nullptr;
-    QTRY_VERIFY((dialog = savePageDialog(program)) != nullptr);
+    SavePageDialog* dialog = pressSavePage(program);
+    QVERIFY(dialog != nullptr);
     QTemporaryDir folder;
     for (const QString& name :
          {QStringLiteral("no/such/folder/page.csv"), QStringLiteral("no/such/folder/page.pdf")}) {
