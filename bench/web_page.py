@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """The web page's size and start: the program's .wasm compressed with gzip -9, and the time from
-navigation to the first painted window in Debian's headless Chromium (median of five fresh
-starts, each with an empty browser profile, from a server on 127.0.0.1). Prints the two rows of
+navigation to the first painted window in Debian's headless Chromium, as the browser measures it
+(the page's performance mark; median of five fresh starts, each with an empty browser profile,
+from a server on 127.0.0.1). Prints the two rows of
 the benchmark table that ./bench.sh shows.
 
 Usage: web_page.py SITE
@@ -13,7 +14,6 @@ import shutil
 import statistics
 import sys
 import tempfile
-import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "web"))
 import browser_checks  # noqa: E402 (found through the path above)
@@ -33,15 +33,10 @@ def first_paint(site):
     browser = browser_checks.Browser(profile)
     try:
         browser.call("Page.enable")
-        started = time.time()
         browser.call("Page.navigate",
                      url=f"http://127.0.0.1:{server.server_address[1]}/index.html")
-        while time.time() - started < 60:
-            if browser.evaluate("document.getElementById('loading').style.display") == "none":
-                if browser_checks.window_origin(browser.screenshot()) is not None:
-                    return time.time() - started
-            time.sleep(0.02)
-        return float("inf")
+        seconds = browser_checks.first_paint_seconds(browser)
+        return float("inf") if seconds is None else seconds
     finally:
         browser.close()
         server.shutdown()

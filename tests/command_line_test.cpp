@@ -51,6 +51,12 @@ Run run(const QString& program, const QStringList& arguments,
     process.start(program, arguments);
     Run result;
     if (!process.waitForFinished(120'000) || process.exitStatus() != QProcess::NormalExit) {
+        // What went wrong, for a failure that does not come again when run by hand.
+        qWarning().noquote() << "no normal exit from" << program << arguments.join(u' ')
+                             << "| error" << process.error() << process.errorString() << "| state"
+                             << process.state() << "| status" << process.exitStatus()
+                             << "| exit code" << Qt::hex << static_cast<quint32>(process.exitCode())
+                             << "| standard error" << process.readAllStandardError();
         process.kill();
         process.waitForFinished();
         return result;

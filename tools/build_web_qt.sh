@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds a static Qt for WebAssembly from Debian's source of the qtbase the Linux build uses, with
 # Debian's Emscripten, once: the result lives in a cache folder keyed by Qt's and Emscripten's
-# versions and the options below, is reused while the key holds and is rebuilt when it changes.
+# versions, the options and the patches below, is reused while the key holds and is rebuilt when
+# it changes.
 # Nothing prebuilt is downloaded.
 # Usage: tools/build_web_qt.sh   (prints the Qt prefix on its last line; EMSDK for it on the line
 #                                 before)
@@ -20,16 +21,18 @@ emscripten_version=$(cat /usr/share/emscripten/emscripten-version.txt)
 
 export NODE_PATH=/usr/share/nodejs
 
-# One thread (the page's), and none of the modules the program does not use.
+# One thread (the page's), none of the modules the program does not use, and small code: the page
+# downloads all of it before it can paint.
 options=(
-    -platform wasm-emscripten -static -release
+    -platform wasm-emscripten -static -release -optimize-size
     -no-feature-thread
     -nomake examples -nomake tests
     -no-feature-sql -no-feature-network -no-feature-dbus -no-feature-printsupport
     -no-feature-xml -no-feature-concurrent -no-feature-testlib
 )
-key=$( (echo "$qt_source_version $emscripten_version" && printf '%s\n' "${options[@]}") |
-    sha256sum | cut -c1-16)
+patches=(tools/web_qt_fonts.patch)
+key=$( (echo "$qt_source_version $emscripten_version" && printf '%s\n' "${options[@]}" &&
+    cat "${patches[@]}") | sha256sum | cut -c1-16)
 
 cache=${VELMORA_WEB_QT_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/velmora/web-qt}
 prefix=$cache/qt-$qt_version-$key
@@ -73,6 +76,9 @@ fi
 work=$cache/work-$key
 rm -rf "$work" "$prefix"
 source_dir=$(tools/fetch_qt_source.sh "$work" | tail -n 1)
+for patch in "${patches[@]}"; do
+    patch --quiet -p1 -d "$source_dir" <"$patch"
+done
 
 echo "Building static Qt $qt_version for WebAssembly into $prefix (about 20 minutes on 2 cores)" >&2
 mkdir -p "$work/build"

@@ -3,20 +3,31 @@
 #include "window/error_box.h"
 #include "window/window_position.h"
 
+#include <QApplication>
 #include <QBuffer>
+#include <QContextMenuEvent>
 #include <QDir>
 #include <QEvent>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFont>
 #include <QFontDatabase>
+#include <QGuiApplication>
 #include <QMessageBox>
+#include <QMouseEvent>
 #include <QPalette>
 #include <QSaveFile>
 #include <QScreen>
 #include <QString>
+#include <QTimer>
 #include <QWidget>
+#include <QWindow>
 #include <algorithm>
+#include <utility>
+
+#ifdef Q_OS_WASM
+#include <emscripten.h>
+#endif
 
 namespace velmora {
 
@@ -33,6 +44,21 @@ bool writeWholeFile(const QString& path, const std::function<bool(QIODevice&)>& 
 }
 
 #ifdef Q_OS_WASM
+
+namespace {
+
+// Tells the page, as the performance mark "velmora-first-paint", when the window's first picture
+// has reached the screen: the browser composes it in the animation frame after the one that
+// painted it.
+void markFirstPaintInPage() {
+    EM_ASM({
+        requestAnimationFrame(function() {
+            requestAnimationFrame(function() { performance.mark("velmora-first-paint"); });
+        });
+    });
+}
+
+} // namespace
 
 void addCarriedFonts() {
     for (const char* face :
@@ -65,6 +91,13 @@ bool saveFileAs(QWidget* parent, const QString& /*title*/, const QString& sugges
 }
 
 #else
+
+namespace {
+
+void markFirstPaintInPage() {
+}
+
+} // namespace
 
 void addCarriedFonts() {
 }
@@ -123,6 +156,7 @@ void PageBackdrop::showAround(QWidget& window) {
     // A child draws no background of its own unless asked: the window's, as on a desktop.
     window.setAutoFillBackground(true);
     window.installEventFilter(this);
+    QApplication::instance()->installEventFilter(this);
     window.show();
     showFullScreen();
     centre();
@@ -138,7 +172,69 @@ bool PageBackdrop::eventFilter(QObject* watched, QEvent* event) {
     if (watched == window_ && (event->type() == QEvent::Resize || event->type() == QEvent::Move)) {
         centre();
     }
+    if (watched == window_ && event->type() == QEvent::Paint && !painted_) {
+        painted_ = true;
+        markFirstPaintInPage();
+    }
+    if (event->type() == QEvent::Hide && watched != this && watched->isWidgetType()) {
+        returnKeyboardFrom(*static_cast<QWidget*>(watched));
+    }
+    if (openMenuOnRightClick(watched, event)) {
+        return true;
+    }
     return QWidget::eventFilter(watched, event);
+}
+
+void PageBackdrop::returnKeyboardFrom(const QWidget& closed) {
+    // The page's window system leaves the keyboard with a window that has gone: it goes back to
+    // the window the closed one stood in front of, as on a desktop.
+    if (!closed.isWindow() || closed.windowHandle() == nullptr) {
+        return;
+    }
+    QWidget* const behind =
+        closed.parentWidget() != nullptr ? closed.parentWidget()->window() : this;
+    QTimer::singleShot(0, behind, [behind, gone = QPointer<const QWindow>(closed.windowHandle())] {
+        const QWindow* const focused = QGuiApplication::focusWindow();
+        if ((focused == nullptr || focused == gone || !focused->isVisible()) &&
+            behind->isVisible()) {
+            behind->activateWindow();
+        }
+    });
+}
+
+bool PageBackdrop::openMenuOnRightClick(QObject* watched, QEvent* event) {
+    // A menu opened as the right button goes down is closed at once by its release in a page,
+    // so a control's menu opens as the button comes up (as on Windows). The press goes to the
+    // control under the pointer and then, unless taken, to its parents: the first is the one
+    // clicked.
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+        if (watched->isWindowType()) {
+            // Every press reaches its window first: a click whose release went astray is over.
+            rightPressedWidget_ = nullptr;
+        } else if (static_cast<const QMouseEvent*>(event)->button() == Qt::RightButton &&
+                   rightPressedWidget_ == nullptr && watched->isWidgetType()) {
+            rightPressedWidget_ = static_cast<QWidget*>(watched);
+        }
+        return false;
+    case QEvent::ContextMenu:
+        // The menu asked for on the press waits for the release.
+        return rightPressedWidget_ != nullptr &&
+               static_cast<const QContextMenuEvent*>(event)->reason() == QContextMenuEvent::Mouse;
+    case QEvent::MouseButtonRelease: {
+        const auto* release = static_cast<const QMouseEvent*>(event);
+        if (release->button() == Qt::RightButton && rightPressedWidget_ != nullptr &&
+            watched == rightPressedWidget_) {
+            const QPointer<QWidget> clicked = std::exchange(rightPressedWidget_, nullptr);
+            QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, release->position().toPoint(),
+                                        release->globalPosition().toPoint(), release->modifiers());
+            QApplication::sendEvent(clicked, &menuEvent);
+        }
+        return false;
+    }
+    default:
+        return false;
+    }
 }
 
 void PageBackdrop::centre() {

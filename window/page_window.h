@@ -4,6 +4,7 @@
 // one place that knows. A page has no title bars of its own, cannot wait in a nested event loop
 // for a box to close, and has only the faces it carries.
 
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 #include <functional>
@@ -25,7 +26,9 @@ void showMainWindow(QWidget& window);
 
 // The page around the main window in a web page: it fills the page (the browser's tab is the
 // window, so the main window has no title bar of its own) and keeps the main window, its child,
-// centred, whatever size either takes.
+// centred, whatever size either takes. It also gives the page what a desktop's window system
+// does and the page's does not: the keyboard comes back to the window when a box or dialog in
+// front of it closes, and a right-click opens a control's menu.
 class PageBackdrop : public QWidget {
     Q_OBJECT
 
@@ -41,8 +44,13 @@ protected:
 
 private:
     void centre();
+    void returnKeyboardFrom(const QWidget& closed);
+    // True when the event is to go no further.
+    bool openMenuOnRightClick(QObject* watched, QEvent* event);
 
     QWidget* window_ = nullptr;
+    bool painted_ = false;                 // the window has painted once
+    QPointer<QWidget> rightPressedWidget_; // a right-click's control, until it has its menu
 };
 
 // Shows a message box and, on a desktop, waits until it is closed; a page cannot wait, so there

@@ -18,11 +18,10 @@ namespace {
 
 constexpr char ZoomGroup[] = "window";
 constexpr char ZoomName[] = "zoom";
-// Far more than a settings file of ours ever holds.
-constexpr qint64 LargestSettingsFile = 64 * 1024;
-
-#ifdef Q_OS_WIN
-// The registry: nothing there can block a read or be a file of any size.
+#if defined(Q_OS_WIN) || defined(Q_OS_WASM)
+// Windows' registry, or in a web page the browser's storage for the page (where a file would
+// live in memory and be gone at the next visit): nothing there can block a read or be a file of
+// any size.
 QSettings programSettings() {
     return QSettings(QSettings::NativeFormat, QSettings::UserScope, qtText(program::Name),
                      qtText(program::Name));
@@ -40,6 +39,9 @@ std::optional<std::string> heldText(const QSettings&) {
     return std::nullopt;
 }
 #else
+// Far more than a settings file of ours ever holds.
+constexpr qint64 LargestSettingsFile = 64 * 1024;
+
 // The file Qt's native format keeps in the desktop's settings folder (XDG_CONFIG_HOME), named
 // here so that it can be looked at before Qt opens it: QSettings reads it as it is made.
 QString settingsPlace() {

@@ -1,12 +1,19 @@
 #!/usr/bin/env python3
 """The program in a real browser: Debian's Chromium, headless with software WebGL, driven through
-the DevTools protocol. Serves the site on 127.0.0.1, opens it, and checks the first paint, the
-window's size, GO twice and reset (the rows, read back through the browser's clipboard with Copy
-page, equal the Linux program's rows for those pages), typed letters dropped, a pasted "12a"
-refused with the error box, a pair out of range corrected, and the page reloaded offline from the
-service worker. Prints one line per check and the time to the first paint; exits 1 on a failure.
+the DevTools protocol as a person would drive it (clicks and keys). Serves the site on 127.0.0.1,
+opens it, and checks the first paint and the window's size; the picture of a page against the
+Linux window's picture of the same page; GO twice and reset, with the rows read back through the
+browser's clipboard (Copy page) and compared with the Linux program's printed rows; letters
+dropped; the Tab order and the buttons' keys; a pair out of range corrected; a pasted "12a"
+refused with the error box, nothing changed; Find side for 65 showing the page of (7, 4); the logo
+opening the maker's page in a new tab; the zoom keys, the zoom kept in the browser's storage over
+a reload; and the page reloaded from the service worker with the server gone. Prints one line per
+check and the time to the first paint; exits 1 on a failure.
 
-Usage: browser_checks.py SITE LINUX_PROGRAM
+Usage: browser_checks.py SITE LINUX_PROGRAM LINUX_PICTURE
+(LINUX_PICTURE: the Linux window after GO from X = 13, Y = 4, as tools/screenshot draws it.)
+With VELMORA_BROWSER_PICTURES naming a folder, the page's picture at each failed check is saved
+there.
 """
 
 import base64
@@ -24,7 +31,7 @@ import time
 import urllib.request
 
 import websocket
-from PIL import Image
+from PIL import Image, ImageChops, ImageFilter
 
 WINDOW_SIZE = (851, 713)  # the window's client area at 100 %
 # Where the controls lie in the window (the window's designed layout).
@@ -32,7 +39,25 @@ X_BOX = (16 + 36, 32 + 13)
 Y_BOX = (104 + 36, 32 + 13)
 RESET = (16 + 37, 72 + 12)
 GO = (16 + 37, 128 + 12)
-TABLE = (250, 32, 600, 681)
+LOGO = (8 + 39, 672 + 9)
+TABLE_CELL = (400, 300)
+EMPTY_PLACE = (150, 500)
+MAKER_PAGE = "https://www.velmora.example/math"
+# A picture differs where a pixel's channels differ by more than this (antialiasing aside).
+PIXEL_TOLERANCE = 48
+
+# Keys as the DevTools protocol names them: key, code, Windows key code, text typed.
+KEYS = {
+    "Tab": ("Tab", "Tab", 9, ""),
+    "Enter": ("Enter", "Enter", 13, "\r"),
+    "Space": (" ", "Space", 32, " "),
+    "Escape": ("Escape", "Escape", 27, ""),
+    "End": ("End", "End", 35, ""),
+    "Backspace": ("Backspace", "Backspace", 8, ""),
+    "Down": ("ArrowDown", "ArrowDown", 40, ""),
+    "Insert": ("Insert", "Insert", 45, ""),
+}
+CTRL, SHIFT = 2, 8
 
 
 class Browser:
@@ -42,7 +67,7 @@ class Browser:
         self.process = subprocess.Popen(
             ["chromium", "--headless=new", "--no-sandbox", "--disable-gpu",
              "--enable-unsafe-swiftshader", "--use-angle=swiftshader", "--no-first-run",
-             "--no-default-browser-check", "--hide-scrollbars", "--window-size=1280,900",
+             "--no-default-browser-check", "--hide-scrollbars", "--window-size=1400,1100",
              "--remote-debugging-port=0", "--remote-debugging-address=127.0.0.1",
              f"--user-data-dir={profile}", "about:blank"],
             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
@@ -79,10 +104,10 @@ class Browser:
         data = self.call("Page.captureScreenshot", format="png")["data"]
         return Image.open(io.BytesIO(base64.b64decode(data))).convert("RGB")
 
-    def click(self, point):
+    def click(self, point, button="left"):
         x, y = point
         for kind in ("mousePressed", "mouseReleased"):
-            self.call("Input.dispatchMouseEvent", type=kind, x=x, y=y, button="left",
+            self.call("Input.dispatchMouseEvent", type=kind, x=x, y=y, button=button,
                       clickCount=1)
 
     def key(self, key, code, key_code, modifiers=0, text=""):
@@ -90,6 +115,10 @@ class Browser:
                   code=code, windowsVirtualKeyCode=key_code, modifiers=modifiers, text=text)
         self.call("Input.dispatchKeyEvent", type="keyUp", key=key, code=code,
                   windowsVirtualKeyCode=key_code, modifiers=modifiers)
+
+    def press(self, name, modifiers=0):
+        key, code, key_code, text = KEYS[name]
+        self.key(key, code, key_code, modifiers, "" if modifiers & CTRL else text)
 
     def type_text(self, text):
         for character in text:
@@ -119,107 +148,286 @@ def serve(site):
     return server
 
 
-def window_origin(picture):
-    """The window's rectangle (left, top, width, height): the pixels that are not the screen's
-    background, the colour of the page's top-left corner."""
-    width, height = picture.size
-    pixels = picture.load()
-    background = pixels[0, 0]
-    left, top = width, height
-    right, bottom = -1, -1
-    for y in range(0, height):
-        for x in range(0, width):
-            if pixels[x, y] != background:
-                left, top = min(left, x), min(top, y)
-                right, bottom = max(right, x), max(bottom, y)
-    if right < 0:
-        return None
-    return (left, top, right - left + 1, bottom - top + 1)
+def window_frame(picture):
+    """The window's rectangle (left, top, width, height): the pixels that are not the page's
+    background, the colour of its top-left corner; None on a blank page."""
+    background = Image.new("RGB", picture.size, picture.getpixel((0, 0)))
+    box = ImageChops.difference(picture, background).getbbox()
+    return None if box is None else (box[0], box[1], box[2] - box[0], box[3] - box[1])
 
 
-def linux_rows(program, start, pages):
+def differing_pixels(first, second, blur=0):
+    """How many pixels of two pictures of one size differ by more than PIXEL_TOLERANCE, after a
+    box blur of the given radius."""
+    if blur:
+        first, second = (picture.filter(ImageFilter.BoxBlur(blur)) for picture in (first, second))
+    difference = ImageChops.difference(first, second).convert("L")
+    return sum(difference.point(lambda level: 255 if level > PIXEL_TOLERANCE else 0)
+               .histogram()[255:])
+
+
+def wait_until(condition, seconds=15.0):
+    """Polls condition until it gives a true value or the time is up; returns its last value.
+    The page answers input in its own time: a result is waited for, never assumed."""
+    deadline = time.time() + seconds
+    while True:
+        value = condition()
+        if value or time.time() > deadline:
+            return value
+        time.sleep(0.05)
+
+
+def first_paint_seconds(browser, seconds=60.0):
+    """Waits for the page's mark of the window's first picture on the screen; returns its time
+    after the navigation started, measured by the browser, or None."""
+    marked = wait_until(lambda: browser.evaluate(
+        "(performance.getEntriesByName('velmora-first-paint')[0] || {}).startTime"), seconds)
+    return None if marked is None else marked / 1000
+
+
+def linux_rows(program, start, pages=1):
     """The rows the Linux program prints for pages from a pair, as lines of tab-separated texts."""
     printed = subprocess.run([program, "--print", "--from", start, "--pages", str(pages)],
                              capture_output=True, text=True, check=True)
     return printed.stdout.splitlines()
 
 
+class Page:
+    """The program's page in the browser, with the window's controls at their places."""
+
+    def __init__(self, browser):
+        self.browser = browser
+        self.frame = None
+
+    def find_window(self):
+        self.frame = wait_until(lambda: window_frame(self.browser.screenshot()))
+        return self.frame
+
+    def at(self, point):
+        return (self.frame[0] + point[0], self.frame[1] + point[1])
+
+    def window_picture(self):
+        left, top, width, height = self.frame
+        return self.browser.screenshot().crop((left, top, left + width, top + height))
+
+    def copied_rows(self):
+        """The table's rows, as Copy page (Ctrl+Shift+C) puts them on the browser's clipboard."""
+        self.browser.evaluate("navigator.clipboard.writeText('')", awaited=True)
+        self.browser.key("C", "KeyC", 67, modifiers=CTRL | SHIFT)
+        copied = wait_until(
+            lambda: self.browser.evaluate("navigator.clipboard.readText()", awaited=True))
+        return (copied or "").splitlines()[1:]
+
+    def wait_for_rows(self, expected):
+        """The copied rows once they are the expected ones, or the last ones copied."""
+        rows = []
+
+        def arrived():
+            nonlocal rows
+            rows = self.copied_rows()
+            return rows == expected
+
+        wait_until(arrived, 10)
+        return rows
+
+    def wait_for_change(self, before):
+        """Whether the window's picture comes to differ from before (a menu or a box opened)."""
+        return wait_until(lambda: differing_pixels(self.window_picture(), before) > 2000)
+
+    def reload(self):
+        """Reloads the page; returns whether the window was painted again."""
+        self.browser.evaluate("performance.clearMarks()")
+        self.browser.call("Page.reload")
+        return first_paint_seconds(self.browser) is not None and self.find_window() is not None
+
+    def clear_box(self, box):
+        self.browser.click(self.at(box))
+        self.browser.press("End")
+        for _ in range(6):
+            self.browser.press("Backspace")
+
+    def enter_pair(self, x, y):
+        self.clear_box(X_BOX)
+        self.browser.type_text(x)
+        self.clear_box(Y_BOX)
+        self.browser.type_text(y)
+
+
 def main():
-    site, program = sys.argv[1], sys.argv[2]
+    site, program, linux_picture = sys.argv[1], sys.argv[2], sys.argv[3]
     problems = []
+
+    pictures = os.environ.get("VELMORA_BROWSER_PICTURES")
 
     def check(name, passed, detail=""):
         print(f"{'ok' if passed else 'FAILED'}: {name}{'' if passed else ' ' + detail}",
               flush=True)
         if not passed:
             problems.append(name)
+            if pictures:
+                browser.screenshot().save(os.path.join(pictures, f"failed-{len(problems)}.png"))
 
     server = serve(site)
-    address = f"http://127.0.0.1:{server.server_address[1]}/index.html"
+    origin = f"http://127.0.0.1:{server.server_address[1]}"
     profile = tempfile.mkdtemp(prefix="velmora-chromium-")
     browser = Browser(profile)
     try:
         browser.call("Page.enable")
         browser.call("Runtime.enable")
         browser.call("Browser.grantPermissions",
-                     permissions=["clipboardReadWrite", "clipboardSanitizedWrite"],
-                     origin=f"http://127.0.0.1:{server.server_address[1]}")
-        started = time.time()
-        browser.call("Page.navigate", url=address)
-        frame = None
-        while time.time() - started < 60:
-            if browser.evaluate("document.getElementById('loading').style.display") == "none":
-                frame = window_origin(browser.screenshot())
-                if frame is not None:
-                    break
-            time.sleep(0.05)
-        first_paint = time.time() - started
-        check("the window is painted", frame is not None)
-        if frame is None:
+                     permissions=["clipboardReadWrite", "clipboardSanitizedWrite"], origin=origin)
+        browser.call("Page.navigate", url=f"{origin}/index.html")
+        seconds = first_paint_seconds(browser)
+        page = Page(browser)
+        check("the window is painted", seconds is not None and page.find_window() is not None)
+        if page.frame is None:
             return 1
-        print(f"first paint {first_paint:.2f} s after navigation", flush=True)
-        left, top, width, height = frame
-        check("the window is 851 x 713, with no title bar", (width, height) == WINDOW_SIZE,
-              f"it is {width} x {height}")
+        print(f"first paint {seconds:.2f} s after navigation", flush=True)
+        check("the window is 851 x 713, with no title bar", page.frame[2:] == WINDOW_SIZE,
+              f"it is {page.frame[2]} x {page.frame[3]}")
         check("the page's title is Velmora", browser.evaluate("document.title") == "Velmora")
 
-        def at(point):
-            return (left + point[0], top + point[1])
+        # GO, GO, reset.
+        browser.click(page.at(GO))
+        check("GO shows the first page",
+              page.wait_for_rows(linux_rows(program, "2,1")) == linux_rows(program, "2,1"))
+        second = linux_rows(program, "2,1", 2)[34:]
+        browser.click(page.at(GO))
+        check("GO again shows the second page", page.wait_for_rows(second) == second)
+        browser.click(page.at(RESET))
+        check("reset blanks the table", page.wait_for_rows([]) == [])
 
-        def copied_page():
-            browser.key("C", "KeyC", 67, modifiers=2 | 8)  # Ctrl+Shift
-            time.sleep(0.3)
-            return browser.evaluate("navigator.clipboard.readText()", awaited=True) or ""
+        # Letters are dropped: the X box keeps only the digits typed. The window then shows what
+        # the Linux window shows for that page.
+        page.enter_pair("1a3", "4")
+        browser.click(page.at(GO))
+        expected = linux_rows(program, "13,4")
+        check("letters typed into a box are dropped", page.wait_for_rows(expected) == expected)
+        # The glyphs' edges differ (the page's FreeType hints them otherwise than the desktop's):
+        # compared through a blur of 2 pixels, which leaves them alike and makes a line or a
+        # text one pixel out of place differ in thousands of pixels.
+        linux = Image.open(linux_picture).convert("RGB")
+        shown = page.window_picture()
+        if pictures:
+            shown.save(os.path.join(pictures, "page-13-4.png"))
+        differing = differing_pixels(shown, linux, blur=2) if shown.size == linux.size else -1
+        check("the page's picture is the Linux window's", 0 <= differing <= 100,
+              f"{differing} pixels differ (size {shown.size})")
 
-        browser.click(at(GO))
-        time.sleep(0.3)
-        first = copied_page().splitlines()[1:]
-        check("GO shows the first page", first == linux_rows(program, "2,1", 1),
-              f"copied {first[:2]}...")
-        browser.click(at(GO))
-        time.sleep(0.3)
-        second = copied_page().splitlines()[1:]
-        check("GO again shows the second page", second == linux_rows(program, "2,1", 2)[34:],
-              f"copied {second[:2]}...")
-        browser.click(at(RESET))
-        time.sleep(0.3)
-        check("reset blanks the table", copied_page().splitlines()[1:] == [])
-
-        # Letters are dropped: the X box keeps only the digits typed.
-        browser.click(at(X_BOX))
-        browser.key("End", "End", 35)
-        for _ in range(6):
-            browser.key("Backspace", "Backspace", 8)
-        browser.type_text("1a3")
-        browser.click(at(Y_BOX))
-        browser.key("End", "End", 35)
-        for _ in range(6):
-            browser.key("Backspace", "Backspace", 8)
+        # The Tab order runs X, GO, reset, Y and back to X; Space and Enter press a button. A box
+        # reached by Tab has its text selected, so typing replaces it.
+        page.clear_box(Y_BOX)
+        browser.type_text("9")
+        browser.press("Tab")
+        browser.type_text("20")
+        browser.press("Tab")
+        browser.press("Space")
+        expected = linux_rows(program, "20,9")
+        check("Tab from Y reaches X, then GO, which Space presses",
+              page.wait_for_rows(expected) == expected)
+        browser.press("Tab")
+        browser.press("Space")
+        check("Tab from GO reaches reset", page.wait_for_rows([]) == [])
+        browser.press("Tab")
         browser.type_text("4")
-        browser.click(at(GO))
-        time.sleep(0.3)
-        check("letters typed into a box are dropped",
-              copied_page().splitlines()[1:] == linux_rows(program, "13,4", 1))
+        browser.press("Tab")
+        browser.type_text("7")
+        browser.press("Tab")
+        browser.press("Enter")
+        expected = linux_rows(program, "7,4")
+        check("Tab from reset reaches Y, then X and GO, which Enter presses",
+              page.wait_for_rows(expected) == expected)
+
+        # A pair out of range is corrected in the boxes, and the next GO runs from it.
+        page.enter_pair("5", "9")
+        browser.click(page.at(GO))
+        time.sleep(0.2)
+        check("GO with a pair out of range leaves the table as it was",
+              page.copied_rows() == expected)
+        browser.click(page.at(GO))
+        expected = linux_rows(program, "5,4")
+        check("the next GO runs from the corrected pair (5, 4)",
+              page.wait_for_rows(expected) == expected)
+
+        # A pasted "12a": the browser's paste (Ctrl+V) fills the program's clipboard, the key
+        # itself is dropped by the box, and Shift+Insert pastes. GO then opens the error box and
+        # changes nothing.
+        page.clear_box(X_BOX)
+        browser.evaluate("""(() => {
+            const data = new DataTransfer();
+            data.setData('text/plain', '12a');
+            document.dispatchEvent(new ClipboardEvent('paste', {clipboardData: data}));
+        })()""")
+        browser.press("Insert", modifiers=SHIFT)
+        before = page.window_picture()
+        browser.click(page.at(GO))
+        check("GO with a pasted '12a' opens the error box", page.wait_for_change(before))
+        browser.press("Enter")
+        closed = wait_until(lambda: differing_pixels(page.window_picture(), before) < 500)
+        check("Enter closes the error box", closed)
+        check("the table is unchanged after the error", page.copied_rows() == expected)
+
+        # Find side, from the table's menu: the first triple with a side of 65 is (7, 4)'s.
+        before = page.window_picture()
+        browser.click(page.at(TABLE_CELL), button="right")
+        check("a right-click opens the table's menu", page.wait_for_change(before))
+        browser.press("Down")
+        browser.press("Down")
+        browser.press("Enter")
+        check("its second item opens Find side", page.wait_for_change(before))
+        browser.type_text("65")
+        browser.press("Enter")
+        expected = linux_rows(program, "7,4")
+        browser.press("Escape")
+        check("Find side for 65 shows the page of (7, 4)",
+              page.wait_for_rows(expected) == expected)
+
+        # The logo opens the maker's page in a new tab.
+        browser.click(page.at(LOGO))
+
+        def maker_tab():
+            # A new tab is made blank and then sent to its address.
+            targets = browser.call("Target.getTargets")["targetInfos"]
+            return next((target["targetId"] for target in targets
+                         if target["type"] == "page" and target["url"].startswith(MAKER_PAGE)),
+                        None)
+
+        opened = wait_until(maker_tab, 10)
+        check("the logo opens the maker's page in a new tab", opened is not None)
+        if opened is not None:
+            browser.call("Target.closeTarget", targetId=opened)
+        browser.call("Page.bringToFront")
+
+        # Zoom in, kept over a reload in the browser's storage; Ctrl+0 back to 100 %. The page
+        # has the keyboard again once clicked.
+        browser.click(page.at(EMPTY_PLACE))
+        browser.key("=", "Equal", 187, modifiers=CTRL)
+        zoomed = wait_until(lambda: (frame := window_frame(browser.screenshot())) and
+                            frame[2] > WINDOW_SIZE[0] and frame)
+        check("Ctrl+= zooms the window in", bool(zoomed))
+        stored = wait_until(lambda: browser.evaluate(
+            "Object.keys(localStorage).some(key => /zoom/i.test(key))"))
+        check("the zoom is kept in the browser's storage", stored)
+        check("after a reload the window keeps its zoom",
+              page.reload() and zoomed and page.frame[2:] == zoomed[2:],
+              f"{page.frame} after {zoomed}")
+        browser.key("0", "Digit0", 48, modifiers=CTRL)
+        actual = wait_until(lambda: (frame := window_frame(browser.screenshot())) and
+                            frame[2:] == WINDOW_SIZE)
+        check("Ctrl+0 brings it back to 851 x 713", bool(actual))
+
+        # Offline: with the server gone, a reload is served by the service worker.
+        kept = wait_until(lambda: browser.evaluate("""
+            navigator.serviceWorker.controller !== null &&
+            caches.keys().then(names => Promise.all(names.map(name =>
+                caches.open(name).then(kept => kept.match('velmora.wasm')))))
+              .then(found => found.some(response => response !== undefined))""", awaited=True),
+            30)
+        check("the service worker keeps the page for offline use", kept)
+        server.shutdown()
+        server.server_close()
+        check("with the server gone, a reload shows the window from the kept copy",
+              page.reload() and page.frame[2:] == WINDOW_SIZE)
     finally:
         browser.close()
         server.shutdown()
