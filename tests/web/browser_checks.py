@@ -7,8 +7,9 @@ browser's clipboard (Copy page) and compared with the Linux program's printed ro
 dropped; the Tab order and the buttons' keys; a pair out of range corrected; a pasted "12a"
 refused with the error box, nothing changed; Find side for 65 showing the page of (7, 4); the logo
 opening the maker's page in a new tab; the zoom keys, the zoom kept in the browser's storage over
-a reload; and the page reloaded from the service worker with the server gone. Prints one line per
-check and the time to the first paint; exits 1 on a failure.
+a reload; the window drawn at a high-density screen's density; and the page reloaded from the
+service worker with the server gone. Prints one line per check and the time to the first paint;
+exits 1 on a failure.
 
 Usage: browser_checks.py SITE LINUX_PROGRAM LINUX_PICTURE
 (LINUX_PICTURE: the Linux window after GO from X = 13, Y = 4, as tools/screenshot draws it.)
@@ -415,6 +416,20 @@ def main():
         actual = wait_until(lambda: (frame := window_frame(browser.screenshot())) and
                             frame[2:] == WINDOW_SIZE)
         check("Ctrl+0 brings it back to 851 x 713", bool(actual))
+
+        # On a high-density screen (two device pixels a pixel) the window is drawn at that
+        # density, crisp: the page's canvas holds two pixels for each of its pixels on the page.
+        browser.call("Emulation.setDeviceMetricsOverride", width=1400, height=1100,
+                     deviceScaleFactor=2, mobile=False)
+        dense = page.reload() and page.frame[2:] == (2 * WINDOW_SIZE[0], 2 * WINDOW_SIZE[1])
+        check("on a screen of twice the density the window is 1702 x 1426 device pixels", dense,
+              f"it is {page.frame[2]} x {page.frame[3]}")
+        if dense:
+            check("and drawn at that density", browser.evaluate(
+                "(canvas => canvas.width === 2 * canvas.clientWidth)"
+                "(document.getElementById('screen'))"))
+        browser.call("Emulation.clearDeviceMetricsOverride")
+        page.reload()
 
         # Offline: with the server gone, a reload is served by the service worker.
         kept = wait_until(lambda: browser.evaluate("""
