@@ -1,10 +1,9 @@
 #include "search/page_run.h"
 
+#include "search/leg_angle.h"
 #include "search/pair_order.h"
 #include "search/primitive_pair.h"
 #include "search/vector_unit.h"
-
-#include <cmath>
 
 namespace velmora {
 
@@ -13,9 +12,8 @@ TripleRow tripleOf(GeneratorPair pair) {
     const std::uint32_t a = pair.x * pair.x - pair.y * pair.y;
     const std::uint32_t b = 2 * pair.x * pair.y;
     const std::uint32_t c = pair.x * pair.x + pair.y * pair.y;
-    // Both legs are below 2^53, so they convert exactly. The angle's text does not depend on the
-    // last bit of this value (see angleText).
-    return {pair.x, pair.y, a, b, c, std::atan2(static_cast<double>(a), static_cast<double>(b))};
+    // The angle's text does not depend on the last bits of this value (see angleText).
+    return {pair.x, pair.y, a, b, c, angleOppositeA(pair.x, pair.y)};
 }
 
 Page runPage(GeneratorPair from) {

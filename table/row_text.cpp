@@ -122,6 +122,23 @@ char* writeNumber(char* out, std::uint32_t value) {
     return out + (8 - leadingZeros);
 }
 
+// As writeNumber, for x and y, which are below 10^4 in every row: the four digits of one 32-bit
+// value. Writes four bytes whatever the number's length.
+char* writeShortNumber(char* out, std::uint32_t value) {
+    if (value >= 10'000) {
+        return writeNumber(out, value);
+    }
+    // x * 5243 >> 19 is x / 100 for x below 10^4; x * 103 >> 10 is x / 10 for x below 100.
+    const std::uint32_t hundreds = (value * 5243) >> 19;
+    const std::uint32_t pairs = hundreds | ((value - 100 * hundreds) << 16);
+    const std::uint32_t tens = ((pairs * 103) >> 10) & 0x000F000F;
+    const std::uint32_t digits = tens | ((pairs - 10 * tens) << 8);
+    const auto leadingZeros = digits == 0 ? 3 : static_cast<unsigned>(std::countr_zero(digits)) / 8;
+    const std::uint32_t shown = (digits | 0x30303030) >> (8 * leadingZeros);
+    std::memcpy(out, &shown, sizeof shown);
+    return out + (4 - leadingZeros);
+}
+
 } // namespace
 
 std::string formatAngle(double radians) {
@@ -176,7 +193,11 @@ std::string pageText(std::span<const RowTexts> rows) {
 }
 
 char* writeRow(char* out, const TripleRow& values, char separator) {
-    for (const std::uint32_t number : {values.x, values.y, values.a, values.b, values.c}) {
+    out = writeShortNumber(out, values.x);
+    *out++ = separator;
+    out = writeShortNumber(out, values.y);
+    *out++ = separator;
+    for (const std::uint32_t number : {values.a, values.b, values.c}) {
         out = writeNumber(out, number);
         *out++ = separator;
     }

@@ -1,6 +1,8 @@
-// The angle's text as rows get it (double precision, with extended precision near a tie) against
-// the text of the extended-precision arctangent, for every primitive pair up to the limit.
+// The angle's text as rows get it (their angle in double precision, with extended precision near a
+// tie) against the text of the extended-precision arctangent, for every primitive pair up to the
+// limit.
 
+#include "search/page_run.h"
 #include "search/pair_order.h"
 #include "search/primitive_pair.h"
 #include "table/row_text.h"
@@ -18,16 +20,9 @@ TEST(AngleTextSweep, DoublePrecisionGivesTheExtendedPrecisionTextForEveryTriple)
         if (!isPrimitivePair(pair.x, pair.y)) {
             continue;
         }
-        const std::uint32_t a = pair.x * pair.x - pair.y * pair.y;
-        const std::uint32_t b = 2 * pair.x * pair.y;
-        const TripleRow row{pair.x,
-                            pair.y,
-                            a,
-                            b,
-                            pair.x * pair.x + pair.y * pair.y,
-                            std::atan2(static_cast<double>(a), static_cast<double>(b))};
+        const TripleRow row = tripleOf(pair);
         const auto extended = static_cast<double>(
-            std::atan(static_cast<long double>(a) / static_cast<long double>(b)));
+            std::atan(static_cast<long double>(row.a) / static_cast<long double>(row.b)));
         const std::string fast = angleText(row);
         const std::string exact = formatAngle(extended);
         if (fast != exact && mismatches++ < 5) {
