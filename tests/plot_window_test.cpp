@@ -16,27 +16,16 @@
 #include <cmath>
 
 using namespace velmora;
+using velmora::testing::activeShownWindow;
 using velmora::testing::Program;
 
 namespace {
 
 const QColor PointColour(31, 78, 145);
 
-// The Plot window once it is shown and has the keyboard, as the program makes it.
-PlotWindow* plotWindow() {
-    for (QWidget* widget : QApplication::topLevelWidgets()) {
-        if (auto* window = qobject_cast<PlotWindow*>(widget); window && window->isVisible()) {
-            const bool active = QTest::qWaitFor(
-                [window] { return QGuiApplication::focusWindow() == window->windowHandle(); });
-            return active ? window : nullptr;
-        }
-    }
-    return nullptr;
-}
-
 PlotWindow* openPlot(Program& program, int bound) {
     QTest::keyClick(&program.form, Qt::Key_G, Qt::ControlModifier);
-    PlotWindow* window = plotWindow();
+    PlotWindow* window = activeShownWindow<PlotWindow>();
     if (window == nullptr) {
         return nullptr;
     }

@@ -108,4 +108,17 @@ template <typename Action> std::optional<SeenMessageBox> closeMessageBoxDuring(A
     return seen;
 }
 
+// The shown window of a kind (the Triangle or Plot window), once it has the keyboard; nothing
+// when none is shown or it never gets the keyboard.
+template <typename Window> Window* activeShownWindow() {
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (auto* window = qobject_cast<Window*>(widget); window && window->isVisible()) {
+            const bool active = QTest::qWaitFor(
+                [window] { return QGuiApplication::focusWindow() == window->windowHandle(); });
+            return active ? window : nullptr;
+        }
+    }
+    return nullptr;
+}
+
 } // namespace velmora::testing

@@ -18,21 +18,10 @@
 #include <cmath>
 
 using namespace velmora;
+using velmora::testing::activeShownWindow;
 using velmora::testing::Program;
 
 namespace {
-
-// The Triangle window once it is shown and has the keyboard, as the program makes it.
-TriangleWindow* triangleWindow() {
-    for (QWidget* widget : QApplication::topLevelWidgets()) {
-        if (auto* window = qobject_cast<TriangleWindow*>(widget); window && window->isVisible()) {
-            const bool active = QTest::qWaitFor(
-                [window] { return QGuiApplication::focusWindow() == window->windowHandle(); });
-            return active ? window : nullptr;
-        }
-    }
-    return nullptr;
-}
 
 QString joined(const std::vector<std::string>& lines) {
     QStringList texts;
@@ -78,7 +67,7 @@ void TriangleWindowTest::init() {
 }
 
 void TriangleWindowTest::cleanup() {
-    if (TriangleWindow* window = triangleWindow()) {
+    if (TriangleWindow* window = activeShownWindow<TriangleWindow>()) {
         window->close();
     }
 }
@@ -87,7 +76,7 @@ void TriangleWindowTest::doubleClickShowsThatRowsTriangle() {
     Program program;
     program.clickGo();
     doubleClickRow(program, 3);
-    TriangleWindow* window = triangleWindow();
+    TriangleWindow* window = activeShownWindow<TriangleWindow>();
     QVERIFY(window != nullptr);
     QCOMPARE(window->windowTitle(), QStringLiteral("Triangle"));
     // The fourth triple of the first page is (4, 3).
@@ -105,7 +94,7 @@ void TriangleWindowTest::keysMoveThroughThePageAndGoIsFollowed() {
     program.clickGo();
     const Page firstPage = runPage(DefaultPair);
     doubleClickRow(program, 0);
-    TriangleWindow* window = triangleWindow();
+    TriangleWindow* window = activeShownWindow<TriangleWindow>();
     QVERIFY(window != nullptr);
     const auto pairOf = [&firstPage](int row) {
         const TripleRow& shown = firstPage.rows()[static_cast<std::size_t>(row)];
@@ -133,7 +122,7 @@ void TriangleWindowTest::controlTShowsTheFirstRow() {
     program.typeInto(program.yBox(), QStringLiteral("1"));
     program.clickGo();
     QTest::keyClick(program.xBox(), Qt::Key_T, Qt::ControlModifier);
-    TriangleWindow* window = triangleWindow();
+    TriangleWindow* window = activeShownWindow<TriangleWindow>();
     QVERIFY(window != nullptr);
     QCOMPARE(window->shownPair(), (GeneratorPair{100, 1}));
 }
@@ -141,7 +130,7 @@ void TriangleWindowTest::controlTShowsTheFirstRow() {
 void TriangleWindowTest::aTypedPairTheTableSkipsIsExplained() {
     Program program;
     QTest::keyClick(program.xBox(), Qt::Key_T, Qt::ControlModifier);
-    TriangleWindow* window = triangleWindow();
+    TriangleWindow* window = activeShownWindow<TriangleWindow>();
     QVERIFY(window != nullptr);
     auto* xBox = window->findChild<QLineEdit*>(QLatin1String(object_name::TriangleXBox));
     auto* yBox = window->findChild<QLineEdit*>(QLatin1String(object_name::TriangleYBox));
@@ -217,7 +206,7 @@ void TriangleWindowTest::labelsStayApartAndInsideAtEveryZoom() {
     QFETCH(int, percent);
     Program program;
     QTest::keyClick(program.xBox(), Qt::Key_T, Qt::ControlModifier);
-    TriangleWindow* window = triangleWindow();
+    TriangleWindow* window = activeShownWindow<TriangleWindow>();
     QVERIFY(window != nullptr);
     window->setZoom(percent);
     auto* view = window->findChild<TriangleView*>();
@@ -252,7 +241,7 @@ void TriangleWindowTest::copyPutsTheWorkingAndThePictureOnTheClipboard() {
     Program program;
     program.clickGo();
     doubleClickRow(program, 0);
-    TriangleWindow* window = triangleWindow();
+    TriangleWindow* window = activeShownWindow<TriangleWindow>();
     QVERIFY(window != nullptr);
     QTest::keyClick(window, Qt::Key_C, Qt::ControlModifier);
     const QMimeData* copied = QGuiApplication::clipboard()->mimeData();
@@ -267,7 +256,7 @@ void TriangleWindowTest::savePictureWritesPngAndPdf() {
     Program program;
     program.clickGo();
     doubleClickRow(program, 1);
-    TriangleWindow* window = triangleWindow();
+    TriangleWindow* window = activeShownWindow<TriangleWindow>();
     QVERIFY(window != nullptr);
     QTemporaryDir folder;
     QVERIFY(folder.isValid());

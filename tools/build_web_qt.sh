@@ -56,21 +56,9 @@ finish() {
     exit 0
 }
 
-if [[ -f $prefix/.complete ]]; then
-    echo "Static Qt $qt_version for WebAssembly: reusing $prefix" >&2
-    finish "$prefix"
-fi
-
 seed=${VELMORA_QT_SEED:+$VELMORA_QT_SEED/web/qt-$qt_version-$key.tar.xz}
-if [[ -n $seed && -f $seed ]]; then
-    echo "Static Qt $qt_version for WebAssembly: unpacking $seed" >&2
-    rm -rf "$prefix"
-    mkdir -p "$cache"
-    tar -xJf "$seed" -C "$cache"
-    if [[ -f $prefix/.complete ]]; then
-        finish "$prefix"
-    fi
-    echo "$seed did not hold $(basename "$prefix")/.complete: building from source" >&2
+if tools/ready_qt_cache.sh "WebAssembly" "$prefix" "$seed"; then
+    finish "$prefix"
 fi
 
 work=$cache/work-$key
@@ -80,7 +68,7 @@ for patch in "${patches[@]}"; do
     patch --quiet -p1 -d "$source_dir" <"$patch"
 done
 
-echo "Building static Qt $qt_version for WebAssembly into $prefix (about 20 minutes on 2 cores)" >&2
+echo "Building static Qt $qt_version for WebAssembly into $prefix (15 to 35 minutes on 2 cores)" >&2
 mkdir -p "$work/build"
 (
     cd "$work/build"

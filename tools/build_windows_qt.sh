@@ -48,23 +48,10 @@ key=$( (echo "$qt_source_version $compiler_version" && printf '%s\n' "${options[
 
 cache=${VELMORA_WINDOWS_QT_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/velmora/windows-qt}
 prefix=$cache/qt-$qt_version-$key
-if [[ -f $prefix/.complete ]]; then
-    echo "Static Qt $qt_version for Windows: reusing $prefix" >&2
+seed=${VELMORA_QT_SEED:+$VELMORA_QT_SEED/windows/qt-$qt_version-$key.tar.xz}
+if tools/ready_qt_cache.sh "Windows" "$prefix" "$seed"; then
     echo "$prefix"
     exit 0
-fi
-
-seed=${VELMORA_QT_SEED:+$VELMORA_QT_SEED/windows/qt-$qt_version-$key.tar.xz}
-if [[ -n $seed && -f $seed ]]; then
-    echo "Static Qt $qt_version for Windows: unpacking $seed" >&2
-    rm -rf "$prefix"
-    mkdir -p "$cache"
-    tar -xJf "$seed" -C "$cache"
-    if [[ -f $prefix/.complete ]]; then
-        echo "$prefix"
-        exit 0
-    fi
-    echo "$seed did not hold $(basename "$prefix")/.complete: building from source" >&2
 fi
 
 work=$cache/work-$key
