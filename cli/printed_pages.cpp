@@ -141,7 +141,7 @@ int printTriplesWithSideAndMultiples(std::uint32_t side) {
         result.outcome != WriteResult::Outcome::Written) {
         return failureStatus(result);
     }
-    printErrorLine(multiplesCountMessage(found.matches.size(), side));
+    printErrorLine(multiplesCountMessage(found.matches.size(), side, found.beyondRange > 0));
     if (found.beyondRange > 0) {
         printErrorLine(multiplesBeyondRangeMessage(found.beyondRange, side));
     }

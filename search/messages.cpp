@@ -135,10 +135,12 @@ std::string beyondRangeMessage(long long count, std::uint32_t side) {
            (count == 1 ? " and is not listed" : " and are not listed");
 }
 
-std::string multiplesCountMessage(std::size_t count, std::uint32_t side) {
+std::string multiplesCountMessage(std::size_t count, std::uint32_t side, bool moreBeyondRange) {
     const std::string number = std::to_string(side);
     if (count == 0) {
-        return "no triple has a side of " + number;
+        return moreBeyondRange ? "no multiple of a primitive triple with x up to " +
+                                     std::to_string(MaxX) + " has a side of " + number
+                               : "no triple has a side of " + number;
     }
     return std::to_string(count) + (count == 1 ? " triple" : " triples") + " with a side of " +
            number + ", multiples of primitive ones included";

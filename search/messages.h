@@ -32,8 +32,11 @@ inline constexpr std::string_view LimitReachedMessage = "upper limit reached";
 [[nodiscard]] std::string beyondRangeMessage(long long count, std::uint32_t side);
 
 // How many triples, primitive or multiples of one, have a side of `side`: "5 triples with a side
-// of 60, multiples of primitive ones included", or "no triple has a side of 2".
-[[nodiscard]] std::string multiplesCountMessage(std::size_t count, std::uint32_t side);
+// of 60, multiples of primitive ones included", or "no triple has a side of 2"; with none in the
+// range but some beyond it, "no multiple of a primitive triple with x up to 9999 has a side of
+// 100003".
+[[nodiscard]] std::string multiplesCountMessage(std::size_t count, std::uint32_t side,
+                                                bool moreBeyondRange);
 // That `count` (at least 1) further such triples are multiples of triples with x above the range.
 [[nodiscard]] std::string multiplesBeyondRangeMessage(long long count, std::uint32_t side);
 

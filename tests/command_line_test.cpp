@@ -225,6 +225,7 @@ void CommandLineTest::triplesWithASideAndMultiples_data() {
     QTest::newRow("no primitive triple, two multiples") << "10" << QStringList{"2\t1\t6\t8\t10\t36.87\t2", "3\t2\t10\t24\t26\t22.62\t2"} << "2 triples with a side of 10, multiples of primitive ones included\n";
     QTest::newRow("primitive first, then by k") << "12" << QStringList{"3\t2\t5\t12\t13\t22.62\t1", "6\t1\t35\t12\t37\t71.075\t1", "2\t1\t9\t12\t15\t36.87\t3", "2\t1\t12\t16\t20\t36.87\t4"} << "4 triples with a side of 12, multiples of primitive ones included\n";
     QTest::newRow("none at all") << "2" << QStringList{} << "no triple has a side of 2\n";
+    QTest::newRow("a prime leg only beyond x = 9999") << "100003" << QStringList{} << "no multiple of a primitive triple with x up to 9999 has a side of 100003\n1 more triple with a side of 100003 is a multiple of a triple with x above 9999 and not listed\n";
     // clang-format on
 }
 

@@ -114,7 +114,8 @@ void FindSideDialog::onSideChanged() {
     if (multiples) {
         const MultipleMatches found = triplesWithSideAndMultiples(*side);
         found_ = found.matches;
-        summary = QString::fromStdString(multiplesCountMessage(found_.size(), *side));
+        summary = QString::fromStdString(
+            multiplesCountMessage(found_.size(), *side, found.beyondRange > 0));
         if (found.beyondRange > 0) {
             summary += u'\n' + QString::fromStdString(
                                    multiplesBeyondRangeMessage(found.beyondRange, *side));

@@ -1,7 +1,10 @@
 #include "window/page_window.h"
 
 #include "window/error_box.h"
+#include "window/save_folder.h"
+#include "window/whole_file.h"
 #include "window/window_position.h"
+#include "window/window_texts.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -16,7 +19,6 @@
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPalette>
-#include <QSaveFile>
 #include <QScreen>
 #include <QString>
 #include <QTimer>
@@ -30,18 +32,6 @@
 #endif
 
 namespace velmora {
-
-bool writeWholeFile(const QString& path, const std::function<bool(QIODevice&)>& write) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        return false;
-    }
-    if (!write(file)) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
-}
 
 #ifdef Q_OS_WASM
 
@@ -83,7 +73,8 @@ bool saveFileAs(QWidget* parent, const QString& /*title*/, const QString& sugges
     QBuffer content;
     content.open(QIODevice::WriteOnly);
     if (!write(content, QFileInfo(suggestedName).suffix())) {
-        showErrorBox(parent, failedText.arg(suggestedName));
+        showErrorBox(parent, failedText.arg(suggestedName) + u'\n' +
+                                 QStringLiteral("the content could not be made"));
         return false;
     }
     QFileDialog::saveFileContent(content.data(), suggestedName);
@@ -106,6 +97,29 @@ void showMessageBox(std::unique_ptr<QMessageBox> box) {
     box->exec();
 }
 
+// The chosen kind's ending for a name typed without one; a name typed with a dot at its end (which
+// the file dialog leaves as it is) has the dots taken off first.
+QString withEnding(const QString& path, const QString& ending) {
+    if (!QFileInfo(path).suffix().isEmpty()) {
+        return path;
+    }
+    QString named = path;
+    while (named.endsWith(u'.')) {
+        named.chop(1);
+    }
+    return named + u'.' + ending;
+}
+
+bool replacingAllowed(QWidget* parent, const QString& path) {
+    if (!QFileInfo::exists(path)) {
+        return true;
+    }
+    // The file dialog's own question, for a name it did not see.
+    return QMessageBox::question(parent, QString::fromUtf8(AppTitle),
+                                 QStringLiteral("%1 already exists.\nDo you want to replace it?")
+                                     .arg(QFileInfo(path).fileName())) == QMessageBox::Yes;
+}
+
 bool saveFileAs(QWidget* parent, const QString& title, const QString& suggestedName,
                 const std::vector<FileKind>& kinds,
                 const std::function<bool(QIODevice&, const QString& suffix)>& write,
@@ -114,24 +128,35 @@ bool saveFileAs(QWidget* parent, const QString& title, const QString& suggestedN
     for (const FileKind& kind : kinds) {
         filters.append(kind.filter);
     }
-    QString chosenFilter = filters.value(0);
-    QString path = QFileDialog::getSaveFileName(parent, title, suggestedName,
-                                                filters.join(QStringLiteral(";;")), &chosenFilter);
-    if (path.isEmpty()) {
+    QFileDialog dialog(parent, title, folderToSaveIn(), filters.join(QStringLiteral(";;")));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    // A name typed without an ending gets the chosen kind's before the dialog looks for a file
+    // of that name to ask about replacing.
+    dialog.setDefaultSuffix(kinds.front().suffix);
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
+                     [&dialog, &kinds](const QString& filter) {
+                         for (const FileKind& kind : kinds) {
+                             if (kind.filter == filter) {
+                                 dialog.setDefaultSuffix(kind.suffix);
+                             }
+                         }
+                     });
+    dialog.selectFile(suggestedName);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
         return false;
     }
-    QString suffix = QFileInfo(path).suffix();
-    // A name typed without its ending gets the chosen kind's.
-    if (suffix.isEmpty()) {
-        for (const FileKind& kind : kinds) {
-            if (kind.filter == chosenFilter) {
-                suffix = kind.suffix;
-            }
-        }
-        path += u'.' + suffix;
+    const QString chosen = dialog.selectedFiles().constFirst();
+    const QString path = withEnding(chosen, dialog.defaultSuffix());
+    if (path != chosen && !replacingAllowed(parent, path)) {
+        return false;
     }
-    if (!writeWholeFile(path, [&](QIODevice& file) { return write(file, suffix); })) {
-        showErrorBox(parent, failedText.arg(QDir::toNativeSeparators(path)));
+    rememberFolderSavedIn(QFileInfo(path).absolutePath());
+    const QString suffix = QFileInfo(path).suffix();
+    const WholeFileWrite written =
+        writeWholeFile(path, [&](QIODevice& file) { return write(file, suffix); });
+    if (!written.written) {
+        showErrorBox(parent,
+                     failedText.arg(QDir::toNativeSeparators(path)) + u'\n' + written.failure);
         return false;
     }
     return true;

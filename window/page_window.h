@@ -63,16 +63,12 @@ struct FileKind {
     QString suffix;
 };
 
-// Writes what write puts into the open device to path, whole or not at all: false, and an older
-// file there kept as it was, when the file cannot be written.
-[[nodiscard]] bool writeWholeFile(const QString& path,
-                                  const std::function<bool(QIODevice&)>& write);
-
 // Saves a file the user asked for: on a desktop where the file dialog says (a name typed
-// without an ending gets the chosen kind's), and in a page, which has no folders to choose from,
+// without an ending gets the chosen kind's, and replacing a file is asked about first), starting
+// in the folder the last file was saved to, and in a page, which has no folders to choose from,
 // as a download under suggestedName (whose ending picks the kind). write(device, suffix) writes
-// the content of a kind; when it fails, the error box says failedText, %1 being the file. True
-// once written; false when the user cancelled or it failed.
+// the content of a kind; when it fails, the error box says failedText, %1 being the file, and on
+// the next line why. True once written; false when the user cancelled or it failed.
 bool saveFileAs(QWidget* parent, const QString& title, const QString& suggestedName,
                 const std::vector<FileKind>& kinds,
                 const std::function<bool(QIODevice&, const QString& suffix)>& write,

@@ -6,6 +6,7 @@
 #include "window/object_names.h"
 #include "window/page_window.h"
 #include "window/qt_text.h"
+#include "window/whole_file.h"
 #include "window/window_layout.h"
 #include "window/window_texts.h"
 
@@ -78,7 +79,8 @@ BlankColumns SavePageDialog::blankColumns() const {
 
 bool SavePageDialog::saveTo(const QString& path) const {
     return writeWholeFile(path,
-                          [&](QIODevice& file) { return write(file, QFileInfo(path).suffix()); });
+                          [&](QIODevice& file) { return write(file, QFileInfo(path).suffix()); })
+        .written;
 }
 
 bool SavePageDialog::write(QIODevice& file, const QString& suffix) const {

@@ -9,6 +9,7 @@
 #include "window/object_names.h"
 #include "window/page_window.h"
 #include "window/qt_text.h"
+#include "window/whole_file.h"
 #include "window/window_layout.h"
 #include "window/window_position.h"
 #include "window/window_texts.h"
@@ -284,7 +285,8 @@ void TriangleWindow::onSavePicture() {
 
 bool TriangleWindow::savePicture(const QString& path) const {
     return writeWholeFile(
-        path, [&](QIODevice& file) { return writePicture(file, QFileInfo(path).suffix()); });
+               path, [&](QIODevice& file) { return writePicture(file, QFileInfo(path).suffix()); })
+        .written;
 }
 
 bool TriangleWindow::writePicture(QIODevice& file, const QString& suffix) const {
