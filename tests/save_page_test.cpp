@@ -7,6 +7,7 @@
 #include "table/pdf_document.h"
 #include "table/row_text.h"
 #include "tests/running_program.h"
+#include "tests/save_dialog_answers.h"
 #include "window/application_setup.h"
 #include "window/save_page_dialog.h"
 
@@ -15,6 +16,7 @@
 #include <QCheckBox>
 #include <QLocale>
 #include <QProcess>
+#include <QPushButton>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -94,11 +96,18 @@ private slots:
     void pdfHoldsThePageWithTheChosenColumnsBlank();
     void pdfPictureShowsTheGrid();
     void aFileThatCannotBeWrittenIsRefused();
+    void theFileDialogAddsTheEndingBeforeAskingToReplace_data();
+    void theFileDialogAddsTheEndingBeforeAskingToReplace();
+    void theFileDialogOpensWhereTheLastFileWasSaved();
     void paperFollowsTheLocale_data();
     void paperFollowsTheLocale();
 };
 
 void SavePageTest::initTestCase() {
+    // The folder a file was saved to is kept in the settings: the tests' stay out of the user's.
+    QStandardPaths::setTestModeEnabled(true);
+    // Qt's own file dialog, which a test can type into on every platform.
+    QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
     setUpApplication();
 }
 
@@ -300,6 +309,115 @@ void SavePageTest::aFileThatCannotBeWrittenIsRefused() {
     // A folder where the file would go is not overwritten either.
     QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("taken.csv")));
     QVERIFY(!dialog->saveTo(folder.filePath(QStringLiteral("taken.csv"))));
+}
+
+// A name typed without its ending is given the chosen kind's before the dialog looks for a file of
+// that name, so that replacing one is asked about; a dot typed at the end is not doubled.
+void SavePageTest::theFileDialogAddsTheEndingBeforeAskingToReplace_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("existing"); // a file there before, or empty
+    QTest::addColumn<bool>("replace");     // the answer to "replace?"
+    QTest::addColumn<QString>("asked");    // the file asked about, or empty for no question
+    QTest::addColumn<QString>("written");  // the file written, or empty for none
+
+    // clang-format off
+    QTest::newRow("a new name") << "fresh" << "" << true << "" << "fresh.pdf";
+    QTest::newRow("a name with its ending") << "fresh.csv" << "" << true << "" << "fresh.csv";
+    QTest::newRow("an existing name, not replaced") << "report" << "report.pdf" << false << "report.pdf" << "";
+    QTest::newRow("an existing name, replaced") << "report" << "report.pdf" << true << "report.pdf" << "report.pdf";
+    QTest::newRow("a dot at the end, not replaced") << "trailingdot." << "trailingdot.pdf" << false << "trailingdot.pdf" << "";
+    QTest::newRow("a dot at the end, new") << "trailingdot." << "" << true << "" << "trailingdot.pdf";
+    // clang-format on
+}
+
+void SavePageTest::theFileDialogAddsTheEndingBeforeAskingToReplace() {
+    QFETCH(QString, typed);
+    QFETCH(QString, existing);
+    QFETCH(bool, replace);
+    QFETCH(QString, asked);
+    QFETCH(QString, written);
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QByteArray olderBytes("an older file's bytes\n");
+    if (!existing.isEmpty()) {
+        QFile older(folder.filePath(existing));
+        QVERIFY(older.open(QIODevice::WriteOnly));
+        older.write(olderBytes);
+    }
+    Program program;
+    program.clickGo();
+    SavePageDialog* dialog = pressSavePage(program);
+    QVERIFY(dialog != nullptr);
+    auto* saveButton = dialog->findChild<QPushButton*>(QLatin1String(object_name::SavePageButton));
+    QVERIFY(saveButton != nullptr);
+
+    const velmora::testing::SeenWhileSaving seen = velmora::testing::saveThroughFileDialog(
+        [&] { QTest::mouseClick(saveButton, Qt::LeftButton); }, folder.filePath(typed), replace);
+
+    QVERIFY2(!seen.error, qPrintable(seen.error ? seen.error->text : QString()));
+    QCOMPARE(seen.questions.size(), asked.isEmpty() ? 0 : 1);
+    if (!asked.isEmpty()) {
+        QVERIFY2(seen.questions.front().startsWith(asked + QStringLiteral(" already exists")),
+                 qPrintable(seen.questions.front()));
+    }
+    QStringList expectedFiles;
+    if (!existing.isEmpty()) {
+        expectedFiles.append(existing);
+    }
+    if (!written.isEmpty() && written != existing) {
+        expectedFiles.append(written);
+    }
+    expectedFiles.sort();
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files, QDir::Name), expectedFiles);
+    if (!existing.isEmpty() && written.isEmpty()) {
+        QFile older(folder.filePath(existing));
+        QVERIFY(older.open(QIODevice::ReadOnly));
+        QCOMPARE(older.readAll(), olderBytes);
+    }
+    if (!written.isEmpty()) {
+        QFile saved(folder.filePath(written));
+        QVERIFY(saved.open(QIODevice::ReadOnly));
+        const QByteArray start = saved.read(5);
+        QCOMPARE(start == "%PDF-", written.endsWith(QStringLiteral(".pdf")));
+    }
+}
+
+// The dialog opens in the documents folder, then where the last file was saved, and offers a
+// name that says what the page holds: a page with columns left blank is an exercise.
+void SavePageTest::theFileDialogOpensWhereTheLastFileWasSaved() {
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    QFile::remove(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+                  QStringLiteral("/velmora/velmora.conf"));
+    Program program;
+    program.typeInto(program.xBox(), QStringLiteral("13"));
+    program.typeInto(program.yBox(), QStringLiteral("4"));
+    program.clickGo();
+    SavePageDialog* dialog = pressSavePage(program);
+    QVERIFY(dialog != nullptr);
+    auto* saveButton = dialog->findChild<QPushButton*>(QLatin1String(object_name::SavePageButton));
+    QVERIFY(saveButton != nullptr);
+    const auto save = [&] { QTest::mouseClick(saveButton, Qt::LeftButton); };
+
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const velmora::testing::SeenWhileSaving first = velmora::testing::saveThroughFileDialog(
+        save, folder.filePath(QStringLiteral("answers.pdf")));
+    QCOMPARE(first.folder,
+             QFileInfo(documents).isDir() ? QDir(documents).absolutePath() : QDir::homePath());
+    QCOMPARE(first.suggestedName, QStringLiteral("triples-13-4.pdf"));
+    QVERIFY(QFile::exists(folder.filePath(QStringLiteral("answers.pdf"))));
+
+    program.form.activateWindow(); // as a person clicks the window to go on
+    QTRY_COMPARE(QGuiApplication::focusWindow(), program.form.windowHandle());
+    dialog = pressSavePage(program);
+    QVERIFY(dialog != nullptr);
+    auto* blankA = dialog->findChild<QCheckBox*>(QStringLiteral("blankA"));
+    QVERIFY(blankA != nullptr);
+    QTest::mouseClick(blankA, Qt::LeftButton, {}, QPoint(4, blankA->height() / 2));
+    const velmora::testing::SeenWhileSaving second = velmora::testing::saveThroughFileDialog(
+        save, folder.filePath(QStringLiteral("exercise.pdf")));
+    QCOMPARE(second.folder, QDir(folder.path()).absolutePath());
+    QCOMPARE(second.suggestedName, QStringLiteral("triples-13-4-exercise.pdf"));
 }
 
 void SavePageTest::paperFollowsTheLocale_data() {

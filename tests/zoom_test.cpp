@@ -221,6 +221,9 @@ void ZoomTest::savedZoomIsReadBackAndADamagedOneIsIgnored_data() {
     QTest::newRow("a list") << "file" << QByteArray("[window]\nzoom=1, 2\n") << 100 << "'1, 2" + notAPercentage << true;
     QTest::newRow("a rectangle") << "file" << QByteArray("[window]\nzoom=@Rect(1 2 3 4)\n") << 100 << "'@Rect(1 2 3 4)" + notAPercentage << true;
     QTest::newRow("a type Qt does not know") << "file" << QByteArray("[window]\nzoom=@Variant(\\0\\0\\0\\x7f\\0\\0\\0\\x12QString)\n") << 100 << "'@Variant(\\0\\0\\0\\x7f\\0\\0\\0\\x12QString)" + notAPercentage << true;
+    QTest::newRow("named twice, the last counts") << "file" << QByteArray("[window]\nzoom=150\nzoom=abc\n") << 100 << "'abc" + notAPercentage << true;
+    QTest::newRow("in two headings of the group") << "file" << QByteArray("[window]\nzoom=abc\n[other]\nkey=1\n[window]\nzoom=125\n") << 125 << QString() << true;
+    QTest::newRow("no end of line") << "file" << QByteArray("[other]\nkey=1") << 100 << QString() << true;
     QTest::newRow("a type Qt does not know in another group") << "file" << QByteArray("[window]\nzoom=125\n[other]\nkey=@Variant(\\0\\0\\0\\x7f\\0\\0\\0\\x12QString)\n") << 125 << QString() << true;
     QTest::newRow("larger than a settings file can be") << "file" << "[window]\nzoom=150\n" + QByteArray(70 * 1024, '#') << 100 << QStringLiteral("larger than 64 KiB") << false;
     QTest::newRow("a FIFO, which would block") << "fifo" << QByteArray() << 100 << QStringLiteral("not in a regular file") << false;
@@ -275,6 +278,13 @@ void ZoomTest::savedZoomIsReadBackAndADamagedOneIsIgnored() {
     QCOMPARE(bool(saved), saves);
     if (saves) {
         QCOMPARE(ZoomSetting().startZoom(std::nullopt), 150);
+        // Every other line of the file is kept as it was.
+        QFile kept(path);
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        const QList<QByteArray> keptLines = kept.readAll().split('\n');
+        for (const QByteArray& line : file.split('\n')) {
+            QVERIFY2(line.startsWith("zoom=") || keptLines.contains(line), line.constData());
+        }
     } else {
         QVERIFY2(QString::fromStdString(saved.error()).contains(path), saved.error().c_str());
         const QFileInfo after(path);

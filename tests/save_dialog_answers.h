@@ -1,0 +1,71 @@
+#pragma once
+
+#include "tests/running_program.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QStringList>
+#include <QTimer>
+#include <QtTest>
+#include <optional>
+
+namespace velmora::testing {
+
+// What a person saw while saving through the file dialog: the questions asked, in turn, and the
+// error box, if one opened.
+struct SeenWhileSaving {
+    QString folder;        // where the file dialog opened
+    QString suggestedName; // the name it offered
+    QStringList questions;
+    std::optional<SeenMessageBox> error;
+};
+
+// Runs action, which opens a file dialog for saving, and answers the windows it opens as a person
+// would: types name into the dialog's file name box and presses Enter, answers each question
+// (replace a file?) with replace, giving up when it is no, and reads and closes an error box. The
+// file dialog is Qt's own (Qt::AA_DontUseNativeDialogs), the one a test can type into on every
+// platform.
+template <typename Action>
+SeenWhileSaving saveThroughFileDialog(Action action, const QString& name, bool replace = true) {
+    SeenWhileSaving seen;
+    QTimer poll;
+    poll.setInterval(10);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        QWidget* const modal = QApplication::activeModalWidget();
+        if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
+            auto* nameBox = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            if (seen.folder.isEmpty()) {
+                seen.folder = dialog->directory().absolutePath();
+                seen.suggestedName = nameBox != nullptr ? nameBox->text() : QString();
+            }
+            if (!seen.questions.isEmpty() && !replace) {
+                dialog->reject(); // a person who would not replace the file gives up here
+            } else if (nameBox != nullptr && nameBox->text() != name) {
+                nameBox->setText(name);
+                // Pressed after this poll returns: the press may open a question, which waits,
+                // and the poll must go on to answer it.
+                QMetaObject::invokeMethod(
+                    nameBox, [nameBox] { QTest::keyClick(nameBox, Qt::Key_Return); },
+                    Qt::QueuedConnection);
+            }
+        } else if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            if (box->button(QMessageBox::Yes) != nullptr) {
+                seen.questions.append(box->text());
+                box->button(replace ? QMessageBox::Yes : QMessageBox::No)->click();
+            } else {
+                seen.error =
+                    SeenMessageBox{box->windowTitle(), box->text(), box->icon(), box->textFormat()};
+                box->done(QMessageBox::Ok);
+            }
+        }
+    });
+    poll.start();
+    action();
+    poll.stop();
+    return seen;
+}
+
+} // namespace velmora::testing
