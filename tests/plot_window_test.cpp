@@ -84,6 +84,9 @@ private slots:
     void aNewBoundIsCountedInWords_data();
     void aNewBoundIsCountedInWords();
     void savePictureWritesPngAndPdf();
+    void aBoundOutOfRangeIsSaidAndTheBoundStays_data();
+    void aBoundOutOfRangeIsSaidAndTheBoundStays();
+    void aHeldArrowKeyEndsAtItsLastBound();
 };
 
 void PlotWindowTest::initTestCase() {
@@ -231,7 +234,8 @@ void PlotWindowTest::aNewBoundIsCountedInWords() {
     boundBox->selectAll();
     QTest::keyClicks(boundBox, QString::number(bound));
     QTest::keyClick(boundBox, Qt::Key_Return);
-    QCOMPARE(view->bound(), std::uint32_t(bound));
+    // Drawn at once, or as soon as the bound before it has been on screen for a moment.
+    QTRY_COMPARE(view->bound(), std::uint32_t(bound));
     QVERIFY(!view->currentTriple().has_value());
     QVERIFY2(statusOf(window).startsWith(said), qPrintable(statusOf(window)));
 }
@@ -254,6 +258,55 @@ void PlotWindowTest::savePictureWritesPngAndPdf() {
     QVERIFY(bytes.startsWith("%PDF-"));
     QCOMPARE(bytes.count("/Type /Page\n") + bytes.count("/Type /Page\r"), 1);
     QVERIFY(!window->savePicture(folder.filePath(QStringLiteral("no/such/folder/p.png"))));
+}
+
+// What is not a bound is typed as it comes, then refused with a word when the box is left; the
+// bound and the picture stay as they were.
+void PlotWindowTest::aBoundOutOfRangeIsSaidAndTheBoundStays_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("byEnter"); // else by Tab
+    QTest::newRow("one beyond the largest") << QStringLiteral("5000001") << true;
+    QTest::newRow("eight digits") << QStringLiteral("99999999") << true;
+    QTest::newRow("eight digits, left by Tab") << QStringLiteral("99999999") << false;
+    QTest::newRow("zero") << QStringLiteral("0") << true;
+}
+
+void PlotWindowTest::aBoundOutOfRangeIsSaidAndTheBoundStays() {
+    QFETCH(QString, typed);
+    QFETCH(bool, byEnter);
+    Program program;
+    PlotWindow* window = openPlot(program, 100);
+    QVERIFY(window != nullptr);
+    auto* boundBox = window->findChild<QSpinBox*>(QLatin1String(object_name::PlotBoundBox));
+    boundBox->setFocus();
+    boundBox->selectAll();
+    QTest::keyClicks(boundBox, typed);
+    QCOMPARE(boundBox->cleanText(), typed); // no digit dropped
+    QTest::keyClick(boundBox, byEnter ? Qt::Key_Return : Qt::Key_Tab);
+    QCOMPARE(statusOf(window),
+             QStringLiteral("'%1' is not a bound from 1 to 5000000: the legs stay up to 100.")
+                 .arg(typed));
+    QCOMPARE(boundBox->value(), 100);
+    QCOMPARE(window->view()->bound(), 100u);
+}
+
+// A held arrow key steps the box at the key's pace, and the picture ends at the last bound.
+void PlotWindowTest::aHeldArrowKeyEndsAtItsLastBound() {
+    Program program;
+    PlotWindow* window = openPlot(program, 4'999'000);
+    QVERIFY(window != nullptr);
+    auto* boundBox = window->findChild<QSpinBox*>(QLatin1String(object_name::PlotBoundBox));
+    boundBox->setFocus();
+    for (int press = 0; press < 20; ++press) {
+        QKeyEvent held(QEvent::KeyPress, Qt::Key_Up, Qt::NoModifier, QString(), press > 0);
+        QApplication::sendEvent(boundBox, &held);
+    }
+    QKeyEvent released(QEvent::KeyRelease, Qt::Key_Up, Qt::NoModifier);
+    QApplication::sendEvent(boundBox, &released);
+    // The box may step once more on its own while the key is down, as a held key does.
+    const int last = boundBox->value();
+    QVERIFY2(last >= 4'999'020, qPrintable(QString::number(last)));
+    QTRY_COMPARE(window->view()->bound(), std::uint32_t(last));
 }
 
 QTEST_MAIN(PlotWindowTest)

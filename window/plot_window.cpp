@@ -22,10 +22,12 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <QWheelEvent>
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 namespace velmora {
 
@@ -33,6 +35,56 @@ namespace {
 
 // The picture opens with the triples of legs up to this: the parabolas show, each point apart.
 constexpr std::uint32_t DefaultLegBound = 2'000;
+
+// The longest a chosen bound waits to be drawn after the last one was: a held arrow key gives
+// a bound every 30 ms or so, and the largest take 0.1 to 0.3 s each to work out.
+constexpr int BoundSettlingMs = 100;
+
+// The bound box: what is typed beyond the largest bound stays in the box as typed, and when the
+// box is left (Enter, Tab, a click elsewhere) holding what is not a bound, refused is told what
+// it held before the box goes back to the bound it had. A plain spin box drops the digit that
+// would go too far, without a word: 5000001 became 500,000.
+class LegBoundBox : public QSpinBox {
+public:
+    LegBoundBox(QWidget* parent, std::function<void(const QString& held)> refused)
+        : QSpinBox(parent), refused_(std::move(refused)) {}
+
+protected:
+    QValidator::State validate(QString& text, int& position) const override {
+        const QValidator::State state = QSpinBox::validate(text, position);
+        if (state != QValidator::Invalid) {
+            return state;
+        }
+        // Digits and the locale's group separators, no more than a whole number of ours holds.
+        QString digits = text.trimmed();
+        digits.remove(locale().groupSeparator());
+        const bool allDigits =
+            !digits.isEmpty() && digits.size() <= 12 &&
+            std::all_of(digits.begin(), digits.end(), [](QChar ch) { return ch.isDigit(); });
+        return allDigits ? QValidator::Intermediate : QValidator::Invalid;
+    }
+    void keyPressEvent(QKeyEvent* event) override {
+        if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+            tellWhenRefused();
+        }
+        QSpinBox::keyPressEvent(event);
+    }
+    void focusOutEvent(QFocusEvent* event) override {
+        tellWhenRefused();
+        QSpinBox::focusOutEvent(event);
+    }
+
+private:
+    void tellWhenRefused() {
+        QString held = text();
+        int position = 0;
+        if (QSpinBox::validate(held, position) != QValidator::Acceptable) {
+            refused_(cleanText());
+        }
+    }
+
+    std::function<void(const QString& held)> refused_;
+};
 // One wheel notch or key press zooms by this factor.
 constexpr double ZoomStep = 1.25;
 // A key press moves the picture by this part of its width or height.
@@ -408,7 +460,10 @@ PlotWindow::PlotWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     setWindowTitle(qtText(PlotTitle));
 
     auto* boundCaption = new QLabel(qtText(LegBoundCaption), this);
-    boundBox_ = new QSpinBox(this);
+    boundBox_ = new LegBoundBox(this, [this](const QString& held) {
+        status_->setText(
+            qtText(LegBoundRefused).arg(held).arg(LargestLegBound).arg(view_->bound()));
+    });
     boundBox_->setObjectName(QLatin1String(object_name::PlotBoundBox));
     boundBox_->setRange(1, static_cast<int>(LargestLegBound));
     boundBox_->setValue(static_cast<int>(DefaultLegBound));
@@ -442,10 +497,16 @@ PlotWindow::PlotWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     whole->addWidget(status_);
     whole->addLayout(buttons);
 
-    connect(boundBox_, &QSpinBox::valueChanged, this, [this](int bound) {
-        view_->setBound(static_cast<std::uint32_t>(bound));
-        describeCurrentTriple();
+    boundSettling_ = new QTimer(this);
+    boundSettling_->setSingleShot(true);
+    boundSettling_->setInterval(BoundSettlingMs);
+    connect(boundSettling_, &QTimer::timeout, this, [this] {
+        if (chosenBound_ != view_->bound()) {
+            drawChosenBound();
+        }
     });
+    connect(boundBox_, &QSpinBox::valueChanged, this,
+            [this](int bound) { chooseBound(static_cast<std::uint32_t>(bound)); });
     connect(showAllButton, &QPushButton::clicked, view_, &PlotView::showAll);
     connect(saveButton, &QPushButton::clicked, this, &PlotWindow::onSavePicture);
     connect(closeButton, &QPushButton::clicked, this, &QWidget::close);
@@ -461,10 +522,28 @@ PlotWindow::PlotWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     addKey(QKeySequence::Save, [this] { onSavePicture(); });
     addKey(QKeySequence(Qt::Key_Escape), [this] { close(); });
 
-    view_->setBound(DefaultLegBound);
+    chosenBound_ = DefaultLegBound;
+    view_->setBound(chosenBound_);
     describeCurrentTriple();
     setZoom(100);
     view_->setFocus();
+}
+
+void PlotWindow::chooseBound(std::uint32_t bound) {
+    chosenBound_ = bound;
+    // The first of a run of bounds is drawn at once; those that come while it is worked out wait
+    // for the last of them.
+    if (!boundSettling_->isActive()) {
+        drawChosenBound();
+    }
+}
+
+void PlotWindow::drawChosenBound() {
+    view_->setBound(chosenBound_);
+    describeCurrentTriple();
+    // Counted from when the drawing is ready: the key presses that came meanwhile are taken
+    // first, so that only the last of them is drawn.
+    boundSettling_->start();
 }
 
 void PlotWindow::setZoom(int percent) {

@@ -13,6 +13,7 @@
 class QIODevice;
 class QLabel;
 class QSpinBox;
+class QTimer;
 
 namespace velmora {
 
@@ -111,10 +112,17 @@ private slots:
     void describeCurrentTriple();
 
 private:
+    void chooseBound(std::uint32_t bound);
+    void drawChosenBound();
+
     // Writes the picture as the kind a file ending names (pdf, else PNG) to an open device.
     [[nodiscard]] bool writePicture(QIODevice& file, const QString& suffix) const;
 
     QSpinBox* boundBox_ = nullptr;
+    // The bound last chosen in the box, drawn at once or, while one is being worked out (a held
+    // arrow key steps faster than 1.8 million points are found), when the drawing is ready.
+    std::uint32_t chosenBound_ = 0;
+    QTimer* boundSettling_ = nullptr;
     PlotView* view_ = nullptr;
     QLabel* status_ = nullptr;
 };

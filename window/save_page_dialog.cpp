@@ -96,11 +96,11 @@ bool SavePageDialog::write(QIODevice& file, const QString& suffix) const {
 
 void SavePageDialog::onSave() {
     // An exercise and its answers side by side in a folder, told apart by their names.
-    const QString suggested = QStringLiteral("triples-%1-%2%3.pdf")
-                                  .arg(handout_.first.x)
-                                  .arg(handout_.first.y)
-                                  .arg(blankColumns().any() ? QStringLiteral("-exercise")
-                                                            : QString());
+    const QString suggested =
+        QStringLiteral("triples-%1-%2%3.pdf")
+            .arg(handout_.first.x)
+            .arg(handout_.first.y)
+            .arg(blankColumns().any() ? QStringLiteral("-exercise") : QString());
     const bool saved = saveFileAs(
         this, qtText(SavePageTitle), suggested,
         {{qtText(PdfDocumentFilter), QStringLiteral("pdf")},

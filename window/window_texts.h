@@ -88,6 +88,10 @@ inline constexpr std::string_view PlotStatus =
 inline constexpr std::string_view PlotStatusOne =
     "1 triple with both legs up to %1, drawn at (a, b) and (b, a). The wheel or + and - zoom, a "
     "drag or the arrow keys move, Home shows all.";
+// Said when the bound box is left holding what is not a bound: %1 is what it held, %2 the
+// largest bound and %3 the bound kept.
+inline constexpr std::string_view LegBoundRefused =
+    "'%1' is not a bound from 1 to %2: the legs stay up to %3.";
 inline constexpr std::string_view PlotPointStatus =
     "a = %1, b = %2, c = %3 from X = %4, Y = %5: click or press Enter to show its page.";
 // The "Save page" dialog; %1 in SavePageFailed is the file.
