@@ -93,6 +93,7 @@ private slots:
     void rowsSurviveHidingAndShowingTheWindow();
     void findSideShowsThePageOfTheChosenTriple();
     void findSideWithMultiplesShowsThePrimitivePage();
+    void findSideOpenedAgainTakesTheSideAndFitsItsColumns();
     void previousPageThenGoGivesThePageBack_data();
     void previousPageThenGoGivesThePageBack();
     void previousPageAtTheFirstPageDoesNothing();
@@ -280,6 +281,45 @@ void WindowPagingTest::findSideWithMultiplesShowsThePrimitivePage() {
     QCOMPARE(program.rows()[0][0], std::string("3"));
     QCOMPARE(program.rows()[0][1], std::string("2"));
     dialog->close();
+}
+
+// Opened a second time, Find side takes typing in its box again; the list's columns are as wide
+// as their longest text, and a size the user gave the dialog stays when it opens again.
+void WindowPagingTest::findSideOpenedAgainTakesTheSideAndFitsItsColumns() {
+    Program program;
+    FindSide findSide = openFindSide(program);
+    QVERIFY(findSide.found());
+    QTest::keyClicks(findSide.sideBox, QStringLiteral("60"));
+    QTest::mouseClick(findSide.withMultiples, Qt::LeftButton, {},
+                      QPoint(4, findSide.withMultiples->height() / 2));
+    QVERIFY(findSide.matches->rowCount() > 1);
+    for (int column = 0; column < findSide.matches->columnCount(); ++column) {
+        for (int row = 0; row < findSide.matches->rowCount(); ++row) {
+            const QString text = findSide.matches->item(row, column)->text();
+            const QRect cell =
+                findSide.matches->visualRect(findSide.matches->model()->index(row, column));
+            QVERIFY2(findSide.matches->fontMetrics().horizontalAdvance(text) <= cell.width(),
+                     qPrintable(text));
+            QVERIFY2(findSide.matches->viewport()->rect().contains(cell.topLeft()) || row > 0,
+                     qPrintable(text));
+        }
+        // Every column within the list's view, none beyond its right edge.
+        QVERIFY(findSide.matches->visualRect(findSide.matches->model()->index(0, column)).right() <=
+                findSide.matches->viewport()->width());
+    }
+    const QSize chosen = findSide.dialog->size() + QSize(40, 30);
+    findSide.dialog->resize(chosen);
+    QTest::mouseClick(findSide.showPage->parentWidget()->findChildren<QPushButton*>().last(),
+                      Qt::LeftButton); // Close
+    QTRY_VERIFY(!findSide.dialog->isVisible());
+
+    findSide = openFindSide(program);
+    QVERIFY(findSide.found());
+    QTRY_COMPARE(QApplication::focusWidget(), findSide.sideBox);
+    QTest::keyClicks(findSide.sideBox, QStringLiteral("65"));
+    QCOMPARE(findSide.sideBox->text(), QStringLiteral("65"));
+    QCOMPARE(findSide.dialog->size(), chosen);
+    findSide.dialog->close();
 }
 
 // Page Up (the table's Previous page) shows the 34 triples before the page and leaves the pair

@@ -12,7 +12,7 @@ packages=(
     qt6-base-dev qt6-wayland libgl-dev
     libgtest-dev libgmock-dev
     fonts-liberation
-    xvfb xauth valgrind
+    xvfb xauth x11-utils valgrind
     dbus at-spi2-core python3-pyatspi xdotool xclip
     dpkg-dev desktop-file-utils file lintian appstream help2man
     clang-14 libclang-rt-14-dev

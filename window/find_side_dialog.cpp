@@ -6,6 +6,7 @@
 #include "window/object_names.h"
 #include "window/qt_text.h"
 #include "window/window_layout.h"
+#include "window/window_position.h"
 #include "window/window_texts.h"
 
 #include <QCheckBox>
@@ -16,6 +17,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <array>
@@ -56,7 +58,10 @@ FindSideDialog::FindSideDialog(QWidget* parent) : QDialog(parent) {
     matches_->setSelectionBehavior(QAbstractItemView::SelectRows);
     matches_->setSelectionMode(QAbstractItemView::SingleSelection);
     matches_->setTabKeyNavigation(false);
-    matches_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    // Each column as wide as its longest text ("3 × (21, 20, 29)", an angle), so that none is cut
+    // or wrapped.
+    matches_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    matches_->setWordWrap(false);
 
     summary_ = new QLabel(this);
     summary_->setObjectName(QLatin1String(object_name::SideSummary));
@@ -159,6 +164,24 @@ void FindSideDialog::onSideChanged() {
     if (matches_->rowCount() > 0) {
         matches_->selectRow(0);
     }
+    widenToShowEveryColumn();
+}
+
+void FindSideDialog::widenToShowEveryColumn() {
+    // The shown columns, each as wide as its contents.
+    const int columnsWidth = matches_->horizontalHeader()->length();
+    const int wanted = width() - matches_->viewport()->width() + columnsWidth +
+                       matches_->verticalScrollBar()->sizeHint().width();
+    if (wanted > width()) {
+        resizeWithinScreen(*this, QSize(wanted, height()));
+    }
+}
+
+void FindSideDialog::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    // Each time it opens, ready for a side to be typed over the last one.
+    sideBox_->setFocus();
+    sideBox_->selectAll();
 }
 
 void FindSideDialog::onShowPage() {

@@ -31,11 +31,17 @@ public:
 signals:
     void pageRequested(velmora::GeneratorPair first);
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private slots:
     void onSideChanged();
     void onShowPage();
 
 private:
+    // Grows the dialog, within the screen, until every shown column has the room its text needs.
+    void widenToShowEveryColumn();
+
     QLineEdit* sideBox_ = nullptr;
     QCheckBox* withMultiples_ = nullptr;
     QTableWidget* matches_ = nullptr;
