@@ -17,7 +17,10 @@ PlanePoint Frame::planePoint(AreaPoint point, AreaSize area) const {
 
 Frame frameShowingAll(double bound, AreaSize area) {
     const double side = std::max(bound, 1.0) * 1.04;
-    return {{bound / 2, bound / 2}, side / std::max(1.0, std::min(area.width, area.height))};
+    const double margin = (side - bound) / 2;
+    const double unitsPerPixel = side / std::max(1.0, std::min(area.width, area.height));
+    return {{area.width / 2 * unitsPerPixel - margin, area.height / 2 * unitsPerPixel - margin},
+            unitsPerPixel};
 }
 
 Frame zoomedAbout(const Frame& frame, double factor, AreaPoint fixed, AreaSize area, double bound) {

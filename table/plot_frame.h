@@ -37,7 +37,9 @@ struct Frame {
     [[nodiscard]] PlanePoint planePoint(AreaPoint point, AreaSize area) const;
 };
 
-// The square from (0, 0) to (bound, bound), with a small margin, in the middle of the area.
+// The square from (0, 0) to (bound, bound), with a small margin, filling the area's shorter side
+// and set in its bottom-left corner: the room a wide or tall area has to spare lies beyond the
+// bound, where legs are, rather than below 0, where none can be.
 [[nodiscard]] Frame frameShowingAll(double bound, AreaSize area);
 
 // Closest in: a unit of the plane is this many pixels.

@@ -47,8 +47,10 @@ QPointF whereAllShownPuts(const PlotView& view, double a, double b) {
     const QRectF area = view.plotArea();
     const double bound = view.bound();
     const double pixelsPerUnit = std::min(area.width(), area.height()) / (bound * 1.04);
-    return {area.center().x() + 0.5 + (a - bound / 2) * pixelsPerUnit,
-            area.center().y() + 0.5 - (b - bound / 2) * pixelsPerUnit};
+    // (-2 % of the bound, -2 %) at the area's bottom-left corner.
+    const double margin = bound * 0.02;
+    return {area.left() + 0.5 + (a + margin) * pixelsPerUnit,
+            area.top() + area.height() + 0.5 - (b + margin) * pixelsPerUnit};
 }
 
 // Moves the pointer over the view as the window system does: through the window, since moving

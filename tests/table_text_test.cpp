@@ -276,11 +276,19 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(PlotFrame, ZoomKeepsThePointUnderThePointerAndStopsAtItsLimits) {
     const plot::AreaSize area{400, 300};
     const plot::Frame all = plot::frameShowingAll(1000, area);
-    // All of the square, in the middle, 2 % to spare each way along the shorter side.
-    EXPECT_DOUBLE_EQ(all.areaPoint({500, 500}, area).x, 200);
+    // All of the square, 2 % to spare each way along the shorter side, and the wider side's room
+    // to spare beyond the bound: no negative a on show.
     EXPECT_DOUBLE_EQ(all.areaPoint({500, 500}, area).y, 150);
     EXPECT_DOUBLE_EQ(all.areaPoint({1000, 0}, area).y - all.areaPoint({1000, 1000}, area).y,
                      300 / 1.04);
+    EXPECT_NEAR(all.areaPoint({-20, -20}, area).x, 0, 1e-9);
+    EXPECT_NEAR(all.areaPoint({-20, -20}, area).y, 300, 1e-9);
+    // A tall area: no negative b on show.
+    const plot::AreaSize tall{300, 400};
+    const plot::Frame allTall = plot::frameShowingAll(1000, tall);
+    EXPECT_NEAR(allTall.areaPoint({-20, -20}, tall).x, 0, 1e-9);
+    EXPECT_NEAR(allTall.areaPoint({-20, -20}, tall).y, 400, 1e-9);
+    EXPECT_NEAR(allTall.areaPoint({1020, 1020}, tall).x, 300, 1e-9);
 
     const plot::AreaPoint pointer{37, 251};
     const plot::PlanePoint held = all.planePoint(pointer, area);

@@ -14,23 +14,32 @@ export WINEPREFIX=$build/wine-prefix WINEARCH=win64 WINEDEBUG=-all
 export WINEDLLOVERRIDES="mscoree,mshtml="
 rm -rf "$WINEPREFIX"
 
-displayfile=$(mktemp)
-# -noreset: the server must not start over each time the last program leaves, while the next
-# one connects.
-Xvfb -displayfd 3 -screen 0 1920x1200x24 -nolisten tcp -noreset 3>"$displayfile" 2>/dev/null &
-server=$!
+# A private X server of its own for each Wine prefix; -noreset: the server must not start over
+# each time the last program leaves, while the next one connects.
+servers=()
+start_display() {
+    local file
+    file=$(mktemp)
+    Xvfb -displayfd 3 -screen 0 1920x1200x24 -nolisten tcp -noreset 3>"$file" 2>/dev/null &
+    servers+=($!)
+    for _ in $(seq 1200); do
+        [[ -s $file ]] && break
+        sleep 0.1
+    done
+    started_display=:$(cat "$file")
+    rm -f "$file"
+    [[ $started_display != : ]] || fail "Xvfb gave no display"
+}
+second_prefix=$WINEPREFIX-2
 cleanup() {
     wineserver -k 2>/dev/null || true
-    kill "$server" 2>/dev/null || true
-    wait "$server" 2>/dev/null || true
-    rm -f "$displayfile"
+    WINEPREFIX=$second_prefix wineserver -k 2>/dev/null || true
+    kill "${servers[@]}" 2>/dev/null || true
+    wait "${servers[@]}" 2>/dev/null || true
 }
 trap cleanup EXIT
-for _ in $(seq 100); do
-    [[ -s $displayfile ]] && break
-    sleep 0.1
-done
-export DISPLAY=:$(cat "$displayfile")
+start_display
+export DISPLAY=$started_display
 
 echo "== Wine prefix"
 wineboot -i >/dev/null 2>&1
@@ -41,8 +50,29 @@ wine reg add "$fonts" /v Arial /t REG_SZ /d "Liberation Sans" /f >/dev/null
 wine reg add "$fonts" /v "Courier New" /t REG_SZ /d "Liberation Mono" /f >/dev/null
 wineserver -w
 
-echo "== tests under Wine"
-(cd "$build" && ctest --output-on-failure --timeout 600)
+# The tests spend much of their time waiting on Wine, not computing: two halves run side by
+# side, each in a prefix and on an X server of its own, so that neither's windows take the
+# keyboard from the other's.
+echo "== tests under Wine, in two halves side by side"
+rm -rf "$second_prefix"
+cp -a "$WINEPREFIX" "$second_prefix"
+start_display
+second_display=$started_display
+run_half() { # HALF PREFIX DISPLAY: every second test, from the HALF-th
+    (cd "$build" && WINEPREFIX=$2 DISPLAY=$3 ctest --output-on-failure --timeout 600 -I "$1,,2") \
+        >"$build/wine-tests-$1.log" 2>&1
+}
+run_half 1 "$WINEPREFIX" "$DISPLAY" &
+first_half=$!
+run_half 2 "$second_prefix" "$second_display" &
+second_half=$!
+halves_passed=true
+wait "$first_half" || halves_passed=false
+wait "$second_half" || halves_passed=false
+cat "$build/wine-tests-1.log" "$build/wine-tests-2.log"
+$halves_passed || fail "a test under Wine failed (above)"
+WINEPREFIX=$second_prefix wineserver -k 2>/dev/null || true
+rm -rf "$second_prefix"
 
 echo "== printed pages, byte for byte as on Linux"
 linux=build/release/app/velmora
