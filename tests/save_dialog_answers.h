@@ -7,6 +7,7 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPointer>
 #include <QStringList>
 #include <QTimer>
 #include <QtTest>
@@ -31,6 +32,9 @@ struct SeenWhileSaving {
 template <typename Action>
 SeenWhileSaving saveThroughFileDialog(Action action, const QString& name, bool replace = true) {
     SeenWhileSaving seen;
+    // A box closed a moment ago can still be the modal window at the next poll: each box is
+    // answered once (a box on the stack is gone, and this null, once it has returned).
+    QPointer<QMessageBox> answered;
     QTimer poll;
     poll.setInterval(10);
     QObject::connect(&poll, &QTimer::timeout, [&] {
@@ -51,7 +55,8 @@ SeenWhileSaving saveThroughFileDialog(Action action, const QString& name, bool r
                     nameBox, [nameBox] { QTest::keyClick(nameBox, Qt::Key_Return); },
                     Qt::QueuedConnection);
             }
-        } else if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+        } else if (auto* box = qobject_cast<QMessageBox*>(modal); box && box != answered) {
+            answered = box;
             if (box->button(QMessageBox::Yes) != nullptr) {
                 seen.questions.append(box->text());
                 box->button(replace ? QMessageBox::Yes : QMessageBox::No)->click();
