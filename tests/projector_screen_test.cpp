@@ -3,6 +3,7 @@
 
 #include "tests/running_program.h"
 #include "window/application_setup.h"
+#include "window/main_window.h"
 
 #include <QScreen>
 #include <QTemporaryFile>
@@ -41,6 +42,7 @@ private slots:
     void initTestCase();
     void opensAtTheLargestZoomThatFitsAndSaysSo_data();
     void opensAtTheLargestZoomThatFitsAndSaysSo();
+    void insideAPageItHasNoFrameToAllowFor();
 };
 
 void ProjectorScreenTest::initTestCase() {
@@ -76,6 +78,16 @@ void ProjectorScreenTest::opensAtTheLargestZoomThatFitsAndSaysSo() {
         QVERIFY2(errors.startsWith(said), qPrintable(errors));
         QCOMPARE(errors.count(u'\n'), 1);
     }
+}
+
+// In a browser the window is a child of the page, with no title bar or frame: the designed size
+// fits 1280 x 720 there, where a desktop's window with its frame does not.
+void ProjectorScreenTest::insideAPageItHasNoFrameToAllowFor() {
+    QWidget page;
+    std::optional<MainWindow> window;
+    const QString errors = standardErrorOf([&] { window.emplace(100, &page); });
+    QCOMPARE(window->zoom(), 100);
+    QCOMPARE(errors, QString());
 }
 
 QTEST_MAIN(ProjectorScreenTest)

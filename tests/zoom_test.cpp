@@ -5,6 +5,7 @@
 #include "tests/running_program.h"
 #include "tests/table_picture.h"
 #include "window/application_setup.h"
+#include "window/artwork.h"
 #include "window/object_names.h"
 #include "window/window_layout.h"
 #include "window/zoom_setting.h"
@@ -39,6 +40,8 @@ private slots:
     void savedZoomIsReadBackAndADamagedOneIsIgnored();
     void zoomThatCannotBeKeptSaysSo();
     void otherWindowsFollowTheZoom();
+    void theLogoShowsItsWholeNameAtEveryZoom_data();
+    void theLogoShowsItsWholeNameAtEveryZoom();
 
 private:
     QTemporaryDir settingsFolder_;
@@ -331,6 +334,27 @@ void ZoomTest::otherWindowsFollowTheZoom() {
     QCOMPARE(program.form.zoom(), 100);
     for (QWidget* window : windows) {
         QCOMPARE(window->font().pixelSize(), layout::fontOf(layout::WindowFont, 100).pixelSize());
+    }
+}
+
+// The name on the logo is not cut at its right edge ("Velmor" at 75 %): in the rows above the
+// swoosh, the last column of pixels holds no ink.
+void ZoomTest::theLogoShowsItsWholeNameAtEveryZoom_data() {
+    QTest::addColumn<int>("percent");
+    for (const int percent : {75, 90, 100, 125, 150, 175, 200, 250, 300}) {
+        QTest::addRow("%d %%", percent) << percent;
+    }
+}
+
+void ZoomTest::theLogoShowsItsWholeNameAtEveryZoom() {
+    QFETCH(int, percent);
+    const QImage logo = makerLogo(percent / 100.0).toImage();
+    const int aboveTheSwoosh = 14 * percent / 100;
+    for (const int x : {0, logo.width() - 1}) {
+        for (int y = 0; y < aboveTheSwoosh; ++y) {
+            QVERIFY2(qAlpha(logo.pixel(x, y)) < 64,
+                     qPrintable(QStringLiteral("ink at %1, %2").arg(x).arg(y)));
+        }
     }
 }
 

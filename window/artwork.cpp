@@ -4,9 +4,11 @@
 #include "window/window_texts.h"
 
 #include <QFont>
+#include <QFontMetrics>
 #include <QIconEngine>
 #include <QPainter>
 #include <QPainterPath>
+#include <algorithm>
 
 namespace velmora {
 
@@ -27,6 +29,10 @@ QPixmap makerLogo(qreal devicePixelRatio) {
     QPainter painter(&logo);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
+    // A painter scales by a pixmap's device pixel ratio only from 1 up: below it (a zoom under
+    // 100 %) the logical units are scaled down here, or the logo is drawn too large and cut.
+    const qreal scaledByPainter = std::max<qreal>(1, devicePixelRatio);
+    painter.scale(devicePixelRatio / scaledByPainter, devicePixelRatio / scaledByPainter);
 
     // A dark blue swoosh under the name.
     QPainterPath swoosh;
@@ -35,11 +41,21 @@ QPixmap makerLogo(qreal devicePixelRatio) {
     painter.setPen(QPen(QColor(0, 51, 153), 1.5));
     painter.drawPath(swoosh);
 
-    // The GO button's font: no further face or glyph cache to load at start-up.
-    painter.setFont(layout::fontOf(layout::GoFont));
+    // The GO button's face, drawn in the pixmap's own pixels at the size the zoom gives, and a
+    // pixel smaller at a time while it is wider than its room: glyphs fitted to few pixels come
+    // out wider than their share of the designed width ("Velmor" at 75 %).
+    const QString name = QString::fromUtf8(AppTitle);
+    const QRect room(0, 0, qRound(size.width() * devicePixelRatio),
+                     qRound((size.height() - 3) * devicePixelRatio));
+    QFont face = layout::fontOf(layout::GoFont);
+    face.setPixelSize(std::max(1, qRound(face.pixelSize() * devicePixelRatio)));
+    while (face.pixelSize() > 1 && QFontMetrics(face).horizontalAdvance(name) > room.width()) {
+        face.setPixelSize(face.pixelSize() - 1);
+    }
+    painter.scale(1 / devicePixelRatio, 1 / devicePixelRatio); // the pixmap's own pixels
+    painter.setFont(face);
     painter.setPen(QColor(0, 51, 153));
-    painter.drawText(QRect(0, 0, size.width(), size.height() - 3), Qt::AlignCenter,
-                     QString::fromUtf8(AppTitle));
+    painter.drawText(room, Qt::AlignCenter, name);
     return logo;
 }
 

@@ -239,8 +239,10 @@ std::optional<zoom::Size> MainWindow::availableClientSize() const {
     if (screen == nullptr) {
         return std::nullopt;
     }
-    const QSize frameExtra =
-        isVisible() ? frameGeometry().size() - size() : layout::DesignedFrameMargins;
+    // A window inside another (the page in a browser) has no frame of its own to allow for.
+    const QSize frameExtra = !isWindow()   ? QSize(0, 0)
+                             : isVisible() ? frameGeometry().size() - size()
+                                           : layout::DesignedFrameMargins;
     const QSize available = screen->availableGeometry().size() - frameExtra;
     return zoom::Size{available.width(), available.height()};
 }
