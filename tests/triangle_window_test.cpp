@@ -13,6 +13,8 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QMimeData>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <cmath>
@@ -32,6 +34,48 @@ QString joined(const std::vector<std::string>& lines) {
 }
 
 // Double-clicks a row of the table, as a person would.
+// The PDF is a page to hand out: the working is there as text, and the drawing starts at the
+// page's top and fills its width. Where poppler-utils is not (under Wine), that is checked on
+// Linux.
+void pdfIsAPageToHandOut(const QString& pdf, const QString& working) {
+    const QString text = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    const QString picture = QStandardPaths::findExecutable(QStringLiteral("pdftoppm"));
+    if (text.isEmpty() || picture.isEmpty()) {
+        return;
+    }
+    QProcess reader;
+    reader.start(text, {pdf, QStringLiteral("-")});
+    QVERIFY(reader.waitForFinished(30'000));
+    const QString written = QString::fromUtf8(reader.readAllStandardOutput()).simplified();
+    for (const QString& line : working.split(u'\n', Qt::SkipEmptyParts)) {
+        QVERIFY2(written.contains(line.simplified()), qPrintable(line));
+    }
+    const QString prefix = QFileInfo(pdf).absolutePath() + QStringLiteral("/page");
+    QProcess drawer;
+    drawer.start(picture, {QStringLiteral("-r"), QStringLiteral("50"), QStringLiteral("-png"),
+                           QStringLiteral("-singlefile"), pdf, prefix});
+    QVERIFY(drawer.waitForFinished(30'000));
+    const QImage page(prefix + QStringLiteral(".png"));
+    QVERIFY(!page.isNull());
+    int top = page.height();
+    int bottom = 0;
+    int left = page.width();
+    int right = 0;
+    for (int y = 0; y < page.height(); ++y) {
+        for (int x = 0; x < page.width(); ++x) {
+            if (qGray(page.pixel(x, y)) < 160) {
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+                left = std::min(left, x);
+                right = std::max(right, x);
+            }
+        }
+    }
+    // From the top of the page, across most of its width.
+    QVERIFY2(top < page.height() / 6, qPrintable(QString::number(top)));
+    QVERIFY2(right - left > page.width() * 6 / 10, qPrintable(QString::number(right - left)));
+}
+
 void doubleClickRow(Program& program, int row) {
     const QPoint inRow = program.table()->zoomed(QRect(150, row * RowHeight + 10, 1, 1)).topLeft();
     QTest::mouseDClick(program.table(), Qt::LeftButton, {}, inRow);
@@ -274,6 +318,7 @@ void TriangleWindowTest::savePictureWritesPngAndPdf() {
     const QByteArray bytes = written.readAll();
     QVERIFY(bytes.startsWith("%PDF-"));
     QCOMPARE(bytes.count("/Type /Page\n") + bytes.count("/Type /Page\r"), 1);
+    pdfIsAPageToHandOut(pdf, window->workingText());
 
     QVERIFY(!window->savePicture(folder.filePath(QStringLiteral("no/such/folder/t.png"))));
 }

@@ -27,6 +27,7 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPicture>
 #include <QPushButton>
 #include <QScreen>
 #include <QVBoxLayout>
@@ -99,9 +100,19 @@ void TriangleView::paintEvent(QPaintEvent*) {
     }
 }
 
-void TriangleView::paintInto(QPainter& painter, QSizeF area) const {
+QRectF TriangleView::paintInto(QPainter& painter, QSizeF area, bool fromTop) const {
     const TriangleFigure shape = triangleFigure(row_, angleTextOf(row_), area,
                                                 QFontMetricsF(painter.font(), painter.device()));
+    QRectF covered =
+        QPolygonF({shape.angleVertex, shape.rightVertex, shape.topVertex}).boundingRect();
+    for (const TriangleFigure::Label& label : shape.labels) {
+        covered |= label.rect;
+    }
+    painter.save();
+    if (fromTop) {
+        painter.translate(0, -covered.top());
+        covered.translate(0, -covered.top());
+    }
     painter.setRenderHint(QPainter::Antialiasing);
     const QColor ink = Qt::black;
     painter.setPen(QPen(ink, 1.5));
@@ -118,6 +129,8 @@ void TriangleView::paintInto(QPainter& painter, QSizeF area) const {
     for (const TriangleFigure::Label& label : shape.labels) {
         painter.drawText(label.rect, Qt::AlignCenter, label.text);
     }
+    painter.restore();
+    return covered;
 }
 
 TriangleWindow::TriangleWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
@@ -291,15 +304,32 @@ bool TriangleWindow::savePicture(const QString& path) const {
 
 bool TriangleWindow::writePicture(QIODevice& file, const QString& suffix) const {
     if (suffix.compare(QLatin1String("pdf"), Qt::CaseInsensitive) == 0) {
+        // A page to hand out: the drawing across the page and the working below it, drawn as
+        // on a screen of the page's size (lines and the face at 16 pixels, 12 points) and
+        // scaled to the page's resolution, so that no line is a hairline.
         return writePdfDocument(
             file, paperSizeFor(QLocale::system()), windowTitle(), [this](QPainter& painter) {
-                // Drawn as lines and text, at the page's resolution, in the
-                // window's face at 12 points.
-                QFont face = font();
-                face.setPointSizeF(12);
-                painter.setFont(face);
                 const QRect page = painter.viewport();
-                view_->paintInto(painter, QSizeF(page.width(), page.width() * 0.75));
+                const qreal scale = painter.device()->logicalDpiX() / 96.0;
+                painter.scale(scale, scale);
+                const QSizeF room(page.width() / scale, page.height() / scale);
+                QFont face = font();
+                face.setPixelSize(16);
+                painter.setFont(face);
+                const QString working = workingText();
+                const qreal gap = 24;
+                const QRectF workingBox =
+                    painter.boundingRect(QRectF(QPointF(0, 0), room), Qt::TextWordWrap, working);
+                const qreal drawingRoom =
+                    std::max(room.height() * 0.4, room.height() - workingBox.height() - gap);
+                // The drawing keeps its shape: a flat triangle is as wide as the page and no
+                // taller than it needs, with the working right below it.
+                const QRectF drawn =
+                    view_->paintInto(painter, QSizeF(room.width(), drawingRoom), true);
+                painter.setPen(Qt::black);
+                painter.drawText(QRectF(0, drawn.bottom() + gap, room.width(),
+                                        room.height() - drawn.bottom() - gap),
+                                 Qt::TextWordWrap, working);
             });
     }
     return view_->picture().save(&file, "PNG");

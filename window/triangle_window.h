@@ -29,8 +29,10 @@ public:
     [[nodiscard]] QSize sizeHint() const override;
     // The drawing alone, as an image at the view's size.
     [[nodiscard]] QImage picture() const;
-    // Draws the triangle into an area of a painter's device, with the painter's font.
-    void paintInto(QPainter& painter, QSizeF area) const;
+    // Draws the triangle into an area of a painter's device, with the painter's font, and
+    // returns the part of the area it covers. The figure stands on the area's bottom, or with
+    // fromTop at its top (a flat triangle on a page, with the working below it).
+    QRectF paintInto(QPainter& painter, QSizeF area, bool fromTop = false) const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
