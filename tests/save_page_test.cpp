@@ -14,6 +14,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLocale>
 #include <QProcess>
 #include <QPushButton>
@@ -99,6 +100,7 @@ private slots:
     void theFileDialogAddsTheEndingBeforeAskingToReplace_data();
     void theFileDialogAddsTheEndingBeforeAskingToReplace();
     void theFileDialogOpensWhereTheLastFileWasSaved();
+    void theKindChosenNamesTheFile();
     void paperFollowsTheLocale_data();
     void paperFollowsTheLocale();
 };
@@ -418,6 +420,33 @@ void SavePageTest::theFileDialogOpensWhereTheLastFileWasSaved() {
         save, folder.filePath(QStringLiteral("exercise.pdf")));
     QCOMPARE(second.folder, QDir(folder.path()).absolutePath());
     QCOMPARE(second.suggestedName, QStringLiteral("triples-13-4-exercise.pdf"));
+}
+
+// CSV chosen in the dialog (in a page, the one way to ask for it): the offered name ends in .csv,
+// and a name typed without an ending gets it.
+void SavePageTest::theKindChosenNamesTheFile() {
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    Program program;
+    program.clickGo();
+    SavePageDialog* dialog = pressSavePage(program);
+    QVERIFY(dialog != nullptr);
+    auto* kind = dialog->findChild<QComboBox*>(QLatin1String(object_name::SavePageKind));
+    QVERIFY(kind != nullptr);
+    kind->setFocus();
+    QTest::keyClick(kind, Qt::Key_Down);
+    QCOMPARE(kind->currentData().toString(), QStringLiteral("csv"));
+    auto* saveButton = dialog->findChild<QPushButton*>(QLatin1String(object_name::SavePageButton));
+    QVERIFY(saveButton != nullptr);
+
+    const velmora::testing::SeenWhileSaving seen = velmora::testing::saveThroughFileDialog(
+        [&] { QTest::mouseClick(saveButton, Qt::LeftButton); },
+        folder.filePath(QStringLiteral("page")));
+
+    QCOMPARE(seen.suggestedName, QStringLiteral("triples-2-1.csv"));
+    QFile saved(folder.filePath(QStringLiteral("page.csv")));
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    QCOMPARE(saved.readLine(), QByteArray("X,Y,a,b,c,angle\r\n"));
 }
 
 void SavePageTest::paperFollowsTheLocale_data() {

@@ -60,5 +60,6 @@ inline constexpr char SavePageDialog[] = "savePageDialog";
 inline constexpr std::array<const char*, 4> BlankColumnBoxes = {"blankA", "blankB", "blankC",
                                                                 "blankAngle"};
 inline constexpr char SavePageButton[] = "savePageBtn";
+inline constexpr char SavePageKind[] = "savePageKind";
 
 } // namespace velmora::object_name

@@ -11,6 +11,7 @@
 #include "window/window_texts.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -19,6 +20,8 @@
 #include <QLocale>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <vector>
 
 namespace velmora {
 
@@ -42,6 +45,17 @@ SavePageDialog::SavePageDialog(QWidget* parent) : QDialog(parent) {
     }
     blankLine->addStretch();
 
+    auto* kindLine = new QHBoxLayout;
+    auto* kindCaption = new QLabel(qtText(SaveKindCaption), this);
+    kindBox_ = new QComboBox(this);
+    kindBox_->setObjectName(QLatin1String(object_name::SavePageKind));
+    kindBox_->addItem(qtText(PdfDocumentFilter), QStringLiteral("pdf"));
+    kindBox_->addItem(qtText(CsvFilter), QStringLiteral("csv"));
+    kindCaption->setBuddy(kindBox_);
+    kindLine->addWidget(kindCaption);
+    kindLine->addWidget(kindBox_);
+    kindLine->addStretch();
+
     auto* hint = new QLabel(qtText(SavePageHint), this);
     hint->setWordWrap(true);
 
@@ -56,6 +70,7 @@ SavePageDialog::SavePageDialog(QWidget* parent) : QDialog(parent) {
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(blankLine);
+    layout->addLayout(kindLine);
     layout->addWidget(hint);
     layout->addWidget(buttons);
     setZoom(100);
@@ -96,16 +111,22 @@ bool SavePageDialog::write(QIODevice& file, const QString& suffix) const {
 
 void SavePageDialog::onSave() {
     // An exercise and its answers side by side in a folder, told apart by their names.
+    const QString suffix = kindBox_->currentData().toString();
     const QString suggested =
-        QStringLiteral("triples-%1-%2%3.pdf")
+        QStringLiteral("triples-%1-%2%3.%4")
             .arg(handout_.first.x)
             .arg(handout_.first.y)
-            .arg(blankColumns().any() ? QStringLiteral("-exercise") : QString());
+            .arg(blankColumns().any() ? QStringLiteral("-exercise") : QString())
+            .arg(suffix);
+    std::vector<FileKind> kinds;
+    for (int kind = 0; kind < kindBox_->count(); ++kind) {
+        kinds.push_back({kindBox_->itemText(kind), kindBox_->itemData(kind).toString()});
+    }
+    // The chosen kind first: the file dialog's filter and the ending a bare name gets.
+    std::rotate(kinds.begin(), kinds.begin() + kindBox_->currentIndex(), kinds.end());
     const bool saved = saveFileAs(
-        this, qtText(SavePageTitle), suggested,
-        {{qtText(PdfDocumentFilter), QStringLiteral("pdf")},
-         {qtText(CsvFilter), QStringLiteral("csv")}},
-        [this](QIODevice& file, const QString& suffix) { return write(file, suffix); },
+        this, qtText(SavePageTitle), suggested, kinds,
+        [this](QIODevice& file, const QString& kind) { return write(file, kind); },
         qtText(SavePageFailed));
     if (saved) {
         accept();

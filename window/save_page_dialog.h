@@ -6,6 +6,7 @@
 #include <array>
 
 class QCheckBox;
+class QComboBox;
 class QIODevice;
 
 namespace velmora {
@@ -39,6 +40,9 @@ private:
     Handout handout_;
     // The boxes that leave a, b, c and angle blank, left to right.
     std::array<QCheckBox*, 4> blankBoxes_{};
+    // PDF or CSV: the file dialog's first kind, and in a page (which has no file dialog) the
+    // kind of the download.
+    QComboBox* kindBox_ = nullptr;
 };
 
 } // namespace velmora

@@ -102,6 +102,7 @@ inline constexpr std::string_view SavePageHint =
     "Blank columns make an exercise; save again with them filled in for its answers.";
 inline constexpr std::string_view SavePageButtonCaption = "&Save...";
 inline constexpr std::string_view CsvFilter = "CSV for a spreadsheet (*.csv)";
+inline constexpr std::string_view SaveKindCaption = "Save &as:";
 inline constexpr std::string_view SavePageFailed = "The page could not be saved to %1.";
 // Shown while the box holds no number in range; %1 is the largest side.
 inline constexpr std::string_view SideRangeHint = "Type a side from 1 to %1.";
