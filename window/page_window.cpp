@@ -213,7 +213,10 @@ bool PageBackdrop::eventFilter(QObject* watched, QEvent* event) {
 void PageBackdrop::returnKeyboardFrom(const QWidget& closed) {
     // The page's window system leaves the keyboard with a window that has gone: it goes back to
     // the window the closed one stood in front of, as on a desktop.
-    if (!closed.isWindow() || closed.windowHandle() == nullptr) {
+    // A menu or tooltip never took the keyboard; and a menu closes as its item opens a window,
+    // which would be put behind the page if the page took the keyboard back.
+    if (!closed.isWindow() || closed.windowHandle() == nullptr ||
+        closed.windowType() == Qt::Popup || closed.windowType() == Qt::ToolTip) {
         return;
     }
     QWidget* const behind =

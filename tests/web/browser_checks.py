@@ -5,8 +5,9 @@ opens it, and checks the first paint and the window's size; the picture of a pag
 Linux window's picture of the same page; GO twice and reset, with the rows read back through the
 browser's clipboard (Copy page) and compared with the Linux program's printed rows; letters
 dropped; the Tab order and the buttons' keys; a pair out of range corrected; a pasted "12a"
-refused with the error box, nothing changed; Find side for 65 showing the page of (7, 4); the logo
-opening the maker's page in a new tab; the zoom keys, the zoom kept in the browser's storage over
+refused with the error box, nothing changed; Find side for 65 showing the page of (7, 4); Find
+side opened by a click on its menu item with the button held 50, 150 and 400 ms; the logo opening
+the maker's page in a new tab; the zoom keys, the zoom kept in the browser's storage over
 a reload; the window drawn at a high-density screen's density; and the page reloaded from the
 service worker with the server gone. Prints one line per check and the time to the first paint;
 exits 1 on a failure.
@@ -105,11 +106,15 @@ class Browser:
         data = self.call("Page.captureScreenshot", format="png")["data"]
         return Image.open(io.BytesIO(base64.b64decode(data))).convert("RGB")
 
-    def click(self, point, button="left"):
+    def click(self, point, button="left", held=0.0):
+        """A click, the button held down for held seconds (people hold it 50 to 400 ms)."""
         x, y = point
-        for kind in ("mousePressed", "mouseReleased"):
-            self.call("Input.dispatchMouseEvent", type=kind, x=x, y=y, button=button,
-                      clickCount=1)
+        self.call("Input.dispatchMouseEvent", type="mouseMoved", x=x, y=y)
+        self.call("Input.dispatchMouseEvent", type="mousePressed", x=x, y=y, button=button,
+                  clickCount=1)
+        time.sleep(held)
+        self.call("Input.dispatchMouseEvent", type="mouseReleased", x=x, y=y, button=button,
+                  clickCount=1)
 
     def key(self, key, code, key_code, modifiers=0, text=""):
         self.call("Input.dispatchKeyEvent", type="keyDown" if text else "rawKeyDown", key=key,
@@ -382,6 +387,37 @@ def main():
         browser.press("Escape")
         check("Find side for 65 shows the page of (7, 4)",
               page.wait_for_rows(expected) == expected)
+
+        # An item of the menu clicked as people click, the button held 50, 150 and 400 ms: Find
+        # side opens each time (its second item; the menu opens below and right of the pointer,
+        # its items of equal height but for the separator before the last).
+        for held in (0.05, 0.15, 0.4):
+            before = page.window_picture()
+            browser.click(page.at(TABLE_CELL), button="right")
+            page.wait_for_change(before)
+            time.sleep(0.3)
+            menu = page.window_picture()
+            corner = TABLE_CELL
+            below = (corner[0], corner[1], menu.width, menu.height)
+            box = ImageChops.difference(menu.crop(below), before.crop(below)).getbbox()
+            if box is None:
+                check(f"a click held {held * 1000:.0f} ms on Find side opens it", False,
+                      "(no menu)")
+                continue
+            left, top = corner[0] + box[0], corner[1] + box[1]
+            right, bottom = corner[0] + box[2], corner[1] + box[3]
+            browser.click(page.at((left + 30, int(top + (bottom - top) * 1.5 / 7.4))), held=held)
+
+            def find_side_shown():
+                # Beyond the menu's place: Find side, not the menu.
+                after = page.window_picture()
+                after.paste(before.crop((left, top, right, bottom)), (left, top))
+                return differing_pixels(after, before) > 2000
+
+            check(f"a click held {held * 1000:.0f} ms on Find side opens it",
+                  wait_until(find_side_shown, 5))
+            browser.press("Escape")
+            wait_until(lambda: differing_pixels(page.window_picture(), before) < 500, 5)
 
         # The logo opens the maker's page in a new tab.
         browser.click(page.at(LOGO))
