@@ -357,10 +357,12 @@ void SavePageTest::theFileDialogAddsTheEndingBeforeAskingToReplace() {
         [&] { QTest::mouseClick(saveButton, Qt::LeftButton); }, folder.filePath(typed), replace);
 
     QVERIFY2(!seen.error, qPrintable(seen.error ? seen.error->text : QString()));
-    QCOMPARE(seen.questions.size(), asked.isEmpty() ? 0 : 1);
-    if (!asked.isEmpty()) {
-        QVERIFY2(seen.questions.front().startsWith(asked + QStringLiteral(" already exists")),
-                 qPrintable(seen.questions.front()));
+    // Asked about the file it would replace (Qt's own dialog under Wine may ask it twice when
+    // the answer is no), and never about another.
+    QCOMPARE(seen.questions.isEmpty(), asked.isEmpty());
+    for (const QString& question : seen.questions) {
+        QVERIFY2(question.startsWith(asked + QStringLiteral(" already exists")),
+                 qPrintable(question));
     }
     QStringList expectedFiles;
     if (!existing.isEmpty()) {
