@@ -19,6 +19,7 @@
 
 using namespace velmora;
 using velmora::testing::activeShownWindow;
+using velmora::testing::pressSavePage;
 using velmora::testing::Program;
 
 namespace {
@@ -49,16 +50,6 @@ bool fillDisk(const QString& folder) {
     return filler.size() > 0;
 }
 
-SavePageDialog* openSavePage(Program& program) {
-    QTest::keyClick(&program.form, Qt::Key_S, Qt::ControlModifier);
-    SavePageDialog* dialog = nullptr;
-    const bool opened = QTest::qWaitFor([&] {
-        dialog = program.form.findChild<SavePageDialog*>();
-        return dialog != nullptr && dialog->isVisible();
-    });
-    return opened ? dialog : nullptr;
-}
-
 TriangleWindow* openTriangle(Program& program) {
     QTest::keyClick(&program.form, Qt::Key_T, Qt::ControlModifier);
     return activeShownWindow<TriangleWindow>();
@@ -74,7 +65,7 @@ using Writer = std::function<bool(Program&, const QString& path)>;
 
 Writer pageWriter() {
     return [](Program& program, const QString& path) {
-        SavePageDialog* dialog = openSavePage(program);
+        SavePageDialog* dialog = pressSavePage(program);
         return dialog != nullptr && dialog->saveTo(path);
     };
 }
@@ -180,13 +171,11 @@ void FullDiskTest::theErrorBoxNamesTheFileAndWhy() {
     Program program;
     program.clickGo();
     QVERIFY(fillDisk(disk_));
-    SavePageDialog* dialog = openSavePage(program);
+    SavePageDialog* dialog = pressSavePage(program);
     QVERIFY(dialog != nullptr);
-    auto* saveButton = dialog->findChild<QPushButton*>(QLatin1String(object_name::SavePageButton));
-    QVERIFY(saveButton != nullptr);
 
-    const velmora::testing::SeenWhileSaving seen = velmora::testing::saveThroughFileDialog(
-        [&] { QTest::mouseClick(saveButton, Qt::LeftButton); }, disk_ + QStringLiteral("/report"));
+    const velmora::testing::SeenWhileSaving seen =
+        velmora::testing::saveThroughFileDialog(*dialog, disk_ + QStringLiteral("/report"));
 
     QCOMPARE(seen.questions.size(), 1); // replace report.pdf? yes
     QVERIFY(seen.error.has_value());

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "tests/running_program.h"
+#include "window/object_names.h"
+#include "window/save_page_dialog.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -8,6 +10,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
+#include <QPushButton>
 #include <QStringList>
 #include <QTimer>
 #include <QtTest>
@@ -71,6 +74,34 @@ SeenWhileSaving saveThroughFileDialog(Action action, const QString& name, bool r
     action();
     poll.stop();
     return seen;
+}
+
+// The program's Save page dialog while it is shown, else null.
+inline SavePageDialog* shownSavePageDialog(Program& program) {
+    auto* dialog = program.form.findChild<SavePageDialog*>();
+    return dialog != nullptr && dialog->isVisible() ? dialog : nullptr;
+}
+
+// Presses Ctrl+S, as a person asks to save the page, and waits for the dialog: null when none
+// opens.
+inline SavePageDialog* pressSavePage(Program& program) {
+    QTest::keyClick(&program.form, Qt::Key_S, Qt::ControlModifier);
+    SavePageDialog* dialog = nullptr;
+    const bool opened =
+        QTest::qWaitFor([&] { return (dialog = shownSavePageDialog(program)) != nullptr; });
+    return opened ? dialog : nullptr;
+}
+
+// Clicks the Save page dialog's Save... button and answers the file dialog it opens, as
+// saveThroughFileDialog does.
+inline SeenWhileSaving saveThroughFileDialog(SavePageDialog& dialog, const QString& name,
+                                             bool replace = true) {
+    auto* button = dialog.findChild<QPushButton*>(QLatin1String(object_name::SavePageButton));
+    if (button == nullptr) {
+        qFatal("no Save button in the Save page dialog");
+    }
+    return saveThroughFileDialog([button] { QTest::mouseClick(button, Qt::LeftButton); }, name,
+                                 replace);
 }
 
 } // namespace velmora::testing

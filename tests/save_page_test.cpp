@@ -23,24 +23,12 @@
 #include <QtTest>
 
 using namespace velmora;
+using velmora::testing::pressSavePage;
 using velmora::testing::Program;
+using velmora::testing::saveThroughFileDialog;
+using velmora::testing::shownSavePageDialog;
 
 namespace {
-
-SavePageDialog* savePageDialog(Program& program) {
-    auto* dialog = program.form.findChild<SavePageDialog*>();
-    return dialog != nullptr && dialog->isVisible() ? dialog : nullptr;
-}
-
-// Presses Ctrl+S, as a person asks to save the page, and waits for the dialog: null when none
-// opens.
-SavePageDialog* pressSavePage(Program& program) {
-    QTest::keyClick(&program.form, Qt::Key_S, Qt::ControlModifier);
-    SavePageDialog* dialog = nullptr;
-    const bool opened =
-        QTest::qWaitFor([&] { return (dialog = savePageDialog(program)) != nullptr; });
-    return opened ? dialog : nullptr;
-}
 
 QAction* savePageAction(Program& program) {
     for (QAction* action : program.table()->actions()) {
@@ -132,13 +120,13 @@ void SavePageTest::onlyAShownPageCanBeSaved() {
     QCOMPARE(save->shortcut(), QKeySequence(QKeySequence::Save));
     QVERIFY(!save->isEnabled());
     QTest::keyClick(&program.form, Qt::Key_S, Qt::ControlModifier);
-    QVERIFY(savePageDialog(program) == nullptr);
+    QVERIFY(shownSavePageDialog(program) == nullptr);
 
     program.clickGo();
     QVERIFY(save->isEnabled());
     QTest::keyClick(&program.form, Qt::Key_S, Qt::ControlModifier);
-    QTRY_VERIFY(savePageDialog(program) != nullptr);
-    savePageDialog(program)->close();
+    QTRY_VERIFY(shownSavePageDialog(program) != nullptr);
+    shownSavePageDialog(program)->close();
 
     program.clickReset();
     QVERIFY(!save->isEnabled());
@@ -350,11 +338,9 @@ void SavePageTest::theFileDialogAddsTheEndingBeforeAskingToReplace() {
     program.clickGo();
     SavePageDialog* dialog = pressSavePage(program);
     QVERIFY(dialog != nullptr);
-    auto* saveButton = dialog->findChild<QPushButton*>(QLatin1String(object_name::SavePageButton));
-    QVERIFY(saveButton != nullptr);
 
-    const velmora::testing::SeenWhileSaving seen = velmora::testing::saveThroughFileDialog(
-        [&] { QTest::mouseClick(saveButton, Qt::LeftButton); }, folder.filePath(typed), replace);
+    const velmora::testing::SeenWhileSaving seen =
+        saveThroughFileDialog(*dialog, folder.filePath(typed), replace);
 
     QVERIFY2(!seen.error, qPrintable(seen.error ? seen.error->text : QString()));
     // Asked about the file it would replace (Qt's own dialog under Wine may ask it twice when
@@ -399,13 +385,10 @@ void SavePageTest::theFileDialogOpensWhereTheLastFileWasSaved() {
     program.clickGo();
     SavePageDialog* dialog = pressSavePage(program);
     QVERIFY(dialog != nullptr);
-    auto* saveButton = dialog->findChild<QPushButton*>(QLatin1String(object_name::SavePageButton));
-    QVERIFY(saveButton != nullptr);
-    const auto save = [&] { QTest::mouseClick(saveButton, Qt::LeftButton); };
 
     const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    const velmora::testing::SeenWhileSaving first = velmora::testing::saveThroughFileDialog(
-        save, folder.filePath(QStringLiteral("answers.pdf")));
+    const velmora::testing::SeenWhileSaving first =
+        saveThroughFileDialog(*dialog, folder.filePath(QStringLiteral("answers.pdf")));
     QCOMPARE(first.folder,
              QFileInfo(documents).isDir() ? QDir(documents).absolutePath() : QDir::homePath());
     QCOMPARE(first.suggestedName, QStringLiteral("triples-13-4.pdf"));
@@ -418,8 +401,8 @@ void SavePageTest::theFileDialogOpensWhereTheLastFileWasSaved() {
     auto* blankA = dialog->findChild<QCheckBox*>(QStringLiteral("blankA"));
     QVERIFY(blankA != nullptr);
     QTest::mouseClick(blankA, Qt::LeftButton, {}, QPoint(4, blankA->height() / 2));
-    const velmora::testing::SeenWhileSaving second = velmora::testing::saveThroughFileDialog(
-        save, folder.filePath(QStringLiteral("exercise.pdf")));
+    const velmora::testing::SeenWhileSaving second =
+        saveThroughFileDialog(*dialog, folder.filePath(QStringLiteral("exercise.pdf")));
     QCOMPARE(second.folder, QDir(folder.path()).absolutePath());
     QCOMPARE(second.suggestedName, QStringLiteral("triples-13-4-exercise.pdf"));
 }
@@ -438,12 +421,9 @@ void SavePageTest::theKindChosenNamesTheFile() {
     kind->setFocus();
     QTest::keyClick(kind, Qt::Key_Down);
     QCOMPARE(kind->currentData().toString(), QStringLiteral("csv"));
-    auto* saveButton = dialog->findChild<QPushButton*>(QLatin1String(object_name::SavePageButton));
-    QVERIFY(saveButton != nullptr);
 
-    const velmora::testing::SeenWhileSaving seen = velmora::testing::saveThroughFileDialog(
-        [&] { QTest::mouseClick(saveButton, Qt::LeftButton); },
-        folder.filePath(QStringLiteral("page")));
+    const velmora::testing::SeenWhileSaving seen =
+        saveThroughFileDialog(*dialog, folder.filePath(QStringLiteral("page")));
 
     QCOMPARE(seen.suggestedName, QStringLiteral("triples-2-1.csv"));
     QFile saved(folder.filePath(QStringLiteral("page.csv")));

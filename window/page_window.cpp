@@ -1,6 +1,7 @@
 #include "window/page_window.h"
 
 #include "window/error_box.h"
+#include "window/qt_text.h"
 #include "window/save_folder.h"
 #include "window/whole_file.h"
 #include "window/window_position.h"
@@ -73,8 +74,7 @@ bool saveFileAs(QWidget* parent, const QString& /*title*/, const QString& sugges
     QBuffer content;
     content.open(QIODevice::WriteOnly);
     if (!write(content, QFileInfo(suggestedName).suffix())) {
-        showErrorBox(parent, failedText.arg(suggestedName) + u'\n' +
-                                 QStringLiteral("the content could not be made"));
+        showErrorBox(parent, failedText.arg(suggestedName) + u'\n' + qtText(ContentNotMade));
         return false;
     }
     QFileDialog::saveFileContent(content.data(), suggestedName);

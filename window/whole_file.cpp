@@ -1,5 +1,8 @@
 #include "window/whole_file.h"
 
+#include "window/qt_text.h"
+#include "window/window_texts.h"
+
 #include <QSaveFile>
 
 namespace velmora {
@@ -13,9 +16,8 @@ WholeFileWrite writeWholeFile(const QString& path, const std::function<bool(QIOD
     // A write that failed in the buffer shows only here: commit() would not see it.
     const bool flushed = made && file.flush() && file.error() == QFileDevice::NoError;
     if (!flushed) {
-        const QString why = file.error() != QFileDevice::NoError
-                                ? file.errorString()
-                                : QStringLiteral("the content could not be made");
+        const QString why =
+            file.error() != QFileDevice::NoError ? file.errorString() : qtText(ContentNotMade);
         file.cancelWriting();
         return {false, why};
     }

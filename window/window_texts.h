@@ -104,6 +104,8 @@ inline constexpr std::string_view SavePageButtonCaption = "&Save...";
 inline constexpr std::string_view CsvFilter = "CSV for a spreadsheet (*.csv)";
 inline constexpr std::string_view SaveKindCaption = "Save &as:";
 inline constexpr std::string_view SavePageFailed = "The page could not be saved to %1.";
+// Why a file was not written when the system gave no reason: its content could not be made.
+inline constexpr std::string_view ContentNotMade = "the content could not be made";
 // Shown while the box holds no number in range; %1 is the largest side.
 inline constexpr std::string_view SideRangeHint = "Type a side from 1 to %1.";
 
