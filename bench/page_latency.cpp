@@ -10,7 +10,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QPushButton>
-#include <QtTest>
+#include <QTest>
 #include <algorithm>
 #include <vector>
 

@@ -14,7 +14,7 @@
 #include <QClipboard>
 #include <QDesktopServices>
 #include <QMenu>
-#include <QtTest>
+#include <QTest>
 
 using namespace velmora;
 using velmora::testing::Program;

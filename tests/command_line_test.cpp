@@ -9,7 +9,7 @@
 #include "window/application_setup.h"
 
 #include <QProcess>
-#include <QtTest>
+#include <QTest>
 #include <cmath>
 #include <thread>
 

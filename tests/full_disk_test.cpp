@@ -14,7 +14,7 @@
 #include <QDir>
 #include <QFile>
 #include <QPushButton>
-#include <QtTest>
+#include <QTest>
 #include <functional>
 
 using namespace velmora;

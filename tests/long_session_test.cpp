@@ -6,7 +6,7 @@
 #include "tests/running_program.h"
 #include "window/application_setup.h"
 
-#include <QtTest>
+#include <QTest>
 
 using namespace velmora;
 using velmora::testing::Program;

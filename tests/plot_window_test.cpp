@@ -11,8 +11,8 @@
 #include <QApplication>
 #include <QSpinBox>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QWheelEvent>
-#include <QtTest>
 #include <cmath>
 
 using namespace velmora;

@@ -7,7 +7,7 @@
 
 #include <QScreen>
 #include <QTemporaryFile>
-#include <QtTest>
+#include <QTest>
 #include <cstdio>
 #include <unistd.h>
 

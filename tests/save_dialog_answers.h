@@ -12,8 +12,8 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QStringList>
+#include <QTest>
 #include <QTimer>
-#include <QtTest>
 #include <optional>
 
 namespace velmora::testing {

@@ -7,7 +7,7 @@
 #include "window/window_layout.h"
 
 #include <QLabel>
-#include <QtTest>
+#include <QTest>
 
 using namespace velmora;
 using velmora::testing::Program;

@@ -7,7 +7,7 @@
 #include <QFont>
 #include <QImage>
 #include <QPainter>
-#include <QtTest>
+#include <QTest>
 #include <array>
 #include <optional>
 

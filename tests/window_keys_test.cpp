@@ -5,7 +5,7 @@
 
 #include <QInputMethodEvent>
 #include <QLineEdit>
-#include <QtTest>
+#include <QTest>
 #include <vector>
 
 using namespace velmora;

@@ -11,7 +11,7 @@
 
 #include <QFontInfo>
 #include <QLabel>
-#include <QtTest>
+#include <QTest>
 #include <cmath>
 
 using namespace velmora;

@@ -12,7 +12,8 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
-#include <QtTest>
+#include <QTest>
+#include <QTimer>
 
 using namespace velmora;
 using velmora::testing::Program;

@@ -17,7 +17,7 @@
 #include <QPaintEvent>
 #include <QPushButton>
 #include <QTableWidget>
-#include <QtTest>
+#include <QTest>
 #include <algorithm>
 #include <numeric>
 #include <vector>

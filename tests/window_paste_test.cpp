@@ -8,7 +8,7 @@
 
 #include <QLineEdit>
 #include <QMessageBox>
-#include <QtTest>
+#include <QTest>
 
 using namespace velmora;
 using velmora::testing::closeMessageBoxDuring;

@@ -3,7 +3,7 @@
 #include "window/window_layout.h"
 #include "window/window_position.h"
 
-#include <QtTest>
+#include <QTest>
 
 class WindowPositionTest : public QObject {
     Q_OBJECT

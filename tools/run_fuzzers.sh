@@ -14,13 +14,37 @@ cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-for target in "${targets[@]}"; do
-    echo "== fuzz_$target for ${seconds}s"
+
+fuzz() {
+    local target=$1
     mkdir -p "$work/$target"
-    dictionary=()
+    local dictionary=()
     [[ -f tests/fuzz/$target.dict ]] && dictionary=(-dict="tests/fuzz/$target.dict")
     build/fuzz/tests/fuzz/fuzz_$target -max_total_time="$seconds" -print_final_stats=1 \
         "${dictionary[@]}" -artifact_prefix="$PWD/fuzz-finding-$target-" \
-        "$work/$target" "tests/fuzz/corpus/$target" 2>&1 | tail -n 4
-    # libFuzzer exits non-zero on a finding; set -o pipefail carries that here.
+        "$work/$target" "tests/fuzz/corpus/$target" >"$work/$target.log" 2>&1 ||
+        touch "$work/$target.failed" # libFuzzer exits non-zero on a finding
+}
+
+# One target a core at a time.
+running=0
+for target in "${targets[@]}"; do
+    if ((running == $(nproc))); then
+        wait -n
+        running=$((running - 1))
+    fi
+    fuzz "$target" &
+    running=$((running + 1))
 done
+wait
+failed=0
+for target in "${targets[@]}"; do
+    echo "== fuzz_$target for ${seconds}s"
+    if [[ -e $work/$target.failed ]]; then
+        tail -n 60 "$work/$target.log"
+        failed=1
+    else
+        tail -n 4 "$work/$target.log"
+    fi
+done
+exit "$failed"

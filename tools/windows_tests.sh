@@ -48,11 +48,13 @@ wineboot -i >/dev/null 2>&1
 fonts='HKCU\Software\Wine\Fonts\Replacements'
 wine reg add "$fonts" /v Arial /t REG_SZ /d "Liberation Sans" /f >/dev/null
 wine reg add "$fonts" /v "Courier New" /t REG_SZ /d "Liberation Mono" /f >/dev/null
+# With no window manager on the X server, Wine waits two seconds for one to withdraw every window
+# that closes, and a test closes dozens; unmanaged windows close at once.
+wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d N /f >/dev/null
 wineserver -w
 
-# The tests spend much of their time waiting on Wine, not computing: two halves run side by
-# side, each in a prefix and on an X server of its own, so that neither's windows take the
-# keyboard from the other's.
+# Two halves run side by side, each in a prefix and on an X server of its own, so that neither's
+# windows take the keyboard from the other's.
 echo "== tests under Wine, in two halves side by side"
 rm -rf "$second_prefix"
 cp -a "$WINEPREFIX" "$second_prefix"
