@@ -1,10 +1,9 @@
 // The program: the command line, then the application, the main window and the event loop.
 
 #include "cli/command_line.h"
-#include "window/application_setup.h"
-#include "window/main_window.h"
-#include "window/page_window.h"
-#include "window/zoom_setting.h"
+#include "storage/zoom_setting.h"
+#include "window/main/application_setup.h"
+#include "window/main/main_window.h"
 
 #include <cstdlib>
 
@@ -21,6 +20,6 @@ int main(int argc, char* argv[]) {
     velmora::MainWindow window(zoomSetting.startZoom(commandLine.zoomPercent));
     QObject::connect(&window, &velmora::MainWindow::zoomChosen,
                      [&zoomSetting](int percent) { zoomSetting.save(percent); });
-    velmora::showMainWindow(window);
+    window.show();
     return QApplication::exec();
 }

@@ -3,9 +3,9 @@
 // Usage: page_latency [PAGES]
 
 #include "bench/table_row.h"
-#include "window/application_setup.h"
-#include "window/main_window.h"
-#include "window/object_names.h"
+#include "window/common/object_names.h"
+#include "window/main/application_setup.h"
+#include "window/main/main_window.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

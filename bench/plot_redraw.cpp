@@ -5,8 +5,8 @@
 
 #include "bench/table_row.h"
 #include "search/leg_bound.h"
-#include "window/application_setup.h"
-#include "window/plot_window.h"
+#include "window/main/application_setup.h"
+#include "window/plot/plot_view.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

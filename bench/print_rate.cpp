@@ -7,7 +7,7 @@
 // Usage: print_rate VELMORA
 
 #include "bench/table_row.h"
-#include "cli/printed_pages.h"
+#include "printing/printed_pages.h"
 #include "search/pair_order.h"
 #include "search/primitive_pair.h"
 

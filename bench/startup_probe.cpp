@@ -2,7 +2,7 @@
 // the peak resident memory in KiB, then quits. Built twice: with the program's main window
 // (VELMORA_WINDOW) and with a bare Qt window of the same size, the toolkit's own floor.
 
-#include "window/window_layout.h"
+#include "window/common/window_layout.h"
 
 #include <QApplication>
 #include <QStyleFactory>
@@ -12,8 +12,8 @@
 #include <ctime>
 #include <sys/resource.h>
 #ifdef VELMORA_WINDOW
-#include "window/application_setup.h"
-#include "window/main_window.h"
+#include "window/main/application_setup.h"
+#include "window/main/main_window.h"
 #endif
 
 namespace {

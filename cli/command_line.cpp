@@ -1,10 +1,11 @@
 #include "cli/command_line.h"
 
-#include "cli/print_options.h"
-#include "cli/printed_pages.h"
 #include "cli/qt_window_options.h"
-#include "cli/usage_hint.h"
 #include "cli/zoom_option.h"
+#include "presentation/zoom.h"
+#include "printing/print_options.h"
+#include "printing/printed_pages.h"
+#include "printing/usage_hint.h"
 #include "search/generator_pair.h"
 #include "search/messages.h"
 #include "search/side_search.h"
@@ -12,7 +13,6 @@
 #include "system/error_lines.h"
 #include "system/output.h"
 #include "system/program_identity.h"
-#include "table/zoom.h"
 
 #include <QCommandLineParser>
 #include <QStringDecoder>

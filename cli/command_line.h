@@ -1,6 +1,6 @@
 #pragma once
 
-#include "cli/print_options.h"
+#include "printing/print_options.h"
 
 #include <cstdint>
 #include <optional>

@@ -1,8 +1,8 @@
 #include "cli/zoom_option.h"
 
-#include "cli/usage_hint.h"
+#include "presentation/zoom.h"
+#include "printing/usage_hint.h"
 #include "search/whole_number.h"
-#include "table/zoom.h"
 
 #include <string>
 

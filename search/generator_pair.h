@@ -4,9 +4,6 @@
 
 namespace velmora {
 
-// Rows on one page of the results table, and so pairs accepted by one GO.
-inline constexpr int RowCount = 34;
-
 // Largest x a search may reach; past it a run stops and parks at (MaxX, MaxX - 1).
 inline constexpr std::uint32_t MaxX = 9999;
 

@@ -7,6 +7,9 @@
 
 namespace velmora {
 
+// Rows on one page of the results table, and so pairs accepted by one GO.
+inline constexpr int RowCount = 34;
+
 enum class PageEnd {
     PageFull,     // RowCount rows were accepted; the next page starts at next
     LimitReached, // x passed MaxX; next is LastPair

@@ -1,6 +1,6 @@
 #include "table/results_table.h"
 
-#include "table/table_layout.h"
+#include "presentation/table_layout.h"
 #include "table/table_painting.h"
 #include "table/zoomed_rect.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "presentation/row_text.h"
 #include "search/page_run.h"
-#include "table/row_text.h"
 
 #include <QWidget>
 #include <array>

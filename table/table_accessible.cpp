@@ -1,7 +1,7 @@
 #include "table/table_accessible.h"
 
+#include "presentation/table_layout.h"
 #include "table/results_table.h"
-#include "table/table_layout.h"
 
 #include <QAction>
 #include <QContextMenuEvent>

@@ -1,7 +1,8 @@
 #pragma once
 
-#include "table/row_text.h"
-#include "table/table_layout.h"
+#include "presentation/row_text.h"
+#include "presentation/table_layout.h"
+#include "search/page_run.h"
 
 #include <span>
 

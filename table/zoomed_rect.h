@@ -1,6 +1,6 @@
 #pragma once
 
-#include "table/zoom.h"
+#include "presentation/zoom.h"
 
 #include <QPoint>
 #include <QRect>

@@ -1,14 +1,14 @@
 // What assistive technology reads from the window, through Qt's accessibility interfaces.
 
+#include "presentation/table_layout.h"
 #include "search/messages.h"
-#include "table/table_layout.h"
 #include "tests/expected_pages.h"
 #include "tests/running_program.h"
 #include "tests/table_picture.h"
 #include "tests/url_catcher.h"
-#include "window/application_setup.h"
-#include "window/object_names.h"
-#include "window/window_texts.h"
+#include "window/common/object_names.h"
+#include "window/common/window_texts.h"
+#include "window/main/application_setup.h"
 
 #include <QAccessible>
 #include <QClipboard>

@@ -2,10 +2,10 @@
 // tie) against the text of the extended-precision arctangent, for every primitive pair up to the
 // limit.
 
+#include "presentation/row_text.h"
 #include "search/page_run.h"
 #include "search/pair_order.h"
 #include "search/primitive_pair.h"
-#include "table/row_text.h"
 
 #include <cmath>
 #include <gtest/gtest.h>

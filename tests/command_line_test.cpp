@@ -1,12 +1,12 @@
 // The program's command line, run as a separate process with no display at all.
 
+#include "presentation/row_text.h"
 #include "search/page_run.h"
 #include "search/pair_order.h"
-#include "table/row_text.h"
 #include "tests/expected_pages.h"
 #include "tests/primitive_pairs.h"
 #include "tests/running_program.h"
-#include "window/application_setup.h"
+#include "window/main/application_setup.h"
 
 #include <QProcess>
 #include <QTest>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "table/row_text.h"
+#include "presentation/row_text.h"
 
 #include <array>
 

@@ -3,13 +3,13 @@
 // which file and why. Run by on_full_disk.sh, which gives the test a small file system of its
 // own (VELMORA_FULL_DISK) that the test fills.
 
+#include "storage/zoom_setting.h"
 #include "tests/running_program.h"
 #include "tests/save_dialog_answers.h"
-#include "window/application_setup.h"
-#include "window/plot_window.h"
-#include "window/save_page_dialog.h"
-#include "window/triangle_window.h"
-#include "window/zoom_setting.h"
+#include "window/dialogs/save_page_dialog.h"
+#include "window/main/application_setup.h"
+#include "window/plot/plot_window.h"
+#include "window/triangle/triangle_window.h"
 
 #include <QDir>
 #include <QFile>

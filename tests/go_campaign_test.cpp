@@ -2,10 +2,10 @@
 // from the program: which texts are numbers, what pairs the boxes may hold, which triples a page
 // must show.
 
+#include "presentation/row_text.h"
 #include "search/messages.h"
 #include "search/page_run.h"
 #include "search/pair_entry.h"
-#include "table/row_text.h"
 #include "tests/primitive_pairs.h"
 #include "tests/row_check.h"
 

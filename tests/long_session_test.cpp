@@ -4,7 +4,7 @@
 #include "search/messages.h"
 #include "tests/row_check.h"
 #include "tests/running_program.h"
-#include "window/application_setup.h"
+#include "window/main/application_setup.h"
 
 #include <QTest>
 

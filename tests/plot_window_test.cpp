@@ -2,11 +2,12 @@
 // under the pointer named, a click or Enter showing its page (which then stands out), zoom about
 // the pointer, the keys that move and show all, and Save picture.
 
+#include "presentation/plot_frame.h"
 #include "search/leg_bound.h"
-#include "table/plot_frame.h"
 #include "tests/running_program.h"
-#include "window/application_setup.h"
-#include "window/plot_window.h"
+#include "window/main/application_setup.h"
+#include "window/plot/plot_view.h"
+#include "window/plot/plot_window.h"
 
 #include <QApplication>
 #include <QSpinBox>

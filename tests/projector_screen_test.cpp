@@ -2,8 +2,8 @@
 // at the largest zoom below 100 % that fits, and says so on standard error.
 
 #include "tests/running_program.h"
-#include "window/application_setup.h"
-#include "window/main_window.h"
+#include "window/main/application_setup.h"
+#include "window/main/main_window.h"
 
 #include <QScreen>
 #include <QTemporaryFile>

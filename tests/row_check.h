@@ -1,7 +1,7 @@
 #pragma once
 
+#include "presentation/row_text.h"
 #include "search/generator_pair.h"
-#include "table/row_text.h"
 #include "tests/primitive_pairs.h"
 
 #include <charconv>

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "table/results_table.h"
-#include "window/main_window.h"
-#include "window/object_names.h"
+#include "window/common/object_names.h"
+#include "window/main/main_window.h"
 
 #include <QClipboard>
 #include <QLabel>

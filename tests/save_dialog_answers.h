@@ -1,8 +1,8 @@
 #pragma once
 
 #include "tests/running_program.h"
-#include "window/object_names.h"
-#include "window/save_page_dialog.h"
+#include "window/common/object_names.h"
+#include "window/dialogs/save_page_dialog.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -2,14 +2,14 @@
 // page whose text is the page's rows (with the chosen columns blank) and whose picture shows the
 // table's grid; only a shown page can be saved; a file that cannot be written is refused.
 
+#include "documents/pdf_document.h"
+#include "presentation/handout.h"
+#include "presentation/row_text.h"
 #include "search/page_run.h"
-#include "table/handout.h"
-#include "table/pdf_document.h"
-#include "table/row_text.h"
 #include "tests/running_program.h"
 #include "tests/save_dialog_answers.h"
-#include "window/application_setup.h"
-#include "window/save_page_dialog.h"
+#include "window/dialogs/save_page_dialog.h"
+#include "window/main/application_setup.h"
 
 #include <QAction>
 #include <QApplication>

@@ -2,9 +2,9 @@
 
 #include "tests/running_program.h"
 #include "tests/table_picture.h"
-#include "window/application_setup.h"
-#include "window/artwork.h"
-#include "window/window_layout.h"
+#include "window/common/artwork.h"
+#include "window/common/window_layout.h"
+#include "window/main/application_setup.h"
 
 #include <QLabel>
 #include <QTest>

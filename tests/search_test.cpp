@@ -1,6 +1,7 @@
 // The search: pair order, the primitive test, reading and correcting entered pairs, pages, and
 // the texts the search gives the user.
 
+#include "presentation/row_text.h"
 #include "search/leg_angle.h"
 #include "search/leg_bound.h"
 #include "search/messages.h"
@@ -9,7 +10,6 @@
 #include "search/pair_order.h"
 #include "search/primitive_pair.h"
 #include "search/side_search.h"
-#include "table/row_text.h"
 #include "tests/case_name.h"
 #include "tests/expected_pages.h"
 #include "tests/primitive_pairs.h"

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "presentation/row_text.h"
+#include "presentation/table_layout.h"
 #include "search/generator_pair.h"
-#include "table/row_text.h"
-#include "table/table_layout.h"
 
 #include <QFont>
 #include <QImage>

@@ -1,10 +1,10 @@
 // Cell texts and cell rectangles of the results table.
 
-#include "table/handout.h"
-#include "table/plot_frame.h"
-#include "table/row_text.h"
-#include "table/table_layout.h"
-#include "table/triangle_working.h"
+#include "presentation/handout.h"
+#include "presentation/plot_frame.h"
+#include "presentation/row_text.h"
+#include "presentation/table_layout.h"
+#include "presentation/triangle_working.h"
 #include "tests/case_name.h"
 #include "tests/expected_pages.h"
 

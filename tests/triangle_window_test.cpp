@@ -1,14 +1,16 @@
 // The Triangle window, opened from the real main window: which triangle it shows, its keys, the
 // drawing to scale, labels that never overlap or leave it at any zoom, Copy and Save picture.
 
+#include "presentation/row_text.h"
+#include "presentation/table_layout.h"
+#include "presentation/triangle_working.h"
+#include "presentation/zoom.h"
 #include "search/page_run.h"
-#include "table/row_text.h"
-#include "table/table_layout.h"
-#include "table/triangle_working.h"
-#include "table/zoom.h"
 #include "tests/running_program.h"
-#include "window/application_setup.h"
-#include "window/triangle_window.h"
+#include "window/main/application_setup.h"
+#include "window/triangle/triangle_figure.h"
+#include "window/triangle/triangle_view.h"
+#include "window/triangle/triangle_window.h"
 
 #include <QAccessible>
 #include <QApplication>

@@ -1,7 +1,7 @@
 // Typing into the real window: the boxes' key filter, the buttons' keys and the Tab order.
 
 #include "tests/running_program.h"
-#include "window/application_setup.h"
+#include "window/main/application_setup.h"
 
 #include <QInputMethodEvent>
 #include <QLineEdit>

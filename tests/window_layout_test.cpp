@@ -5,9 +5,9 @@
 #include "tests/running_program.h"
 #include "tests/table_picture.h"
 #include "tests/url_catcher.h"
-#include "window/application_setup.h"
-#include "window/object_names.h"
-#include "window/window_texts.h"
+#include "window/common/object_names.h"
+#include "window/common/window_texts.h"
+#include "window/main/application_setup.h"
 
 #include <QFontInfo>
 #include <QLabel>

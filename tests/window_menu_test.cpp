@@ -3,8 +3,8 @@
 #include "table/results_table.h"
 #include "tests/expected_pages.h"
 #include "tests/running_program.h"
-#include "window/application_setup.h"
-#include "window/object_names.h"
+#include "window/common/object_names.h"
+#include "window/main/application_setup.h"
 
 #include <QContextMenuEvent>
 #include <QDialog>

@@ -1,14 +1,14 @@
 // GO, reset and Find side on the real window: which rows are written, where and when.
 
+#include "presentation/row_text.h"
 #include "search/messages.h"
 #include "search/page_run.h"
 #include "table/results_table.h"
-#include "table/row_text.h"
 #include "tests/expected_pages.h"
 #include "tests/running_program.h"
 #include "tests/table_picture.h"
-#include "window/application_setup.h"
-#include "window/object_names.h"
+#include "window/common/object_names.h"
+#include "window/main/application_setup.h"
 
 #include <QCheckBox>
 #include <QDialog>

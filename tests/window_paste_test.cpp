@@ -4,7 +4,7 @@
 #include "tests/expected_pages.h"
 #include "tests/running_program.h"
 #include "tests/table_picture.h"
-#include "window/application_setup.h"
+#include "window/main/application_setup.h"
 
 #include <QLineEdit>
 #include <QMessageBox>

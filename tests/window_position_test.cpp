@@ -1,7 +1,7 @@
 // Where the window opens on screens of every size; needs no window.
 
-#include "window/window_layout.h"
-#include "window/window_position.h"
+#include "window/common/window_layout.h"
+#include "window/common/window_position.h"
 
 #include <QTest>
 

@@ -1,6 +1,6 @@
 // The zoom's arithmetic: the keys' steps, lengths at a zoom, and the largest zoom a screen fits.
 
-#include "table/zoom.h"
+#include "presentation/zoom.h"
 #include "tests/case_name.h"
 
 #include <gtest/gtest.h>

@@ -1,14 +1,14 @@
 // The window zoomed for a projector, on an offscreen screen of 3840 x 2100 pixels: the keys, the
 // steps, the screen's limit, and the picture at every step.
 
-#include "table/table_layout.h"
+#include "presentation/table_layout.h"
+#include "storage/zoom_setting.h"
 #include "tests/running_program.h"
 #include "tests/table_picture.h"
-#include "window/application_setup.h"
-#include "window/artwork.h"
-#include "window/object_names.h"
-#include "window/window_layout.h"
-#include "window/zoom_setting.h"
+#include "window/common/artwork.h"
+#include "window/common/object_names.h"
+#include "window/common/window_layout.h"
+#include "window/main/application_setup.h"
 
 #include <QLabel>
 #include <QSettings>

@@ -1,7 +1,7 @@
 // Writes the program icon as PNG files for installation: export_icon SIZE OUTPUT.png
 // (SIZE 32 gives the icon as drawn; larger sizes scale the same drawing).
 
-#include "window/artwork.h"
+#include "window/common/artwork.h"
 
 #include <QGuiApplication>
 #include <QPixmap>

@@ -6,12 +6,12 @@
 //                             handout.pdf there)
 
 #include "table/results_table.h"
-#include "window/application_setup.h"
-#include "window/main_window.h"
-#include "window/object_names.h"
-#include "window/plot_window.h"
-#include "window/save_page_dialog.h"
-#include "window/triangle_window.h"
+#include "window/common/object_names.h"
+#include "window/dialogs/save_page_dialog.h"
+#include "window/main/application_setup.h"
+#include "window/main/main_window.h"
+#include "window/plot/plot_window.h"
+#include "window/triangle/triangle_window.h"
 
 #include <QAction>
 #include <QApplication>

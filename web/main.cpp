@@ -3,10 +3,11 @@
 // carries along, and centred in the page with no title bar of its own (the browser's tab is the
 // window).
 
-#include "window/application_setup.h"
-#include "window/main_window.h"
-#include "window/page_window.h"
-#include "window/zoom_setting.h"
+#include "storage/zoom_setting.h"
+#include "web/carried_fonts.h"
+#include "web/page_backdrop.h"
+#include "window/main/application_setup.h"
+#include "window/main/main_window.h"
 
 #include <QApplication>
 

@@ -2,8 +2,8 @@
 // precision, as the table has always formed it. The input's first four bytes choose the pair:
 // x = 2 + (first two bytes, little-endian) mod 9998, y = 1 + (next two) mod (x - 1).
 
+#include "presentation/row_text.h"
 #include "search/page_run.h"
-#include "table/row_text.h"
 
 #include <cmath>
 #include <cstdlib>

@@ -4,9 +4,9 @@
 // keeping either fails with such a line or is read back as kept. Qt itself says nothing: its
 // messages would quote the file raw.
 
-#include "table/zoom.h"
+#include "presentation/zoom.h"
+#include "storage/zoom_setting.h"
 #include "tests/fuzz/fuzz_checks.h"
-#include "window/zoom_setting.h"
 
 #include <QString>
 #include <QtGlobal>

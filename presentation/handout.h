@@ -1,0 +1,34 @@
+#pragma once
+
+#include "presentation/row_text.h"
+#include "search/generator_pair.h"
+
+#include <bitset>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace velmora {
+
+// The columns a handout leaves blank for pupils to fill in: bit i is column i of ColumnHeadings.
+using BlankColumns = std::bitset<ColumnCount>;
+
+// A page to hand out: the rows one GO wrote, under a title naming the pair they start from.
+struct Handout {
+    GeneratorPair first;
+    std::vector<RowTexts> rows;
+};
+
+// The rows with the chosen columns' texts left out.
+[[nodiscard]] std::vector<RowTexts> withBlankColumns(std::span<const RowTexts> rows,
+                                                     BlankColumns blank);
+
+// The handout's title: "Primitive Pythagorean triples from X = 13, Y = 4".
+[[nodiscard]] std::string handoutTitle(GeneratorPair first);
+
+// Rows for a spreadsheet by RFC 4180: a heading line of the column names, then a line for each
+// row, the fields separated by commas and every line ended by CR LF; a field holding a comma, a
+// quote or a line break is quoted, its quotes doubled.
+[[nodiscard]] std::string csvText(std::span<const RowTexts> rows);
+
+} // namespace velmora

@@ -1,0 +1,24 @@
+#include "window/common/picture_saving.h"
+
+#include "storage/whole_file.h"
+#include "window/common/platform_dialogs.h"
+#include "window/common/qt_text.h"
+#include "window/common/window_texts.h"
+
+#include <QFileInfo>
+
+namespace velmora {
+
+void savePictureAs(QWidget* parent, const QString& suggestedName, const PictureWriter& write) {
+    saveFileAs(parent, qtText(SavePictureTitle), suggestedName,
+               {{qtText(PngPictureFilter), QStringLiteral("png")},
+                {qtText(PdfDocumentFilter), QStringLiteral("pdf")}},
+               write, qtText(SavePictureFailed));
+}
+
+bool savePictureTo(const QString& path, const PictureWriter& write) {
+    const QString suffix = QFileInfo(path).suffix();
+    return writeWholeFile(path, [&](QIODevice& file) { return write(file, suffix); }).written;
+}
+
+} // namespace velmora

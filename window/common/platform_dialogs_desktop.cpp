@@ -1,0 +1,88 @@
+#include "storage/save_folder.h"
+#include "storage/whole_file.h"
+#include "window/common/error_box.h"
+#include "window/common/platform_dialogs.h"
+#include "window/common/window_texts.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QStringList>
+
+namespace velmora {
+
+void showMessageBox(std::unique_ptr<QMessageBox> box) {
+    box->exec();
+}
+
+namespace {
+
+// The chosen kind's ending for a name typed without one; a name typed with a dot at its end (which
+// the file dialog leaves as it is) has the dots taken off first.
+QString withEnding(const QString& path, const QString& ending) {
+    if (!QFileInfo(path).suffix().isEmpty()) {
+        return path;
+    }
+    QString named = path;
+    while (named.endsWith(u'.')) {
+        named.chop(1);
+    }
+    return named + u'.' + ending;
+}
+
+bool replacingAllowed(QWidget* parent, const QString& path) {
+    if (!QFileInfo::exists(path)) {
+        return true;
+    }
+    // The file dialog's own question, for a name it did not see.
+    return QMessageBox::question(parent, QString::fromUtf8(AppTitle),
+                                 QStringLiteral("%1 already exists.\nDo you want to replace it?")
+                                     .arg(QFileInfo(path).fileName())) == QMessageBox::Yes;
+}
+
+} // namespace
+
+bool saveFileAs(QWidget* parent, const QString& title, const QString& suggestedName,
+                const std::vector<FileKind>& kinds,
+                const std::function<bool(QIODevice&, const QString& suffix)>& write,
+                const QString& failedText) {
+    QStringList filters;
+    for (const FileKind& kind : kinds) {
+        filters.append(kind.filter);
+    }
+    QFileDialog dialog(parent, title, folderToSaveIn(), filters.join(QStringLiteral(";;")));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    // A name typed without an ending gets the chosen kind's before the dialog looks for a file
+    // of that name to ask about replacing.
+    dialog.setDefaultSuffix(kinds.front().suffix);
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
+                     [&dialog, &kinds](const QString& filter) {
+                         for (const FileKind& kind : kinds) {
+                             if (kind.filter == filter) {
+                                 dialog.setDefaultSuffix(kind.suffix);
+                             }
+                         }
+                     });
+    dialog.selectFile(suggestedName);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+        return false;
+    }
+    const QString chosen = dialog.selectedFiles().constFirst();
+    const QString path = withEnding(chosen, dialog.defaultSuffix());
+    if (path != chosen && !replacingAllowed(parent, path)) {
+        return false;
+    }
+    rememberFolderSavedIn(QFileInfo(path).absolutePath());
+    const QString suffix = QFileInfo(path).suffix();
+    const WholeFileWrite written =
+        writeWholeFile(path, [&](QIODevice& file) { return write(file, suffix); });
+    if (!written.written) {
+        showErrorBox(parent,
+                     failedText.arg(QDir::toNativeSeparators(path)) + u'\n' + written.failure);
+        return false;
+    }
+    return true;
+}
+
+} // namespace velmora

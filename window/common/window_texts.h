@@ -1,0 +1,110 @@
+#pragma once
+
+#include <array>
+#include <string_view>
+
+// The texts only the window shows: its title, the captions of its controls, the formula lines,
+// menu items and the names screen readers announce. UTF-8. What the search says (the message
+// line, the conversion error) is in search/messages.h.
+namespace velmora {
+
+// The window's caption, and the caption of the error box.
+inline constexpr std::string_view AppTitle = "Velmora";
+
+inline constexpr std::array<std::string_view, 4> FormulaLines = {
+    "a\u00b2 + b\u00b2 = c\u00b2",
+    "a = x\u00b2 - y\u00b2",
+    "b = 2xy",
+    "c = x\u00b2 + y\u00b2",
+};
+
+inline constexpr std::string_view XBoxCaption = "X";
+inline constexpr std::string_view YBoxCaption = "Y";
+inline constexpr std::string_view GoCaption = "GO";
+inline constexpr std::string_view ResetCaption = "reset";
+inline constexpr std::string_view LogoCaption = "software";
+
+// What screen readers call the logo and the table.
+inline constexpr std::string_view LogoName = "Velmora software web page";
+inline constexpr std::string_view TableName = "Primitive Pythagorean triples";
+
+// Items of the table's context menu.
+inline constexpr std::string_view CopyPageCaption = "Copy page";
+inline constexpr std::string_view PreviousPageCaption = "Previous page";
+inline constexpr std::string_view ShowTriangleCaption = "Show triangle";
+inline constexpr std::string_view NextPageCaption = "Next page";
+inline constexpr std::string_view FindSideCaption = "Find side...";
+inline constexpr std::string_view SavePageCaption = "Save page...";
+inline constexpr std::string_view PlotCaption = "Plot...";
+inline constexpr std::string_view AboutCaption = "About Velmora";
+
+// Actions of the window that no menu shows; their keys are in the manual.
+inline constexpr std::string_view QuitCaption = "Quit";
+inline constexpr std::string_view ZoomInCaption = "Zoom in";
+inline constexpr std::string_view ZoomOutCaption = "Zoom out";
+inline constexpr std::string_view ZoomResetCaption = "Actual size";
+
+// The About box; %1 is the version.
+inline constexpr std::string_view AboutVersion = "Version %1";
+inline constexpr std::string_view AboutSummary =
+    "Lists primitive Pythagorean triples a page at a time.";
+inline constexpr std::string_view AboutLicence = "Free software under the MIT licence.";
+
+// The "Find side" dialog.
+inline constexpr std::string_view FindSideTitle = "Find side";
+inline constexpr std::string_view SideBoxCaption = "&Side:";
+inline constexpr std::string_view SideMatchesName = "Triples with this side";
+inline constexpr std::string_view ShowPageCaption = "Show &page";
+inline constexpr std::string_view WithMultiplesCaption = "with &multiples";
+inline constexpr std::string_view MultipleOfHeading = "multiple of";
+inline constexpr std::string_view PrimitiveMark = "primitive";
+inline constexpr std::string_view CloseCaption = "Close";
+// The Triangle window; %1 and %2 in TriangleRowOf are the row and the page's row count, %1 in
+// SavePictureFailed the file.
+inline constexpr std::string_view TriangleTitle = "Triangle";
+inline constexpr std::string_view TriangleXCaption = "&X:";
+inline constexpr std::string_view TriangleYCaption = "&Y:";
+inline constexpr std::string_view ShowPairCaption = "&Show";
+inline constexpr std::string_view TriangleRowOf = "row %1 of %2";
+inline constexpr std::string_view TriangleDrawingName = "Triangle drawing";
+inline constexpr std::string_view CopyCaption = "&Copy";
+inline constexpr std::string_view SavePictureCaption = "Save &picture...";
+inline constexpr std::string_view SavePictureTitle = "Save picture";
+inline constexpr std::string_view PngPictureFilter = "PNG picture (*.png)";
+inline constexpr std::string_view PdfDocumentFilter = "PDF document (*.pdf)";
+inline constexpr std::string_view SavePictureFailed = "The picture could not be saved to %1.";
+// The Plot window; %1 to %5 in PlotPointStatus are a, b, c, x and y, %1 and %2 in PlotStatus
+// the count of triples (other than one: PlotStatusOne) and the bound, which %1 is in
+// PlotStatusOne.
+inline constexpr std::string_view PlotTitle = "Plot";
+inline constexpr std::string_view PlotDrawingName = "Picture of all primitive triples";
+inline constexpr std::string_view LegBoundCaption = "Legs up &to:";
+inline constexpr std::string_view ShowAllCaption = "Show &all";
+inline constexpr std::string_view PlotAxisA = "a";
+inline constexpr std::string_view PlotAxisB = "b";
+inline constexpr std::string_view PlotStatus =
+    "%1 triples with both legs up to %2, each drawn at (a, b) and (b, a). The wheel or + and - "
+    "zoom, a drag or the arrow keys move, Home shows all.";
+inline constexpr std::string_view PlotStatusOne =
+    "1 triple with both legs up to %1, drawn at (a, b) and (b, a). The wheel or + and - zoom, a "
+    "drag or the arrow keys move, Home shows all.";
+// Said when the bound box is left holding what is not a bound: %1 is what it held, %2 the
+// largest bound and %3 the bound kept.
+inline constexpr std::string_view LegBoundRefused =
+    "'%1' is not a bound from 1 to %2: the legs stay up to %3.";
+inline constexpr std::string_view PlotPointStatus =
+    "a = %1, b = %2, c = %3 from X = %4, Y = %5: click or press Enter to show its page.";
+// The "Save page" dialog; %1 in SavePageFailed is the file.
+inline constexpr std::string_view SavePageTitle = "Save page";
+inline constexpr std::string_view LeaveBlankCaption = "Leave blank:";
+inline constexpr std::array<std::string_view, 4> BlankColumnCaptions = {"&a", "&b", "&c", "a&ngle"};
+inline constexpr std::string_view SavePageHint =
+    "Blank columns make an exercise; save again with them filled in for its answers.";
+inline constexpr std::string_view SavePageButtonCaption = "&Save...";
+inline constexpr std::string_view CsvFilter = "CSV for a spreadsheet (*.csv)";
+inline constexpr std::string_view SaveKindCaption = "Save &as:";
+inline constexpr std::string_view SavePageFailed = "The page could not be saved to %1.";
+// Shown while the box holds no number in range; %1 is the largest side.
+inline constexpr std::string_view SideRangeHint = "Type a side from 1 to %1.";
+
+} // namespace velmora

@@ -1,0 +1,69 @@
+#include "window/dialogs/about_dialog.h"
+
+#include "system/program_identity.h"
+#include "window/common/artwork.h"
+#include "window/common/object_names.h"
+#include "window/common/qt_text.h"
+#include "window/common/window_layout.h"
+#include "window/common/window_texts.h"
+
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace velmora {
+
+namespace {
+
+QLabel* plainLabel(const QString& text, QWidget* parent) {
+    auto* label = new QLabel(text, parent);
+    label->setTextFormat(Qt::PlainText);
+    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    return label;
+}
+
+} // namespace
+
+AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent) {
+    setObjectName(QLatin1String(object_name::AboutDialog));
+    setWindowTitle(qtText(AboutCaption));
+
+    name_ = plainLabel(qtText(AppTitle), this);
+
+    // The link is the program's own constant, so rich text here carries nothing from outside.
+    const QString url = qtText(program::MakerUrl);
+    auto* link = new QLabel(QStringLiteral("<a href=\"%1\">%1</a>").arg(url.toHtmlEscaped()), this);
+    link->setTextFormat(Qt::RichText);
+    link->setOpenExternalLinks(true);
+    link->setTextInteractionFlags(Qt::TextBrowserInteraction);
+
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(name_);
+    layout->addWidget(plainLabel(qtText(AboutVersion).arg(qtText(program::Version)), this));
+    layout->addWidget(plainLabel(qtText(AboutSummary), this));
+    layout->addWidget(plainLabel(qtText(AboutLicence), this));
+    layout->addWidget(link);
+    layout->addWidget(buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    setWindowIcon(appIcon());
+    setZoom(100);
+}
+
+void AboutDialog::setZoom(int percent) {
+    const QFont text = layout::fontOf(layout::WindowFont, percent);
+    setFont(text);
+    QFont nameFont = text;
+    nameFont.setBold(true);
+    // The layout's fonts are set in pixels, so they have no point size to scale.
+    if (nameFont.pixelSize() > 0) {
+        nameFont.setPixelSize(qRound(nameFont.pixelSize() * 1.5));
+    } else {
+        nameFont.setPointSizeF(nameFont.pointSizeF() * 1.5);
+    }
+    name_->setFont(nameFont);
+}
+
+} // namespace velmora

@@ -1,0 +1,196 @@
+#include "window/dialogs/find_side_dialog.h"
+
+#include "presentation/row_text.h"
+#include "search/messages.h"
+#include "search/side_search.h"
+#include "window/common/object_names.h"
+#include "window/common/qt_text.h"
+#include "window/common/window_layout.h"
+#include "window/common/window_position.h"
+#include "window/common/window_texts.h"
+
+#include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QScrollBar>
+#include <QTableWidget>
+#include <QVBoxLayout>
+#include <array>
+
+namespace velmora {
+
+namespace {
+
+// Enough digits for the largest side, and no other characters, however they arrive.
+constexpr int SideDigits = 9;
+
+} // namespace
+
+FindSideDialog::FindSideDialog(QWidget* parent) : QDialog(parent) {
+    setObjectName(QLatin1String(object_name::FindSideDialog));
+    setWindowTitle(qtText(FindSideTitle));
+
+    sideBox_ = new QLineEdit(this);
+    sideBox_->setObjectName(QLatin1String(object_name::SideBox));
+    sideBox_->setMaxLength(SideDigits);
+    sideBox_->setValidator(new QRegularExpressionValidator(
+        QRegularExpression(QStringLiteral("[0-9]{0,%1}").arg(SideDigits)), sideBox_));
+    auto* sideLabel = new QLabel(qtText(SideBoxCaption), this);
+    sideLabel->setBuddy(sideBox_);
+
+    matches_ = new QTableWidget(0, ColumnCount + 1, this);
+    matches_->setObjectName(QLatin1String(object_name::SideMatches));
+    matches_->setAccessibleName(qtText(SideMatchesName));
+    QStringList headings;
+    for (const std::string_view heading : ColumnHeadings) {
+        headings.append(qtText(heading));
+    }
+    headings.append(qtText(MultipleOfHeading));
+    matches_->setHorizontalHeaderLabels(headings);
+    matches_->setColumnHidden(ColumnCount, true);
+    matches_->verticalHeader()->hide();
+    matches_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    matches_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    matches_->setSelectionMode(QAbstractItemView::SingleSelection);
+    matches_->setTabKeyNavigation(false);
+    // Each column as wide as its longest text ("3 × (21, 20, 29)", an angle), so that none is cut
+    // or wrapped.
+    matches_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    matches_->setWordWrap(false);
+
+    summary_ = new QLabel(this);
+    summary_->setObjectName(QLatin1String(object_name::SideSummary));
+    summary_->setTextFormat(Qt::PlainText);
+    summary_->setWordWrap(true);
+
+    auto* buttons = new QDialogButtonBox(this);
+    showPageButton_ = buttons->addButton(qtText(ShowPageCaption), QDialogButtonBox::ActionRole);
+    showPageButton_->setObjectName(QLatin1String(object_name::ShowPageButton));
+    showPageButton_->setDefault(true);
+    showPageButton_->setEnabled(false);
+    buttons->addButton(qtText(CloseCaption), QDialogButtonBox::RejectRole);
+    // Made last, so that Tab goes from the side to the list, to the buttons and then to it.
+    withMultiples_ = new QCheckBox(qtText(WithMultiplesCaption), this);
+    withMultiples_->setObjectName(QLatin1String(object_name::WithMultiples));
+
+    auto* sideRow = new QHBoxLayout;
+    sideRow->addWidget(sideLabel);
+    sideRow->addWidget(sideBox_, 1);
+    sideRow->addWidget(withMultiples_);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(sideRow);
+    layout->addWidget(matches_, 1);
+    layout->addWidget(summary_);
+    layout->addWidget(buttons);
+    resize(560, 420);
+
+    connect(sideBox_, &QLineEdit::textChanged, this, &FindSideDialog::onSideChanged);
+    connect(withMultiples_, &QCheckBox::toggled, this, &FindSideDialog::onSideChanged);
+    connect(matches_, &QTableWidget::itemSelectionChanged, this,
+            [this] { showPageButton_->setEnabled(!matches_->selectedItems().isEmpty()); });
+    connect(matches_, &QTableWidget::cellDoubleClicked, this, &FindSideDialog::onShowPage);
+    connect(showPageButton_, &QPushButton::clicked, this, &FindSideDialog::onShowPage);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    onSideChanged();
+}
+
+void FindSideDialog::setZoom(int percent) {
+    setFont(layout::fontOf(layout::WindowFont, percent));
+    matches_->resizeColumnsToContents();
+    adjustSize();
+}
+
+void FindSideDialog::onSideChanged() {
+    matches_->setRowCount(0);
+    const bool multiples = withMultiples_->isChecked();
+    matches_->setColumnHidden(ColumnCount, !multiples);
+    const Expected<std::uint32_t> side = readSide(sideBox_->text().toStdString());
+    if (!side) {
+        found_.clear();
+        summary_->setText(qtText(SideRangeHint).arg(LargestSide));
+        return;
+    }
+    QString summary;
+    if (multiples) {
+        const MultipleMatches found = triplesWithSideAndMultiples(*side);
+        found_ = found.matches;
+        summary = QString::fromStdString(
+            multiplesCountMessage(found_.size(), *side, found.beyondRange > 0));
+        if (found.beyondRange > 0) {
+            summary += u'\n' + QString::fromStdString(
+                                   multiplesBeyondRangeMessage(found.beyondRange, *side));
+        }
+    } else {
+        const SideMatches found = triplesWithSide(*side);
+        found_.clear();
+        for (const TripleRow& row : found.rows) {
+            found_.push_back({1, row});
+        }
+        summary =
+            QString::fromStdString(sideCountMessage(found_.size(), *side, found.beyondRange > 0));
+        if (found.beyondRange > 0) {
+            summary += u'\n' + QString::fromStdString(beyondRangeMessage(found.beyondRange, *side));
+        }
+    }
+    matches_->setRowCount(static_cast<int>(found_.size()));
+    for (int row = 0; row < matches_->rowCount(); ++row) {
+        const MultipleMatch& match = found_[static_cast<std::size_t>(row)];
+        const TripleRow& primitive = match.primitive;
+        const std::uint64_t k = match.factor;
+        const std::array<QString, ColumnCount + 1> cells{
+            QString::number(primitive.x),
+            QString::number(primitive.y),
+            QString::number(k * primitive.a),
+            QString::number(k * primitive.b),
+            QString::number(k * primitive.c),
+            qtText(angleText(primitive)),
+            k == 1 ? qtText(PrimitiveMark)
+                   : QStringLiteral("%1 \u00d7 (%2, %3, %4)")
+                         .arg(k)
+                         .arg(primitive.a)
+                         .arg(primitive.b)
+                         .arg(primitive.c)};
+        for (int column = 0; column <= ColumnCount; ++column) {
+            matches_->setItem(row, column,
+                              new QTableWidgetItem(cells[static_cast<std::size_t>(column)]));
+        }
+    }
+    summary_->setText(summary);
+    if (matches_->rowCount() > 0) {
+        matches_->selectRow(0);
+    }
+    widenToShowEveryColumn();
+}
+
+void FindSideDialog::widenToShowEveryColumn() {
+    // The shown columns, each as wide as its contents.
+    const int columnsWidth = matches_->horizontalHeader()->length();
+    const int wanted = width() - matches_->viewport()->width() + columnsWidth +
+                       matches_->verticalScrollBar()->sizeHint().width();
+    if (wanted > width()) {
+        resizeWithinScreen(*this, QSize(wanted, height()));
+    }
+}
+
+void FindSideDialog::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    // Each time it opens, ready for a side to be typed over the last one.
+    sideBox_->setFocus();
+    sideBox_->selectAll();
+}
+
+void FindSideDialog::onShowPage() {
+    const QList<QTableWidgetItem*> chosen = matches_->selectedItems();
+    if (chosen.isEmpty()) {
+        return;
+    }
+    const TripleRow& triple = found_.at(static_cast<std::size_t>(chosen.front()->row())).primitive;
+    emit pageRequested({triple.x, triple.y});
+}
+
+} // namespace velmora

@@ -1,0 +1,489 @@
+#include "window/main/main_window.h"
+
+#include "presentation/table_layout.h"
+#include "search/messages.h"
+#include "search/page_run.h"
+#include "search/pair_entry.h"
+#include "system/error_lines.h"
+#include "system/program_identity.h"
+#include "table/results_table.h"
+#include "table/zoomed_rect.h"
+#include "window/common/artwork.h"
+#include "window/common/object_names.h"
+#include "window/common/pair_boxes.h"
+#include "window/common/qt_text.h"
+#include "window/common/window_layout.h"
+#include "window/common/window_position.h"
+#include "window/common/window_texts.h"
+#include "window/dialogs/about_dialog.h"
+#include "window/dialogs/find_side_dialog.h"
+#include "window/dialogs/save_page_dialog.h"
+#include "window/main/clickable_image.h"
+#include "window/main/key_filter.h"
+#include "window/main/whole_characters.h"
+#include "window/plot/plot_window.h"
+#include "window/triangle/triangle_window.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QDesktopServices>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QScreen>
+#include <QStyle>
+#include <QTimer>
+#include <QUrl>
+#include <algorithm>
+#include <iterator>
+#include <string>
+#include <utility>
+
+namespace velmora {
+
+namespace {
+
+constexpr zoom::Size DesignedSize{layout::ClientSize.width(), layout::ClientSize.height()};
+
+// Keys that ask for the focused control's context menu on every desktop.
+bool asksForContextMenu(const QKeyEvent& key) {
+    return (key.key() == Qt::Key_Menu && key.modifiers() == Qt::NoModifier) ||
+           (key.key() == Qt::Key_F10 && key.modifiers() == Qt::ShiftModifier);
+}
+
+} // namespace
+
+MainWindow::MainWindow(int zoomPercent, QWidget* parent) : QWidget(parent) {
+    setObjectName(QLatin1String(object_name::Window));
+    setWindowTitle(qtText(AppTitle));
+    setWindowIcon(appIcon());
+    // The layout's colours (a white table, a red caption, a dark blue logo) are drawn for a light
+    // window, so the window keeps the style's light palette on a dark desktop scheme too.
+    setPalette(style()->standardPalette());
+
+    createControls();
+    createTableMenu();
+    createWindowActions();
+    chainTabOrder();
+    installKeyFilter();
+
+    connect(goButton_, &QPushButton::clicked, this, &MainWindow::onGoClicked);
+    connect(resetButton_, &QPushButton::clicked, this, &MainWindow::onResetClicked);
+    connect(logo_, &ClickableImage::clicked, this, &MainWindow::onLogoClicked);
+
+    showPair(DefaultPair);
+    showMessage(StartMessage);
+
+    const int startZoom = fittingZoom(zoomPercent);
+    if (startZoom != zoomPercent) {
+        if (const auto available = availableClientSize()) {
+            printErrorLine(
+                programMessage(zoom::fittedNote(zoomPercent, startZoom, DesignedSize, *available)));
+        }
+    }
+    setZoom(startZoom);
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        move(windowPosition(screen->availableGeometry(), size() + layout::DesignedFrameMargins));
+    }
+}
+
+template <typename Control>
+Control* MainWindow::addControl(const char* name, QRect designed, const layout::FontSpec& font,
+                                bool fitsText) {
+    auto* control = new Control(this);
+    control->setObjectName(QLatin1String(name));
+    zoomedControls_.push_back({control, designed, font, fitsText});
+    return control;
+}
+
+QLabel* MainWindow::addLabel(const char* name, QPoint designedTopLeft, std::string_view caption,
+                             const layout::FontSpec& font) {
+    auto* label = addControl<QLabel>(name, QRect(designedTopLeft, QSize(1, 1)), font, true);
+    label->setText(qtText(caption));
+    return label;
+}
+
+QLineEdit* MainWindow::addBox(const char* name, QRect designed, std::string_view caption) {
+    auto* box = addControl<QLineEdit>(name, designed, layout::BoxFont);
+    box->setMaxLength(layout::BoxMaxLength);
+    box->setAcceptDrops(false);
+    box->setValidator(new WholeCharacters(box));
+    box->setAccessibleName(qtText(caption));
+    return box;
+}
+
+QPushButton* MainWindow::addButton(const char* name, QRect designed, std::string_view caption,
+                                   const layout::FontSpec& font) {
+    auto* button = addControl<QPushButton>(name, designed, font);
+    button->setText(qtText(caption));
+    // Enter presses a focused button, as Space does.
+    button->setAutoDefault(true);
+    return button;
+}
+
+void MainWindow::createControls() {
+    table_ = new ResultsTable(this);
+    table_->setObjectName(QLatin1String(object_name::Table));
+    table_->setFont(layout::fontOf(layout::TableFont));
+    table_->setAccessibleName(qtText(TableName));
+
+    addLabel(object_name::XCaption, layout::XCaptionPosition, XBoxCaption, layout::WindowFont);
+    addLabel(object_name::YCaption, layout::YCaptionPosition, YBoxCaption, layout::WindowFont);
+    xBox_ = addBox(object_name::XBox, layout::XBoxGeometry, XBoxCaption);
+    yBox_ = addBox(object_name::YBox, layout::YBoxGeometry, YBoxCaption);
+
+    resetButton_ =
+        addButton(object_name::ResetButton, layout::ResetGeometry, ResetCaption, layout::ResetFont);
+    QPalette resetPalette = resetButton_->palette();
+    resetPalette.setColor(QPalette::ButtonText, Qt::red);
+    resetButton_->setPalette(resetPalette);
+    goButton_ = addButton(object_name::GoButton, layout::GoGeometry, GoCaption, layout::GoFont);
+
+    messageLine_ =
+        addControl<QLabel>(object_name::MessageLine, layout::MessageGeometry, layout::MessageFont);
+    messageLine_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    messageLine_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    messageLine_->setTextFormat(Qt::PlainText);
+
+    for (std::size_t line = 0; line < FormulaLines.size(); ++line) {
+        addLabel(object_name::FormulaLines[line], layout::FormulaPositions[line],
+                 FormulaLines[line], layout::FormulaFont);
+    }
+    for (std::size_t column = 0; column < ColumnHeadings.size(); ++column) {
+        const QPoint topLeft(layout::TableOrigin.x() + ColumnX[column], layout::HeadingTop);
+        addLabel(object_name::ColumnHeadings[column], topLeft, ColumnHeadings[column],
+                 layout::WindowFont);
+    }
+
+    logo_ = new ClickableImage(this);
+    logo_->setObjectName(QLatin1String(object_name::Logo));
+    logo_->setCursor(Qt::PointingHandCursor);
+    logo_->setToolTip(qtText(program::MakerUrl));
+    logo_->setAccessibleName(qtText(LogoName));
+    addLabel(object_name::LogoCaption, layout::LogoCaptionPosition, LogoCaption,
+             layout::LogoCaptionFont);
+}
+
+void MainWindow::createTableMenu() {
+    tableMenu_ = new QMenu(this);
+    tableMenu_->setObjectName(QLatin1String(object_name::TableMenu));
+    // The table's actions: in its menu, on their keys anywhere in the window, and on the
+    // accessibility bus as the table's actions.
+    const auto addTableAction = [this](std::string_view caption, const QKeySequence& key,
+                                       void (MainWindow::*slot)()) {
+        auto* action = new QAction(qtText(caption), table_);
+        action->setShortcut(key);
+        connect(action, &QAction::triggered, this, slot);
+        table_->addAction(action);
+        tableMenu_->addAction(action);
+        return action;
+    };
+    addTableAction(CopyPageCaption, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C),
+                   &MainWindow::onCopyPage);
+    addTableAction(FindSideCaption, QKeySequence::Find, &MainWindow::onFindSide);
+    addTableAction(PreviousPageCaption, QKeySequence(Qt::Key_PageUp), &MainWindow::onPreviousPage);
+    addTableAction(ShowTriangleCaption, QKeySequence(Qt::CTRL | Qt::Key_T),
+                   &MainWindow::onShowTriangle);
+    addTableAction(PlotCaption, QKeySequence(Qt::CTRL | Qt::Key_G), &MainWindow::onPlot);
+    // Only a page can be saved: none while the table is blank.
+    savePageAction_ = addTableAction(SavePageCaption, QKeySequence::Save, &MainWindow::onSavePage);
+    savePageAction_->setEnabled(false);
+    tableMenu_->addSeparator();
+    addTableAction(AboutCaption, QKeySequence(Qt::Key_F1), &MainWindow::onAbout);
+
+    table_->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(table_, &QWidget::customContextMenuRequested, this,
+            [this](QPoint position) { popUpTableMenu(table_->mapToGlobal(position)); });
+    // A double click on a row the last GO wrote shows its triangle.
+    connect(table_, &ResultsTable::rowDoubleClicked, this, [this](int row) {
+        if (shownPage_ && row < static_cast<int>(shownPage_->rows.size())) {
+            showTriangleOfRow(row);
+        }
+    });
+}
+
+void MainWindow::createWindowActions() {
+    const auto addWindowAction = [this](std::string_view caption, const QList<QKeySequence>& keys,
+                                        auto onTriggered) {
+        auto* action = new QAction(qtText(caption), this);
+        action->setShortcuts(keys);
+        connect(action, &QAction::triggered, this, onTriggered);
+        addAction(action);
+    };
+    // Spelled out: Windows has no standard key for quitting.
+    addWindowAction(QuitCaption, {QKeySequence(Qt::CTRL | Qt::Key_Q)}, [this] { close(); });
+    // Ctrl+= as well, since Plus needs Shift on many layouts.
+    addWindowAction(ZoomInCaption,
+                    {QKeySequence(QKeySequence::ZoomIn), QKeySequence(Qt::CTRL | Qt::Key_Equal)},
+                    [this] { chooseZoom(zoom::larger(zoom())); });
+    addWindowAction(ZoomOutCaption, {QKeySequence(QKeySequence::ZoomOut)},
+                    [this] { chooseZoom(zoom::smaller(zoom())); });
+    addWindowAction(ZoomResetCaption, {QKeySequence(Qt::CTRL | Qt::Key_0)},
+                    [this] { chooseZoom(zoom::ActualSize); });
+    // Page Down pages on as GO does; Page Up (the table's Previous page) pages back.
+    addWindowAction(NextPageCaption, {QKeySequence(Qt::Key_PageDown)},
+                    [this] { goButton_->click(); });
+}
+
+int MainWindow::zoom() const {
+    // The table is drawn at the window's zoom and keeps it.
+    return table_->zoom();
+}
+
+std::optional<zoom::Size> MainWindow::availableClientSize() const {
+    const QScreen* screen = this->screen();
+    if (screen == nullptr) {
+        return std::nullopt;
+    }
+    // A window inside another (the page in a browser) has no frame of its own to allow for.
+    const QSize frameExtra = !isWindow()   ? QSize(0, 0)
+                             : isVisible() ? frameGeometry().size() - size()
+                                           : layout::DesignedFrameMargins;
+    const QSize available = screen->availableGeometry().size() - frameExtra;
+    return zoom::Size{available.width(), available.height()};
+}
+
+int MainWindow::fittingZoom(int wanted) const {
+    const auto available = availableClientSize();
+    return available ? zoom::fitting(wanted, DesignedSize, *available) : zoom::ActualSize;
+}
+
+void MainWindow::chooseZoom(int percent) {
+    const int fitting = fittingZoom(percent);
+    if (fitting != zoom()) {
+        setZoom(fitting);
+        emit zoomChosen(fitting);
+    }
+}
+
+void MainWindow::setZoom(int percent) {
+    setFont(layout::fontOf(layout::WindowFont, percent));
+    for (const ZoomedControl& zoomed : zoomedControls_) {
+        zoomed.control->setFont(layout::fontOf(zoomed.font, percent));
+        if (zoomed.fitsText) {
+            zoomed.control->move(zoom::scaled(zoomed.designed, percent).topLeft());
+            zoomed.control->adjustSize();
+        } else {
+            zoomed.control->setGeometry(zoom::scaled(zoomed.designed, percent));
+        }
+    }
+    table_->setZoom(percent);
+    emit zoomChanged(percent);
+    table_->move(zoom::scaled(QRect(layout::TableOrigin, QSize(1, 1)), percent).topLeft());
+    logo_->setGeometry(zoom::scaled(layout::LogoGeometry, percent));
+    // Drawn for the screen's pixels, so the logo stays sharp at any zoom.
+    const qreal pixelRatio = devicePixelRatioF();
+    QPixmap logo = makerLogo(pixelRatio * percent / 100.0);
+    logo.setDevicePixelRatio(pixelRatio);
+    logo_->setPixmap(logo);
+
+    resize(zoom::scaled(QRect(QPoint(0, 0), layout::ClientSize), percent).size());
+    // Keep the whole frame on the screen's free area.
+    if (isVisible() && screen() != nullptr) {
+        move(windowPosition(screen()->availableGeometry(), frameGeometry().size(), pos()));
+    }
+}
+
+void MainWindow::chainTabOrder() {
+    // X box, GO, reset, Y box, and round again; the message line takes no focus.
+    QWidget::setTabOrder(xBox_, goButton_);
+    QWidget::setTabOrder(goButton_, resetButton_);
+    QWidget::setTabOrder(resetButton_, yBox_);
+    QWidget::setTabOrder(yBox_, xBox_);
+    messageLine_->setFocusPolicy(Qt::NoFocus);
+    xBox_->setFocus();
+}
+
+void MainWindow::installKeyFilter() {
+    // Owned by the window through its parent.
+    auto* keyFilter = new KeyFilter(this);
+    installEventFilter(keyFilter);
+    for (QWidget* control : std::array<QWidget*, 4>{xBox_, yBox_, goButton_, resetButton_}) {
+        control->installEventFilter(keyFilter);
+    }
+    goButton_->installEventFilter(this);
+    resetButton_->installEventFilter(this);
+}
+
+void MainWindow::onGoClicked() {
+    const std::optional<PairEntry> entry = readPairBoxes(this, *xBox_, *yBox_);
+    if (!entry) {
+        return;
+    }
+    showPair(entry->pair);
+    if (entry->corrected) {
+        showMessage(PairCorrectedMessage);
+        return;
+    }
+    showMessage(BusyMessage);
+    processPendingEventsOnce();
+    const Page page = runPage(entry->pair);
+    table_->showPage(page);
+    shownPage_ = ShownPage{entry->pair, {page.rows().begin(), page.rows().end()}};
+    savePageAction_->setEnabled(true);
+    emit pageShown(shownPage_->rows);
+    showMessage(endMessage(page.end));
+    showPair(page.next);
+}
+
+void MainWindow::onResetClicked() {
+    showPair(DefaultPair);
+    table_->clear();
+    shownPage_.reset();
+    savePageAction_->setEnabled(false);
+    emit pageShown({});
+    showMessage(StartMessage);
+}
+
+void MainWindow::onPreviousPage() {
+    // Back from the page shown; with none, from the pair in the boxes, read as GO reads them.
+    GeneratorPair start = DefaultPair;
+    if (shownPage_) {
+        start = shownPage_->start;
+    } else {
+        const std::optional<PairEntry> entry = readPairBoxes(this, *xBox_, *yBox_);
+        if (!entry) {
+            return;
+        }
+        start = entry->pair;
+    }
+    // The first page has none before it.
+    if (start != DefaultPair) {
+        showPageFrom(previousPageStart(start));
+    }
+}
+
+void MainWindow::onLogoClicked() {
+    // Whether a browser opened is the desktop's business; a failure is not reported.
+    QDesktopServices::openUrl(QUrl(qtText(program::MakerUrl)));
+}
+
+void MainWindow::onCopyPage() {
+    QGuiApplication::clipboard()->setText(QString::fromStdString(table_->pageText()));
+}
+
+void MainWindow::onSavePage() {
+    if (!shownPage_) {
+        return;
+    }
+    SavePageDialog& dialog = openedWindow(savePage_);
+    Handout handout{shownPage_->start, {}};
+    std::transform(shownPage_->rows.begin(), shownPage_->rows.end(),
+                   std::back_inserter(handout.rows), formatRow);
+    dialog.setHandout(std::move(handout));
+    bringToFront(dialog);
+}
+
+void MainWindow::onPlot() {
+    bringToFront(openedWindow(plot_, [this](PlotWindow& plot) {
+        connect(&plot, &PlotWindow::pageRequested, this, &MainWindow::showPageFrom);
+        connect(this, &MainWindow::pageShown, &plot,
+                [&plot](const std::vector<TripleRow>& rows) { plot.showPage(rows); });
+        if (shownPage_) {
+            plot.showPage(shownPage_->rows);
+        }
+    }));
+}
+
+void MainWindow::onFindSide() {
+    bringToFront(openedWindow(findSide_, [this](FindSideDialog& dialog) {
+        connect(&dialog, &FindSideDialog::pageRequested, this, &MainWindow::showPageFrom);
+    }));
+}
+
+void MainWindow::onAbout() {
+    bringToFront(openedWindow(about_));
+}
+
+template <typename Window, typename SetUp>
+Window& MainWindow::openedWindow(Window*& made, SetUp setUp) {
+    if (made == nullptr) {
+        made = new Window(this);
+        made->setZoom(zoom());
+        connect(this, &MainWindow::zoomChanged, made, &Window::setZoom);
+        setUp(*made);
+    }
+    return *made;
+}
+
+void MainWindow::bringToFront(QWidget& window) {
+    window.show();
+    window.raise();
+    window.activateWindow();
+}
+
+void MainWindow::popUpTableMenu(QPoint globalPosition) {
+    // The Menu key can reach us twice on some desktops (as a key and as a menu request).
+    if (!tableMenu_->isVisible()) {
+        // Show triangle from this menu shows the row it was opened on; from the keyboard, the
+        // first one.
+        menuRow_ = table_->rowAt(table_->mapFromGlobal(globalPosition)).value_or(0);
+        tableMenu_->popup(globalPosition);
+    }
+}
+
+void MainWindow::onShowTriangle() {
+    showTriangleOfRow(std::exchange(menuRow_, 0));
+}
+
+void MainWindow::showTriangleOfRow(int row) {
+    TriangleWindow& triangle = openedWindow(triangle_, [this](TriangleWindow& made) {
+        // While shown, it follows the table to the top row of each new page.
+        connect(this, &MainWindow::pageShown, &made, [&made](const std::vector<TripleRow>& rows) {
+            if (made.isVisible() && !rows.empty()) {
+                made.showPage(rows, 0);
+            }
+        });
+    });
+    // A row of the last page; the window stays at the pair it shows when the table is blank.
+    if (shownPage_ && row >= 0 && row < static_cast<int>(shownPage_->rows.size())) {
+        triangle.showPage(shownPage_->rows, row);
+    }
+    triangle.show();
+    // Once the click or key that asked for it is over: a double click's last release would
+    // otherwise leave the main window active.
+    QTimer::singleShot(0, &triangle, [&triangle] {
+        triangle.raise();
+        triangle.activateWindow();
+    });
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    // The table takes no focus, so its menu opens from the keyboard while a button has it: on
+    // the keys themselves, and on the menu request some desktops make of them.
+    const bool onButton = watched == goButton_ || watched == resetButton_;
+    const bool asksForMenu =
+        (event->type() == QEvent::KeyPress &&
+         asksForContextMenu(*static_cast<const QKeyEvent*>(event))) ||
+        (event->type() == QEvent::ContextMenu &&
+         static_cast<const QContextMenuEvent*>(event)->reason() == QContextMenuEvent::Keyboard);
+    if (onButton && asksForMenu) {
+        popUpTableMenu(table_->mapToGlobal(table_->keyboardMenuPosition()));
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void MainWindow::showPageFrom(GeneratorPair first) {
+    showPair(first);
+    goButton_->click();
+}
+
+void MainWindow::showPair(GeneratorPair pair) {
+    xBox_->setText(QString::number(pair.x));
+    yBox_->setText(QString::number(pair.y));
+}
+
+void MainWindow::showMessage(std::string_view text) {
+    messageLine_->setText(qtText(text));
+}
+
+void MainWindow::processPendingEventsOnce() {
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+} // namespace velmora

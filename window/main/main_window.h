@@ -1,0 +1,157 @@
+#pragma once
+
+// The main window. Input flows from the boxes to the search and back to the screen:
+//   GO     onGoClicked reads the X and Y boxes with readPair. A corrected pair goes back into the
+//          boxes with the correction message and nothing runs; text that is not a number opens
+//          the error box and changes nothing. Otherwise the message line shows "busy...", runPage
+//          computes the page, the table shows its rows one by one, and the boxes get the pair
+//          where the next page starts, so the next GO goes on from there.
+//   reset  onResetClicked puts (2, 1) into the boxes and blanks the table.
+//   Find side (Ctrl+F, or the table's menu) lists the triples with a given side; its "Show page"
+//          puts the chosen pair into the boxes and presses GO.
+//   Copy page (Ctrl+Shift+C, or the table's menu) copies the rows the last page wrote; Save page
+//          (Ctrl+S) writes them as a PDF or CSV to hand out.
+//   Plot (Ctrl+G, or the table's menu) shows all triples up to a bound as points, the page's
+//          among them; a click on one shows its page. Show triangle (Ctrl+T) draws a row.
+//   The table's menu opens on a right-click on the table, on the Menu key or Shift+F10 while a
+//          button has focus, and from the table's accessible "show menu" action.
+//   Ctrl+Q closes the window; F1 opens the About box.
+//   Zoom   Ctrl+Plus, Ctrl+Minus and Ctrl+0 draw the whole window larger or smaller
+//          (zoomChosen tells who keeps the choice); the zoom never makes it larger than the
+//          screen's free area.
+// Typed keys pass isKeyAllowed before the boxes and buttons see them. The controls' object names
+// are in window/object_names.h.
+
+#include "presentation/zoom.h"
+#include "search/generator_pair.h"
+#include "window/common/window_layout.h"
+
+#include <QWidget>
+#include <array>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+class QAction;
+class QLabel;
+class QMenu;
+class QLineEdit;
+class QPushButton;
+
+namespace velmora {
+
+class AboutDialog;
+class ClickableImage;
+class FindSideDialog;
+class SavePageDialog;
+class PlotWindow;
+class TriangleWindow;
+class ResultsTable;
+
+class MainWindow : public QWidget {
+    Q_OBJECT
+
+public:
+    // zoomPercent: 75 to 300, made smaller if the window would not fit on its screen.
+    explicit MainWindow(int zoomPercent = 100, QWidget* parent = nullptr);
+
+    [[nodiscard]] int zoom() const;
+
+signals:
+    // The user chose a zoom with the keys.
+    void zoomChosen(int percent);
+    // The window's zoom changed, chosen or fitted to the screen: the other windows follow it.
+    void zoomChanged(int percent);
+    // GO wrote a page (its rows, top first), or reset left the table blank (no rows).
+    void pageShown(const std::vector<velmora::TripleRow>& rows);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private slots:
+    void onGoClicked();
+    void onResetClicked();
+    void onLogoClicked();
+    void onCopyPage();
+    void onPreviousPage();
+    void onShowTriangle();
+    void showTriangleOfRow(int row);
+    void onSavePage();
+    void onPlot();
+    void onFindSide();
+    void onAbout();
+    void showPageFrom(velmora::GeneratorPair first);
+    void popUpTableMenu(QPoint globalPosition);
+
+private:
+    // A control drawn at the window's zoom: its designed geometry and font. A label that fits
+    // its text keeps only its designed top-left corner.
+    struct ZoomedControl {
+        QWidget* control;
+        QRect designed;
+        layout::FontSpec font;
+        bool fitsText;
+    };
+
+    template <typename Control>
+    Control* addControl(const char* name, QRect designed, const layout::FontSpec& font,
+                        bool fitsText = false);
+    QLabel* addLabel(const char* name, QPoint designedTopLeft, std::string_view caption,
+                     const layout::FontSpec& font);
+    QLineEdit* addBox(const char* name, QRect designed, std::string_view caption);
+    QPushButton* addButton(const char* name, QRect designed, std::string_view caption,
+                           const layout::FontSpec& font);
+
+    void createControls();
+    void createTableMenu();
+    void createWindowActions();
+    void setZoom(int percent);
+    void chooseZoom(int percent);
+    // The screen's free area less the window's frame, or nothing without a screen.
+    [[nodiscard]] std::optional<zoom::Size> availableClientSize() const;
+    [[nodiscard]] int fittingZoom(int wanted) const;
+    void chainTabOrder();
+    void installKeyFilter();
+
+    // The window of a kind that this window opens: made when first asked for, then set up by
+    // setUp(window) once, and from then on following the zoom.
+    template <typename Window, typename SetUp> Window& openedWindow(Window*& made, SetUp setUp);
+    template <typename Window> Window& openedWindow(Window*& made) {
+        return openedWindow(made, [](Window&) {});
+    }
+    static void bringToFront(QWidget& window);
+
+    void showPair(GeneratorPair pair);
+    void showMessage(std::string_view text);
+    // Repaints what was just set; clicks and keys wait until the page is done, so a second GO
+    // cannot start a run inside this one.
+    static void processPendingEventsOnce();
+
+    // Children, owned by this window.
+    ResultsTable* table_ = nullptr;
+    QLineEdit* xBox_ = nullptr;
+    QLineEdit* yBox_ = nullptr;
+    QPushButton* goButton_ = nullptr;
+    QPushButton* resetButton_ = nullptr;
+    QLabel* messageLine_ = nullptr;
+    ClickableImage* logo_ = nullptr;
+    QMenu* tableMenu_ = nullptr;
+    FindSideDialog* findSide_ = nullptr; // made when first asked for
+    AboutDialog* about_ = nullptr;       // made when first asked for
+    TriangleWindow* triangle_ = nullptr; // made when first asked for
+    SavePageDialog* savePage_ = nullptr; // made when first asked for
+    PlotWindow* plot_ = nullptr;         // made when first asked for
+    QAction* savePageAction_ = nullptr;
+    // The page the last GO wrote: the pair it was started from and its rows, top first; none
+    // while the table is blank.
+    struct ShownPage {
+        GeneratorPair start;
+        std::vector<TripleRow> rows;
+    };
+    std::optional<ShownPage> shownPage_;
+    // The row the table's menu was opened on: the first when the keyboard opened it.
+    int menuRow_ = 0;
+    std::vector<ZoomedControl> zoomedControls_;
+};
+
+} // namespace velmora

@@ -1,0 +1,44 @@
+#include "window/main/window_accessible.h"
+
+#include "table/results_table.h"
+#include "table/table_accessible.h"
+#include "window/main/clickable_image.h"
+#include "window/main/main_window.h"
+
+#include <QAccessibleWidget>
+
+namespace velmora {
+
+namespace {
+
+// The logo: a link whose press action opens the maker's page, as a click does. It stays out of
+// the keyboard's Tab order; screen readers reach it through the accessibility tree.
+class LogoAccessible : public QAccessibleWidget {
+public:
+    explicit LogoAccessible(ClickableImage* logo) : QAccessibleWidget(logo, QAccessible::Link) {}
+
+    [[nodiscard]] QStringList actionNames() const override { return {pressAction()}; }
+
+    void doAction(const QString& actionName) override {
+        if (actionName == pressAction()) {
+            static_cast<ClickableImage*>(widget())->activate();
+        }
+    }
+};
+
+} // namespace
+
+QAccessibleInterface* createAccessibleInterface(const QString& className, QObject* object) {
+    if (auto* table = qobject_cast<ResultsTable*>(object)) {
+        return TableAccessible::create(className, table);
+    }
+    if (auto* form = qobject_cast<MainWindow*>(object)) {
+        return new QAccessibleWidget(form, QAccessible::Window);
+    }
+    if (auto* logo = qobject_cast<ClickableImage*>(object)) {
+        return new LogoAccessible(logo);
+    }
+    return nullptr;
+}
+
+} // namespace velmora

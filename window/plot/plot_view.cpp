@@ -1,0 +1,400 @@
+#include "window/plot/plot_view.h"
+
+#include "window/common/object_names.h"
+#include "window/common/qt_text.h"
+#include "window/common/window_texts.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QImage>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLocale>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <QWheelEvent>
+#include <algorithm>
+#include <cmath>
+#include <functional>
+
+namespace velmora {
+
+namespace {
+
+// One wheel notch or key press zooms by this factor.
+constexpr double ZoomStep = 1.25;
+// A key press moves the picture by this part of its width or height.
+constexpr double PanStep = 0.1;
+// A point is named when the pointer is within this many pixels of it.
+constexpr double PointReach = 10;
+
+const QColor PointColour(31, 78, 145);
+const QColor PageColour(214, 39, 40);
+
+TriplePoint pointOf(const TripleRow& row) {
+    return {row.a, row.b, {row.x, row.y}};
+}
+
+} // namespace
+
+void drawTriplePoints(QImage& image, std::span<const TriplePoint> points, const plot::Frame& frame,
+                      plot::AreaSize area, QRgb colour) {
+    const double ratio = image.devicePixelRatio();
+    const int width = image.width();
+    const int height = image.height();
+    // Dots grow as the picture zooms in, from about a pixel and a half to five.
+    const double pixelsPerUnit = 1 / frame.unitsPerPixel;
+    const int dot = std::max(
+        1, static_cast<int>(std::lround(ratio * std::clamp(pixelsPerUnit * 0.3, 1.5, 5.0))));
+    const double scale = ratio / frame.unitsPerPixel;
+    // Where a = 0 and b = 0 fall, in the image's pixels, less half a dot.
+    const double zeroX = (area.width / 2 - frame.centre.a * pixelsPerUnit) * ratio - dot / 2.0;
+    const double zeroY = (area.height / 2 + frame.centre.b * pixelsPerUnit) * ratio - dot / 2.0;
+    auto* const bits = reinterpret_cast<QRgb*>(image.bits());
+    const auto stride = static_cast<std::ptrdiff_t>(image.bytesPerLine()) /
+                        static_cast<std::ptrdiff_t>(sizeof(QRgb));
+    const auto plotDot = [&](double a, double b) {
+        const double x = zeroX + a * scale;
+        const double y = zeroY - b * scale;
+        // Most dots lie wholly inside: drawn without clipping.
+        if (x >= 0 && y >= 0 && x < width - dot && y < height - dot) {
+            QRgb* const corner = bits + static_cast<std::ptrdiff_t>(y + 0.5) * stride +
+                                 static_cast<std::ptrdiff_t>(x + 0.5);
+            for (int row = 0; row < dot; ++row) {
+                std::fill_n(corner + row * stride, dot, colour);
+            }
+            return;
+        }
+        if (!(x > -dot && y > -dot && x < width && y < height)) {
+            return;
+        }
+        // Positive before the cast, so that truncation rounds.
+        const int left = static_cast<int>(x + dot + 0.5) - dot;
+        const int top = static_cast<int>(y + dot + 0.5) - dot;
+        const int right = std::min(left + dot, width);
+        const int bottom = std::min(top + dot, height);
+        for (int row = std::max(top, 0); row < bottom; ++row) {
+            QRgb* const line = bits + row * stride;
+            for (int column = std::max(left, 0); column < right; ++column) {
+                line[column] = colour;
+            }
+        }
+    };
+    for (const TriplePoint& point : points) {
+        plotDot(point.a, point.b);
+        plotDot(point.b, point.a);
+    }
+}
+
+PlotView::PlotView(QWidget* parent) : QWidget(parent) {
+    setObjectName(QLatin1String(object_name::PlotDrawing));
+    setAccessibleName(qtText(PlotDrawingName));
+    setFocusPolicy(Qt::StrongFocus);
+    setMouseTracking(true);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    setCursor(Qt::CrossCursor);
+}
+
+QSize PlotView::sizeHint() const {
+    const int side = fontMetrics().height() * 36;
+    return {side + fontMetrics().horizontalAdvance(QStringLiteral("0000000")), side};
+}
+
+void PlotView::setBound(std::uint32_t bound) {
+    bound_ = std::min(bound, LargestLegBound);
+    // The named point is an index into the points: gone with them.
+    current_.reset();
+    points_ = triplesWithLegsUpTo(bound_);
+    showAll();
+}
+
+void PlotView::setPageRows(std::span<const TripleRow> rows) {
+    pagePoints_.clear();
+    std::transform(rows.begin(), rows.end(), std::back_inserter(pagePoints_), pointOf);
+    update();
+}
+
+void PlotView::showAll() {
+    showingAll_ = true;
+    frame_ = plot::frameShowingAll(bound_, areaSize());
+    dotsDrawn_ = false;
+    update();
+    pointAt(place_);
+}
+
+QRect PlotView::plotArea() const {
+    const QFontMetrics metrics = fontMetrics();
+    const int left = metrics.horizontalAdvance(QStringLiteral("0000000")) + 12;
+    const int bottom = metrics.height() * 2 + 10;
+    const int top = metrics.height() / 2 + 4;
+    const int right = metrics.horizontalAdvance(QStringLiteral("0000000")) / 2 + 4;
+    return rect().adjusted(left, top, -right, -bottom);
+}
+
+plot::AreaSize PlotView::areaSize() const {
+    const QRect area = plotArea();
+    return {static_cast<double>(std::max(area.width(), 1)),
+            static_cast<double>(std::max(area.height(), 1))};
+}
+
+plot::AreaPoint PlotView::areaPointOf(QPointF widgetPoint) const {
+    const QPointF inArea = widgetPoint - plotArea().topLeft();
+    return {inArea.x(), inArea.y()};
+}
+
+QPointF PlotView::widgetPoint(plot::PlanePoint point) const {
+    const plot::AreaPoint inArea = frame_.areaPoint(point, areaSize());
+    return QPointF(inArea.x, inArea.y) + plotArea().topLeft();
+}
+
+std::optional<TriplePoint> PlotView::currentTriple() const {
+    if (!current_) {
+        return std::nullopt;
+    }
+    return points_[current_->index];
+}
+
+void PlotView::setFrame(const plot::Frame& frame) {
+    showingAll_ = false;
+    frame_ = frame;
+    dotsDrawn_ = false;
+    update();
+    pointAt(place_);
+}
+
+void PlotView::pointAt(plot::AreaPoint place) {
+    place_ = place;
+    const std::optional<plot::NearestPoint> before = current_;
+    const std::optional<TriplePoint> beforeTriple = currentTriple();
+    current_ = plot::nearestPoint(points_, frame_.planePoint(place, areaSize()),
+                                  PointReach * frame_.unitsPerPixel);
+    // Only a ring that moved is drawn again: a pointer crossing empty space costs no repaint.
+    if (current_ != before) {
+        update();
+    }
+    if (currentTriple() != beforeTriple) {
+        emit currentTripleChanged();
+    }
+}
+
+void PlotView::zoomBy(double factor, plot::AreaPoint fixed) {
+    setFrame(plot::zoomedAbout(frame_, factor, fixed, areaSize(), bound_));
+}
+
+void PlotView::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    dotsDrawn_ = false;
+    if (showingAll_) {
+        showAll();
+    }
+}
+
+void PlotView::wheelEvent(QWheelEvent* event) {
+    // 120 to a notch; touchpads send parts of one.
+    const double notches = event->angleDelta().y() / 120.0;
+    if (notches != 0) {
+        zoomBy(std::pow(ZoomStep, notches), areaPointOf(event->position()));
+    }
+    event->accept();
+}
+
+void PlotView::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton) {
+        dragFrom_ = event->position();
+        dragged_ = false;
+    }
+    QWidget::mousePressEvent(event);
+}
+
+void PlotView::mouseMoveEvent(QMouseEvent* event) {
+    if (dragFrom_ && (event->buttons() & Qt::LeftButton)) {
+        const QPointF moved = event->position() - *dragFrom_;
+        if (dragged_ || moved.manhattanLength() >= QApplication::startDragDistance()) {
+            dragged_ = true;
+            dragFrom_ = event->position();
+            setCursor(Qt::ClosedHandCursor);
+            setFrame(plot::dragged(frame_, moved.x(), moved.y()));
+        }
+    }
+    pointAt(areaPointOf(event->position()));
+}
+
+void PlotView::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton && dragFrom_) {
+        const bool clicked = !dragged_;
+        dragFrom_.reset();
+        dragged_ = false;
+        setCursor(Qt::CrossCursor);
+        pointAt(areaPointOf(event->position()));
+        if (clicked && current_) {
+            emit pageRequested(points_[current_->index].pair);
+        }
+    }
+    QWidget::mouseReleaseEvent(event);
+}
+
+void PlotView::leaveEvent(QEvent* event) {
+    // The keys name the point at the centre once the pointer is gone.
+    pointAt({areaSize().width / 2, areaSize().height / 2});
+    QWidget::leaveEvent(event);
+}
+
+void PlotView::keyPressEvent(QKeyEvent* event) {
+    const plot::AreaSize area = areaSize();
+    const plot::AreaPoint centre{area.width / 2, area.height / 2};
+    // +/- zoom about the pointer while it is over the picture, else about the centre.
+    const QPointF pointer = mapFromGlobal(QCursor::pos());
+    const plot::AreaPoint zoomCentre =
+        plotArea().contains(pointer.toPoint()) ? areaPointOf(pointer) : centre;
+    switch (event->key()) {
+    case Qt::Key_Plus:
+    case Qt::Key_Equal:
+        zoomBy(ZoomStep, zoomCentre);
+        break;
+    case Qt::Key_Minus:
+        zoomBy(1 / ZoomStep, zoomCentre);
+        break;
+    case Qt::Key_Left:
+        place_ = centre;
+        setFrame(plot::dragged(frame_, area.width * PanStep, 0));
+        break;
+    case Qt::Key_Right:
+        place_ = centre;
+        setFrame(plot::dragged(frame_, -area.width * PanStep, 0));
+        break;
+    case Qt::Key_Up:
+        place_ = centre;
+        setFrame(plot::dragged(frame_, 0, area.height * PanStep));
+        break;
+    case Qt::Key_Down:
+        place_ = centre;
+        setFrame(plot::dragged(frame_, 0, -area.height * PanStep));
+        break;
+    case Qt::Key_Home:
+        place_ = centre;
+        showAll();
+        break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (current_) {
+            emit pageRequested(points_[current_->index].pair);
+        }
+        break;
+    default:
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+}
+
+void PlotView::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    paintInto(painter);
+    if (hasFocus()) {
+        painter.setPen(QPen(palette().color(QPalette::Highlight), 1, Qt::DotLine));
+        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
+}
+
+QImage PlotView::picture() const {
+    const qreal ratio = devicePixelRatioF();
+    QImage image(size() * ratio, QImage::Format_RGB32);
+    image.setDevicePixelRatio(ratio);
+    QPainter painter(&image);
+    painter.setFont(font());
+    paintInto(painter);
+    return image;
+}
+
+void PlotView::paintInto(QPainter& painter) const {
+    // A picture on paper: white whatever the desktop's colours.
+    painter.fillRect(QRect(QPoint(0, 0), size()), Qt::white);
+    const QRect area = plotArea();
+    if (area.width() <= 0 || area.height() <= 0) {
+        return;
+    }
+    painter.drawImage(area.topLeft(), dotsAt(painter.device()->devicePixelRatioF()));
+
+    painter.save();
+    painter.setClipRect(area);
+    painter.setRenderHint(QPainter::Antialiasing);
+    // The page's triples stand out, wherever they lie.
+    const qreal pageRadius = std::max(3.5, fontMetrics().height() / 4.0);
+    painter.setPen(QPen(Qt::white, 1));
+    painter.setBrush(PageColour);
+    for (const TriplePoint& point : pagePoints_) {
+        for (const plot::PlanePoint at : {plot::PlanePoint{double(point.a), double(point.b)},
+                                          plot::PlanePoint{double(point.b), double(point.a)}}) {
+            painter.drawEllipse(widgetPoint(at), pageRadius, pageRadius);
+        }
+    }
+    if (current_) {
+        const TriplePoint& point = points_[current_->index];
+        const plot::PlanePoint at = current_->mirrored
+                                        ? plot::PlanePoint{double(point.b), double(point.a)}
+                                        : plot::PlanePoint{double(point.a), double(point.b)};
+        painter.setPen(QPen(Qt::black, 1.5));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawEllipse(widgetPoint(at), pageRadius * 2, pageRadius * 2);
+    }
+    painter.restore();
+    paintAxes(painter, area);
+}
+
+const QImage& PlotView::dotsAt(qreal ratio) const {
+    const QSize pixels = plotArea().size() * ratio;
+    if (!dotsDrawn_ || dots_.size() != pixels || dots_.devicePixelRatio() != ratio) {
+        dots_ = QImage(pixels, QImage::Format_RGB32);
+        dots_.setDevicePixelRatio(ratio);
+        dots_.fill(Qt::white);
+        drawTriplePoints(dots_, points_, frame_, areaSize(), PointColour.rgb());
+        dotsDrawn_ = true;
+    }
+    return dots_;
+}
+
+void PlotView::paintAxes(QPainter& painter, QRect area) const {
+    painter.setPen(Qt::black);
+    painter.setBrush(Qt::NoBrush);
+    painter.setFont(font());
+    painter.drawRect(area.adjusted(0, 0, -1, -1));
+    const QFontMetrics metrics(font(), painter.device());
+    const int tickLength = std::max(4, metrics.height() / 3);
+    const plot::AreaSize size = areaSize();
+    const plot::PlanePoint low = frame_.planePoint({0, size.height}, size);
+    const plot::PlanePoint high = frame_.planePoint({size.width, 0}, size);
+    const int labelWidth = metrics.horizontalAdvance(QStringLiteral("0000000"));
+
+    for (const double a :
+         plot::tickValues(low.a, high.a, std::max(1, area.width() / (labelWidth + 16)))) {
+        const int x = qRound(widgetPoint({a, 0}).x());
+        painter.drawLine(x, area.bottom(), x, area.bottom() + tickLength);
+        const QString label = QString::number(static_cast<qlonglong>(a));
+        painter.drawText(
+            QRect(x - labelWidth, area.bottom() + tickLength, 2 * labelWidth, metrics.height()),
+            Qt::AlignHCenter | Qt::AlignTop, label);
+    }
+    for (const double b :
+         plot::tickValues(low.b, high.b, std::max(1, area.height() / (metrics.height() * 3)))) {
+        const int y = qRound(widgetPoint({0, b}).y());
+        painter.drawLine(area.left() - tickLength, y, area.left(), y);
+        const QString label = QString::number(static_cast<qlonglong>(b));
+        painter.drawText(
+            QRect(0, y - metrics.height(), area.left() - tickLength - 2, 2 * metrics.height()),
+            Qt::AlignRight | Qt::AlignVCenter, label);
+    }
+    // The axes' names: a along the bottom, b up the left.
+    painter.drawText(QRect(area.left(), area.bottom() + tickLength + metrics.height(), area.width(),
+                           metrics.height()),
+                     Qt::AlignHCenter | Qt::AlignTop, qtText(PlotAxisA));
+    painter.drawText(QRect(0, area.top(), area.left() - tickLength - 2, metrics.height()),
+                     Qt::AlignLeft | Qt::AlignTop, qtText(PlotAxisB));
+}
+
+} // namespace velmora

@@ -1,0 +1,93 @@
+#pragma once
+
+#include "presentation/plot_frame.h"
+#include "search/generator_pair.h"
+#include "search/leg_bound.h"
+
+#include <QImage>
+#include <QWidget>
+#include <optional>
+#include <span>
+#include <vector>
+
+class QIODevice;
+class QLabel;
+class QSpinBox;
+class QTimer;
+
+namespace velmora {
+
+// Draws each point (a, b) and its mirror (b, a) as a dot of colour into image, whose pixels
+// cover the area at the image's pixel ratio: the cost of a redraw, so one pass with no painter.
+void drawTriplePoints(QImage& image, std::span<const TriplePoint> points, const plot::Frame& frame,
+                      plot::AreaSize area, QRgb colour);
+
+// The picture of all triples: every primitive triple with legs up to a bound as the points
+// (a, b) and (b, a), with the current page's triples in another colour. The wheel and + / -
+// zoom about the pointer, a drag or the arrow keys move, Home shows all. The point nearest the
+// pointer (or, after a key, the centre) is named; a click or Enter asks for its page.
+class PlotView : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit PlotView(QWidget* parent = nullptr);
+
+    void setBound(std::uint32_t bound);
+    [[nodiscard]] std::uint32_t bound() const { return bound_; }
+    [[nodiscard]] std::span<const TriplePoint> points() const { return points_; }
+    void setPageRows(std::span<const TripleRow> rows);
+    void showAll();
+
+    // Where the plane's point lies in the widget, and the part of the widget the points fill.
+    [[nodiscard]] QPointF widgetPoint(plot::PlanePoint point) const;
+    [[nodiscard]] QRect plotArea() const;
+    [[nodiscard]] const plot::Frame& frame() const { return frame_; }
+    // The triple named and shown on Enter, if a point is near the pointer or the centre.
+    [[nodiscard]] std::optional<TriplePoint> currentTriple() const;
+    // The drawing at the widget's size, axes and all.
+    [[nodiscard]] QImage picture() const;
+
+    [[nodiscard]] QSize sizeHint() const override;
+
+signals:
+    void pageRequested(velmora::GeneratorPair first);
+    // The named point changed: its triple, or none.
+    void currentTripleChanged();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void paintInto(QPainter& painter) const;
+    void paintAxes(QPainter& painter, QRect area) const;
+    // The points alone, drawn again only when the frame, the size or the points changed: a ring
+    // that follows the pointer repaints over them.
+    [[nodiscard]] const QImage& dotsAt(qreal ratio) const;
+    [[nodiscard]] plot::AreaSize areaSize() const;
+    [[nodiscard]] plot::AreaPoint areaPointOf(QPointF widgetPoint) const;
+    void setFrame(const plot::Frame& frame);
+    // Names the point nearest a place in the area.
+    void pointAt(plot::AreaPoint place);
+    void zoomBy(double factor, plot::AreaPoint fixed);
+
+    std::uint32_t bound_ = 0;
+    std::vector<TriplePoint> points_;
+    std::vector<TriplePoint> pagePoints_;
+    plot::Frame frame_;
+    plot::AreaPoint place_; // where the named point is looked for
+    std::optional<plot::NearestPoint> current_;
+    std::optional<QPointF> dragFrom_;
+    bool dragged_ = false;
+    bool showingAll_ = true; // a resize keeps showing all
+    mutable QImage dots_;
+    mutable bool dotsDrawn_ = false;
+};
+
+} // namespace velmora

@@ -1,0 +1,238 @@
+#include "window/plot/plot_window.h"
+
+#include "documents/pdf_document.h"
+#include "window/common/object_names.h"
+#include "window/common/picture_saving.h"
+#include "window/common/qt_text.h"
+#include "window/common/window_layout.h"
+#include "window/common/window_position.h"
+#include "window/common/window_texts.h"
+#include "window/plot/plot_view.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QHBoxLayout>
+#include <QImage>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLocale>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <QWheelEvent>
+#include <algorithm>
+#include <cmath>
+#include <functional>
+
+namespace velmora {
+
+namespace {
+
+// The picture opens with the triples of legs up to this: the parabolas show, each point apart.
+constexpr std::uint32_t DefaultLegBound = 2'000;
+
+// The longest a chosen bound waits to be drawn after the last one was: a held arrow key gives
+// a bound every 30 ms or so, and the largest take 0.1 to 0.3 s each to work out.
+constexpr int BoundSettlingMs = 100;
+
+// The bound box: what is typed beyond the largest bound stays in the box as typed, and when the
+// box is left (Enter, Tab, a click elsewhere) holding what is not a bound, refused is told what
+// it held before the box goes back to the bound it had. A plain spin box drops the digit that
+// would go too far, without a word: 5000001 became 500,000.
+class LegBoundBox : public QSpinBox {
+public:
+    LegBoundBox(QWidget* parent, std::function<void(const QString& held)> refused)
+        : QSpinBox(parent), refused_(std::move(refused)) {}
+
+protected:
+    QValidator::State validate(QString& text, int& position) const override {
+        const QValidator::State state = QSpinBox::validate(text, position);
+        if (state != QValidator::Invalid) {
+            return state;
+        }
+        // Digits and the locale's group separators, no more than a whole number of ours holds.
+        QString digits = text.trimmed();
+        digits.remove(locale().groupSeparator());
+        const bool allDigits =
+            !digits.isEmpty() && digits.size() <= 12 &&
+            std::all_of(digits.begin(), digits.end(), [](QChar ch) { return ch.isDigit(); });
+        return allDigits ? QValidator::Intermediate : QValidator::Invalid;
+    }
+    void keyPressEvent(QKeyEvent* event) override {
+        if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+            tellWhenRefused();
+        }
+        QSpinBox::keyPressEvent(event);
+    }
+    void focusOutEvent(QFocusEvent* event) override {
+        tellWhenRefused();
+        QSpinBox::focusOutEvent(event);
+    }
+
+private:
+    void tellWhenRefused() {
+        QString held = text();
+        int position = 0;
+        if (QSpinBox::validate(held, position) != QValidator::Acceptable) {
+            refused_(cleanText());
+        }
+    }
+
+    std::function<void(const QString& held)> refused_;
+};
+
+} // namespace
+
+PlotWindow::PlotWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
+    setObjectName(QLatin1String(object_name::PlotWindow));
+    setWindowTitle(qtText(PlotTitle));
+
+    auto* boundCaption = new QLabel(qtText(LegBoundCaption), this);
+    boundBox_ = new LegBoundBox(this, [this](const QString& held) {
+        status_->setText(
+            qtText(LegBoundRefused).arg(held).arg(LargestLegBound).arg(view_->bound()));
+    });
+    boundBox_->setObjectName(QLatin1String(object_name::PlotBoundBox));
+    boundBox_->setRange(1, static_cast<int>(LargestLegBound));
+    boundBox_->setValue(static_cast<int>(DefaultLegBound));
+    // A bound is taken on Enter, on the arrows or on leaving the box, not at every digit typed.
+    boundBox_->setKeyboardTracking(false);
+    boundCaption->setBuddy(boundBox_);
+    auto* showAllButton = new QPushButton(qtText(ShowAllCaption), this);
+    auto* top = new QHBoxLayout;
+    top->addWidget(boundCaption);
+    top->addWidget(boundBox_);
+    top->addWidget(showAllButton);
+    top->addStretch();
+
+    view_ = new PlotView(this);
+    status_ = new QLabel(this);
+    status_->setObjectName(QLatin1String(object_name::PlotStatus));
+    status_->setTextFormat(Qt::PlainText);
+    status_->setWordWrap(true);
+
+    auto* saveButton = new QPushButton(qtText(SavePictureCaption), this);
+    saveButton->setObjectName(QLatin1String(object_name::PlotSaveButton));
+    auto* closeButton = new QPushButton(qtText(CloseCaption), this);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(saveButton);
+    buttons->addStretch();
+    buttons->addWidget(closeButton);
+
+    auto* whole = new QVBoxLayout(this);
+    whole->addLayout(top);
+    whole->addWidget(view_, 1);
+    whole->addWidget(status_);
+    whole->addLayout(buttons);
+
+    boundSettling_ = new QTimer(this);
+    boundSettling_->setSingleShot(true);
+    boundSettling_->setInterval(BoundSettlingMs);
+    connect(boundSettling_, &QTimer::timeout, this, [this] {
+        if (chosenBound_ != view_->bound()) {
+            drawChosenBound();
+        }
+    });
+    connect(boundBox_, &QSpinBox::valueChanged, this,
+            [this](int bound) { chooseBound(static_cast<std::uint32_t>(bound)); });
+    connect(showAllButton, &QPushButton::clicked, view_, &PlotView::showAll);
+    connect(saveButton, &QPushButton::clicked, this, &PlotWindow::onSavePicture);
+    connect(closeButton, &QPushButton::clicked, this, &QWidget::close);
+    connect(view_, &PlotView::pageRequested, this, &PlotWindow::pageRequested);
+    connect(view_, &PlotView::currentTripleChanged, this, &PlotWindow::describeCurrentTriple);
+
+    const auto addKey = [this](const QKeySequence& key, auto onTriggered) {
+        auto* action = new QAction(this);
+        action->setShortcut(key);
+        connect(action, &QAction::triggered, this, onTriggered);
+        addAction(action);
+    };
+    addKey(QKeySequence::Save, [this] { onSavePicture(); });
+    addKey(QKeySequence(Qt::Key_Escape), [this] { close(); });
+
+    chosenBound_ = DefaultLegBound;
+    view_->setBound(chosenBound_);
+    describeCurrentTriple();
+    setZoom(100);
+    view_->setFocus();
+}
+
+void PlotWindow::chooseBound(std::uint32_t bound) {
+    chosenBound_ = bound;
+    // The first of a run of bounds is drawn at once; those that come while it is worked out wait
+    // for the last of them.
+    if (!boundSettling_->isActive()) {
+        drawChosenBound();
+    }
+}
+
+void PlotWindow::drawChosenBound() {
+    view_->setBound(chosenBound_);
+    describeCurrentTriple();
+    // Counted from when the drawing is ready: the key presses that came meanwhile are taken
+    // first, so that only the last of them is drawn.
+    boundSettling_->start();
+}
+
+void PlotWindow::setZoom(int percent) {
+    setFont(layout::fontOf(layout::WindowFont, percent));
+    // Two lines whatever it says, so that naming a point never resizes the picture under the
+    // pointer.
+    status_->setFixedHeight(status_->fontMetrics().lineSpacing() * 2 +
+                            status_->contentsMargins().top() + status_->contentsMargins().bottom());
+    if (layout() != nullptr) {
+        layout()->activate();
+    }
+    resizeWithinScreen(*this, sizeHint());
+}
+
+void PlotWindow::showPage(std::span<const TripleRow> rows) {
+    view_->setPageRows(rows);
+}
+
+void PlotWindow::describeCurrentTriple() {
+    QString text;
+    if (const auto triple = view_->currentTriple()) {
+        const std::uint64_t x = triple->pair.x;
+        const std::uint64_t y = triple->pair.y;
+        text =
+            qtText(PlotPointStatus).arg(triple->a).arg(triple->b).arg(x * x + y * y).arg(x).arg(y);
+    } else {
+        const std::size_t count = view_->points().size();
+        text = count == 1 ? qtText(PlotStatusOne).arg(view_->bound())
+                          : qtText(PlotStatus).arg(count).arg(view_->bound());
+    }
+    status_->setText(text);
+    view_->setAccessibleDescription(text);
+}
+
+void PlotWindow::onSavePicture() {
+    savePictureAs(
+        this, QStringLiteral("triples-up-to-%1.png").arg(view_->bound()),
+        [this](QIODevice& file, const QString& suffix) { return writePicture(file, suffix); });
+}
+
+bool PlotWindow::savePicture(const QString& path) const {
+    return savePictureTo(path, [this](QIODevice& file, const QString& suffix) {
+        return writePicture(file, suffix);
+    });
+}
+
+bool PlotWindow::writePicture(QIODevice& file, const QString& suffix) const {
+    const QImage picture = view_->picture();
+    if (suffix.compare(QLatin1String("pdf"), Qt::CaseInsensitive) != 0) {
+        return picture.save(&file, "PNG");
+    }
+    return writePdfDocument(
+        file, paperSizeFor(QLocale::system()), windowTitle(), [&picture](QPainter& painter) {
+            // The picture as drawn, as large as the page allows.
+            const QRect page = painter.viewport();
+            const QSize fitted = picture.size().scaled(page.size(), Qt::KeepAspectRatio);
+            painter.drawImage(QRect(page.topLeft(), fitted), picture);
+        });
+}
+
+} // namespace velmora

@@ -1,0 +1,233 @@
+#include "window/triangle/triangle_window.h"
+
+#include "documents/pdf_document.h"
+#include "presentation/row_text.h"
+#include "presentation/triangle_working.h"
+#include "search/page_run.h"
+#include "search/pair_entry.h"
+#include "window/common/object_names.h"
+#include "window/common/pair_boxes.h"
+#include "window/common/picture_saving.h"
+#include "window/common/qt_text.h"
+#include "window/common/window_layout.h"
+#include "window/common/window_position.h"
+#include "window/common/window_texts.h"
+#include "window/triangle/triangle_view.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QMimeData>
+#include <QPageSize>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPicture>
+#include <QPushButton>
+#include <QScreen>
+#include <QVBoxLayout>
+#include <algorithm>
+
+namespace velmora {
+
+TriangleWindow::TriangleWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
+    setObjectName(QLatin1String(object_name::TriangleWindow));
+    setWindowTitle(qtText(TriangleTitle));
+    setAttribute(Qt::WA_DeleteOnClose, false);
+
+    auto* pairRow = new QHBoxLayout;
+    auto* xCaption = new QLabel(qtText(TriangleXCaption), this);
+    xBox_ = new QLineEdit(this);
+    xBox_->setObjectName(QLatin1String(object_name::TriangleXBox));
+    xBox_->setAccessibleName(qtText(XBoxCaption));
+    xCaption->setBuddy(xBox_);
+    auto* yCaption = new QLabel(qtText(TriangleYCaption), this);
+    yBox_ = new QLineEdit(this);
+    yBox_->setObjectName(QLatin1String(object_name::TriangleYBox));
+    yBox_->setAccessibleName(qtText(YBoxCaption));
+    yCaption->setBuddy(yBox_);
+    for (QLineEdit* box : {xBox_, yBox_}) {
+        box->setMaxLength(layout::BoxMaxLength);
+        connect(box, &QLineEdit::returnPressed, this, &TriangleWindow::onShowTypedPair);
+    }
+    auto* showButton = new QPushButton(qtText(ShowPairCaption), this);
+    showButton->setObjectName(QLatin1String(object_name::TriangleShowButton));
+    connect(showButton, &QPushButton::clicked, this, &TriangleWindow::onShowTypedPair);
+    position_ = new QLabel(this);
+    position_->setObjectName(QLatin1String(object_name::TrianglePosition));
+    pairRow->addWidget(xCaption);
+    pairRow->addWidget(xBox_);
+    pairRow->addWidget(yCaption);
+    pairRow->addWidget(yBox_);
+    pairRow->addWidget(showButton);
+    pairRow->addStretch();
+    pairRow->addWidget(position_);
+
+    view_ = new TriangleView(this);
+    working_ = new QLabel(this);
+    working_->setObjectName(QLatin1String(object_name::TriangleWorking));
+    // Its text is what a screen reader reads: the working itself.
+    working_->setTextFormat(Qt::PlainText);
+    working_->setWordWrap(true);
+    working_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    working_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    working_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
+
+    auto* buttons = new QHBoxLayout;
+    auto* copyButton = new QPushButton(qtText(CopyCaption), this);
+    copyButton->setObjectName(QLatin1String(object_name::TriangleCopyButton));
+    auto* saveButton = new QPushButton(qtText(SavePictureCaption), this);
+    saveButton->setObjectName(QLatin1String(object_name::TriangleSaveButton));
+    auto* closeButton = new QPushButton(qtText(CloseCaption), this);
+    connect(copyButton, &QPushButton::clicked, this, &TriangleWindow::onCopy);
+    connect(saveButton, &QPushButton::clicked, this, &TriangleWindow::onSavePicture);
+    connect(closeButton, &QPushButton::clicked, this, &QWidget::close);
+    buttons->addWidget(copyButton);
+    buttons->addWidget(saveButton);
+    buttons->addStretch();
+    buttons->addWidget(closeButton);
+
+    auto* body = new QHBoxLayout;
+    body->addWidget(view_, 3);
+    body->addWidget(working_, 2);
+    auto* whole = new QVBoxLayout(this);
+    whole->addLayout(pairRow);
+    whole->addLayout(body, 1);
+    whole->addLayout(buttons);
+    // Never smaller than the working's wrapped lines need: no line is ever cut off.
+    whole->setSizeConstraint(QLayout::SetMinimumSize);
+
+    const auto addKey = [this](const QList<QKeySequence>& keys, auto onTriggered) {
+        auto* action = new QAction(this);
+        action->setShortcuts(keys);
+        action->setShortcutContext(Qt::WindowShortcut);
+        connect(action, &QAction::triggered, this, onTriggered);
+        addAction(action);
+    };
+    addKey({QKeySequence(Qt::Key_Up)}, [this] { moveTo(shownRow_ - 1); });
+    addKey({QKeySequence(Qt::Key_Down)}, [this] { moveTo(shownRow_ + 1); });
+    addKey({QKeySequence(Qt::Key_PageUp)}, [this] { moveTo(0); });
+    addKey({QKeySequence(Qt::Key_PageDown)}, [this] { moveTo(int(rows_.size()) - 1); });
+    addKey({QKeySequence::Copy}, [this] { onCopy(); });
+    addKey({QKeySequence::Save}, [this] { onSavePicture(); });
+    addKey({QKeySequence(Qt::Key_Escape)}, [this] { close(); });
+
+    setZoom(100);
+    showPair(DefaultPair);
+    view_->setFocus();
+}
+
+void TriangleWindow::setZoom(int percent) {
+    setFont(layout::fontOf(layout::WindowFont, percent));
+    // Wide enough for most lines of the working at once; longer ones wrap.
+    working_->setMinimumWidth(working_->fontMetrics().averageCharWidth() * 48);
+    if (layout() != nullptr) {
+        layout()->activate();
+    }
+    resizeWithinScreen(*this, sizeHint());
+}
+
+void TriangleWindow::showPage(std::vector<TripleRow> rows, int shownRow) {
+    rows_ = std::move(rows);
+    shownRow_ = -1;
+    moveTo(shownRow);
+}
+
+void TriangleWindow::moveTo(int row) {
+    if (rows_.empty()) {
+        return;
+    }
+    shownRow_ = std::clamp(row, 0, int(rows_.size()) - 1);
+    const TripleRow& shown = rows_[static_cast<std::size_t>(shownRow_)];
+    showPair({shown.x, shown.y});
+}
+
+void TriangleWindow::showPair(GeneratorPair pair) {
+    pair_ = pair;
+    xBox_->setText(QString::number(pair.x));
+    yBox_->setText(QString::number(pair.y));
+    view_->showTriple(tripleOf(pair));
+    QStringList lines;
+    for (const std::string& line : triangleWorking(pair)) {
+        lines.append(qtText(line));
+    }
+    working_->setText(lines.join(u'\n'));
+    // Grows, never shrinks, for a working that wraps to more lines.
+    if (layout() != nullptr) {
+        layout()->activate();
+        resizeWithinScreen(*this, size().expandedTo(sizeHint()));
+    }
+    position_->setText(shownRow_ >= 0 ? qtText(TriangleRowOf).arg(shownRow_ + 1).arg(rows_.size())
+                                      : QString());
+}
+
+QString TriangleWindow::workingText() const {
+    return working_->text();
+}
+
+void TriangleWindow::onShowTypedPair() {
+    const std::optional<PairEntry> entry = readPairBoxes(this, *xBox_, *yBox_);
+    if (!entry) {
+        return;
+    }
+    shownRow_ = -1;
+    showPair(entry->pair);
+}
+
+void TriangleWindow::onCopy() {
+    auto* copied = new QMimeData; // the clipboard takes it
+    copied->setText(workingText() + u'\n');
+    copied->setImageData(view_->picture());
+    QGuiApplication::clipboard()->setMimeData(copied);
+}
+
+void TriangleWindow::onSavePicture() {
+    savePictureAs(
+        this, QStringLiteral("triangle-%1-%2.png").arg(pair_.x).arg(pair_.y),
+        [this](QIODevice& file, const QString& suffix) { return writePicture(file, suffix); });
+}
+
+bool TriangleWindow::savePicture(const QString& path) const {
+    return savePictureTo(path, [this](QIODevice& file, const QString& suffix) {
+        return writePicture(file, suffix);
+    });
+}
+
+bool TriangleWindow::writePicture(QIODevice& file, const QString& suffix) const {
+    if (suffix.compare(QLatin1String("pdf"), Qt::CaseInsensitive) == 0) {
+        // A page to hand out: the drawing across the page and the working below it, drawn as
+        // on a screen of the page's size (lines and the face at 16 pixels, 12 points) and
+        // scaled to the page's resolution, so that no line is a hairline.
+        return writePdfDocument(
+            file, paperSizeFor(QLocale::system()), windowTitle(), [this](QPainter& painter) {
+                const QRect page = painter.viewport();
+                const qreal scale = painter.device()->logicalDpiX() / 96.0;
+                painter.scale(scale, scale);
+                const QSizeF room(page.width() / scale, page.height() / scale);
+                QFont face = font();
+                face.setPixelSize(16);
+                painter.setFont(face);
+                const QString working = workingText();
+                const qreal gap = 24;
+                const QRectF workingBox =
+                    painter.boundingRect(QRectF(QPointF(0, 0), room), Qt::TextWordWrap, working);
+                const qreal drawingRoom =
+                    std::max(room.height() * 0.4, room.height() - workingBox.height() - gap);
+                // The drawing keeps its shape: a flat triangle is as wide as the page and no
+                // taller than it needs, with the working right below it.
+                const QRectF drawn =
+                    view_->paintInto(painter, QSizeF(room.width(), drawingRoom), true);
+                painter.setPen(Qt::black);
+                painter.drawText(QRectF(0, drawn.bottom() + gap, room.width(),
+                                        room.height() - drawn.bottom() - gap),
+                                 Qt::TextWordWrap, working);
+            });
+    }
+    return view_->picture().save(&file, "PNG");
+}
+
+} // namespace velmora

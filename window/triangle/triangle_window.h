@@ -1,0 +1,60 @@
+#pragma once
+
+#include "search/generator_pair.h"
+
+#include <QWidget>
+#include <optional>
+#include <vector>
+
+class QIODevice;
+class QLabel;
+class QPainter;
+class QLineEdit;
+class QPushButton;
+
+namespace velmora {
+
+class TriangleView;
+
+// The Triangle window: for a row of the table, or any pair typed into it, the right triangle
+// to scale and the working, line by line. Up and Down move through the page's rows, Page Up and
+// Page Down go to its first and last; it follows the table when GO writes a new page.
+class TriangleWindow : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit TriangleWindow(QWidget* parent = nullptr);
+
+    // The page's rows, and which of them to show.
+    void showPage(std::vector<TripleRow> rows, int shownRow);
+    void setZoom(int percent);
+
+    [[nodiscard]] GeneratorPair shownPair() const { return pair_; }
+    [[nodiscard]] QString workingText() const;
+    // Writes the drawing to path: PDF for a name ending in .pdf, else PNG. False on failure.
+    [[nodiscard]] bool savePicture(const QString& path) const;
+
+private slots:
+    void onShowTypedPair();
+    void onCopy();
+    void onSavePicture();
+
+private:
+    void moveTo(int row);
+    void showPair(GeneratorPair pair);
+    // Writes the drawing as the kind a file ending names (pdf, else PNG) to an open device.
+    [[nodiscard]] bool writePicture(QIODevice& file, const QString& suffix) const;
+
+    std::vector<TripleRow> rows_;
+    int shownRow_ = -1; // in rows_, or -1 for a typed pair
+    GeneratorPair pair_{2, 1};
+
+    // Children, owned by this window.
+    QLineEdit* xBox_ = nullptr;
+    QLineEdit* yBox_ = nullptr;
+    TriangleView* view_ = nullptr;
+    QLabel* working_ = nullptr;
+    QLabel* position_ = nullptr;
+};
+
+} // namespace velmora
