@@ -61,8 +61,8 @@ case $mode in
     ;;
 --test)
     # The core's tests as WebAssembly under node (Debian's node modules for emscripten's code).
-    for test in web_search_test web_table_text_test; do
-        node --no-experimental-fetch "$build/build/tests/web/$test.js"
+    for test in "$build"/build/tests/web/web_*_test.js; do
+        node --no-experimental-fetch "$test"
     done
     echo "== the core's tests passed under node after $((SECONDS - started)) s"
     tools/web_tests.sh "$site"

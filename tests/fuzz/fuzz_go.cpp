@@ -7,7 +7,7 @@
 #include "search/page_run.h"
 #include "search/pair_entry.h"
 #include "tests/fuzz/fuzz_checks.h"
-#include "tests/primitive_pairs.h"
+#include "tests/support/primitive_pairs.h"
 
 #include <cstdlib>
 #include <string_view>

@@ -1,0 +1,213 @@
+// Saving on a full disk, from the real windows: every writer of a file fails as a whole. An older
+// file of the name keeps every byte, no new or half-written file is left, and the person is told
+// which file and why. Run by on_full_disk.sh, which gives the test a small file system of its
+// own (VELMORA_FULL_DISK) that the test fills.
+
+#include "storage/zoom_setting.h"
+#include "tests/support/running_program.h"
+#include "tests/support/save_dialog_answers.h"
+#include "window/dialogs/save_page_dialog.h"
+#include "window/main/application_setup.h"
+#include "window/plot/plot_window.h"
+#include "window/triangle/triangle_window.h"
+
+#include <QDir>
+#include <QFile>
+#include <QPushButton>
+#include <QTest>
+#include <functional>
+
+using namespace velmora;
+using velmora::testing::activeShownWindow;
+using velmora::testing::pressSavePage;
+using velmora::testing::Program;
+
+namespace {
+
+const QByteArray OlderBytes = "an older file's bytes, which must outlive a failed save\n";
+
+QByteArray bytesOf(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool writeFile(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.flush();
+}
+
+// Fills the disk to its last byte, a page at a time and then byte by byte.
+bool fillDisk(const QString& folder) {
+    QFile filler(folder + QStringLiteral("/filler"));
+    if (!filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+        return false;
+    }
+    const QByteArray page(4096, 'f');
+    while (filler.write(page) == page.size()) {
+    }
+    while (filler.write("f", 1) == 1) {
+    }
+    return filler.size() > 0;
+}
+
+TriangleWindow* openTriangle(Program& program) {
+    QTest::keyClick(&program.form, Qt::Key_T, Qt::ControlModifier);
+    return activeShownWindow<TriangleWindow>();
+}
+
+PlotWindow* openPlot(Program& program) {
+    QTest::keyClick(&program.form, Qt::Key_G, Qt::ControlModifier);
+    return activeShownWindow<PlotWindow>();
+}
+
+// Saves path from a window of the program, as the row names it; false when it was not saved.
+using Writer = std::function<bool(Program&, const QString& path)>;
+
+Writer pageWriter() {
+    return [](Program& program, const QString& path) {
+        SavePageDialog* dialog = pressSavePage(program);
+        return dialog != nullptr && dialog->saveTo(path);
+    };
+}
+
+Writer triangleWriter() {
+    return [](Program& program, const QString& path) {
+        TriangleWindow* window = openTriangle(program);
+        return window != nullptr && window->savePicture(path);
+    };
+}
+
+Writer plotWriter() {
+    return [](Program& program, const QString& path) {
+        PlotWindow* window = openPlot(program);
+        return window != nullptr && window->savePicture(path);
+    };
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Writer)
+
+class FullDiskTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void aFailedSaveKeepsTheOlderFile_data();
+    void aFailedSaveKeepsTheOlderFile();
+    void theErrorBoxNamesTheFileAndWhy();
+    void theSettingsFileIsKeptWhole();
+
+private:
+    QString disk_;
+};
+
+void FullDiskTest::initTestCase() {
+    disk_ = qEnvironmentVariable("VELMORA_FULL_DISK");
+    if (disk_.isEmpty()) {
+        QSKIP("run by on_full_disk.sh, which gives the test a full disk");
+    }
+    // The settings live on the full disk too.
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(disk_ + QStringLiteral("/config")));
+    QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
+    setUpApplication();
+}
+
+void FullDiskTest::init() {
+    velmora::testing::failOnAnyWarning();
+    // Each test starts with an empty disk.
+    QDir disk(disk_);
+    for (const QString& name : disk.entryList(QDir::AllEntries | QDir::NoDotAndDotDot)) {
+        QVERIFY(QFileInfo(disk.filePath(name)).isDir()
+                    ? QDir(disk.filePath(name)).removeRecursively()
+                    : disk.remove(name));
+    }
+}
+
+void FullDiskTest::aFailedSaveKeepsTheOlderFile_data() {
+    QTest::addColumn<Writer>("writer");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("older"); // an older file of that name is there
+
+    QTest::newRow("page as CSV over an older file") << pageWriter() << "page.csv" << true;
+    QTest::newRow("page as PDF over an older file") << pageWriter() << "page.pdf" << true;
+    QTest::newRow("page as CSV, a new name") << pageWriter() << "page.csv" << false;
+    QTest::newRow("page as PDF, a new name") << pageWriter() << "page.pdf" << false;
+    QTest::newRow("triangle as PNG over an older file") << triangleWriter() << "t.png" << true;
+    QTest::newRow("triangle as PDF over an older file") << triangleWriter() << "t.pdf" << true;
+    QTest::newRow("plot as PNG over an older file") << plotWriter() << "p.png" << true;
+    QTest::newRow("plot as PDF, a new name") << plotWriter() << "p.pdf" << false;
+}
+
+void FullDiskTest::aFailedSaveKeepsTheOlderFile() {
+    QFETCH(Writer, writer);
+    QFETCH(QString, name);
+    QFETCH(bool, older);
+    const QString path = disk_ + u'/' + name;
+    if (older) {
+        QVERIFY(writeFile(path, OlderBytes));
+    }
+    Program program;
+    program.clickGo();
+    QVERIFY(fillDisk(disk_));
+
+    QVERIFY(!writer(program, path));
+
+    QStringList expected{QStringLiteral("filler")};
+    if (older) {
+        expected.append(name);
+        QCOMPARE(bytesOf(path), OlderBytes);
+    }
+    expected.sort();
+    QCOMPARE(QDir(disk_).entryList(QDir::Files | QDir::Hidden, QDir::Name), expected);
+}
+
+// Saved as a person saves, through the file dialog: the error box names the file and the
+// system's reason, and the older file is as it was.
+void FullDiskTest::theErrorBoxNamesTheFileAndWhy() {
+    const QString path = disk_ + QStringLiteral("/report.pdf");
+    QVERIFY(writeFile(path, OlderBytes));
+    Program program;
+    program.clickGo();
+    QVERIFY(fillDisk(disk_));
+    SavePageDialog* dialog = pressSavePage(program);
+    QVERIFY(dialog != nullptr);
+
+    const velmora::testing::SeenWhileSaving seen =
+        velmora::testing::saveThroughFileDialog(*dialog, disk_ + QStringLiteral("/report"));
+
+    QCOMPARE(seen.questions.size(), 1); // replace report.pdf? yes
+    QVERIFY(seen.error.has_value());
+    QCOMPARE(seen.error->text,
+             QStringLiteral("The page could not be saved to %1.\nNo space left on device")
+                 .arg(QDir::toNativeSeparators(path)));
+    QCOMPARE(seen.error->format, Qt::PlainText);
+    QCOMPARE(bytesOf(path), OlderBytes);
+    QVERIFY(dialog->isVisible()); // still open, to try another place
+}
+
+// A zoom that cannot be kept leaves the settings file as it was, and says why.
+void FullDiskTest::theSettingsFileIsKeptWhole() {
+    const QString file = disk_ + QStringLiteral("/config/velmora/velmora.conf");
+    QVERIFY(QDir().mkpath(QFileInfo(file).path()));
+    const QByteArray settings = "[window]\nzoom=150\n[other]\nkept=as it was\n";
+    QVERIFY(writeFile(file, settings));
+    QVERIFY(fillDisk(disk_));
+
+    const Expected<int> kept = saveZoom(200);
+
+    QVERIFY(!kept);
+    QVERIFY2(
+        QString::fromStdString(kept.error()).endsWith(QStringLiteral("No space left on device")),
+        kept.error().c_str());
+    QCOMPARE(bytesOf(file), settings);
+    QCOMPARE(QDir(QFileInfo(file).path()).entryList(QDir::Files | QDir::Hidden),
+             QStringList{QStringLiteral("velmora.conf")});
+    const Expected<int> read = savedZoom();
+    QVERIFY(read);
+    QCOMPARE(*read, 150);
+}
+
+QTEST_MAIN(FullDiskTest)
+#include "full_disk_test.moc"

@@ -1,0 +1,190 @@
+// Find side on the real window: the triples with a side, and the page of the chosen one.
+
+#include "presentation/row_text.h"
+#include "tests/support/running_program.h"
+#include "window/common/object_names.h"
+#include "window/main/application_setup.h"
+
+#include <QCheckBox>
+#include <QDialog>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+
+using namespace velmora;
+using velmora::testing::Program;
+
+namespace {
+
+// The Find side dialog, opened with Ctrl+F as a person opens it, and its controls.
+struct FindSide {
+    QDialog* dialog = nullptr;
+    QLineEdit* sideBox = nullptr;
+    QCheckBox* withMultiples = nullptr;
+    QTableWidget* matches = nullptr;
+    QLabel* summary = nullptr;
+    QPushButton* showPage = nullptr;
+
+    [[nodiscard]] bool found() const {
+        return dialog && sideBox && withMultiples && matches && summary && showPage;
+    }
+};
+
+FindSide openFindSide(Program& program) {
+    program.xBox()->setFocus();
+    QTest::keyClick(program.xBox(), Qt::Key_F, Qt::ControlModifier);
+    FindSide opened;
+    opened.dialog = program.form.findChild<QDialog*>(object_name::FindSideDialog);
+    if (opened.dialog == nullptr || !QTest::qWaitForWindowActive(opened.dialog)) {
+        return {};
+    }
+    opened.sideBox = opened.dialog->findChild<QLineEdit*>(object_name::SideBox);
+    opened.withMultiples = opened.dialog->findChild<QCheckBox*>(object_name::WithMultiples);
+    opened.matches = opened.dialog->findChild<QTableWidget*>(object_name::SideMatches);
+    opened.summary = opened.dialog->findChild<QLabel*>(object_name::SideSummary);
+    opened.showPage = opened.dialog->findChild<QPushButton*>(object_name::ShowPageButton);
+    return opened;
+}
+
+} // namespace
+
+class FindSideTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void showsThePageOfTheChosenTriple();
+    void withMultiplesShowsThePrimitivePage();
+    void openedAgainTakesTheSideAndFitsItsColumns();
+};
+
+void FindSideTest::initTestCase() {
+    setUpApplication();
+}
+
+void FindSideTest::init() {
+    velmora::testing::failOnAnyWarning();
+}
+
+void FindSideTest::showsThePageOfTheChosenTriple() {
+    Program program;
+    const FindSide findSide = openFindSide(program);
+    QVERIFY(findSide.found());
+    auto* dialog = findSide.dialog;
+    auto* sideBox = findSide.sideBox;
+    auto* matches = findSide.matches;
+    auto* summary = findSide.summary;
+    auto* showPage = findSide.showPage;
+    QCOMPARE(summary->text(), QStringLiteral("Type a side from 1 to 199940005."));
+
+    sideBox->setFocus();
+    QTest::keyClicks(sideBox, QStringLiteral("6a-5."));
+    QCOMPARE(sideBox->text(), QStringLiteral("65"));
+    QCOMPARE(summary->text(), QStringLiteral("4 triples with a side of 65"));
+    QCOMPARE(matches->rowCount(), 4);
+    QCOMPARE(matches->item(0, 5)->text(), QStringLiteral("30.51"));
+
+    // By keyboard: Tab to the list, down to the last triple, Enter shows its page.
+    QTest::keyClick(sideBox, Qt::Key_Tab);
+    QCOMPARE(dialog->focusWidget(), matches);
+    QTest::keyClick(matches, Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClick(matches, Qt::Key_Return);
+    const RowTexts first = program.rows()[0];
+    QCOMPARE(first[0], std::string("33"));
+    QCOMPARE(first[1], std::string("32"));
+    QCOMPARE(first[2], std::string("65"));
+    QCOMPARE(program.messageLine()->text(), QStringLiteral("pause...."));
+    QCOMPARE(program.xBox()->text(), QStringLiteral("36"));
+    QTest::keyClick(matches, Qt::Key_Tab);
+    QCOMPARE(dialog->focusWidget(), showPage);
+
+    sideBox->selectAll();
+    QTest::keyClicks(sideBox, QStringLiteral("0"));
+    QCOMPARE(summary->text(), QStringLiteral("Type a side from 1 to 199940005."));
+    QCOMPARE(matches->rowCount(), 0);
+    QVERIFY(!showPage->isEnabled());
+    dialog->close();
+}
+
+// "with multiples" lists k × a primitive triple too, marked with k and the triple; Show page shows
+// the primitive triple's page.
+void FindSideTest::withMultiplesShowsThePrimitivePage() {
+    Program program;
+    const FindSide findSide = openFindSide(program);
+    QVERIFY(findSide.found());
+    auto* dialog = findSide.dialog;
+    auto* sideBox = findSide.sideBox;
+    auto* withMultiples = findSide.withMultiples;
+    auto* matches = findSide.matches;
+    auto* summary = findSide.summary;
+    sideBox->setFocus();
+    QTest::keyClicks(sideBox, QStringLiteral("10"));
+    QCOMPARE(summary->text(), QStringLiteral("no primitive triple has a side of 10"));
+    QVERIFY(matches->isColumnHidden(6));
+
+    QTest::mouseClick(withMultiples, Qt::LeftButton);
+    QCOMPARE(summary->text(),
+             QStringLiteral("2 triples with a side of 10, multiples of primitive ones included"));
+    QCOMPARE(matches->rowCount(), 2);
+    QVERIFY(!matches->isColumnHidden(6));
+    const QStringList first{"2", "1", "6", "8", "10", "36.87", "2 \u00d7 (3, 4, 5)"};
+    for (int column = 0; column < first.size(); ++column) {
+        QCOMPARE(matches->item(0, column)->text(), first[column]);
+    }
+    QCOMPARE(matches->item(1, 6)->text(), QStringLiteral("2 \u00d7 (5, 12, 13)"));
+
+    matches->selectRow(1);
+    QTest::keyClick(matches, Qt::Key_Return);
+    QCOMPARE(program.rows()[0][0], std::string("3"));
+    QCOMPARE(program.rows()[0][1], std::string("2"));
+    dialog->close();
+}
+
+// Opened a second time, Find side takes typing in its box again; the list's columns are as wide
+// as their longest text, and a size the user gave the dialog stays when it opens again.
+void FindSideTest::openedAgainTakesTheSideAndFitsItsColumns() {
+    Program program;
+    FindSide findSide = openFindSide(program);
+    QVERIFY(findSide.found());
+    QTest::keyClicks(findSide.sideBox, QStringLiteral("60"));
+    QTest::mouseClick(findSide.withMultiples, Qt::LeftButton, {},
+                      QPoint(4, findSide.withMultiples->height() / 2));
+    QVERIFY(findSide.matches->rowCount() > 1);
+    for (int column = 0; column < findSide.matches->columnCount(); ++column) {
+        for (int row = 0; row < findSide.matches->rowCount(); ++row) {
+            const QString text = findSide.matches->item(row, column)->text();
+            const QRect cell =
+                findSide.matches->visualRect(findSide.matches->model()->index(row, column));
+            QVERIFY2(findSide.matches->fontMetrics().horizontalAdvance(text) <= cell.width(),
+                     qPrintable(text));
+            QVERIFY2(findSide.matches->viewport()->rect().contains(cell.topLeft()) || row > 0,
+                     qPrintable(text));
+        }
+        // Every column within the list's view, none beyond its right edge.
+        QVERIFY(findSide.matches->visualRect(findSide.matches->model()->index(0, column)).right() <=
+                findSide.matches->viewport()->width());
+    }
+    const QSize chosen = findSide.dialog->size() + QSize(40, 30);
+    findSide.dialog->resize(chosen);
+    QTest::mouseClick(findSide.showPage->parentWidget()->findChildren<QPushButton*>().last(),
+                      Qt::LeftButton); // Close
+    QTRY_VERIFY(!findSide.dialog->isVisible());
+
+    findSide = openFindSide(program);
+    QVERIFY(findSide.found());
+    QTRY_COMPARE(QApplication::focusWidget(), findSide.sideBox);
+    QTest::keyClicks(findSide.sideBox, QStringLiteral("65"));
+    QCOMPARE(findSide.sideBox->text(), QStringLiteral("65"));
+    QCOMPARE(findSide.dialog->size(), chosen);
+    findSide.dialog->close();
+}
+
+// Page Up (the table's Previous page) shows the 34 triples before the page and leaves the pair
+// after them in the boxes; GO, or Page Down, then shows the page again.
+
+QTEST_MAIN(FindSideTest)
+#include "find_side_test.moc"

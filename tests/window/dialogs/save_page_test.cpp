@@ -1,0 +1,450 @@
+// Save page, from the real main window: the CSV is the copied page with commas, the PDF is one
+// page whose text is the page's rows (with the chosen columns blank) and whose picture shows the
+// table's grid; only a shown page can be saved; a file that cannot be written is refused.
+
+#include "documents/pdf_document.h"
+#include "presentation/handout.h"
+#include "presentation/row_text.h"
+#include "search/page_run.h"
+#include "tests/support/running_program.h"
+#include "tests/support/save_dialog_answers.h"
+#include "window/dialogs/save_page_dialog.h"
+#include "window/main/application_setup.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLocale>
+#include <QProcess>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace velmora;
+using velmora::testing::pressSavePage;
+using velmora::testing::Program;
+using velmora::testing::saveThroughFileDialog;
+using velmora::testing::shownSavePageDialog;
+
+namespace {
+
+QAction* savePageAction(Program& program) {
+    for (QAction* action : program.table()->actions()) {
+        if (action->text() == QStringLiteral("Save page...")) {
+            return action;
+        }
+    }
+    return nullptr;
+}
+
+// The output of a poppler tool run on a file, or a failure naming what went wrong.
+struct ToolOutput {
+    bool ran = false;
+    QString text;
+};
+
+ToolOutput runTool(const QString& tool, const QStringList& arguments) {
+    const QString found = QStandardPaths::findExecutable(tool);
+    if (found.isEmpty()) {
+        return {};
+    }
+    QProcess process;
+    process.start(found, arguments);
+    if (!process.waitForFinished(30'000) || process.exitCode() != 0) {
+        return {};
+    }
+    return {true, QString::fromUtf8(process.readAllStandardOutput())};
+}
+
+// poppler-utils is part of the Linux set-up; where it is not (under Wine), the PDF's text and
+// picture are checked on Linux only.
+bool popplerMissing() {
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) {
+#ifdef Q_OS_LINUX
+        qWarning("pdftotext is missing: install poppler-utils");
+#endif
+        return true;
+    }
+    return false;
+}
+
+} // namespace
+
+class SavePageTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void onlyAShownPageCanBeSaved();
+    void csvIsTheCopiedPageWithCommas();
+    void pdfHoldsThePageWithTheChosenColumnsBlank_data();
+    void pdfHoldsThePageWithTheChosenColumnsBlank();
+    void pdfPictureShowsTheGrid();
+    void aFileThatCannotBeWrittenIsRefused();
+    void theFileDialogAddsTheEndingBeforeAskingToReplace_data();
+    void theFileDialogAddsTheEndingBeforeAskingToReplace();
+    void theFileDialogOpensWhereTheLastFileWasSaved();
+    void theKindChosenNamesTheFile();
+    void paperFollowsTheLocale_data();
+    void paperFollowsTheLocale();
+};
+
+void SavePageTest::initTestCase() {
+    // The folder a file was saved to is kept in the settings: the tests' stay out of the user's.
+    QStandardPaths::setTestModeEnabled(true);
+    // Qt's own file dialog, which a test can type into on every platform.
+    QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
+    setUpApplication();
+}
+
+void SavePageTest::init() {
+    velmora::testing::failOnAnyWarning();
+}
+
+void SavePageTest::cleanup() {
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (qobject_cast<SavePageDialog*>(widget) != nullptr) {
+            widget->close();
+        }
+    }
+}
+
+void SavePageTest::onlyAShownPageCanBeSaved() {
+    Program program;
+    QAction* save = savePageAction(program);
+    QVERIFY(save != nullptr);
+    QCOMPARE(save->shortcut(), QKeySequence(QKeySequence::Save));
+    QVERIFY(!save->isEnabled());
+    QTest::keyClick(&program.form, Qt::Key_S, Qt::ControlModifier);
+    QVERIFY(shownSavePageDialog(program) == nullptr);
+
+    program.clickGo();
+    QVERIFY(save->isEnabled());
+    QTest::keyClick(&program.form, Qt::Key_S, Qt::ControlModifier);
+    QTRY_VERIFY(shownSavePageDialog(program) != nullptr);
+    shownSavePageDialog(program)->close();
+
+    program.clickReset();
+    QVERIFY(!save->isEnabled());
+}
+
+void SavePageTest::csvIsTheCopiedPageWithCommas() {
+    Program program;
+    program.clickGo();
+    program.clickGo();
+    QTest::keyClick(&program.form, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+    QString expected = QGuiApplication::clipboard()->text();
+    expected.replace(u'\t', u',').replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
+    SavePageDialog* dialog = pressSavePage(program);
+    QVERIFY(dialog != nullptr);
+
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("page.csv"));
+    QVERIFY(dialog->saveTo(path));
+    QFile saved(path);
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    QCOMPARE(QString::fromUtf8(saved.readAll()), expected);
+    QCOMPARE(expected.count(QStringLiteral("\r\n")), RowCount + 1);
+}
+
+void SavePageTest::pdfHoldsThePageWithTheChosenColumnsBlank_data() {
+    QTest::addColumn<QStringList>("blank");
+    QTest::addColumn<QString>("format");
+    QTest::newRow("answers") << QStringList{} << QStringLiteral("pdf");
+    QTest::newRow("a left blank") << QStringList{QStringLiteral("blankA")} << QStringLiteral("pdf");
+    QTest::newRow("b and c left blank")
+        << QStringList{QStringLiteral("blankB"), QStringLiteral("blankC")} << QStringLiteral("pdf");
+    QTest::newRow("all four left blank")
+        << QStringList{QStringLiteral("blankA"), QStringLiteral("blankB"), QStringLiteral("blankC"),
+                       QStringLiteral("blankAngle")}
+        << QStringLiteral("pdf");
+    QTest::newRow("angle left blank, as CSV")
+        << QStringList{QStringLiteral("blankAngle")} << QStringLiteral("csv");
+}
+
+void SavePageTest::pdfHoldsThePageWithTheChosenColumnsBlank() {
+    QFETCH(QStringList, blank);
+    QFETCH(QString, format);
+    if (format == QLatin1String("pdf") && popplerMissing()) {
+        QSKIP("no pdftotext here");
+    }
+    Program program;
+    program.typeInto(program.xBox(), QStringLiteral("13"));
+    program.typeInto(program.yBox(), QStringLiteral("4"));
+    program.clickGo();
+    SavePageDialog* dialog = pressSavePage(program);
+    QVERIFY(dialog != nullptr);
+    for (const QString& name : blank) {
+        auto* box = dialog->findChild<QCheckBox*>(name);
+        QVERIFY(box != nullptr);
+        QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(4, box->height() / 2));
+        QVERIFY(box->isChecked());
+    }
+
+    // Every row's texts, less the blank columns.
+    const std::array<QString, 4> columnBoxes = {QStringLiteral("blankA"), QStringLiteral("blankB"),
+                                                QStringLiteral("blankC"),
+                                                QStringLiteral("blankAngle")};
+    const Page page = runPage({13, 4});
+    QList<QStringList> expectedRows;
+    for (const TripleRow& row : page.rows()) {
+        const RowTexts texts = formatRow(row);
+        QStringList cells;
+        for (std::size_t column = 0; column < texts.size(); ++column) {
+            const bool left = column >= 2 && blank.contains(columnBoxes[column - 2]);
+            cells.append(left ? QString() : QString::fromStdString(texts[column]));
+        }
+        expectedRows.append(cells);
+    }
+
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("page.") + format);
+    QVERIFY(dialog->saveTo(path));
+
+    if (format == QLatin1String("csv")) {
+        QFile saved(path);
+        QVERIFY(saved.open(QIODevice::ReadOnly));
+        QStringList lines = QString::fromUtf8(saved.readAll()).split(QStringLiteral("\r\n"));
+        QCOMPARE(lines.takeFirst(), QStringLiteral("X,Y,a,b,c,angle"));
+        QCOMPARE(lines.takeLast(), QString());
+        QCOMPARE(lines.size(), expectedRows.size());
+        for (qsizetype row = 0; row < lines.size(); ++row) {
+            QCOMPARE(lines[row].split(u','), expectedRows[row]);
+        }
+        return;
+    }
+
+    const ToolOutput info = runTool(QStringLiteral("pdfinfo"), {path});
+    QVERIFY(info.ran);
+    QVERIFY2(info.text.contains(QRegularExpression(QStringLiteral("\\nPages:\\s+1\\n"))),
+             qPrintable(info.text));
+    const ToolOutput text = runTool(QStringLiteral("pdftotext"),
+                                    {QStringLiteral("-layout"), path, QStringLiteral("-")});
+    QVERIFY(text.ran);
+    QStringList lines;
+    for (const QString& line : text.text.split(u'\n')) {
+        if (!line.trimmed().isEmpty() && !line.startsWith(u'\f')) {
+            lines.append(line.simplified());
+        }
+    }
+    QCOMPARE(lines.value(0), QStringLiteral("Primitive Pythagorean triples from X = 13, Y = 4"));
+    QCOMPARE(lines.value(1), QStringLiteral("X Y a b c angle"));
+    QCOMPARE(lines.size(), 2 + expectedRows.size());
+    for (qsizetype row = 0; row < expectedRows.size(); ++row) {
+        QStringList cells = expectedRows[row];
+        cells.removeAll(QString());
+        QCOMPARE(lines[2 + row], cells.join(u' '));
+    }
+}
+
+void SavePageTest::pdfPictureShowsTheGrid() {
+    if (popplerMissing()) {
+        QSKIP("no pdftoppm here");
+    }
+    Program program;
+    program.clickGo();
+    SavePageDialog* dialog = pressSavePage(program);
+    QVERIFY(dialog != nullptr);
+    QTemporaryDir folder;
+    const QString pdf = folder.filePath(QStringLiteral("page.pdf"));
+    QVERIFY(dialog->saveTo(pdf));
+    const QString picturePrefix = folder.filePath(QStringLiteral("page"));
+    QVERIFY(runTool(QStringLiteral("pdftoppm"),
+                    {QStringLiteral("-r"), QStringLiteral("150"), QStringLiteral("-png"),
+                     QStringLiteral("-singlefile"), pdf, picturePrefix})
+                .ran);
+    const QImage picture(picturePrefix + QStringLiteral(".png"));
+    QVERIFY(!picture.isNull());
+
+    // The grid's lines run across the table: count the bands of rows that are dark over most of
+    // the widest dark run, and the bands of columns dark over most of the table's height.
+    const auto isDark = [&picture](int x, int y) { return qGray(picture.pixel(x, y)) < 128; };
+    const auto darkCount = [&](int y) {
+        int count = 0;
+        for (int x = 0; x < picture.width(); ++x) {
+            count += isDark(x, y) ? 1 : 0;
+        }
+        return count;
+    };
+    int widest = 0;
+    for (int y = 0; y < picture.height(); ++y) {
+        widest = std::max(widest, darkCount(y));
+    }
+    int horizontalLines = 0;
+    bool inLine = false;
+    for (int y = 0; y < picture.height(); ++y) {
+        const bool line = darkCount(y) > widest * 9 / 10;
+        horizontalLines += line && !inLine ? 1 : 0;
+        inLine = line;
+    }
+    QCOMPARE(horizontalLines, RowCount + 1);
+    // The table's width is most of the page's, inside its margins.
+    QVERIFY(widest > picture.width() * 3 / 4);
+}
+
+void SavePageTest::aFileThatCannotBeWrittenIsRefused() {
+    Program program;
+    program.clickGo();
+    SavePageDialog* dialog = pressSavePage(program);
+    QVERIFY(dialog != nullptr);
+    QTemporaryDir folder;
+    for (const QString& name :
+         {QStringLiteral("no/such/folder/page.csv"), QStringLiteral("no/such/folder/page.pdf")}) {
+        QVERIFY(!dialog->saveTo(folder.filePath(name)));
+    }
+    // A folder where the file would go is not overwritten either.
+    QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("taken.csv")));
+    QVERIFY(!dialog->saveTo(folder.filePath(QStringLiteral("taken.csv"))));
+}
+
+// A name typed without its ending is given the chosen kind's before the dialog looks for a file of
+// that name, so that replacing one is asked about; a dot typed at the end is not doubled.
+void SavePageTest::theFileDialogAddsTheEndingBeforeAskingToReplace_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("existing"); // a file there before, or empty
+    QTest::addColumn<bool>("replace");     // the answer to "replace?"
+    QTest::addColumn<QString>("asked");    // the file asked about, or empty for no question
+    QTest::addColumn<QString>("written");  // the file written, or empty for none
+
+    // clang-format off
+    QTest::newRow("a new name") << "fresh" << "" << true << "" << "fresh.pdf";
+    QTest::newRow("a name with its ending") << "fresh.csv" << "" << true << "" << "fresh.csv";
+    QTest::newRow("an existing name, not replaced") << "report" << "report.pdf" << false << "report.pdf" << "";
+    QTest::newRow("an existing name, replaced") << "report" << "report.pdf" << true << "report.pdf" << "report.pdf";
+    QTest::newRow("a dot at the end, not replaced") << "trailingdot." << "trailingdot.pdf" << false << "trailingdot.pdf" << "";
+    QTest::newRow("a dot at the end, new") << "trailingdot." << "" << true << "" << "trailingdot.pdf";
+    // clang-format on
+}
+
+void SavePageTest::theFileDialogAddsTheEndingBeforeAskingToReplace() {
+    QFETCH(QString, typed);
+    QFETCH(QString, existing);
+    QFETCH(bool, replace);
+    QFETCH(QString, asked);
+    QFETCH(QString, written);
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QByteArray olderBytes("an older file's bytes\n");
+    if (!existing.isEmpty()) {
+        QFile older(folder.filePath(existing));
+        QVERIFY(older.open(QIODevice::WriteOnly));
+        older.write(olderBytes);
+    }
+    Program program;
+    program.clickGo();
+    SavePageDialog* dialog = pressSavePage(program);
+    QVERIFY(dialog != nullptr);
+
+    const velmora::testing::SeenWhileSaving seen =
+        saveThroughFileDialog(*dialog, folder.filePath(typed), replace);
+
+    QVERIFY2(!seen.error, qPrintable(seen.error ? seen.error->text : QString()));
+    // Asked about the file it would replace (Qt's own dialog under Wine may ask it twice when
+    // the answer is no), and never about another.
+    QCOMPARE(seen.questions.isEmpty(), asked.isEmpty());
+    for (const QString& question : seen.questions) {
+        QVERIFY2(question.startsWith(asked + QStringLiteral(" already exists")),
+                 qPrintable(question));
+    }
+    QStringList expectedFiles;
+    if (!existing.isEmpty()) {
+        expectedFiles.append(existing);
+    }
+    if (!written.isEmpty() && written != existing) {
+        expectedFiles.append(written);
+    }
+    expectedFiles.sort();
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files, QDir::Name), expectedFiles);
+    if (!existing.isEmpty() && written.isEmpty()) {
+        QFile older(folder.filePath(existing));
+        QVERIFY(older.open(QIODevice::ReadOnly));
+        QCOMPARE(older.readAll(), olderBytes);
+    }
+    if (!written.isEmpty()) {
+        QFile saved(folder.filePath(written));
+        QVERIFY(saved.open(QIODevice::ReadOnly));
+        const QByteArray start = saved.read(5);
+        QCOMPARE(start == "%PDF-", written.endsWith(QStringLiteral(".pdf")));
+    }
+}
+
+// The dialog opens in the documents folder, then where the last file was saved, and offers a
+// name that says what the page holds: a page with columns left blank is an exercise.
+void SavePageTest::theFileDialogOpensWhereTheLastFileWasSaved() {
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    QFile::remove(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+                  QStringLiteral("/velmora/velmora.conf"));
+    Program program;
+    program.typeInto(program.xBox(), QStringLiteral("13"));
+    program.typeInto(program.yBox(), QStringLiteral("4"));
+    program.clickGo();
+    SavePageDialog* dialog = pressSavePage(program);
+    QVERIFY(dialog != nullptr);
+
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const velmora::testing::SeenWhileSaving first =
+        saveThroughFileDialog(*dialog, folder.filePath(QStringLiteral("answers.pdf")));
+    QCOMPARE(first.folder,
+             QFileInfo(documents).isDir() ? QDir(documents).absolutePath() : QDir::homePath());
+    QCOMPARE(first.suggestedName, QStringLiteral("triples-13-4.pdf"));
+    QVERIFY(QFile::exists(folder.filePath(QStringLiteral("answers.pdf"))));
+
+    program.form.activateWindow(); // as a person clicks the window to go on
+    QTRY_COMPARE(QGuiApplication::focusWindow(), program.form.windowHandle());
+    dialog = pressSavePage(program);
+    QVERIFY(dialog != nullptr);
+    auto* blankA = dialog->findChild<QCheckBox*>(QStringLiteral("blankA"));
+    QVERIFY(blankA != nullptr);
+    QTest::mouseClick(blankA, Qt::LeftButton, {}, QPoint(4, blankA->height() / 2));
+    const velmora::testing::SeenWhileSaving second =
+        saveThroughFileDialog(*dialog, folder.filePath(QStringLiteral("exercise.pdf")));
+    QCOMPARE(second.folder, QDir(folder.path()).absolutePath());
+    QCOMPARE(second.suggestedName, QStringLiteral("triples-13-4-exercise.pdf"));
+}
+
+// CSV chosen in the dialog (in a page, the one way to ask for it): the offered name ends in .csv,
+// and a name typed without an ending gets it.
+void SavePageTest::theKindChosenNamesTheFile() {
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    Program program;
+    program.clickGo();
+    SavePageDialog* dialog = pressSavePage(program);
+    QVERIFY(dialog != nullptr);
+    auto* kind = dialog->findChild<QComboBox*>(QLatin1String(object_name::SavePageKind));
+    QVERIFY(kind != nullptr);
+    kind->setFocus();
+    QTest::keyClick(kind, Qt::Key_Down);
+    QCOMPARE(kind->currentData().toString(), QStringLiteral("csv"));
+
+    const velmora::testing::SeenWhileSaving seen =
+        saveThroughFileDialog(*dialog, folder.filePath(QStringLiteral("page")));
+
+    QCOMPARE(seen.suggestedName, QStringLiteral("triples-2-1.csv"));
+    QFile saved(folder.filePath(QStringLiteral("page.csv")));
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    QCOMPARE(saved.readLine(), QByteArray("X,Y,a,b,c,angle\r\n"));
+}
+
+void SavePageTest::paperFollowsTheLocale_data() {
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<int>("paper");
+    QTest::newRow("United States") << QStringLiteral("en_US") << int(QPageSize::Letter);
+    QTest::newRow("Britain") << QStringLiteral("en_GB") << int(QPageSize::A4);
+    QTest::newRow("Germany") << QStringLiteral("de_DE") << int(QPageSize::A4);
+    QTest::newRow("India") << QStringLiteral("hi_IN") << int(QPageSize::A4);
+}
+
+void SavePageTest::paperFollowsTheLocale() {
+    QFETCH(QString, locale);
+    QFETCH(int, paper);
+    QCOMPARE(int(paperSizeFor(QLocale(locale)).id()), paper);
+}
+
+QTEST_MAIN(SavePageTest)
+#include "save_page_test.moc"

@@ -1,0 +1,260 @@
+// The table's menu and the window's keys for its actions: Copy page, About, quit.
+
+#include "table/results_table.h"
+#include "tests/support/expected_pages.h"
+#include "tests/support/running_program.h"
+#include "window/common/object_names.h"
+#include "window/main/application_setup.h"
+
+#include <QContextMenuEvent>
+#include <QDialog>
+#include <QFontInfo>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+using namespace velmora;
+using velmora::testing::Program;
+namespace expected = velmora::testing::expected;
+
+class WindowMenuTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void copyPageFromTheTablesMenu_data();
+    void copyPageFromTheTablesMenu();
+    void tablesMenuOpensFromTheKeyboardOnAButton_data();
+    void tablesMenuOpensFromTheKeyboardOnAButton();
+    void copyPageKeyWorksFromEveryControl_data();
+    void copyPageKeyWorksFromEveryControl();
+    void quitKeyClosesTheWindow();
+    void aboutBoxOpensFromF1AndTheTablesMenu_data();
+    void aboutBoxOpensFromF1AndTheTablesMenu();
+};
+
+void WindowMenuTest::initTestCase() {
+    setUpApplication();
+}
+
+void WindowMenuTest::init() {
+    velmora::testing::failOnAnyWarning();
+}
+
+void WindowMenuTest::copyPageFromTheTablesMenu_data() {
+    QTest::addColumn<QStringList>("steps"); // "GO", "reset", or "GO X Y" after typing X and Y
+    QTest::addColumn<int>("linesCopied");
+    QTest::addColumn<QString>("lastLine");
+
+    const auto line = [](const RowTexts& cells) {
+        QStringList texts;
+        for (const std::string& text : cells) {
+            texts.append(QString::fromStdString(text));
+        }
+        return texts.join(u'\t');
+    };
+    const QString heading = QStringLiteral("X\tY\ta\tb\tc\tangle");
+    // clang-format off
+    QTest::newRow("empty table: the heading only") << QStringList{} << 1 << heading;
+    QTest::newRow("full page") << QStringList{"GO"} << 35 << line(expected::FirstPageRow34);
+    QTest::newRow("after reset: the heading only") << QStringList{"GO", "reset"} << 1 << heading;
+    QTest::newRow("short last page: its own rows only") << QStringList{"GO", "GO 9999 9990"} << 4 << line(expected::LastPairRow);
+    QTest::newRow("corrected pair: the page shown before") << QStringList{"GO", "GO 5 5"} << 35 << line(expected::FirstPageRow34);
+    // clang-format on
+}
+
+void WindowMenuTest::copyPageFromTheTablesMenu() {
+    QFETCH(QStringList, steps);
+    QFETCH(int, linesCopied);
+    QFETCH(QString, lastLine);
+    Program program;
+    for (const QString& step : steps) {
+        const QStringList words = step.split(u' ');
+        if (words.size() == 3) {
+            program.typeInto(program.xBox(), words[1]);
+            program.typeInto(program.yBox(), words[2]);
+        }
+        if (words.front() == QStringLiteral("GO")) {
+            program.clickGo();
+        } else {
+            program.clickReset();
+        }
+    }
+    QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+    QWidget* focusBefore = program.form.focusWidget();
+    QVERIFY(focusBefore != nullptr);
+
+    // The menu runs its own loop; pick its first item once it is up.
+    QStringList menuItems;
+    QTimer poll;
+    poll.setInterval(10);
+    connect(&poll, &QTimer::timeout, [&] {
+        if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+            poll.stop();
+            for (const QAction* action : menu->actions()) {
+                menuItems.append(action->text());
+            }
+            menu->actions().front()->trigger();
+            menu->close();
+        }
+    });
+    poll.start();
+    // Through the window, as the window system delivers a click: Qt makes the context menu
+    // event from it.
+    QTest::mouseClick(program.form.windowHandle(), Qt::RightButton, {},
+                      program.table()->mapTo(&program.form, QPoint(300, 300)));
+    QTRY_VERIFY(!menuItems.isEmpty());
+
+    QCOMPARE(menuItems, (QStringList{"Copy page", "Find side...", "Previous page", "Show triangle",
+                                     "Plot...", "Save page...", "", "About Velmora"}));
+    const QString copied = QGuiApplication::clipboard()->text();
+    QCOMPARE(copied.count(u'\n'), linesCopied);
+    QVERIFY(copied.startsWith(QStringLiteral("X\tY\ta\tb\tc\tangle\n")));
+    QVERIFY(copied.endsWith(lastLine + u'\n'));
+    // The menu took no focus from the window: the window's own focus widget never changed.
+    // Which widget the application reports as focused follows once the window system has
+    // made the window active again after the popup, which it does in its own time.
+    QCOMPARE(program.form.focusWidget(), focusBefore);
+    QTRY_COMPARE(QApplication::focusWidget(), focusBefore);
+    QCOMPARE(program.table()->focusPolicy(), Qt::NoFocus);
+}
+
+void WindowMenuTest::tablesMenuOpensFromTheKeyboardOnAButton_data() {
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::newRow("Menu key on GO")
+        << QString(object_name::GoButton) << int(Qt::Key_Menu) << Qt::KeyboardModifiers();
+    QTest::newRow("Shift+F10 on GO") << QString(object_name::GoButton) << int(Qt::Key_F10)
+                                     << Qt::KeyboardModifiers(Qt::ShiftModifier);
+    QTest::newRow("Menu key on reset")
+        << QString(object_name::ResetButton) << int(Qt::Key_Menu) << Qt::KeyboardModifiers();
+    QTest::newRow("Shift+F10 on reset") << QString(object_name::ResetButton) << int(Qt::Key_F10)
+                                        << Qt::KeyboardModifiers(Qt::ShiftModifier);
+}
+
+void WindowMenuTest::tablesMenuOpensFromTheKeyboardOnAButton() {
+    QFETCH(QString, button);
+    QFETCH(int, key);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    Program program;
+    program.clickGo();
+    QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+    auto* focused = program.control<QPushButton>(qPrintable(button));
+    focused->setFocus();
+
+    QTest::keyClick(focused, static_cast<Qt::Key>(key), modifiers);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    QVERIFY(menu != nullptr);
+    QCOMPARE(menu->objectName(), QString(object_name::TableMenu));
+    // It opens at the table, for a keyboard user as for a mouse user.
+    QVERIFY(program.table()->rect().contains(program.table()->mapFromGlobal(menu->pos())));
+    // A desktop that also makes a menu request of the same key press opens no second menu.
+    QContextMenuEvent request(QContextMenuEvent::Keyboard, QPoint(1, 1),
+                              focused->mapToGlobal(QPoint(1, 1)));
+    QCoreApplication::sendEvent(focused, &request);
+    QCOMPARE(QApplication::activePopupWidget(), menu);
+
+    QTest::keyClick(menu, Qt::Key_Down);
+    QTest::keyClick(menu, Qt::Key_Return);
+    QTRY_VERIFY(!menu->isVisible());
+    QCOMPARE(QGuiApplication::clipboard()->text().count(u'\n'), 35);
+    // The buttons kept their keys, and the focus its place.
+    QCOMPARE(program.form.focusWidget(), focused);
+    QCOMPARE(program.rows()[33], expected::FirstPageRow34);
+}
+
+void WindowMenuTest::copyPageKeyWorksFromEveryControl_data() {
+    QTest::addColumn<QString>("focused");
+    for (const char* name :
+         {object_name::XBox, object_name::YBox, object_name::GoButton, object_name::ResetButton}) {
+        QTest::newRow(name) << QString(name);
+    }
+}
+
+void WindowMenuTest::copyPageKeyWorksFromEveryControl() {
+    QFETCH(QString, focused);
+    Program program;
+    program.clickGo();
+    const QString xBefore = program.xBox()->text();
+    const QString yBefore = program.yBox()->text();
+    QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+    auto* control = program.control<QWidget>(qPrintable(focused));
+    control->setFocus();
+
+    QTest::keyClick(control, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+
+    const QString copied = QGuiApplication::clipboard()->text();
+    QCOMPARE(copied.count(u'\n'), 35);
+    QVERIFY(copied.startsWith(QStringLiteral("X\tY\ta\tb\tc\tangle\n")));
+    // Nothing was typed or pressed.
+    QCOMPARE(program.xBox()->text(), xBefore);
+    QCOMPARE(program.yBox()->text(), yBefore);
+    QCOMPARE(program.rows()[33], expected::FirstPageRow34);
+    QCOMPARE(program.form.focusWidget(), control);
+}
+
+void WindowMenuTest::quitKeyClosesTheWindow() {
+    Program program;
+    program.xBox()->setFocus();
+    QTest::keyClick(program.xBox(), Qt::Key_Q, Qt::ControlModifier);
+    QVERIFY(!program.form.isVisible());
+    QCOMPARE(program.xBox()->text(), QStringLiteral("2"));
+}
+
+void WindowMenuTest::aboutBoxOpensFromF1AndTheTablesMenu_data() {
+    QTest::addColumn<bool>("fromMenu");
+    QTest::newRow("F1") << false;
+    QTest::newRow("the table's menu, last item") << true;
+}
+
+void WindowMenuTest::aboutBoxOpensFromF1AndTheTablesMenu() {
+    QFETCH(bool, fromMenu);
+    Program program;
+    const QSize sizeBefore = program.form.size();
+    if (fromMenu) {
+        program.goButton()->setFocus();
+        QTest::keyClick(program.goButton(), Qt::Key_Menu);
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        QVERIFY(menu != nullptr);
+        QTest::keyClick(menu, Qt::Key_Up); // round to the last item
+        QTest::keyClick(menu, Qt::Key_Return);
+    } else {
+        program.yBox()->setFocus();
+        QTest::keyClick(program.yBox(), Qt::Key_F1);
+    }
+
+    auto* about = program.form.findChild<QDialog*>(object_name::AboutDialog);
+    QVERIFY(about != nullptr);
+    QVERIFY(QTest::qWaitForWindowExposed(about));
+    QCOMPARE(about->windowTitle(), QStringLiteral("About Velmora"));
+    QStringList texts;
+    int largestText = 0;
+    for (const QLabel* label : about->findChildren<QLabel*>()) {
+        texts.append(label->text());
+        if (!label->text().startsWith(QLatin1String("Velmora"))) {
+            largestText = std::max(largestText, QFontInfo(label->font()).pixelSize());
+        }
+    }
+    // The name stands out above the other lines.
+    auto* name = about->findChildren<QLabel*>().front();
+    QCOMPARE(name->text(), QStringLiteral("Velmora"));
+    QVERIFY(QFontInfo(name->font()).pixelSize() > largestText);
+    const QString shown = texts.join(u'\n');
+    for (const char* part : {"Velmora", "Version ", "Pythagorean triples", "MIT licence",
+                             "https://www.velmora.example/math"}) {
+        QVERIFY2(shown.contains(QLatin1String(part)), part);
+    }
+    // A window of its own: the main window is unchanged, and Escape closes the box.
+    QCOMPARE(program.form.size(), sizeBefore);
+    QVERIFY(!about->isModal());
+    QTest::keyClick(about, Qt::Key_Escape);
+    QVERIFY(!about->isVisible());
+    QVERIFY(program.form.isVisible());
+}
+
+QTEST_MAIN(WindowMenuTest)
+#include "window_menu_test.moc"

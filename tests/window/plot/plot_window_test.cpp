@@ -1,0 +1,316 @@
+// The Plot window, opened from the real main window: points drawn where the axes say, the point
+// under the pointer named, a click or Enter showing its page (which then stands out), zoom about
+// the pointer, the keys that move and show all, and Save picture.
+
+#include "presentation/plot_frame.h"
+#include "search/leg_bound.h"
+#include "tests/support/running_program.h"
+#include "window/main/application_setup.h"
+#include "window/plot/plot_view.h"
+#include "window/plot/plot_window.h"
+
+#include <QApplication>
+#include <QSpinBox>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QWheelEvent>
+#include <cmath>
+
+using namespace velmora;
+using velmora::testing::activeShownWindow;
+using velmora::testing::Program;
+
+namespace {
+
+const QColor PointColour(31, 78, 145);
+
+PlotWindow* openPlot(Program& program, int bound) {
+    QTest::keyClick(&program.form, Qt::Key_G, Qt::ControlModifier);
+    PlotWindow* window = activeShownWindow<PlotWindow>();
+    if (window == nullptr) {
+        return nullptr;
+    }
+    auto* boundBox = window->findChild<QSpinBox*>(QLatin1String(object_name::PlotBoundBox));
+    boundBox->selectAll();
+    QTest::keyClicks(boundBox, QString::number(bound));
+    QTest::keyClick(boundBox, Qt::Key_Return);
+    window->view()->setFocus();
+    return window;
+}
+
+QString statusOf(PlotWindow* window) {
+    return window->findChild<QLabel*>(QLatin1String(object_name::PlotStatus))->text();
+}
+
+// Where the whole square from (0, 0) to (bound, bound) lies when all is shown: as large as the
+// shorter side of the area allows with a margin of 2 % each way, in the middle of the area.
+QPointF whereAllShownPuts(const PlotView& view, double a, double b) {
+    const QRectF area = view.plotArea();
+    const double bound = view.bound();
+    const double pixelsPerUnit = std::min(area.width(), area.height()) / (bound * 1.04);
+    // (-2 % of the bound, -2 %) at the area's bottom-left corner.
+    const double margin = bound * 0.02;
+    return {area.left() + 0.5 + (a + margin) * pixelsPerUnit,
+            area.top() + area.height() + 0.5 - (b + margin) * pixelsPerUnit};
+}
+
+// Moves the pointer over the view as the window system does: through the window, since moving
+// the cursor itself sends the offscreen window nothing.
+// Qt drops a move to where the pointer already is (a row before may have left it there), so it
+// comes from a pixel away.
+void movePointer(PlotView* view, QPoint at) {
+    QWidget* window = view->window();
+    QTest::mouseMove(window->windowHandle(), view->mapTo(window, at + QPoint(1, 1)));
+    QTest::mouseMove(window->windowHandle(), view->mapTo(window, at));
+}
+
+void sendWheel(QWidget* widget, QPointF at, int notches) {
+    QWheelEvent wheel(at, widget->mapToGlobal(at), QPoint(), QPoint(0, notches * 120), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(widget, &wheel);
+}
+
+} // namespace
+
+class PlotWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void pointsAreDrawnWhereTheAxesSay_data();
+    void pointsAreDrawnWhereTheAxesSay();
+    void thePointerNamesAPointAndAClickShowsItsPage();
+    void enterShowsThePageOfTheNamedPoint();
+    void theWheelZoomsAboutThePointerAndTheKeysMoveAndShowAll();
+    void aNewBoundIsCountedInWords_data();
+    void aNewBoundIsCountedInWords();
+    void savePictureWritesPngAndPdf();
+    void aBoundOutOfRangeIsSaidAndTheBoundStays_data();
+    void aBoundOutOfRangeIsSaidAndTheBoundStays();
+    void aHeldArrowKeyEndsAtItsLastBound();
+};
+
+void PlotWindowTest::initTestCase() {
+    setUpApplication();
+}
+
+void PlotWindowTest::init() {
+    velmora::testing::failOnAnyWarning();
+}
+
+void PlotWindowTest::cleanup() {
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (qobject_cast<PlotWindow*>(widget) != nullptr) {
+            widget->close();
+        }
+    }
+}
+
+void PlotWindowTest::pointsAreDrawnWhereTheAxesSay_data() {
+    QTest::addColumn<int>("bound");
+    QTest::addColumn<int>("a");
+    QTest::addColumn<int>("b");
+    QTest::addColumn<bool>("drawn");
+    QTest::newRow("3, 4 of 100") << 100 << 3 << 4 << true;
+    QTest::newRow("its mirror 4, 3") << 100 << 4 << 3 << true;
+    QTest::newRow("21, 20 of 100") << 100 << 21 << 20 << true;
+    QTest::newRow("99, 20 of 100") << 100 << 99 << 20 << true;
+    QTest::newRow("no triple at 50, 50") << 100 << 50 << 50 << false;
+    QTest::newRow("no triple at 5, 5") << 100 << 5 << 5 << false;
+    QTest::newRow("119, 120 of 1000") << 1000 << 119 << 120 << true;
+    QTest::newRow("beyond the bound") << 98 << 99 << 20 << false;
+}
+
+void PlotWindowTest::pointsAreDrawnWhereTheAxesSay() {
+    QFETCH(int, bound);
+    QFETCH(int, a);
+    QFETCH(int, b);
+    QFETCH(bool, drawn);
+    Program program;
+    PlotWindow* window = openPlot(program, bound);
+    QVERIFY(window != nullptr);
+    PlotView* view = window->view();
+    QCOMPARE(view->bound(), std::uint32_t(bound));
+    const QImage picture = view->picture();
+    // A dot of two pixels centred there covers the pixel or a neighbour.
+    const QPoint expected = whereAllShownPuts(*view, a, b).toPoint();
+    bool found = false;
+    for (const QPoint step : {QPoint(0, 0), QPoint(-1, 0), QPoint(0, -1), QPoint(-1, -1)}) {
+        found = found || picture.pixelColor(expected + step) == PointColour;
+    }
+    QCOMPARE(found, drawn);
+}
+
+void PlotWindowTest::thePointerNamesAPointAndAClickShowsItsPage() {
+    Program program;
+    PlotWindow* window = openPlot(program, 100);
+    QVERIFY(window != nullptr);
+    PlotView* view = window->view();
+    // Near (20, 21), the mirror of the triple 21, 20, 29 of the pair (5, 2).
+    const QPoint near = (view->widgetPoint({20.2, 21.3})).toPoint();
+    movePointer(view, near);
+    QTRY_COMPARE(statusOf(window), QStringLiteral("a = 21, b = 20, c = 29 from X = 5, Y = 2: "
+                                                  "click or press Enter to show its page."));
+    QTest::mouseClick(view, Qt::LeftButton, {}, near);
+    QCOMPARE(program.table()->rowTexts(0)[0], std::string("5"));
+    QCOMPARE(program.table()->rowTexts(0)[1], std::string("2"));
+
+    // Away from every point, the window says what it shows.
+    movePointer(view, view->widgetPoint({60, 60}).toPoint());
+    QTRY_VERIFY(statusOf(window).startsWith(QStringLiteral("%1 triples with both legs up to 100")
+                                                .arg(triplesWithLegsUpTo(100).size())));
+    // The page's triples stand out in the picture, at (a, b) and at (b, a).
+    for (const auto& [a, b] : {std::pair(21.0, 20.0), std::pair(20.0, 21.0)}) {
+        const QColor there = view->picture().pixelColor(view->widgetPoint({a, b}).toPoint());
+        QVERIFY2(there.red() > 150 && there.green() < 100 && there.blue() < 100,
+                 qPrintable(there.name()));
+    }
+}
+
+void PlotWindowTest::enterShowsThePageOfTheNamedPoint() {
+    Program program;
+    PlotWindow* window = openPlot(program, 100);
+    QVERIFY(window != nullptr);
+    PlotView* view = window->view();
+    movePointer(view, view->widgetPoint({12, 5}).toPoint());
+    QTRY_VERIFY(view->currentTriple().has_value());
+    QCOMPARE(view->currentTriple()->pair.x, 3U);
+    QCOMPARE(view->currentTriple()->pair.y, 2U);
+    QTest::keyClick(view, Qt::Key_Return);
+    QCOMPARE(program.table()->rowTexts(0)[0], std::string("3"));
+    QCOMPARE(program.table()->rowTexts(0)[1], std::string("2"));
+}
+
+void PlotWindowTest::theWheelZoomsAboutThePointerAndTheKeysMoveAndShowAll() {
+    Program program;
+    PlotWindow* window = openPlot(program, 1000);
+    QVERIFY(window != nullptr);
+    PlotView* view = window->view();
+    const plot::Frame all = view->frame();
+    const QPointF pointer = view->plotArea().topLeft() + QPointF(40, 60);
+    const plot::AreaSize area{double(view->plotArea().width()), double(view->plotArea().height())};
+    const plot::AreaPoint inArea{40, 60};
+    const plot::PlanePoint held = all.planePoint(inArea, area);
+
+    sendWheel(view, pointer, 3);
+    const plot::Frame closer = view->frame();
+    QVERIFY(std::abs(closer.unitsPerPixel * std::pow(1.25, 3) - all.unitsPerPixel) < 1e-9);
+    const plot::PlanePoint stillHeld = closer.planePoint(inArea, area);
+    QVERIFY(std::abs(stillHeld.a - held.a) < 1e-6 && std::abs(stillHeld.b - held.b) < 1e-6);
+
+    // Right moves the picture on by a tenth of its width.
+    QTest::keyClick(view, Qt::Key_Right);
+    QVERIFY(std::abs(view->frame().centre.a -
+                     (closer.centre.a + area.width * 0.1 * closer.unitsPerPixel)) < 1e-6);
+    QTest::keyClick(view, Qt::Key_Minus);
+    QVERIFY(view->frame().unitsPerPixel > closer.unitsPerPixel);
+    // Never closer than a unit to 40 pixels.
+    sendWheel(view, pointer, 200);
+    QVERIFY(std::abs(view->frame().unitsPerPixel - 1 / plot::LargestPixelsPerUnit) < 1e-12);
+    QTest::keyClick(view, Qt::Key_Home);
+    QCOMPARE(view->frame().unitsPerPixel, all.unitsPerPixel);
+    QCOMPARE(view->frame().centre.a, all.centre.a);
+    QCOMPARE(view->frame().centre.b, all.centre.b);
+}
+
+void PlotWindowTest::aNewBoundIsCountedInWords_data() {
+    QTest::addColumn<int>("bound");
+    QTest::addColumn<QString>("said");
+    QTest::newRow("none") << 3 << QStringLiteral("0 triples with both legs up to 3, each drawn");
+    QTest::newRow("one") << 4 << QStringLiteral("1 triple with both legs up to 4, drawn");
+    QTest::newRow("two") << 12 << QStringLiteral("2 triples with both legs up to 12, each drawn");
+}
+
+void PlotWindowTest::aNewBoundIsCountedInWords() {
+    QFETCH(int, bound);
+    QFETCH(QString, said);
+    Program program;
+    PlotWindow* window = openPlot(program, 100);
+    QVERIFY(window != nullptr);
+    // A point named under the larger bound's points, then fewer points: none of them is named.
+    PlotView* view = window->view();
+    movePointer(view, view->widgetPoint({99, 20}).toPoint());
+    QTRY_VERIFY(view->currentTriple().has_value());
+    auto* boundBox = window->findChild<QSpinBox*>(QLatin1String(object_name::PlotBoundBox));
+    boundBox->selectAll();
+    QTest::keyClicks(boundBox, QString::number(bound));
+    QTest::keyClick(boundBox, Qt::Key_Return);
+    // Drawn at once, or as soon as the bound before it has been on screen for a moment.
+    QTRY_COMPARE(view->bound(), std::uint32_t(bound));
+    QVERIFY(!view->currentTriple().has_value());
+    QVERIFY2(statusOf(window).startsWith(said), qPrintable(statusOf(window)));
+}
+
+void PlotWindowTest::savePictureWritesPngAndPdf() {
+    Program program;
+    PlotWindow* window = openPlot(program, 500);
+    QVERIFY(window != nullptr);
+    QTemporaryDir folder;
+    const QString png = folder.filePath(QStringLiteral("plot.png"));
+    QVERIFY(window->savePicture(png));
+    const QImage saved(png);
+    QCOMPARE(saved.size(), window->view()->size() * window->view()->devicePixelRatioF());
+
+    const QString pdf = folder.filePath(QStringLiteral("plot.pdf"));
+    QVERIFY(window->savePicture(pdf));
+    QFile written(pdf);
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    const QByteArray bytes = written.readAll();
+    QVERIFY(bytes.startsWith("%PDF-"));
+    QCOMPARE(bytes.count("/Type /Page\n") + bytes.count("/Type /Page\r"), 1);
+    QVERIFY(!window->savePicture(folder.filePath(QStringLiteral("no/such/folder/p.png"))));
+}
+
+// What is not a bound is typed as it comes, then refused with a word when the box is left; the
+// bound and the picture stay as they were.
+void PlotWindowTest::aBoundOutOfRangeIsSaidAndTheBoundStays_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("byEnter"); // else by Tab
+    QTest::newRow("one beyond the largest") << QStringLiteral("5000001") << true;
+    QTest::newRow("eight digits") << QStringLiteral("99999999") << true;
+    QTest::newRow("eight digits, left by Tab") << QStringLiteral("99999999") << false;
+    QTest::newRow("zero") << QStringLiteral("0") << true;
+}
+
+void PlotWindowTest::aBoundOutOfRangeIsSaidAndTheBoundStays() {
+    QFETCH(QString, typed);
+    QFETCH(bool, byEnter);
+    Program program;
+    PlotWindow* window = openPlot(program, 100);
+    QVERIFY(window != nullptr);
+    auto* boundBox = window->findChild<QSpinBox*>(QLatin1String(object_name::PlotBoundBox));
+    boundBox->setFocus();
+    boundBox->selectAll();
+    QTest::keyClicks(boundBox, typed);
+    QCOMPARE(boundBox->cleanText(), typed); // no digit dropped
+    QTest::keyClick(boundBox, byEnter ? Qt::Key_Return : Qt::Key_Tab);
+    QCOMPARE(statusOf(window),
+             QStringLiteral("'%1' is not a bound from 1 to 5000000: the legs stay up to 100.")
+                 .arg(typed));
+    QCOMPARE(boundBox->value(), 100);
+    QCOMPARE(window->view()->bound(), 100u);
+}
+
+// A held arrow key steps the box at the key's pace, and the picture ends at the last bound.
+void PlotWindowTest::aHeldArrowKeyEndsAtItsLastBound() {
+    Program program;
+    PlotWindow* window = openPlot(program, 4'999'000);
+    QVERIFY(window != nullptr);
+    auto* boundBox = window->findChild<QSpinBox*>(QLatin1String(object_name::PlotBoundBox));
+    boundBox->setFocus();
+    for (int press = 0; press < 20; ++press) {
+        QKeyEvent held(QEvent::KeyPress, Qt::Key_Up, Qt::NoModifier, QString(), press > 0);
+        QApplication::sendEvent(boundBox, &held);
+    }
+    QKeyEvent released(QEvent::KeyRelease, Qt::Key_Up, Qt::NoModifier);
+    QApplication::sendEvent(boundBox, &released);
+    // The box may step once more on its own while the key is down, as a held key does.
+    const int last = boundBox->value();
+    QVERIFY2(last >= 4'999'020, qPrintable(QString::number(last)));
+    QTRY_COMPARE(window->view()->bound(), std::uint32_t(last));
+}
+
+QTEST_MAIN(PlotWindowTest)
+#include "plot_window_test.moc"

@@ -1,0 +1,329 @@
+// The Triangle window, opened from the real main window: which triangle it shows, its keys, the
+// drawing to scale, labels that never overlap or leave it at any zoom, Copy and Save picture.
+
+#include "presentation/row_text.h"
+#include "presentation/table_layout.h"
+#include "presentation/triangle_working.h"
+#include "presentation/zoom.h"
+#include "search/page_run.h"
+#include "tests/support/running_program.h"
+#include "window/main/application_setup.h"
+#include "window/triangle/triangle_figure.h"
+#include "window/triangle/triangle_view.h"
+#include "window/triangle/triangle_window.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QMimeData>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <cmath>
+
+using namespace velmora;
+using velmora::testing::activeShownWindow;
+using velmora::testing::Program;
+
+namespace {
+
+QString joined(const std::vector<std::string>& lines) {
+    QStringList texts;
+    for (const std::string& line : lines) {
+        texts.append(QString::fromStdString(line));
+    }
+    return texts.join(u'\n');
+}
+
+// Double-clicks a row of the table, as a person would.
+// The PDF is a page to hand out: the working is there as text, and the drawing starts at the
+// page's top and fills its width. Where poppler-utils is not (under Wine), that is checked on
+// Linux.
+void pdfIsAPageToHandOut(const QString& pdf, const QString& working) {
+    const QString text = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    const QString picture = QStandardPaths::findExecutable(QStringLiteral("pdftoppm"));
+    if (text.isEmpty() || picture.isEmpty()) {
+        return;
+    }
+    QProcess reader;
+    reader.start(text, {pdf, QStringLiteral("-")});
+    QVERIFY(reader.waitForFinished(30'000));
+    const QString written = QString::fromUtf8(reader.readAllStandardOutput()).simplified();
+    for (const QString& line : working.split(u'\n', Qt::SkipEmptyParts)) {
+        QVERIFY2(written.contains(line.simplified()), qPrintable(line));
+    }
+    const QString prefix = QFileInfo(pdf).absolutePath() + QStringLiteral("/page");
+    QProcess drawer;
+    drawer.start(picture, {QStringLiteral("-r"), QStringLiteral("50"), QStringLiteral("-png"),
+                           QStringLiteral("-singlefile"), pdf, prefix});
+    QVERIFY(drawer.waitForFinished(30'000));
+    const QImage page(prefix + QStringLiteral(".png"));
+    QVERIFY(!page.isNull());
+    int top = page.height();
+    int bottom = 0;
+    int left = page.width();
+    int right = 0;
+    for (int y = 0; y < page.height(); ++y) {
+        for (int x = 0; x < page.width(); ++x) {
+            if (qGray(page.pixel(x, y)) < 160) {
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+                left = std::min(left, x);
+                right = std::max(right, x);
+            }
+        }
+    }
+    // From the top of the page, across most of its width.
+    QVERIFY2(top < page.height() / 6, qPrintable(QString::number(top)));
+    QVERIFY2(right - left > page.width() * 6 / 10, qPrintable(QString::number(right - left)));
+}
+
+void doubleClickRow(Program& program, int row) {
+    const QPoint inRow = program.table()->zoomed(QRect(150, row * RowHeight + 10, 1, 1)).topLeft();
+    QTest::mouseDClick(program.table(), Qt::LeftButton, {}, inRow);
+}
+
+} // namespace
+
+class TriangleWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void doubleClickShowsThatRowsTriangle();
+    void keysMoveThroughThePageAndGoIsFollowed();
+    void controlTShowsTheFirstRow();
+    void aTypedPairTheTableSkipsIsExplained();
+    void drawingIsToScaleWithTheArcAtItsVertex_data();
+    void drawingIsToScaleWithTheArcAtItsVertex();
+    void labelsStayApartAndInsideAtEveryZoom_data();
+    void labelsStayApartAndInsideAtEveryZoom();
+    void copyPutsTheWorkingAndThePictureOnTheClipboard();
+    void savePictureWritesPngAndPdf();
+};
+
+void TriangleWindowTest::initTestCase() {
+    setUpApplication();
+}
+
+void TriangleWindowTest::init() {
+    velmora::testing::failOnAnyWarning();
+}
+
+void TriangleWindowTest::cleanup() {
+    if (TriangleWindow* window = activeShownWindow<TriangleWindow>()) {
+        window->close();
+    }
+}
+
+void TriangleWindowTest::doubleClickShowsThatRowsTriangle() {
+    Program program;
+    program.clickGo();
+    doubleClickRow(program, 3);
+    TriangleWindow* window = activeShownWindow<TriangleWindow>();
+    QVERIFY(window != nullptr);
+    QCOMPARE(window->windowTitle(), QStringLiteral("Triangle"));
+    // The fourth triple of the first page is (4, 3).
+    QCOMPARE(window->shownPair(), (GeneratorPair{4, 3}));
+    QCOMPARE(window->workingText(), joined(triangleWorking({4, 3})));
+    // A screen reader reads the working as the label's text.
+    auto* working = window->findChild<QLabel*>(QLatin1String(object_name::TriangleWorking));
+    QAccessibleInterface* readable = QAccessible::queryAccessibleInterface(working);
+    QVERIFY(readable != nullptr);
+    QCOMPARE(readable->text(QAccessible::Name), window->workingText());
+}
+
+void TriangleWindowTest::keysMoveThroughThePageAndGoIsFollowed() {
+    Program program;
+    program.clickGo();
+    const Page firstPage = runPage(DefaultPair);
+    doubleClickRow(program, 0);
+    TriangleWindow* window = activeShownWindow<TriangleWindow>();
+    QVERIFY(window != nullptr);
+    const auto pairOf = [&firstPage](int row) {
+        const TripleRow& shown = firstPage.rows()[static_cast<std::size_t>(row)];
+        return GeneratorPair{shown.x, shown.y};
+    };
+    QTest::keyClick(window, Qt::Key_Down);
+    QCOMPARE(window->shownPair(), pairOf(1));
+    QTest::keyClick(window, Qt::Key_PageDown);
+    QCOMPARE(window->shownPair(), pairOf(RowCount - 1));
+    QTest::keyClick(window, Qt::Key_Down); // stays on the last row
+    QCOMPARE(window->shownPair(), pairOf(RowCount - 1));
+    QTest::keyClick(window, Qt::Key_Up);
+    QCOMPARE(window->shownPair(), pairOf(RowCount - 2));
+    QTest::keyClick(window, Qt::Key_PageUp);
+    QCOMPARE(window->shownPair(), pairOf(0));
+
+    program.clickGo();
+    const Page secondPage = runPage(firstPage.next);
+    QCOMPARE(window->shownPair(), (GeneratorPair{secondPage.rows()[0].x, secondPage.rows()[0].y}));
+}
+
+void TriangleWindowTest::controlTShowsTheFirstRow() {
+    Program program;
+    program.typeInto(program.xBox(), QStringLiteral("100"));
+    program.typeInto(program.yBox(), QStringLiteral("1"));
+    program.clickGo();
+    QTest::keyClick(program.xBox(), Qt::Key_T, Qt::ControlModifier);
+    TriangleWindow* window = activeShownWindow<TriangleWindow>();
+    QVERIFY(window != nullptr);
+    QCOMPARE(window->shownPair(), (GeneratorPair{100, 1}));
+}
+
+void TriangleWindowTest::aTypedPairTheTableSkipsIsExplained() {
+    Program program;
+    QTest::keyClick(program.xBox(), Qt::Key_T, Qt::ControlModifier);
+    TriangleWindow* window = activeShownWindow<TriangleWindow>();
+    QVERIFY(window != nullptr);
+    auto* xBox = window->findChild<QLineEdit*>(QLatin1String(object_name::TriangleXBox));
+    auto* yBox = window->findChild<QLineEdit*>(QLatin1String(object_name::TriangleYBox));
+    xBox->selectAll();
+    QTest::keyClicks(xBox, QStringLiteral("7"));
+    yBox->selectAll();
+    QTest::keyClicks(yBox, QStringLiteral("3"));
+    QTest::keyClick(yBox, Qt::Key_Return);
+    QCOMPARE(window->shownPair(), (GeneratorPair{7, 3}));
+    QVERIFY2(window->workingText().endsWith(
+                 QStringLiteral("(a, b, c) = 2 \u00d7 (20, 21, 29), the primitive triple (21, 20, "
+                                "29) of (5, 2) with its legs the other way round")),
+             qPrintable(window->workingText()));
+}
+
+void TriangleWindowTest::drawingIsToScaleWithTheArcAtItsVertex_data() {
+    QTest::addColumn<int>("x");
+    QTest::addColumn<int>("y");
+    QTest::newRow("smallest") << 2 << 1;
+    QTest::newRow("legs nearly equal") << 12 << 5;
+    QTest::newRow("a far longer than b") << 9998 << 1;
+    QTest::newRow("a far shorter than b") << 9999 << 9998;
+    QTest::newRow("a longer than b") << 13 << 4;
+}
+
+void TriangleWindowTest::drawingIsToScaleWithTheArcAtItsVertex() {
+    QFETCH(int, x);
+    QFETCH(int, y);
+    TriangleView view;
+    view.resize(600, 450);
+    const TripleRow row = tripleOf({std::uint32_t(x), std::uint32_t(y)});
+    view.showTriple(row);
+    const TriangleFigure figure = view.figure();
+
+    // Legs in the ratio a : b within a pixel, the right angle between them.
+    const double legB = figure.rightVertex.x() - figure.angleVertex.x();
+    const double legA = figure.rightVertex.y() - figure.topVertex.y();
+    QCOMPARE(figure.angleVertex.y(), figure.rightVertex.y());
+    QCOMPARE(figure.rightVertex.x(), figure.topVertex.x());
+    QVERIFY2(std::abs(legA - legB * row.a / row.b) <= 1.0,
+             qPrintable(QStringLiteral("%1 x %2").arg(legA).arg(legB)));
+    // As large as the room allows: one of the legs fills its direction.
+    QVERIFY(legB > 100 || legA > 100);
+
+    // Every pixel of the arc's colour lies within the arc's radius of the angle's vertex.
+    const QImage picture = view.picture().convertToFormat(QImage::Format_RGB32);
+    const double reach = figure.arcRadius + 2;
+    int arcPixels = 0;
+    for (int py = 0; py < picture.height(); ++py) {
+        for (int px = 0; px < picture.width(); ++px) {
+            const QColor colour = picture.pixelColor(px, py);
+            if (colour.blue() > 100 && colour.red() < 60 && colour.green() < 60) {
+                ++arcPixels;
+                QVERIFY2(std::hypot(px - figure.angleVertex.x(), py - figure.angleVertex.y()) <=
+                             reach,
+                         qPrintable(QStringLiteral("arc pixel at %1, %2").arg(px).arg(py)));
+            }
+        }
+    }
+    if (figure.arcRadius >= 3 && figure.angleDegrees >= 1) {
+        QVERIFY(arcPixels > 0);
+    }
+}
+
+void TriangleWindowTest::labelsStayApartAndInsideAtEveryZoom_data() {
+    QTest::addColumn<int>("percent");
+    for (const int percent : zoom::Steps) {
+        QTest::newRow(qPrintable(QStringLiteral("%1 %").arg(percent))) << percent;
+    }
+}
+
+void TriangleWindowTest::labelsStayApartAndInsideAtEveryZoom() {
+    QFETCH(int, percent);
+    Program program;
+    QTest::keyClick(program.xBox(), Qt::Key_T, Qt::ControlModifier);
+    TriangleWindow* window = activeShownWindow<TriangleWindow>();
+    QVERIFY(window != nullptr);
+    window->setZoom(percent);
+    auto* view = window->findChild<TriangleView*>();
+    auto* working = window->findChild<QLabel*>(QLatin1String(object_name::TriangleWorking));
+    auto* xBox = window->findChild<QLineEdit*>(QLatin1String(object_name::TriangleXBox));
+    auto* yBox = window->findChild<QLineEdit*>(QLatin1String(object_name::TriangleYBox));
+    for (const GeneratorPair pair :
+         {GeneratorPair{2, 1}, GeneratorPair{9998, 1}, GeneratorPair{9999, 9998},
+          GeneratorPair{12, 5}, GeneratorPair{9999, 5000}}) {
+        xBox->setText(QString::number(pair.x));
+        yBox->setText(QString::number(pair.y));
+        QTest::keyClick(yBox, Qt::Key_Return);
+        QCOMPARE(window->shownPair(), pair);
+        const TriangleFigure figure = view->figure();
+        const QRectF inside = QRectF(view->rect());
+        for (std::size_t one = 0; one < figure.labels.size(); ++one) {
+            QVERIFY2(inside.contains(figure.labels[one].rect), qPrintable(figure.labels[one].text));
+            for (std::size_t other = one + 1; other < figure.labels.size(); ++other) {
+                QVERIFY2(!figure.labels[one].rect.intersects(figure.labels[other].rect),
+                         qPrintable(figure.labels[one].text + " / " + figure.labels[other].text));
+            }
+        }
+        // The working is never cut off: its lines wrap to the label's width and fit its height.
+        QVERIFY2(working->heightForWidth(working->width()) <= working->height(),
+                 qPrintable(QStringLiteral("%1 needed, %2 shown")
+                                .arg(working->heightForWidth(working->width()))
+                                .arg(working->height())));
+    }
+}
+
+void TriangleWindowTest::copyPutsTheWorkingAndThePictureOnTheClipboard() {
+    Program program;
+    program.clickGo();
+    doubleClickRow(program, 0);
+    TriangleWindow* window = activeShownWindow<TriangleWindow>();
+    QVERIFY(window != nullptr);
+    QTest::keyClick(window, Qt::Key_C, Qt::ControlModifier);
+    const QMimeData* copied = QGuiApplication::clipboard()->mimeData();
+    QVERIFY(copied != nullptr);
+    QCOMPARE(copied->text(), joined(triangleWorking({2, 1})) + u'\n');
+    QVERIFY(copied->hasImage());
+    const QImage image = qvariant_cast<QImage>(copied->imageData());
+    QVERIFY(!image.isNull());
+}
+
+void TriangleWindowTest::savePictureWritesPngAndPdf() {
+    Program program;
+    program.clickGo();
+    doubleClickRow(program, 1);
+    TriangleWindow* window = activeShownWindow<TriangleWindow>();
+    QVERIFY(window != nullptr);
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+
+    const QString png = folder.filePath(QStringLiteral("triangle.png"));
+    QVERIFY(window->savePicture(png));
+    const QImage saved(png);
+    QVERIFY(!saved.isNull());
+    QCOMPARE(saved.size(), window->findChild<TriangleView*>()->size());
+
+    const QString pdf = folder.filePath(QStringLiteral("triangle.pdf"));
+    QVERIFY(window->savePicture(pdf));
+    QFile written(pdf);
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    const QByteArray bytes = written.readAll();
+    QVERIFY(bytes.startsWith("%PDF-"));
+    QCOMPARE(bytes.count("/Type /Page\n") + bytes.count("/Type /Page\r"), 1);
+    pdfIsAPageToHandOut(pdf, window->workingText());
+
+    QVERIFY(!window->savePicture(folder.filePath(QStringLiteral("no/such/folder/t.png"))));
+}
+
+QTEST_MAIN(TriangleWindowTest)
+#include "triangle_window_test.moc"
