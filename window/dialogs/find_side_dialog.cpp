@@ -43,25 +43,7 @@ FindSideDialog::FindSideDialog(QWidget* parent) : QDialog(parent) {
     auto* sideLabel = new QLabel(qtText(SideBoxCaption), this);
     sideLabel->setBuddy(sideBox_);
 
-    matches_ = new QTableWidget(0, ColumnCount + 1, this);
-    matches_->setObjectName(QLatin1String(object_name::SideMatches));
-    matches_->setAccessibleName(qtText(SideMatchesName));
-    QStringList headings;
-    for (const std::string_view heading : ColumnHeadings) {
-        headings.append(qtText(heading));
-    }
-    headings.append(qtText(MultipleOfHeading));
-    matches_->setHorizontalHeaderLabels(headings);
-    matches_->setColumnHidden(ColumnCount, true);
-    matches_->verticalHeader()->hide();
-    matches_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    matches_->setSelectionBehavior(QAbstractItemView::SelectRows);
-    matches_->setSelectionMode(QAbstractItemView::SingleSelection);
-    matches_->setTabKeyNavigation(false);
-    // Each column as wide as its longest text ("3 × (21, 20, 29)", an angle), so that none is cut
-    // or wrapped.
-    matches_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    matches_->setWordWrap(false);
+    createMatchesTable();
 
     summary_ = new QLabel(this);
     summary_->setObjectName(QLatin1String(object_name::SideSummary));
@@ -97,6 +79,28 @@ FindSideDialog::FindSideDialog(QWidget* parent) : QDialog(parent) {
     connect(showPageButton_, &QPushButton::clicked, this, &FindSideDialog::onShowPage);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     onSideChanged();
+}
+
+void FindSideDialog::createMatchesTable() {
+    matches_ = new QTableWidget(0, ColumnCount + 1, this);
+    matches_->setObjectName(QLatin1String(object_name::SideMatches));
+    matches_->setAccessibleName(qtText(SideMatchesName));
+    QStringList headings;
+    for (const std::string_view heading : ColumnHeadings) {
+        headings.append(qtText(heading));
+    }
+    headings.append(qtText(MultipleOfHeading));
+    matches_->setHorizontalHeaderLabels(headings);
+    matches_->setColumnHidden(ColumnCount, true);
+    matches_->verticalHeader()->hide();
+    matches_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    matches_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    matches_->setSelectionMode(QAbstractItemView::SingleSelection);
+    matches_->setTabKeyNavigation(false);
+    // Each column as wide as its longest text ("3 × (21, 20, 29)", an angle), so that none is cut
+    // or wrapped.
+    matches_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    matches_->setWordWrap(false);
 }
 
 void FindSideDialog::setZoom(int percent) {

@@ -39,6 +39,8 @@ private slots:
     void onShowPage();
 
 private:
+    // The list of triples found: the table's columns, and the multiple's when they are listed.
+    void createMatchesTable();
     // Grows the dialog, within the screen, until every shown column has the room its text needs.
     void widenToShowEveryColumn();
 

@@ -90,6 +90,45 @@ PlotWindow::PlotWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     setObjectName(QLatin1String(object_name::PlotWindow));
     setWindowTitle(qtText(PlotTitle));
 
+    // Made in the order Tab moves through them.
+    QLayout* const boundRow = createBoundRow();
+    view_ = new PlotView(this);
+    status_ = new QLabel(this);
+    status_->setObjectName(QLatin1String(object_name::PlotStatus));
+    status_->setTextFormat(Qt::PlainText);
+    status_->setWordWrap(true);
+
+    QLayout* const buttonRow = createButtonRow();
+
+    auto* whole = new QVBoxLayout(this);
+    whole->addLayout(boundRow);
+    whole->addWidget(view_, 1);
+    whole->addWidget(status_);
+    whole->addLayout(buttonRow);
+
+    boundSettling_ = new QTimer(this);
+    boundSettling_->setSingleShot(true);
+    boundSettling_->setInterval(BoundSettlingMs);
+    connect(boundSettling_, &QTimer::timeout, this, [this] {
+        if (chosenBound_ != view_->bound()) {
+            drawChosenBound();
+        }
+    });
+    connect(boundBox_, &QSpinBox::valueChanged, this,
+            [this](int bound) { chooseBound(static_cast<std::uint32_t>(bound)); });
+    connect(view_, &PlotView::pageRequested, this, &PlotWindow::pageRequested);
+    connect(view_, &PlotView::currentTripleChanged, this, &PlotWindow::describeCurrentTriple);
+
+    addKeys();
+
+    chosenBound_ = DefaultLegBound;
+    view_->setBound(chosenBound_);
+    describeCurrentTriple();
+    setZoom(100);
+    view_->setFocus();
+}
+
+QLayout* PlotWindow::createBoundRow() {
     auto* boundCaption = new QLabel(qtText(LegBoundCaption), this);
     boundBox_ = new LegBoundBox(this, [this](const QString& held) {
         status_->setText(
@@ -107,13 +146,11 @@ PlotWindow::PlotWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     top->addWidget(boundBox_);
     top->addWidget(showAllButton);
     top->addStretch();
+    connect(showAllButton, &QPushButton::clicked, this, [this] { view_->showAll(); });
+    return top;
+}
 
-    view_ = new PlotView(this);
-    status_ = new QLabel(this);
-    status_->setObjectName(QLatin1String(object_name::PlotStatus));
-    status_->setTextFormat(Qt::PlainText);
-    status_->setWordWrap(true);
-
+QLayout* PlotWindow::createButtonRow() {
     auto* saveButton = new QPushButton(qtText(SavePictureCaption), this);
     saveButton->setObjectName(QLatin1String(object_name::PlotSaveButton));
     auto* closeButton = new QPushButton(qtText(CloseCaption), this);
@@ -121,29 +158,12 @@ PlotWindow::PlotWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     buttons->addWidget(saveButton);
     buttons->addStretch();
     buttons->addWidget(closeButton);
-
-    auto* whole = new QVBoxLayout(this);
-    whole->addLayout(top);
-    whole->addWidget(view_, 1);
-    whole->addWidget(status_);
-    whole->addLayout(buttons);
-
-    boundSettling_ = new QTimer(this);
-    boundSettling_->setSingleShot(true);
-    boundSettling_->setInterval(BoundSettlingMs);
-    connect(boundSettling_, &QTimer::timeout, this, [this] {
-        if (chosenBound_ != view_->bound()) {
-            drawChosenBound();
-        }
-    });
-    connect(boundBox_, &QSpinBox::valueChanged, this,
-            [this](int bound) { chooseBound(static_cast<std::uint32_t>(bound)); });
-    connect(showAllButton, &QPushButton::clicked, view_, &PlotView::showAll);
     connect(saveButton, &QPushButton::clicked, this, &PlotWindow::onSavePicture);
     connect(closeButton, &QPushButton::clicked, this, &QWidget::close);
-    connect(view_, &PlotView::pageRequested, this, &PlotWindow::pageRequested);
-    connect(view_, &PlotView::currentTripleChanged, this, &PlotWindow::describeCurrentTriple);
+    return buttons;
+}
 
+void PlotWindow::addKeys() {
     const auto addKey = [this](const QKeySequence& key, auto onTriggered) {
         auto* action = new QAction(this);
         action->setShortcut(key);
@@ -152,12 +172,6 @@ PlotWindow::PlotWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     };
     addKey(QKeySequence::Save, [this] { onSavePicture(); });
     addKey(QKeySequence(Qt::Key_Escape), [this] { close(); });
-
-    chosenBound_ = DefaultLegBound;
-    view_->setBound(chosenBound_);
-    describeCurrentTriple();
-    setZoom(100);
-    view_->setFocus();
 }
 
 void PlotWindow::chooseBound(std::uint32_t bound) {

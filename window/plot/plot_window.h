@@ -12,6 +12,7 @@
 
 class QIODevice;
 class QLabel;
+class QLayout;
 class QSpinBox;
 class QTimer;
 
@@ -41,6 +42,10 @@ private slots:
     void describeCurrentTriple();
 
 private:
+    // The bound box and Show all; Save picture and Close.
+    QLayout* createBoundRow();
+    QLayout* createButtonRow();
+    void addKeys();
     void chooseBound(std::uint32_t bound);
     void drawChosenBound();
 

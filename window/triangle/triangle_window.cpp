@@ -39,6 +39,37 @@ TriangleWindow::TriangleWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     setWindowTitle(qtText(TriangleTitle));
     setAttribute(Qt::WA_DeleteOnClose, false);
 
+    // Made in the order Tab moves through them.
+    QLayout* const pairRow = createPairRow();
+    view_ = new TriangleView(this);
+    working_ = new QLabel(this);
+    working_->setObjectName(QLatin1String(object_name::TriangleWorking));
+    // Its text is what a screen reader reads: the working itself.
+    working_->setTextFormat(Qt::PlainText);
+    working_->setWordWrap(true);
+    working_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    working_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    working_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
+    QLayout* const buttonRow = createButtonRow();
+
+    auto* body = new QHBoxLayout;
+    body->addWidget(view_, 3);
+    body->addWidget(working_, 2);
+    auto* whole = new QVBoxLayout(this);
+    whole->addLayout(pairRow);
+    whole->addLayout(body, 1);
+    whole->addLayout(buttonRow);
+    // Never smaller than the working's wrapped lines need: no line is ever cut off.
+    whole->setSizeConstraint(QLayout::SetMinimumSize);
+
+    addKeys();
+
+    setZoom(100);
+    showPair(DefaultPair);
+    view_->setFocus();
+}
+
+QLayout* TriangleWindow::createPairRow() {
     auto* pairRow = new QHBoxLayout;
     auto* xCaption = new QLabel(qtText(TriangleXCaption), this);
     xBox_ = new QLineEdit(this);
@@ -66,17 +97,10 @@ TriangleWindow::TriangleWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     pairRow->addWidget(showButton);
     pairRow->addStretch();
     pairRow->addWidget(position_);
+    return pairRow;
+}
 
-    view_ = new TriangleView(this);
-    working_ = new QLabel(this);
-    working_->setObjectName(QLatin1String(object_name::TriangleWorking));
-    // Its text is what a screen reader reads: the working itself.
-    working_->setTextFormat(Qt::PlainText);
-    working_->setWordWrap(true);
-    working_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    working_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    working_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
-
+QLayout* TriangleWindow::createButtonRow() {
     auto* buttons = new QHBoxLayout;
     auto* copyButton = new QPushButton(qtText(CopyCaption), this);
     copyButton->setObjectName(QLatin1String(object_name::TriangleCopyButton));
@@ -90,17 +114,10 @@ TriangleWindow::TriangleWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     buttons->addWidget(saveButton);
     buttons->addStretch();
     buttons->addWidget(closeButton);
+    return buttons;
+}
 
-    auto* body = new QHBoxLayout;
-    body->addWidget(view_, 3);
-    body->addWidget(working_, 2);
-    auto* whole = new QVBoxLayout(this);
-    whole->addLayout(pairRow);
-    whole->addLayout(body, 1);
-    whole->addLayout(buttons);
-    // Never smaller than the working's wrapped lines need: no line is ever cut off.
-    whole->setSizeConstraint(QLayout::SetMinimumSize);
-
+void TriangleWindow::addKeys() {
     const auto addKey = [this](const QList<QKeySequence>& keys, auto onTriggered) {
         auto* action = new QAction(this);
         action->setShortcuts(keys);
@@ -115,10 +132,6 @@ TriangleWindow::TriangleWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     addKey({QKeySequence::Copy}, [this] { onCopy(); });
     addKey({QKeySequence::Save}, [this] { onSavePicture(); });
     addKey({QKeySequence(Qt::Key_Escape)}, [this] { close(); });
-
-    setZoom(100);
-    showPair(DefaultPair);
-    view_->setFocus();
 }
 
 void TriangleWindow::setZoom(int percent) {

@@ -8,6 +8,7 @@
 
 class QIODevice;
 class QLabel;
+class QLayout;
 class QPainter;
 class QLineEdit;
 class QPushButton;
@@ -40,6 +41,10 @@ private slots:
     void onSavePicture();
 
 private:
+    // The pair boxes, Show and the row's place; Copy, Save picture and Close.
+    QLayout* createPairRow();
+    QLayout* createButtonRow();
+    void addKeys();
     void moveTo(int row);
     void showPair(GeneratorPair pair);
     // Writes the drawing as the kind a file ending names (pdf, else PNG) to an open device.
