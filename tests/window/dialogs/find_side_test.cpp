@@ -2,6 +2,7 @@
 
 #include "presentation/row_text.h"
 #include "tests/support/running_program.h"
+#include "tests/support/window_test_case.h"
 #include "window/common/object_names.h"
 #include "window/main/application_setup.h"
 
@@ -51,24 +52,14 @@ FindSide openFindSide(Program& program) {
 
 } // namespace
 
-class FindSideTest : public QObject {
+class FindSideTest : public velmora::testing::WindowTestCase {
     Q_OBJECT
 
 private slots:
-    void initTestCase();
-    void init();
     void showsThePageOfTheChosenTriple();
     void withMultiplesShowsThePrimitivePage();
     void openedAgainTakesTheSideAndFitsItsColumns();
 };
-
-void FindSideTest::initTestCase() {
-    setUpApplication();
-}
-
-void FindSideTest::init() {
-    velmora::testing::failOnAnyWarning();
-}
 
 void FindSideTest::showsThePageOfTheChosenTriple() {
     Program program;

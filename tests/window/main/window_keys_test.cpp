@@ -1,6 +1,7 @@
 // Typing into the real window: the boxes' key filter, the buttons' keys and the Tab order.
 
 #include "tests/support/running_program.h"
+#include "tests/support/window_test_case.h"
 #include "window/main/application_setup.h"
 
 #include <QInputMethodEvent>
@@ -28,12 +29,10 @@ using KeyStrokes = QList<KeyStroke>;
 
 Q_DECLARE_METATYPE(KeyStroke)
 
-class WindowKeysTest : public QObject {
+class WindowKeysTest : public velmora::testing::WindowTestCase {
     Q_OBJECT
 
 private slots:
-    void initTestCase();
-    void init();
     void keyFilter_data();
     void keyFilter();
     void shiftDeleteCutsTheSelection();
@@ -42,14 +41,6 @@ private slots:
     void inputMethodCommitsOnlyDigits();
     void tabOrderCyclesThroughBoxesAndButtons();
 };
-
-void WindowKeysTest::initTestCase() {
-    setUpApplication();
-}
-
-void WindowKeysTest::init() {
-    velmora::testing::failOnAnyWarning();
-}
 
 void WindowKeysTest::keyFilter_data() {
     QTest::addColumn<QString>("before"); // the X box's text, with the cursor at its end

@@ -5,6 +5,7 @@
 #include "tests/support/running_program.h"
 #include "tests/support/table_picture.h"
 #include "tests/support/url_catcher.h"
+#include "tests/support/window_test_case.h"
 #include "window/common/object_names.h"
 #include "window/common/window_texts.h"
 #include "window/main/application_setup.h"
@@ -79,12 +80,10 @@ QPalette darkPalette() {
 
 } // namespace
 
-class WindowLayoutTest : public QObject {
+class WindowLayoutTest : public velmora::testing::WindowTestCase {
     Q_OBJECT
 
 private slots:
-    void initTestCase();
-    void init();
     void startsWithDefaultPairMessageFormulasAndEmptyGrid();
     void fixedControlGeometry_data();
     void fixedControlGeometry();
@@ -94,14 +93,6 @@ private slots:
     void darkDesktopSchemeKeepsEveryTextReadable();
     void logoOpensTheMakersAddress();
 };
-
-void WindowLayoutTest::initTestCase() {
-    setUpApplication();
-}
-
-void WindowLayoutTest::init() {
-    velmora::testing::failOnAnyWarning();
-}
 
 void WindowLayoutTest::startsWithDefaultPairMessageFormulasAndEmptyGrid() {
     Program program;

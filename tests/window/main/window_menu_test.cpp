@@ -3,6 +3,7 @@
 #include "table/results_table.h"
 #include "tests/support/expected_pages.h"
 #include "tests/support/running_program.h"
+#include "tests/support/window_test_case.h"
 #include "window/common/object_names.h"
 #include "window/main/application_setup.h"
 
@@ -19,12 +20,10 @@ using namespace velmora;
 using velmora::testing::Program;
 namespace expected = velmora::testing::expected;
 
-class WindowMenuTest : public QObject {
+class WindowMenuTest : public velmora::testing::WindowTestCase {
     Q_OBJECT
 
 private slots:
-    void initTestCase();
-    void init();
     void copyPageFromTheTablesMenu_data();
     void copyPageFromTheTablesMenu();
     void tablesMenuOpensFromTheKeyboardOnAButton_data();
@@ -35,14 +34,6 @@ private slots:
     void aboutBoxOpensFromF1AndTheTablesMenu_data();
     void aboutBoxOpensFromF1AndTheTablesMenu();
 };
-
-void WindowMenuTest::initTestCase() {
-    setUpApplication();
-}
-
-void WindowMenuTest::init() {
-    velmora::testing::failOnAnyWarning();
-}
 
 void WindowMenuTest::copyPageFromTheTablesMenu_data() {
     QTest::addColumn<QStringList>("steps"); // "GO", "reset", or "GO X Y" after typing X and Y

@@ -7,8 +7,8 @@
 #include "tests/support/expected_pages.h"
 #include "tests/support/running_program.h"
 #include "tests/support/table_picture.h"
+#include "tests/support/window_test_case.h"
 #include "window/common/object_names.h"
-#include "window/main/application_setup.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -45,12 +45,10 @@ protected:
 
 } // namespace
 
-class WindowPagingTest : public QObject {
+class WindowPagingTest : public velmora::testing::WindowTestCase {
     Q_OBJECT
 
 private slots:
-    void initTestCase();
-    void init();
     void goWritesTheFirstPageIntoTheRightCells();
     void goPutsEachRowOnScreenAsItIsWritten();
     void goPagesOnFromTheBoxes();
@@ -63,14 +61,6 @@ private slots:
     void previousPageAtTheFirstPageDoesNothing();
     void previousPageWithoutAPageStartsFromTheBoxes();
 };
-
-void WindowPagingTest::initTestCase() {
-    setUpApplication();
-}
-
-void WindowPagingTest::init() {
-    velmora::testing::failOnAnyWarning();
-}
 
 void WindowPagingTest::goWritesTheFirstPageIntoTheRightCells() {
     Program program;

@@ -4,7 +4,7 @@
 #include "tests/support/expected_pages.h"
 #include "tests/support/running_program.h"
 #include "tests/support/table_picture.h"
-#include "window/main/application_setup.h"
+#include "tests/support/window_test_case.h"
 
 #include <QLineEdit>
 #include <QMessageBox>
@@ -24,24 +24,14 @@ QString errorBoxText(const QString& shownText) {
 
 } // namespace
 
-class WindowPasteTest : public QObject {
+class WindowPasteTest : public velmora::testing::WindowTestCase {
     Q_OBJECT
 
 private slots:
-    void initTestCase();
-    void init();
     void boxesRefuseDropsAndLongPastes();
     void pastedTextShowsTheConversionError_data();
     void pastedTextShowsTheConversionError();
 };
-
-void WindowPasteTest::initTestCase() {
-    setUpApplication();
-}
-
-void WindowPasteTest::init() {
-    velmora::testing::failOnAnyWarning();
-}
 
 void WindowPasteTest::boxesRefuseDropsAndLongPastes() {
     Program program;

@@ -5,6 +5,7 @@
 #include "presentation/plot_frame.h"
 #include "search/leg_bound.h"
 #include "tests/support/running_program.h"
+#include "tests/support/window_test_case.h"
 #include "window/main/application_setup.h"
 #include "window/plot/plot_view.h"
 #include "window/plot/plot_window.h"
@@ -72,12 +73,10 @@ void sendWheel(QWidget* widget, QPointF at, int notches) {
 
 } // namespace
 
-class PlotWindowTest : public QObject {
+class PlotWindowTest : public velmora::testing::WindowTestCase {
     Q_OBJECT
 
 private slots:
-    void initTestCase();
-    void init();
     void cleanup();
     void pointsAreDrawnWhereTheAxesSay_data();
     void pointsAreDrawnWhereTheAxesSay();
@@ -91,14 +90,6 @@ private slots:
     void aBoundOutOfRangeIsSaidAndTheBoundStays();
     void aHeldArrowKeyEndsAtItsLastBound();
 };
-
-void PlotWindowTest::initTestCase() {
-    setUpApplication();
-}
-
-void PlotWindowTest::init() {
-    velmora::testing::failOnAnyWarning();
-}
 
 void PlotWindowTest::cleanup() {
     for (QWidget* widget : QApplication::topLevelWidgets()) {

@@ -7,6 +7,7 @@
 #include "presentation/zoom.h"
 #include "search/page_run.h"
 #include "tests/support/running_program.h"
+#include "tests/support/window_test_case.h"
 #include "window/main/application_setup.h"
 #include "window/triangle/triangle_figure.h"
 #include "window/triangle/triangle_view.h"
@@ -85,12 +86,10 @@ void doubleClickRow(Program& program, int row) {
 
 } // namespace
 
-class TriangleWindowTest : public QObject {
+class TriangleWindowTest : public velmora::testing::WindowTestCase {
     Q_OBJECT
 
 private slots:
-    void initTestCase();
-    void init();
     void cleanup();
     void doubleClickShowsThatRowsTriangle();
     void keysMoveThroughThePageAndGoIsFollowed();
@@ -103,14 +102,6 @@ private slots:
     void copyPutsTheWorkingAndThePictureOnTheClipboard();
     void savePictureWritesPngAndPdf();
 };
-
-void TriangleWindowTest::initTestCase() {
-    setUpApplication();
-}
-
-void TriangleWindowTest::init() {
-    velmora::testing::failOnAnyWarning();
-}
 
 void TriangleWindowTest::cleanup() {
     if (TriangleWindow* window = activeShownWindow<TriangleWindow>()) {
