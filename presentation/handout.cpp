@@ -1,40 +1,8 @@
 #include "presentation/handout.h"
 
-#include <algorithm>
-#include <string_view>
-#include <utility>
+#include "presentation/csv.h"
 
 namespace velmora {
-
-namespace {
-
-void appendCsvField(std::string& text, std::string_view field) {
-    if (field.find_first_of(",\"\r\n") == std::string_view::npos) {
-        text += field;
-        return;
-    }
-    text += '"';
-    for (const char character : field) {
-        text += character;
-        if (character == '"') {
-            text += '"';
-        }
-    }
-    text += '"';
-}
-
-template <typename Fields> void appendCsvLine(std::string& text, const Fields& fields) {
-    bool first = true;
-    for (const auto& field : fields) {
-        if (!std::exchange(first, false)) {
-            text += ',';
-        }
-        appendCsvField(text, field);
-    }
-    text += "\r\n";
-}
-
-} // namespace
 
 std::vector<RowTexts> withBlankColumns(std::span<const RowTexts> rows, BlankColumns blank) {
     std::vector<RowTexts> kept(rows.begin(), rows.end());
@@ -54,10 +22,9 @@ std::string handoutTitle(GeneratorPair first) {
 }
 
 std::string csvText(std::span<const RowTexts> rows) {
-    std::string text;
-    appendCsvLine(text, ColumnHeadings);
+    std::string text = csvLine(ColumnHeadings);
     for (const RowTexts& cells : rows) {
-        appendCsvLine(text, cells);
+        text += csvLine(cells);
     }
     return text;
 }

@@ -26,9 +26,7 @@ struct Handout {
 // The handout's title: "Primitive Pythagorean triples from X = 13, Y = 4".
 [[nodiscard]] std::string handoutTitle(GeneratorPair first);
 
-// Rows for a spreadsheet by RFC 4180: a heading line of the column names, then a line for each
-// row, the fields separated by commas and every line ended by CR LF; a field holding a comma, a
-// quote or a line break is quoted, its quotes doubled.
+// Rows for a spreadsheet (csvLine): a heading line of the column names, then a line for each row.
 [[nodiscard]] std::string csvText(std::span<const RowTexts> rows);
 
 } // namespace velmora

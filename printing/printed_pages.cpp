@@ -1,5 +1,6 @@
 #include "printing/printed_pages.h"
 
+#include "presentation/csv.h"
 #include "presentation/row_text.h"
 #include "printing/row_text_pipeline.h"
 #include "search/messages.h"
@@ -58,12 +59,7 @@ int printPages(const PrintRequest& request) {
             : request.pages * RowCount;
     RowTextPipeline rows(request.start.pair, rowLimit, request.format);
     if (request.format == RowFormat::Csv) {
-        std::string heading;
-        for (const std::string_view column : ColumnHeadings) {
-            heading += heading.empty() ? "" : ",";
-            heading += column;
-        }
-        heading += "\r\n";
+        const std::string heading = csvLine(ColumnHeadings);
         if (const WriteResult result = writeAll(Stream::Output, heading);
             result.outcome != WriteResult::Outcome::Written) {
             return failureStatus(result);
