@@ -7,7 +7,7 @@ set -euo pipefail
 cd "$(dirname "$0")"
 strict=0
 [ "${1:-}" = --strict ] && strict=1
-tools/setup.sh release >/dev/null
+tools/build/setup.sh release >/dev/null
 bin=build/release/bench
 on_xvfb() { xvfb-run -a -s "-screen 0 1920x1080x24" env QT_QPA_PLATFORM=xcb "$@"; }
 
@@ -28,7 +28,7 @@ printf 'CPU: %s, %s cores\n\n' "${cpu:-unknown}" "$(nproc)"
     "$bin/print_rate" build/release/app/velmora
     # The web page, once ./web.sh has built it (its Qt takes half an hour the first time).
     if [[ -f build/web/site/velmora.wasm ]]; then
-        tools/install_packages.sh chromium python3-websocket python3-pil >&2
+        tools/build/install_packages.sh chromium python3-websocket python3-pil >&2
         /usr/bin/python3 bench/web_page.py build/web/site
     else
         echo "(the web page's rows need ./web.sh first)" >&2

@@ -5,8 +5,8 @@
 # valgrind. Exits non-zero on any failure.
 set -euo pipefail
 cd "$(dirname "$0")"
-tools/setup.sh asan
+tools/build/setup.sh asan
 ctest --preset asan -j "$(nproc)"
-tools/run_fuzzers.sh 15
-tools/setup.sh release release_checks
+tools/check/run_fuzzers.sh 15
+tools/build/setup.sh release release_checks
 ctest --preset release

@@ -4,7 +4,7 @@
 # worker, so that it installs as an app and works offline) and a zip of it in build/web/packages.
 # ./web.sh --serve then serves the site on http://127.0.0.1:8080/ for a try; ./web.sh --test runs
 # the browser checks in a headless Chromium. The first run builds a static Qt for WebAssembly
-# (15 to 35 minutes on 2 cores) into a cache that later runs reuse (tools/build_web_qt.sh).
+# (15 to 35 minutes on 2 cores) into a cache that later runs reuse (tools/build/build_web_qt.sh).
 # Exits non-zero on any failure.
 set -euo pipefail
 cd "$(dirname "$0")"
@@ -22,14 +22,14 @@ started=$SECONDS
 # Emscripten's JavaScript tools run under node with Debian's node modules (acorn), whichever node
 # is first on the PATH.
 export NODE_PATH=/usr/share/nodejs
-tools/install_packages.sh zip python3 nodejs
-qt_lines=$(tools/build_web_qt.sh)
+tools/build/install_packages.sh zip python3 nodejs
+qt_lines=$(tools/build/build_web_qt.sh)
 emsdk=$(tail -n 2 <<<"$qt_lines" | head -n 1)
 qt=$(tail -n 1 <<<"$qt_lines")
 echo "== static Qt for WebAssembly ready after $((SECONDS - started)) s: $qt"
 
 # The icons, drawn by the Linux build's own tool.
-tools/setup.sh release export_icon
+tools/build/setup.sh release export_icon
 
 build=build/web
 EMSDK=$emsdk "$qt/bin/qt-cmake" -G Ninja -S . -B "$build/build" -DCMAKE_BUILD_TYPE=Release \
@@ -46,7 +46,7 @@ cp "$build/build/web/velmora.js" "$build/build/web/velmora.wasm" "$build/build/w
 build_id=$(cat "$site/velmora.wasm" "$site/velmora.js" web/*.html web/*.js | sha256sum | cut -c1-12)
 sed "s/@VERSION@/$version-$build_id/" web/service-worker.js >"$site/service-worker.js"
 for size in 32 192 512; do
-    QT_QPA_PLATFORM=offscreen build/release/tools/export_icon "$size" "$site/icon-$size.png"
+    QT_QPA_PLATFORM=offscreen build/release/tools/generate/export_icon "$size" "$site/icon-$size.png"
 done
 (cd "$site" && rm -f "$project/$build/packages/velmora-$version-web.zip" &&
     zip -q -r "$project/$build/packages/velmora-$version-web.zip" .)
@@ -65,7 +65,7 @@ case $mode in
         node --no-experimental-fetch "$test"
     done
     echo "== the core's tests passed under node after $((SECONDS - started)) s"
-    tools/web_tests.sh "$site"
+    tools/check/web_tests.sh "$site"
     echo "== browser checks passed after $((SECONDS - started)) s"
     ;;
 esac

@@ -4,7 +4,7 @@
 # build/windows/packages. ./windows.sh --test also builds the tests and runs them under Wine on a
 # private Xvfb, compares the printed pages with the Linux program's, and installs and uninstalls
 # the installer silently. The first run builds a static Qt (about half an hour on 2 cores) into a
-# cache that later runs reuse (tools/build_windows_qt.sh). Exits non-zero on any failure.
+# cache that later runs reuse (tools/build/build_windows_qt.sh). Exits non-zero on any failure.
 set -euo pipefail
 cd "$(dirname "$0")"
 project=$PWD
@@ -12,8 +12,8 @@ run_tests=false
 [[ ${1:-} == --test ]] && run_tests=true
 
 started=$SECONDS
-tools/install_packages.sh nsis zip wine wine64 xvfb xauth fonts-liberation
-qt=$(tools/build_windows_qt.sh | tail -n 1)
+tools/build/install_packages.sh nsis zip wine wine64 xvfb xauth fonts-liberation
+qt=$(tools/build/build_windows_qt.sh | tail -n 1)
 echo "== static Qt ready after $((SECONDS - started)) s: $qt"
 
 build=build/windows
@@ -28,6 +28,6 @@ ls -l "$packages"
 echo "== Windows program and packages built after $((SECONDS - started)) s"
 
 if [[ $run_tests == true ]]; then
-    tools/windows_tests.sh "$build" "$packages"/velmora-*-setup.exe
+    tools/check/windows_tests.sh "$build" "$packages"/velmora-*-setup.exe
     echo "== Windows checks passed after $((SECONDS - started)) s"
 fi

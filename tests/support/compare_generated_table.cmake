@@ -1,7 +1,7 @@
 # Regenerates search/invisible_code_points.h into OUTPUT and fails when it differs from the one in
 # the source tree. Run with -DPYTHON=... -DSOURCE=<source folder> -DOUTPUT=<file>.
 execute_process(
-    COMMAND ${PYTHON} ${SOURCE}/tools/generate_invisible_code_points.py
+    COMMAND ${PYTHON} ${SOURCE}/tools/generate/generate_invisible_code_points.py
     OUTPUT_FILE ${OUTPUT}
     RESULT_VARIABLE status)
 if(NOT status EQUAL 0)
@@ -11,5 +11,5 @@ execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${SOURCE}/search/invis
                         ${OUTPUT} RESULT_VARIABLE differs)
 if(differs)
     message(FATAL_ERROR "search/invisible_code_points.h is out of date: run "
-                        "tools/generate_invisible_code_points.py > search/invisible_code_points.h")
+                        "tools/generate/generate_invisible_code_points.py > search/invisible_code_points.h")
 endif()

@@ -2,15 +2,15 @@
 # The browser checks of the web site: Debian's Chromium, headless, driven through the DevTools
 # protocol by tests/web/browser_checks.py, against the Linux program's printed rows and the Linux
 # window's picture of a page.
-# Usage: tools/web_tests.sh SITE
+# Usage: tools/check/web_tests.sh SITE
 set -euo pipefail
-cd "$(dirname "$0")/.."
-site=${1:?usage: tools/web_tests.sh SITE}
-tools/install_packages.sh chromium python3-websocket python3-pil
-tools/setup.sh release velmora
-tools/setup.sh release screenshot
+cd "$(dirname "$0")/../.."
+site=${1:?usage: tools/check/web_tests.sh SITE}
+tools/build/install_packages.sh chromium python3-websocket python3-pil
+tools/build/setup.sh release velmora
+tools/build/setup.sh release screenshot
 pictures=$(mktemp -d)
 trap 'rm -rf "$pictures"' EXIT
-xvfb-run -a -s "-screen 0 1280x1024x24" build/release/tools/screenshot "$pictures"
+xvfb-run -a -s "-screen 0 1280x1024x24" build/release/tools/generate/screenshot "$pictures"
 /usr/bin/python3 tests/web/browser_checks.py "$site" build/release/app/velmora \
     "$pictures/screenshot.png"

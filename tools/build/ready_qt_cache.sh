@@ -2,10 +2,10 @@
 # The part both cross-built Qts share: whether a keyed cache folder of a built Qt is ready, made
 # ready from a seed tarball (a ready copy of that folder, used as a cache) when one is given and
 # exists. Exits 0 when PREFIX holds a complete Qt, 1 when it has to be built from source.
-# Usage: tools/ready_qt_cache.sh WHAT PREFIX [SEED_TARBALL]
+# Usage: tools/build/ready_qt_cache.sh WHAT PREFIX [SEED_TARBALL]
 set -euo pipefail
-what=${1:?usage: tools/ready_qt_cache.sh WHAT PREFIX [SEED_TARBALL]}
-prefix=${2:?usage: tools/ready_qt_cache.sh WHAT PREFIX [SEED_TARBALL]}
+what=${1:?usage: tools/build/ready_qt_cache.sh WHAT PREFIX [SEED_TARBALL]}
+prefix=${2:?usage: tools/build/ready_qt_cache.sh WHAT PREFIX [SEED_TARBALL]}
 seed=${3:-}
 
 if [[ -f $prefix/.complete ]]; then

@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Checks the Windows program under Wine on a private Xvfb: the cross-built tests, the printed
 # pages against the Linux program's, and a silent install and uninstall.
-# Usage: tools/windows_tests.sh BUILD_DIR INSTALLER   (windows.sh --test runs it)
+# Usage: tools/check/windows_tests.sh BUILD_DIR INSTALLER   (windows.sh --test runs it)
 set -euo pipefail
-cd "$(dirname "$0")/.."
+cd "$(dirname "$0")/../.."
 build=$(cd "${1:?usage: windows_tests.sh BUILD_DIR INSTALLER}" && pwd)
 installer=$(realpath "${2:?usage: windows_tests.sh BUILD_DIR INSTALLER}")
 
@@ -78,7 +78,7 @@ rm -rf "$second_prefix"
 
 echo "== printed pages, byte for byte as on Linux"
 linux=build/release/app/velmora
-[[ -x $linux ]] || tools/setup.sh release velmora
+[[ -x $linux ]] || tools/build/setup.sh release velmora
 for arguments in "--print --pages all" "--print --side 65" "--print --from 9999,9990"; do
     # shellcheck disable=SC2086 # the arguments are words
     linux_hash=$("$linux" $arguments 2>/dev/null | sha256sum | cut -c1-64)

@@ -2,13 +2,13 @@
 # Makes packaging/windows/velmora.ico, the Windows program's icon, from the icon the program
 # draws: PNG images of 32 to 256 pixels in one .ico file. Run it after changing the drawing.
 set -euo pipefail
-cd "$(dirname "$0")/.."
-tools/setup.sh release export_icon
+cd "$(dirname "$0")/../.."
+tools/build/setup.sh release export_icon
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 sizes=(256 128 64 48 32)
 for size in "${sizes[@]}"; do
-    QT_QPA_PLATFORM=offscreen build/release/tools/export_icon "$size" "$work/$size.png"
+    QT_QPA_PLATFORM=offscreen build/release/tools/generate/export_icon "$size" "$work/$size.png"
 done
 python3 - packaging/windows/velmora.ico "${sizes[@]/#/$work/}" <<'PYTHON'
 import struct

@@ -4,15 +4,15 @@
 # versions, the options and the patches below, is reused while the key holds and is rebuilt when
 # it changes.
 # Nothing prebuilt is downloaded.
-# Usage: tools/build_web_qt.sh   (prints the Qt prefix on its last line; EMSDK for it on the line
+# Usage: tools/build/build_web_qt.sh   (prints the Qt prefix on its last line; EMSDK for it on the line
 #                                 before)
 # VELMORA_WEB_QT_CACHE sets the cache folder (default ~/.cache/velmora/web-qt).
 # VELMORA_QT_SEED names a folder of ready cache tarballs (web/qt-VERSION-KEY.tar.xz): one whose key
 # matches is unpacked instead of building; any other key builds from source.
 set -euo pipefail
-cd "$(dirname "$0")/.."
+cd "$(dirname "$0")/../.."
 
-tools/install_packages.sh cmake ninja-build python3 qt6-base-dev qt6-base-dev-tools xz-utils \
+tools/build/install_packages.sh cmake ninja-build python3 qt6-base-dev qt6-base-dev-tools xz-utils \
     emscripten
 
 qt_source_version=$(dpkg-query -W -f='${source:Version}' libqt6core6)
@@ -30,7 +30,7 @@ options=(
     -no-feature-sql -no-feature-network -no-feature-dbus -no-feature-printsupport
     -no-feature-xml -no-feature-concurrent -no-feature-testlib
 )
-patches=(tools/web_qt_fonts.patch)
+patches=(tools/build/web_qt_fonts.patch)
 key=$( (echo "$qt_source_version $emscripten_version" && printf '%s\n' "${options[@]}" &&
     cat "${patches[@]}") | sha256sum | cut -c1-16)
 
@@ -57,13 +57,13 @@ finish() {
 }
 
 seed=${VELMORA_QT_SEED:+$VELMORA_QT_SEED/web/qt-$qt_version-$key.tar.xz}
-if tools/ready_qt_cache.sh "WebAssembly" "$prefix" "$seed"; then
+if tools/build/ready_qt_cache.sh "WebAssembly" "$prefix" "$seed"; then
     finish "$prefix"
 fi
 
 work=$cache/work-$key
 rm -rf "$work" "$prefix"
-source_dir=$(tools/fetch_qt_source.sh "$work" | tail -n 1)
+source_dir=$(tools/build/fetch_qt_source.sh "$work" | tail -n 1)
 for patch in "${patches[@]}"; do
     patch --quiet -p1 -d "$source_dir" <"$patch"
 done

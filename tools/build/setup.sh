@@ -1,17 +1,21 @@
 #!/usr/bin/env bash
 # Installs what the build needs (Debian packages), then configures and builds one preset.
-# Usage: tools/setup.sh PRESET [TARGET]   (without TARGET it builds everything)
+# Usage: tools/build/setup.sh PRESET [TARGET]   (without TARGET it builds everything)
 set -euo pipefail
 
-preset=${1:?usage: tools/setup.sh PRESET [TARGET]}
+preset=${1:?usage: tools/build/setup.sh PRESET [TARGET]}
 target=${2:-all}
-cd "$(dirname "$0")/.."
+cd "$(dirname "$0")/../.."
 
+# What building and starting the program needs; the "program" preset needs no more.
 packages=(
     g++ cmake ninja-build pkg-config
     qt6-base-dev qt6-wayland libgl-dev
-    libgtest-dev libgmock-dev
     fonts-liberation
+)
+# What the tests, checks, packages and benchmarks need besides.
+[[ $preset == program ]] || packages+=(
+    libgtest-dev libgmock-dev
     xvfb xauth x11-utils valgrind
     dbus at-spi2-core python3-pyatspi xdotool xclip
     dpkg-dev desktop-file-utils file lintian appstream help2man
@@ -19,7 +23,7 @@ packages=(
     python3 unicode-data poppler-utils
 )
 
-tools/install_packages.sh "${packages[@]}"
+tools/build/install_packages.sh "${packages[@]}"
 
 cmake --preset "$preset" >/dev/null
 cmake --build --preset "$preset" -j "$(nproc)" --target "$target"

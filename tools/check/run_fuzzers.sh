@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets with clang and runs each from its seed corpus for a while, with
 # its dictionary where it has one; fails on any finding.
-# Usage: tools/run_fuzzers.sh [SECONDS_EACH [TARGET...]]   (default 15 s each, every target)
+# Usage: tools/check/run_fuzzers.sh [SECONDS_EACH [TARGET...]]   (default 15 s each, every target)
 # New inputs go to a temporary folder, so the corpus in the repository stays as it is; a finding
 # is kept as fuzz-finding-* in the current folder.
 set -euo pipefail
-cd "$(dirname "$0")/.."
+cd "$(dirname "$0")/../.."
 seconds=${1:-15}
 shift || true
 targets=("$@")

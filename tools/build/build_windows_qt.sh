@@ -2,15 +2,15 @@
 # Builds a static Qt for Windows x64 from Debian's source of the qtbase the Linux build uses, once:
 # the result lives in a cache folder keyed by Qt's version and the options below, is reused while
 # the key holds and is rebuilt when it changes. Nothing prebuilt is downloaded.
-# Usage: tools/build_windows_qt.sh   (prints the Qt prefix on its last line)
+# Usage: tools/build/build_windows_qt.sh   (prints the Qt prefix on its last line)
 # VELMORA_WINDOWS_QT_CACHE sets the cache folder (default ~/.cache/velmora/windows-qt).
 # VELMORA_QT_SEED names a folder of ready cache tarballs (windows/qt-VERSION-KEY.tar.xz): one whose
 # key matches is unpacked instead of building; any other key builds from source.
 set -euo pipefail
-cd "$(dirname "$0")/.."
+cd "$(dirname "$0")/../.."
 project=$PWD
 
-tools/install_packages.sh cmake ninja-build qt6-base-dev-tools xz-utils \
+tools/build/install_packages.sh cmake ninja-build qt6-base-dev-tools xz-utils \
     g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
 
 # The same qtbase as the host tools (moc, rcc, uic) that the cross build borrows from /usr.
@@ -49,14 +49,14 @@ key=$( (echo "$qt_source_version $compiler_version" && printf '%s\n' "${options[
 cache=${VELMORA_WINDOWS_QT_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/velmora/windows-qt}
 prefix=$cache/qt-$qt_version-$key
 seed=${VELMORA_QT_SEED:+$VELMORA_QT_SEED/windows/qt-$qt_version-$key.tar.xz}
-if tools/ready_qt_cache.sh "Windows" "$prefix" "$seed"; then
+if tools/build/ready_qt_cache.sh "Windows" "$prefix" "$seed"; then
     echo "$prefix"
     exit 0
 fi
 
 work=$cache/work-$key
 rm -rf "$work" "$prefix"
-source_dir=$(tools/fetch_qt_source.sh "$work" | tail -n 1)
+source_dir=$(tools/build/fetch_qt_source.sh "$work" | tail -n 1)
 
 echo "Building static Qt $qt_version for Windows into $prefix (about half an hour on 2 cores)" >&2
 cmake -G Ninja -S "$source_dir" -B "$work/build" \

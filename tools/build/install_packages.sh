@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs those of the named Debian packages that are not installed yet (as root, or with sudo).
-# Usage: tools/install_packages.sh PACKAGE...
+# Usage: tools/build/install_packages.sh PACKAGE...
 set -euo pipefail
 
 missing=()

@@ -2,9 +2,9 @@
 # Fetches Debian's source of the qtbase the Linux build uses into a work folder, through a private
 # apt configuration with a deb-src line for the archive and suite the system's qtbase came from,
 # so the system's own sources stay untouched, and unpacks it.
-# Usage: tools/fetch_qt_source.sh WORK   (prints the unpacked source folder on its last line)
+# Usage: tools/build/fetch_qt_source.sh WORK   (prints the unpacked source folder on its last line)
 set -euo pipefail
-work=${1:?usage: tools/fetch_qt_source.sh WORK}
+work=${1:?usage: tools/build/fetch_qt_source.sh WORK}
 qt_source_version=$(dpkg-query -W -f='${source:Version}' libqt6core6)
 
 mkdir -p "$work/apt/lists/partial" "$work/apt/archives/partial"
