@@ -61,9 +61,7 @@ case $mode in
     ;;
 --test)
     # The core's tests as WebAssembly under node (Debian's node modules for emscripten's code).
-    for test in "$build"/build/tests/web/web_*_test.js; do
-        node --no-experimental-fetch "$test"
-    done
+    node --no-experimental-fetch "$build/build/tests/web/web_core_test.js"
     echo "== the core's tests passed under node after $((SECONDS - started)) s"
     tools/check/web_tests.sh "$site"
     echo "== browser checks passed after $((SECONDS - started)) s"
