@@ -36,7 +36,7 @@ EMSDK=$emsdk "$qt/bin/qt-cmake" -G Ninja -S . -B "$build/build" -DCMAKE_BUILD_TY
     -DVELMORA_WERROR=ON >/dev/null
 EMSDK=$emsdk cmake --build "$build/build" --parallel "$(nproc)"
 
-version=$(sed -n 's/^project(velmora VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
+version=$(cat "$build/build/web/version") # the project's, written by the build
 site=$build/site
 rm -rf "$site"
 mkdir -p "$site" "$build/packages"
