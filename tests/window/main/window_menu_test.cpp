@@ -78,12 +78,15 @@ void WindowMenuTest::copyPageFromTheTablesMenu() {
     QWidget* focusBefore = program.form.focusWidget();
     QVERIFY(focusBefore != nullptr);
 
-    // The menu runs its own loop; pick its first item once it is up.
+    // The menu runs its own loop; pick its first item once it is up and the window system has
+    // made it active, as it is before a person can click in it. Closed before that, the
+    // activation would arrive after it and leave no window active.
     QStringList menuItems;
     QTimer poll;
     poll.setInterval(10);
     connect(&poll, &QTimer::timeout, [&] {
-        if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (menu != nullptr && QGuiApplication::focusWindow() == menu->windowHandle()) {
             poll.stop();
             for (const QAction* action : menu->actions()) {
                 menuItems.append(action->text());
