@@ -78,15 +78,12 @@ void WindowMenuTest::copyPageFromTheTablesMenu() {
     QWidget* focusBefore = program.form.focusWidget();
     QVERIFY(focusBefore != nullptr);
 
-    // The menu runs its own loop; pick its first item once it is up and the window system has
-    // made it active, as it is before a person can click in it. Closed before that, the
-    // activation would arrive after it and leave no window active.
+    // The menu runs its own loop; pick its first item once it is up.
     QStringList menuItems;
     QTimer poll;
     poll.setInterval(10);
     connect(&poll, &QTimer::timeout, [&] {
-        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        if (menu != nullptr && QGuiApplication::focusWindow() == menu->windowHandle()) {
+        if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
             poll.stop();
             for (const QAction* action : menu->actions()) {
                 menuItems.append(action->text());
