@@ -78,13 +78,18 @@ void WindowMenuTest::copyPageFromTheTablesMenu() {
     QWidget* focusBefore = program.form.focusWidget();
     QVERIFY(focusBefore != nullptr);
 
-    // The menu runs its own loop; pick its first item once it is up.
+    // The menu runs its own loop; pick its first item once it is up. Polled at every turn of
+    // that loop, so the pick comes as early as it can, where a late notice would show.
     QStringList menuItems;
     QTimer poll;
-    poll.setInterval(10);
+    poll.setInterval(0);
     connect(&poll, &QTimer::timeout, [&] {
         if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
             poll.stop();
+            // What the window system said when the menu went up (on some platforms, that the
+            // menu is now the active window) arrives before a person can click in it. Left
+            // until after the menu has closed, that notice would leave no window active.
+            QCoreApplication::processEvents();
             for (const QAction* action : menu->actions()) {
                 menuItems.append(action->text());
             }
