@@ -20,7 +20,7 @@
 #include "window/dialogs/save_page_dialog.h"
 #include "window/main/clickable_image.h"
 #include "window/main/key_filter.h"
-#include "window/main/whole_characters.h"
+#include "window/main/zoomed_controls.h"
 #include "window/plot/plot_window.h"
 #include "window/triangle/triangle_window.h"
 
@@ -91,72 +91,41 @@ MainWindow::MainWindow(int zoomPercent, QWidget* parent) : QWidget(parent) {
     }
 }
 
-template <typename Control>
-Control* MainWindow::addControl(const char* name, QRect designed, const layout::FontSpec& font,
-                                bool fitsText) {
-    auto* control = new Control(this);
-    control->setObjectName(QLatin1String(name));
-    zoomedControls_.push_back({control, designed, font, fitsText});
-    return control;
-}
-
-QLabel* MainWindow::addLabel(const char* name, QPoint designedTopLeft, std::string_view caption,
-                             const layout::FontSpec& font) {
-    auto* label = addControl<QLabel>(name, QRect(designedTopLeft, QSize(1, 1)), font, true);
-    label->setText(qtText(caption));
-    return label;
-}
-
-QLineEdit* MainWindow::addBox(const char* name, QRect designed, std::string_view caption) {
-    auto* box = addControl<QLineEdit>(name, designed, layout::BoxFont);
-    box->setMaxLength(layout::BoxMaxLength);
-    box->setAcceptDrops(false);
-    box->setValidator(new WholeCharacters(box));
-    box->setAccessibleName(qtText(caption));
-    return box;
-}
-
-QPushButton* MainWindow::addButton(const char* name, QRect designed, std::string_view caption,
-                                   const layout::FontSpec& font) {
-    auto* button = addControl<QPushButton>(name, designed, font);
-    button->setText(qtText(caption));
-    // Enter presses a focused button, as Space does.
-    button->setAutoDefault(true);
-    return button;
-}
-
 void MainWindow::createControls() {
     table_ = new ResultsTable(this);
     table_->setObjectName(QLatin1String(object_name::Table));
     table_->setFont(layout::fontOf(layout::TableFont));
     table_->setAccessibleName(qtText(TableName));
 
-    addLabel(object_name::XCaption, layout::XCaptionPosition, XBoxCaption, layout::WindowFont);
-    addLabel(object_name::YCaption, layout::YCaptionPosition, YBoxCaption, layout::WindowFont);
-    xBox_ = addBox(object_name::XBox, layout::XBoxGeometry, XBoxCaption);
-    yBox_ = addBox(object_name::YBox, layout::YBoxGeometry, YBoxCaption);
+    controls_.addLabel(object_name::XCaption, layout::XCaptionPosition, XBoxCaption,
+                       layout::WindowFont);
+    controls_.addLabel(object_name::YCaption, layout::YCaptionPosition, YBoxCaption,
+                       layout::WindowFont);
+    xBox_ = controls_.addBox(object_name::XBox, layout::XBoxGeometry, XBoxCaption);
+    yBox_ = controls_.addBox(object_name::YBox, layout::YBoxGeometry, YBoxCaption);
 
-    resetButton_ =
-        addButton(object_name::ResetButton, layout::ResetGeometry, ResetCaption, layout::ResetFont);
+    resetButton_ = controls_.addButton(object_name::ResetButton, layout::ResetGeometry,
+                                       ResetCaption, layout::ResetFont);
     QPalette resetPalette = resetButton_->palette();
     resetPalette.setColor(QPalette::ButtonText, Qt::red);
     resetButton_->setPalette(resetPalette);
-    goButton_ = addButton(object_name::GoButton, layout::GoGeometry, GoCaption, layout::GoFont);
+    goButton_ =
+        controls_.addButton(object_name::GoButton, layout::GoGeometry, GoCaption, layout::GoFont);
 
-    messageLine_ =
-        addControl<QLabel>(object_name::MessageLine, layout::MessageGeometry, layout::MessageFont);
+    messageLine_ = controls_.add<QLabel>(object_name::MessageLine, layout::MessageGeometry,
+                                         layout::MessageFont);
     messageLine_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     messageLine_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     messageLine_->setTextFormat(Qt::PlainText);
 
     for (std::size_t line = 0; line < FormulaLines.size(); ++line) {
-        addLabel(object_name::FormulaLines[line], layout::FormulaPositions[line],
-                 FormulaLines[line], layout::FormulaFont);
+        controls_.addLabel(object_name::FormulaLines[line], layout::FormulaPositions[line],
+                           FormulaLines[line], layout::FormulaFont);
     }
     for (std::size_t column = 0; column < ColumnHeadings.size(); ++column) {
         const QPoint topLeft(layout::TableOrigin.x() + ColumnX[column], layout::HeadingTop);
-        addLabel(object_name::ColumnHeadings[column], topLeft, ColumnHeadings[column],
-                 layout::WindowFont);
+        controls_.addLabel(object_name::ColumnHeadings[column], topLeft, ColumnHeadings[column],
+                           layout::WindowFont);
     }
 
     logo_ = new ClickableImage(this);
@@ -164,8 +133,8 @@ void MainWindow::createControls() {
     logo_->setCursor(Qt::PointingHandCursor);
     logo_->setToolTip(qtText(program::MakerUrl));
     logo_->setAccessibleName(qtText(LogoName));
-    addLabel(object_name::LogoCaption, layout::LogoCaptionPosition, LogoCaption,
-             layout::LogoCaptionFont);
+    controls_.addLabel(object_name::LogoCaption, layout::LogoCaptionPosition, LogoCaption,
+                       layout::LogoCaptionFont);
 }
 
 void MainWindow::createTableMenu() {
@@ -262,15 +231,7 @@ void MainWindow::chooseZoom(int percent) {
 
 void MainWindow::setZoom(int percent) {
     setFont(layout::fontOf(layout::WindowFont, percent));
-    for (const ZoomedControl& zoomed : zoomedControls_) {
-        zoomed.control->setFont(layout::fontOf(zoomed.font, percent));
-        if (zoomed.fitsText) {
-            zoomed.control->move(zoom::scaled(zoomed.designed, percent).topLeft());
-            zoomed.control->adjustSize();
-        } else {
-            zoomed.control->setGeometry(zoom::scaled(zoomed.designed, percent));
-        }
-    }
+    controls_.setZoom(percent);
     table_->setZoom(percent);
     emit zoomChanged(percent);
     table_->move(zoom::scaled(QRect(layout::TableOrigin, QSize(1, 1)), percent).topLeft());

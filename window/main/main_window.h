@@ -20,11 +20,11 @@
 //          (zoomChosen tells who keeps the choice); the zoom never makes it larger than the
 //          screen's free area.
 // Typed keys pass isKeyAllowed before the boxes and buttons see them. The controls' object names
-// are in window/object_names.h.
+// are in window/common/object_names.h.
 
 #include "presentation/zoom.h"
 #include "search/generator_pair.h"
-#include "window/common/window_layout.h"
+#include "window/main/zoomed_controls.h"
 
 #include <QWidget>
 #include <array>
@@ -84,24 +84,6 @@ private slots:
     void popUpTableMenu(QPoint globalPosition);
 
 private:
-    // A control drawn at the window's zoom: its designed geometry and font. A label that fits
-    // its text keeps only its designed top-left corner.
-    struct ZoomedControl {
-        QWidget* control;
-        QRect designed;
-        layout::FontSpec font;
-        bool fitsText;
-    };
-
-    template <typename Control>
-    Control* addControl(const char* name, QRect designed, const layout::FontSpec& font,
-                        bool fitsText = false);
-    QLabel* addLabel(const char* name, QPoint designedTopLeft, std::string_view caption,
-                     const layout::FontSpec& font);
-    QLineEdit* addBox(const char* name, QRect designed, std::string_view caption);
-    QPushButton* addButton(const char* name, QRect designed, std::string_view caption,
-                           const layout::FontSpec& font);
-
     void createControls();
     void createTableMenu();
     void createWindowActions();
@@ -128,6 +110,7 @@ private:
     static void processPendingEventsOnce();
 
     // Children, owned by this window.
+    ZoomedControls controls_{*this};
     ResultsTable* table_ = nullptr;
     QLineEdit* xBox_ = nullptr;
     QLineEdit* yBox_ = nullptr;
@@ -151,7 +134,6 @@ private:
     std::optional<ShownPage> shownPage_;
     // The row the table's menu was opened on: the first when the keyboard opened it.
     int menuRow_ = 0;
-    std::vector<ZoomedControl> zoomedControls_;
 };
 
 } // namespace velmora
