@@ -16,6 +16,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <fcntl.h>
+#include <optional>
 #include <sched.h>
 #include <spawn.h>
 #include <string>
@@ -101,25 +102,32 @@ double median(std::array<double, Runs> values) {
     return values[Runs / 2];
 }
 
-} // namespace
-
-int main(int argc, char* argv[]) {
-    if (argc != 2) {
-        std::fputs("usage: print_rate VELMORA\n", stderr);
-        return 2;
-    }
+long long primitiveTripleCount() {
     long long triples = 0;
     for (velmora::GeneratorPair pair = velmora::DefaultPair; pair.x <= velmora::MaxX;
          pair = velmora::nextPair(pair)) {
         triples += velmora::isPrimitivePair(pair.x, pair.y) ? 1 : 0;
     }
-    const std::vector<std::string> printAll{argv[1], "--print", "--pages", "all"};
+    return triples;
+}
+
+// The median seconds of each way of printing every page, run in turns so that a change in the
+// machine's load falls on all of them alike.
+struct Timings {
+    double allCores;
+    double oneCore;
+    double cat;  // of the same bytes, from a file
+    double here; // in this process, which has no Qt
+};
+
+std::optional<Timings> timeThePrinting(const std::string& program) {
+    const std::vector<std::string> printAll{program, "--print", "--pages", "all"};
     std::string pagesFile = (std::getenv("TMPDIR") ? std::getenv("TMPDIR") : "/tmp");
     pagesFile += "/velmora-pages-XXXXXX";
     const int made = ::mkstemp(pagesFile.data());
     if (made < 0 || timedRun(printAll, pagesFile.c_str()) < 0) {
         std::fputs("print_rate: cannot write the pages to a file\n", stderr);
-        return 1;
+        return std::nullopt;
     }
     ::close(made);
     const std::vector<std::string> catPages{"/bin/cat", pagesFile};
@@ -138,14 +146,29 @@ int main(int argc, char* argv[]) {
     for (const auto* runs : {&allCores, &oneCore, &cat, &here}) {
         if (std::any_of(runs->begin(), runs->end(), [](double seconds) { return seconds < 0; })) {
             std::fputs("print_rate: printing failed\n", stderr);
-            return 1;
+            return std::nullopt;
         }
     }
+    return Timings{median(allCores), median(oneCore), median(cat), median(here)};
+}
 
-    const double rate = static_cast<double>(triples) / median(allCores);
-    const double rateOneCore = static_cast<double>(triples) / median(oneCore);
-    const double rateHere = static_cast<double>(triples) / median(here);
-    const double catRatio = median(allCores) / median(cat);
+} // namespace
+
+int main(int argc, char* argv[]) {
+    if (argc != 2) {
+        std::fputs("usage: print_rate VELMORA\n", stderr);
+        return 2;
+    }
+    const long long triples = primitiveTripleCount();
+    const std::optional<Timings> timings = timeThePrinting(argv[1]);
+    if (!timings) {
+        return 1;
+    }
+
+    const double rate = static_cast<double>(triples) / timings->allCores;
+    const double rateOneCore = static_cast<double>(triples) / timings->oneCore;
+    const double rateHere = static_cast<double>(triples) / timings->here;
+    const double catRatio = timings->allCores / timings->cat;
     constexpr double GoalPerSecond = 4e7;
     constexpr double GoalPerSecondOneCore = 2e7;
     constexpr double GoalCatRatio = 2.0;
@@ -153,14 +176,14 @@ int main(int argc, char* argv[]) {
     using velmora::bench::format;
     velmora::bench::printRow(
         format("Printed pages, all triples, %ld cores", sysconf(_SC_NPROCESSORS_ONLN)),
-        format("%.3g triples/s (%lld in %.2f s)", rate, triples, median(allCores)),
+        format("%.3g triples/s (%lld in %.2f s)", rate, triples, timings->allCores),
         ">= 4e7 triples/s", rate >= GoalPerSecond);
     velmora::bench::printRow("Printed pages, all triples, one core",
-                             format("%.3g triples/s (%.2f s)", rateOneCore, median(oneCore)),
+                             format("%.3g triples/s (%.2f s)", rateOneCore, timings->oneCore),
                              ">= 2e7 triples/s", rateOneCore >= GoalPerSecondOneCore);
     velmora::bench::printRow(
         "Printed pages vs cat of the same bytes",
-        format("%.1fx (%.2f s vs %.2f s)", catRatio, median(allCores), median(cat)),
+        format("%.1fx (%.2f s vs %.2f s)", catRatio, timings->allCores, timings->cat),
         "<= 2x (stretch)", catRatio <= GoalCatRatio);
     velmora::bench::printRow(
         "Printed pages, velmora vs a process without Qt",

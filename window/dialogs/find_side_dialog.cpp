@@ -141,6 +141,15 @@ void FindSideDialog::onSideChanged() {
             summary += u'\n' + QString::fromStdString(beyondRangeMessage(found.beyondRange, *side));
         }
     }
+    showMatches();
+    summary_->setText(summary);
+    if (matches_->rowCount() > 0) {
+        matches_->selectRow(0);
+    }
+    widenToShowEveryColumn();
+}
+
+void FindSideDialog::showMatches() {
     matches_->setRowCount(static_cast<int>(found_.size()));
     for (int row = 0; row < matches_->rowCount(); ++row) {
         const MultipleMatch& match = found_[static_cast<std::size_t>(row)];
@@ -164,11 +173,6 @@ void FindSideDialog::onSideChanged() {
                               new QTableWidgetItem(cells[static_cast<std::size_t>(column)]));
         }
     }
-    summary_->setText(summary);
-    if (matches_->rowCount() > 0) {
-        matches_->selectRow(0);
-    }
-    widenToShowEveryColumn();
 }
 
 void FindSideDialog::widenToShowEveryColumn() {

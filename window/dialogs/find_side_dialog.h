@@ -41,6 +41,8 @@ private slots:
 private:
     // The list of triples found: the table's columns, and the multiple's when they are listed.
     void createMatchesTable();
+    // One row for each triple found, its multiple named in the last column.
+    void showMatches();
     // Grows the dialog, within the screen, until every shown column has the room its text needs.
     void widenToShowEveryColumn();
 

@@ -70,6 +70,38 @@ bool popplerMissing() {
     return false;
 }
 
+// The page's rows as texts, with the cells of the columns named by their boxes left empty.
+QList<QStringList> rowsWithBlanks(const Page& page, const QStringList& blankBoxes) {
+    const std::array<QString, 4> columnBoxes = {QStringLiteral("blankA"), QStringLiteral("blankB"),
+                                                QStringLiteral("blankC"),
+                                                QStringLiteral("blankAngle")};
+    QList<QStringList> rows;
+    for (const TripleRow& row : page.rows()) {
+        const RowTexts texts = formatRow(row);
+        QStringList cells;
+        for (std::size_t column = 0; column < texts.size(); ++column) {
+            const bool left = column >= 2 && blankBoxes.contains(columnBoxes[column - 2]);
+            cells.append(left ? QString() : QString::fromStdString(texts[column]));
+        }
+        rows.append(cells);
+    }
+    return rows;
+}
+
+// The lines of text in a PDF file as pdftotext lays them out, blanks between words made single
+// and empty lines left out; none when pdftotext cannot read it.
+QStringList pdfTextLines(const QString& path) {
+    const ToolOutput text = runTool(QStringLiteral("pdftotext"),
+                                    {QStringLiteral("-layout"), path, QStringLiteral("-")});
+    QStringList lines;
+    for (const QString& line : text.text.split(u'\n')) {
+        if (!line.trimmed().isEmpty() && !line.startsWith(u'\f')) {
+            lines.append(line.simplified());
+        }
+    }
+    return lines;
+}
+
 } // namespace
 
 class SavePageTest : public QObject {
@@ -185,21 +217,7 @@ void SavePageTest::pdfHoldsThePageWithTheChosenColumnsBlank() {
         QVERIFY(box->isChecked());
     }
 
-    // Every row's texts, less the blank columns.
-    const std::array<QString, 4> columnBoxes = {QStringLiteral("blankA"), QStringLiteral("blankB"),
-                                                QStringLiteral("blankC"),
-                                                QStringLiteral("blankAngle")};
-    const Page page = runPage({13, 4});
-    QList<QStringList> expectedRows;
-    for (const TripleRow& row : page.rows()) {
-        const RowTexts texts = formatRow(row);
-        QStringList cells;
-        for (std::size_t column = 0; column < texts.size(); ++column) {
-            const bool left = column >= 2 && blank.contains(columnBoxes[column - 2]);
-            cells.append(left ? QString() : QString::fromStdString(texts[column]));
-        }
-        expectedRows.append(cells);
-    }
+    const QList<QStringList> expectedRows = rowsWithBlanks(runPage({13, 4}), blank);
 
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("page.") + format);
@@ -222,15 +240,7 @@ void SavePageTest::pdfHoldsThePageWithTheChosenColumnsBlank() {
     QVERIFY(info.ran);
     QVERIFY2(info.text.contains(QRegularExpression(QStringLiteral("\\nPages:\\s+1\\n"))),
              qPrintable(info.text));
-    const ToolOutput text = runTool(QStringLiteral("pdftotext"),
-                                    {QStringLiteral("-layout"), path, QStringLiteral("-")});
-    QVERIFY(text.ran);
-    QStringList lines;
-    for (const QString& line : text.text.split(u'\n')) {
-        if (!line.trimmed().isEmpty() && !line.startsWith(u'\f')) {
-            lines.append(line.simplified());
-        }
-    }
+    const QStringList lines = pdfTextLines(path);
     QCOMPARE(lines.value(0), QStringLiteral("Primitive Pythagorean triples from X = 13, Y = 4"));
     QCOMPARE(lines.value(1), QStringLiteral("X Y a b c angle"));
     QCOMPARE(lines.size(), 2 + expectedRows.size());

@@ -22,6 +22,29 @@
 using namespace velmora;
 using velmora::testing::Program;
 
+namespace {
+
+// Puts what a row names where the settings file is read from: a file of these bytes (none when
+// there are none), a FIFO or a folder.
+bool putSettingsFile(const QString& kind, const QByteArray& bytes, const QString& path) {
+    if (!QDir().mkpath(QFileInfo(path).path())) {
+        return false;
+    }
+    if (kind == QLatin1String("fifo")) {
+        return ::mkfifo(QFile::encodeName(path).constData(), 0600) == 0;
+    }
+    if (kind == QLatin1String("folder")) {
+        return QDir().mkpath(path);
+    }
+    if (bytes.isEmpty()) {
+        return true;
+    }
+    QFile written(path);
+    return written.open(QIODevice::WriteOnly) && written.write(bytes) == bytes.size();
+}
+
+} // namespace
+
 class ZoomTest : public QObject {
     Q_OBJECT
 
@@ -246,16 +269,7 @@ void ZoomTest::savedZoomIsReadBackAndADamagedOneIsIgnored() {
     QVERIFY(folder.isValid());
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(folder.path()));
     const QString path = folder.filePath(QStringLiteral("velmora/velmora.conf"));
-    QDir().mkpath(folder.filePath(QStringLiteral("velmora")));
-    if (kind == QLatin1String("fifo")) {
-        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
-    } else if (kind == QLatin1String("folder")) {
-        QVERIFY(QDir().mkpath(path));
-    } else if (!file.isEmpty()) {
-        QFile written(path);
-        QVERIFY(written.open(QIODevice::WriteOnly));
-        written.write(file);
-    }
+    QVERIFY(putSettingsFile(kind, file, path));
     const QFileInfo before(path);
 
     const Expected<int> read = savedZoom();

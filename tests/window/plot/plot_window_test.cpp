@@ -4,6 +4,7 @@
 
 #include "presentation/plot_frame.h"
 #include "search/leg_bound.h"
+#include "tests/support/pdf_pages.h"
 #include "tests/support/running_program.h"
 #include "tests/support/window_test_case.h"
 #include "window/main/application_setup.h"
@@ -246,11 +247,7 @@ void PlotWindowTest::savePictureWritesPngAndPdf() {
 
     const QString pdf = folder.filePath(QStringLiteral("plot.pdf"));
     QVERIFY(window->savePicture(pdf));
-    QFile written(pdf);
-    QVERIFY(written.open(QIODevice::ReadOnly));
-    const QByteArray bytes = written.readAll();
-    QVERIFY(bytes.startsWith("%PDF-"));
-    QCOMPARE(bytes.count("/Type /Page\n") + bytes.count("/Type /Page\r"), 1);
+    QCOMPARE(testing::pdfPageCount(pdf), 1);
     QVERIFY(!window->savePicture(folder.filePath(QStringLiteral("no/such/folder/p.png"))));
 }
 

@@ -6,6 +6,7 @@
 #include "presentation/triangle_working.h"
 #include "presentation/zoom.h"
 #include "search/page_run.h"
+#include "tests/support/pdf_pages.h"
 #include "tests/support/running_program.h"
 #include "tests/support/window_test_case.h"
 #include "window/main/application_setup.h"
@@ -306,11 +307,7 @@ void TriangleWindowTest::savePictureWritesPngAndPdf() {
 
     const QString pdf = folder.filePath(QStringLiteral("triangle.pdf"));
     QVERIFY(window->savePicture(pdf));
-    QFile written(pdf);
-    QVERIFY(written.open(QIODevice::ReadOnly));
-    const QByteArray bytes = written.readAll();
-    QVERIFY(bytes.startsWith("%PDF-"));
-    QCOMPARE(bytes.count("/Type /Page\n") + bytes.count("/Type /Page\r"), 1);
+    QCOMPARE(testing::pdfPageCount(pdf), 1);
     pdfIsAPageToHandOut(pdf, window->workingText());
 
     QVERIFY(!window->savePicture(folder.filePath(QStringLiteral("no/such/folder/t.png"))));
