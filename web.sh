@@ -22,37 +22,26 @@ started=$SECONDS
 # Emscripten's JavaScript tools run under node with Debian's node modules (acorn), whichever node
 # is first on the PATH.
 export NODE_PATH=/usr/share/nodejs
-tools/build/install_packages.sh zip python3 nodejs
+tools/build/install_packages.sh python3 nodejs
 qt_lines=$(tools/build/build_web_qt.sh)
 emsdk=$(tail -n 2 <<<"$qt_lines" | head -n 1)
 qt=$(tail -n 1 <<<"$qt_lines")
 echo "== static Qt for WebAssembly ready after $((SECONDS - started)) s: $qt"
 
-# The icons, drawn by the Linux build's own tool.
+# The icons are drawn by the Linux build's own tool.
 tools/build/setup.sh release export_icon
 
 build=build/web
-EMSDK=$emsdk "$qt/bin/qt-cmake" -G Ninja -S . -B "$build/build" -DCMAKE_BUILD_TYPE=Release \
-    -DVELMORA_WERROR=ON >/dev/null
-EMSDK=$emsdk cmake --build "$build/build" --parallel "$(nproc)"
-
-version=$(cat "$build/build/web/version") # the project's, written by the build
+EMSDK=$emsdk "$qt/bin/qt-cmake" -G Ninja -S . -B "$build" -DCMAKE_BUILD_TYPE=Release \
+    -DVELMORA_WERROR=ON -DVELMORA_ICON_TOOL="$project/build/release/tools/generate/export_icon" \
+    >/dev/null
+# Builds the program, the core's tests and the site with its zip (web/CMakeLists.txt).
+EMSDK=$emsdk cmake --build "$build" --parallel "$(nproc)"
 site=$build/site
-rm -rf "$site"
-mkdir -p "$site" "$build/packages"
-cp "$build/build/web/velmora.js" "$build/build/web/velmora.wasm" "$build/build/web/qtloader.js" \
-    web/index.html web/page.js web/manifest.webmanifest "$site/"
-# A new program is a new set of kept files: the service worker's name for them says which.
-build_id=$(cat "$site/velmora.wasm" "$site/velmora.js" web/*.html web/*.js | sha256sum | cut -c1-12)
-sed "s/@VERSION@/$version-$build_id/" web/service-worker.js >"$site/service-worker.js"
-for size in 32 192 512; do
-    QT_QPA_PLATFORM=offscreen build/release/tools/generate/export_icon "$size" "$site/icon-$size.png"
-done
-(cd "$site" && rm -f "$project/$build/packages/velmora-$version-web.zip" &&
-    zip -q -r "$project/$build/packages/velmora-$version-web.zip" .)
+zip=$(echo "$build"/packages/velmora-*-web.zip)
 wasm_gzip=$(gzip -9 -c "$site/velmora.wasm" | wc -c)
 echo "== site built after $((SECONDS - started)) s: $site ($(stat -c %s "$site/velmora.wasm") bytes of" \
-    "program, $wasm_gzip gzip-compressed); $build/packages/velmora-$version-web.zip"
+    "program, $wasm_gzip gzip-compressed); $zip"
 
 case $mode in
 --serve)
@@ -61,7 +50,7 @@ case $mode in
     ;;
 --test)
     # The core's tests as WebAssembly under node (Debian's node modules for emscripten's code).
-    node --no-experimental-fetch "$build/build/tests/web/web_core_test.js"
+    node --no-experimental-fetch "$build/tests/web/web_core_test.js"
     echo "== the core's tests passed under node after $((SECONDS - started)) s"
     tools/check/web_tests.sh "$site"
     echo "== browser checks passed after $((SECONDS - started)) s"
