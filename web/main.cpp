@@ -1,15 +1,39 @@
 // The program in a web page: the same window, with no command line (the page is for people; the
 // command line is for scripts), drawn in the faces its layout was made for, which the page
 // carries along, and centred in the page with no title bar of its own (the browser's tab is the
-// window).
+// window). A link to the page may name the pair it opens at ("?from=13,4"), and the table's menu
+// gives the link of the page it shows.
 
+#include "search/page_link.h"
 #include "storage/zoom_setting.h"
 #include "web/carried_fonts.h"
+#include "web/page_address.h"
 #include "web/page_backdrop.h"
+#include "window/common/qt_text.h"
+#include "window/common/window_texts.h"
 #include "window/main/application_setup.h"
 #include "window/main/main_window.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QClipboard>
+
+namespace {
+
+// Copy link: the page's address, with the pair of the shown page when there is one.
+void addCopyLink(velmora::MainWindow& window) {
+    auto* copyLink = new QAction(velmora::qtText(velmora::CopyLinkCaption), &window);
+    QObject::connect(copyLink, &QAction::triggered, &window, [&window] {
+        std::string link = velmora::page_address::withoutQuery();
+        if (const auto start = window.shownPageStart()) {
+            link += velmora::pageLinkQuery(*start);
+        }
+        QGuiApplication::clipboard()->setText(QString::fromStdString(link));
+    });
+    window.addTableAction(copyLink);
+}
+
+} // namespace
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
@@ -20,6 +44,11 @@ int main(int argc, char* argv[]) {
     velmora::MainWindow window(zoomSetting.startZoom(std::nullopt), &page);
     QObject::connect(&window, &velmora::MainWindow::zoomChosen,
                      [&zoomSetting](int percent) { zoomSetting.save(percent); });
+    addCopyLink(window);
+    // A link's pair goes only to the pair reader: what it does not take changes nothing.
+    if (const auto linked = velmora::pairFromPageLink(velmora::page_address::query())) {
+        window.goWith(*linked);
+    }
     page.showAround(window);
     return QApplication::exec();
 }

@@ -57,6 +57,7 @@ KEYS = {
     "End": ("End", "End", 35, ""),
     "Backspace": ("Backspace", "Backspace", 8, ""),
     "Down": ("ArrowDown", "ArrowDown", 40, ""),
+    "Up": ("ArrowUp", "ArrowUp", 38, ""),
     "Insert": ("Insert", "Insert", 45, ""),
 }
 CTRL, SHIFT = 2, 8
@@ -246,6 +247,16 @@ class Page:
         self.browser.call("Page.reload")
         return first_paint_seconds(self.browser) is not None and self.find_window() is not None
 
+    def open(self, origin, query=""):
+        """Opens the page at this query; returns whether the window was painted."""
+        before = self.browser.evaluate("location.href")
+        self.browser.call("Page.navigate", url=f"{origin}/index.html{query}")
+        wait_until(lambda: self.browser.evaluate("location.href") != before)
+        painted = first_paint_seconds(self.browser) is not None and self.find_window() is not None
+        if painted:
+            self.browser.click(self.at(EMPTY_PLACE))  # the keyboard to the page
+        return painted
+
     def clear_box(self, box):
         self.browser.click(self.at(box))
         self.browser.press("End")
@@ -292,6 +303,7 @@ def main():
         check("the window is 851 x 713, with no title bar", page.frame[2:] == WINDOW_SIZE,
               f"it is {page.frame[2]} x {page.frame[3]}")
         check("the page's title is Velmora", browser.evaluate("document.title") == "Velmora")
+        plain_start = page.window_picture()
 
         # GO, GO, reset.
         browser.click(page.at(GO))
@@ -452,6 +464,37 @@ def main():
         actual = wait_until(lambda: (frame := window_frame(browser.screenshot())) and
                             frame[2:] == WINDOW_SIZE)
         check("Ctrl+0 brings it back to 851 x 713", bool(actual))
+
+        # A link that opens a page: ?from=13,4 shows the page GO from (13, 4) shows; Copy link,
+        # the last item but About of the table's menu, gives the shown page's link; a query that
+        # is not a pair changes nothing.
+        from_13_4 = linux_rows(program, "13,4")
+        check("a link with ?from=13,4 opens on the page of (13, 4)",
+              page.open(origin, "?lang=de&from=13,4") and
+              page.wait_for_rows(from_13_4) == from_13_4)
+        browser.click(page.at(GO))
+        after_13_4 = linux_rows(program, "13,4", 2)[34:]
+        page.wait_for_rows(after_13_4)
+        browser.evaluate("navigator.clipboard.writeText('')", awaited=True)
+        before = page.window_picture()
+        browser.click(page.at(TABLE_CELL), button="right")
+        page.wait_for_change(before)
+        browser.press("Up")  # About
+        browser.press("Up")  # Copy link
+        browser.press("Enter")
+        link = wait_until(
+            lambda: browser.evaluate("navigator.clipboard.readText()", awaited=True))
+        check("Copy link gives the page's address with a pair",
+              bool(link) and link.startswith(f"{origin}/index.html?from="), repr(link))
+        check("and the link opens on the page that was shown",
+              bool(link) and page.open(origin, link[len(f"{origin}/index.html"):]) and
+              page.wait_for_rows(after_13_4) == after_13_4)
+        for hostile in ("?from=%3Cscript%3Ealert(1)%3C/script%3E",
+                        "?from=13,4,5&x=" + "9" * 5000, "?from=1e3,2", "?from=%zz"):
+            check(f"a link with {hostile[:24]}... opens as a plain start, the table blank",
+                  page.open(origin, hostile) and page.copied_rows() == [] and
+                  differing_pixels(page.window_picture(), plain_start) < 50)
+        page.open(origin)
 
         # On a high-density screen (two device pixels a pixel) the window is drawn at that
         # density, crisp: the page's canvas holds two pixels for each of its pixels on the page.

@@ -37,6 +37,8 @@ inline constexpr std::string_view FindSideCaption = "Find side...";
 inline constexpr std::string_view SavePageCaption = "Save page...";
 inline constexpr std::string_view PlotCaption = "Plot...";
 inline constexpr std::string_view AboutCaption = "About Velmora";
+// In a web page only: the page's address that opens on the shown page.
+inline constexpr std::string_view CopyLinkCaption = "Copy link";
 
 // Actions of the window that no menu shows; their keys are in the manual.
 inline constexpr std::string_view QuitCaption = "Quit";

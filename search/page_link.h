@@ -1,0 +1,23 @@
+#pragma once
+
+#include "search/generator_pair.h"
+#include "search/pair_entry.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+// A link to a page: the query part of an address that carries the pair a page starts from, as in
+// "?from=13,4", so that a teacher can hand the class the page on the screen.
+namespace velmora {
+
+// The query that starts a page at pair.
+[[nodiscard]] std::string pageLinkQuery(GeneratorPair pair);
+
+// The pair a query's first "from" carries, read as GO reads the two boxes (so a pair out of range
+// comes back corrected); nothing when the query holds no "from", or its value is not two whole
+// numbers around one comma. The query may start with '?'; its other parameters are left alone,
+// and %-escapes are decoded.
+[[nodiscard]] std::optional<PairEntry> pairFromPageLink(std::string_view query);
+
+} // namespace velmora
