@@ -9,6 +9,7 @@
 #include "table/results_table.h"
 #include "table/zoomed_rect.h"
 #include "window/common/artwork.h"
+#include "window/common/long_press.h"
 #include "window/common/object_names.h"
 #include "window/common/pair_boxes.h"
 #include "window/common/qt_text.h"
@@ -161,11 +162,14 @@ void MainWindow::createTableMenu() {
     // Only a page can be saved: none while the table is blank.
     savePageAction_ = addTableAction(SavePageCaption, QKeySequence::Save, &MainWindow::onSavePage);
     savePageAction_->setEnabled(false);
-    tableMenu_->addSeparator();
+    aboutSeparator_ = tableMenu_->addSeparator();
     addTableAction(AboutCaption, QKeySequence(Qt::Key_F1), &MainWindow::onAbout);
 
     table_->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(table_, &QWidget::customContextMenuRequested, this,
+            [this](QPoint position) { popUpTableMenu(table_->mapToGlobal(position)); });
+    // A finger held on the table opens it too, as on a touch screen's other programs.
+    connect(new LongPress(*table_), &LongPress::longPressed, this,
             [this](QPoint position) { popUpTableMenu(table_->mapToGlobal(position)); });
     // A double click on a row the last GO wrote shows its triangle.
     connect(table_, &ResultsTable::rowDoubleClicked, this, [this](int row) {
@@ -196,6 +200,18 @@ void MainWindow::createWindowActions() {
     // Page Down pages on as GO does; Page Up (the table's Previous page) pages back.
     addWindowAction(NextPageCaption, {QKeySequence(Qt::Key_PageDown)},
                     [this] { goButton_->click(); });
+}
+
+void MainWindow::addTableAction(QAction* action) {
+    table_->addAction(action);
+    tableMenu_->insertAction(aboutSeparator_, action);
+}
+
+std::optional<GeneratorPair> MainWindow::shownPageStart() const {
+    if (!shownPage_) {
+        return std::nullopt;
+    }
+    return shownPage_->start;
 }
 
 int MainWindow::zoom() const {
@@ -271,20 +287,22 @@ void MainWindow::installKeyFilter() {
 }
 
 void MainWindow::onGoClicked() {
-    const std::optional<PairEntry> entry = readPairBoxes(this, *xBox_, *yBox_);
-    if (!entry) {
-        return;
+    if (const std::optional<PairEntry> entry = readPairBoxes(this, *xBox_, *yBox_)) {
+        goWith(*entry);
     }
-    showPair(entry->pair);
-    if (entry->corrected) {
+}
+
+void MainWindow::goWith(const PairEntry& entry) {
+    showPair(entry.pair);
+    if (entry.corrected) {
         showMessage(PairCorrectedMessage);
         return;
     }
     showMessage(BusyMessage);
     processPendingEventsOnce();
-    const Page page = runPage(entry->pair);
+    const Page page = runPage(entry.pair);
     table_->showPage(page);
-    shownPage_ = ShownPage{entry->pair, {page.rows().begin(), page.rows().end()}};
+    shownPage_ = ShownPage{entry.pair, {page.rows().begin(), page.rows().end()}};
     savePageAction_->setEnabled(true);
     emit pageShown(shownPage_->rows);
     showMessage(endMessage(page.end));

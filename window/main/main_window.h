@@ -24,6 +24,7 @@
 
 #include "presentation/zoom.h"
 #include "search/generator_pair.h"
+#include "search/pair_entry.h"
 #include "window/main/zoomed_controls.h"
 
 #include <QWidget>
@@ -56,6 +57,15 @@ public:
     explicit MainWindow(int zoomPercent = 100, QWidget* parent = nullptr);
 
     [[nodiscard]] int zoom() const;
+
+    // What GO does with a pair read from the boxes: a corrected pair goes back into them with the
+    // correction message; otherwise the page from the pair is shown.
+    void goWith(const PairEntry& entry);
+    // The pair the shown page was started from; none while the table is blank.
+    [[nodiscard]] std::optional<GeneratorPair> shownPageStart() const;
+    // One more of the table's actions: on its keys, on the accessibility bus, and in its menu
+    // before About.
+    void addTableAction(QAction* action);
 
 signals:
     // The user chose a zoom with the keys.
@@ -125,6 +135,7 @@ private:
     SavePageDialog* savePage_ = nullptr; // made when first asked for
     PlotWindow* plot_ = nullptr;         // made when first asked for
     QAction* savePageAction_ = nullptr;
+    QAction* aboutSeparator_ = nullptr;
     // The page the last GO wrote: the pair it was started from and its rows, top first; none
     // while the table is blank.
     struct ShownPage {

@@ -1,17 +1,22 @@
-// The table's menu and the window's keys for its actions: Copy page, About, quit.
+// The table's menu and the window's keys for its actions: Copy page, About, quit; the menu by a
+// finger held on the table.
 
+#include "presentation/table_layout.h"
 #include "table/results_table.h"
 #include "tests/support/expected_pages.h"
 #include "tests/support/running_program.h"
 #include "tests/support/window_test_case.h"
+#include "window/common/long_press.h"
 #include "window/common/object_names.h"
 #include "window/main/application_setup.h"
+#include "window/triangle/triangle_window.h"
 
 #include <QContextMenuEvent>
 #include <QDialog>
 #include <QFontInfo>
 #include <QLabel>
 #include <QMenu>
+#include <QPointingDevice>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -19,6 +24,16 @@
 using namespace velmora;
 using velmora::testing::Program;
 namespace expected = velmora::testing::expected;
+
+namespace {
+
+// The middle of a row's third cell, in the table's coordinates at 100 %.
+QPoint rowCentre(int row) {
+    const CellBounds cell = cellBounds(row, 2);
+    return {(cell.left + cell.right) / 2, (cell.top + cell.bottom) / 2};
+}
+
+} // namespace
 
 class WindowMenuTest : public velmora::testing::WindowTestCase {
     Q_OBJECT
@@ -33,6 +48,13 @@ private slots:
     void quitKeyClosesTheWindow();
     void aboutBoxOpensFromF1AndTheTablesMenu_data();
     void aboutBoxOpensFromF1AndTheTablesMenu();
+    void fingerHeldOnTheTableOpensItsMenu_data();
+    void fingerHeldOnTheTableOpensItsMenu();
+    void doubleTapOnARowShowsItsTriangle();
+
+private:
+    // A touch screen, as a tablet's; Qt keeps it for the whole run.
+    QPointingDevice* touchScreen_ = QTest::createTouchDevice();
 };
 
 void WindowMenuTest::copyPageFromTheTablesMenu_data() {
@@ -250,6 +272,79 @@ void WindowMenuTest::aboutBoxOpensFromF1AndTheTablesMenu() {
     QTest::keyClick(about, Qt::Key_Escape);
     QVERIFY(!about->isVisible());
     QVERIFY(program.form.isVisible());
+}
+
+void WindowMenuTest::fingerHeldOnTheTableOpensItsMenu_data() {
+    QTest::addColumn<QString>("gesture");
+    QTest::addColumn<bool>("opensMenu");
+    // Each row presses a row of its own: Qt takes two touches at one place, however far apart
+    // in time a test's rows are, for a double tap.
+    QTest::addColumn<int>("tableRow");
+    QTest::newRow("finger held still") << "hold" << true << 10;
+    QTest::newRow("finger lifted at once: a tap") << "tap" << false << 12;
+    QTest::newRow("finger moved away: a drag") << "drag" << false << 14;
+    QTest::newRow("mouse button held: a click") << "mouse" << false << 16;
+}
+
+void WindowMenuTest::fingerHeldOnTheTableOpensItsMenu() {
+    QFETCH(QString, gesture);
+    QFETCH(bool, opensMenu);
+    QFETCH(int, tableRow);
+    Program program;
+    program.clickGo();
+    QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+    QWindow* window = program.form.windowHandle();
+    const QPoint at = program.table()->mapTo(&program.form, rowCentre(tableRow));
+    const QPoint away = at + QPoint(0, 40);
+
+    if (gesture == QLatin1String("mouse")) {
+        QTest::mousePress(window, Qt::LeftButton, {}, at);
+    } else {
+        QTest::touchEvent(window, touchScreen_).press(0, at, window);
+        if (gesture == QLatin1String("tap")) {
+            QTest::touchEvent(window, touchScreen_).release(0, at, window);
+        } else if (gesture == QLatin1String("drag")) {
+            QTest::touchEvent(window, touchScreen_).move(0, away, window);
+        }
+    }
+    if (opensMenu) {
+        QTRY_VERIFY(QApplication::activePopupWidget() != nullptr);
+    } else {
+        QTest::qWait(static_cast<int>(2 * LongPress::HoldTime.count()));
+    }
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    QCOMPARE(menu != nullptr, opensMenu);
+    if (menu != nullptr) {
+        QCOMPARE(menu->objectName(), QString(object_name::TableMenu));
+        // It opens where the finger is, and lifting the finger there picks nothing.
+        QCOMPARE(menu->pos(), program.form.mapToGlobal(at));
+        QTest::touchEvent(window, touchScreen_).release(0, at, window);
+        QVERIFY(menu->isVisible());
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("before"));
+        menu->close();
+    } else if (gesture == QLatin1String("mouse")) {
+        QTest::mouseRelease(window, Qt::LeftButton, {}, at);
+    } else if (gesture == QLatin1String("drag")) {
+        QTest::touchEvent(window, touchScreen_).release(0, away, window);
+    }
+    QCOMPARE(program.rows()[33], expected::FirstPageRow34);
+}
+
+// A double tap on a row is a double click: its triangle is shown, and no menu opens.
+void WindowMenuTest::doubleTapOnARowShowsItsTriangle() {
+    Program program;
+    program.clickGo();
+    QWindow* window = program.form.windowHandle();
+    const QPoint at = program.table()->mapTo(&program.form, rowCentre(20));
+    for (int tap = 0; tap < 2; ++tap) {
+        QTest::touchEvent(window, touchScreen_).press(0, at, window);
+        QTest::touchEvent(window, touchScreen_).release(0, at, window);
+    }
+    auto* triangle = program.form.findChild<TriangleWindow*>();
+    QVERIFY(triangle != nullptr);
+    QTRY_VERIFY(triangle->isVisible());
+    QTest::qWait(static_cast<int>(2 * LongPress::HoldTime.count()));
+    QCOMPARE(QApplication::activePopupWidget(), nullptr);
 }
 
 QTEST_MAIN(WindowMenuTest)

@@ -1,0 +1,58 @@
+#include "window/common/long_press.h"
+
+#include <QGuiApplication>
+#include <QMouseEvent>
+#include <QPointingDevice>
+#include <QStyleHints>
+#include <QWidget>
+
+namespace velmora {
+
+namespace {
+
+// Qt hands a widget that takes no touch events a finger's moves as mouse events from the touch
+// screen.
+bool isFromFinger(const QMouseEvent& event) {
+    const QPointingDevice* device = event.pointingDevice();
+    return device != nullptr && device->type() == QInputDevice::DeviceType::TouchScreen;
+}
+
+} // namespace
+
+LongPress::LongPress(QWidget& target) : QObject(&target) {
+    hold_.setSingleShot(true);
+    hold_.setInterval(HoldTime);
+    connect(&hold_, &QTimer::timeout, this, [this] { emit longPressed(pressedAt_); });
+    target.installEventFilter(this);
+}
+
+bool LongPress::eventFilter(QObject* watched, QEvent* event) {
+    switch (event->type()) {
+    case QEvent::MouseButtonPress: {
+        const auto& press = *static_cast<const QMouseEvent*>(event);
+        if (isFromFinger(press) && press.button() == Qt::LeftButton) {
+            pressedAt_ = press.position().toPoint();
+            hold_.start();
+        }
+        break;
+    }
+    case QEvent::MouseMove: {
+        const QPoint moved = static_cast<const QMouseEvent*>(event)->position().toPoint();
+        if (hold_.isActive() && (moved - pressedAt_).manhattanLength() >=
+                                    QGuiApplication::styleHints()->startDragDistance()) {
+            hold_.stop();
+        }
+        break;
+    }
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::Hide:
+        hold_.stop();
+        break;
+    default:
+        break;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+} // namespace velmora
