@@ -117,6 +117,13 @@ class Browser:
         self.call("Input.dispatchMouseEvent", type="mouseReleased", x=x, y=y, button=button,
                   clickCount=1)
 
+    def touch(self, point, held=0.0):
+        """A finger put down at point and lifted held seconds later."""
+        x, y = point
+        self.call("Input.dispatchTouchEvent", type="touchStart", touchPoints=[{"x": x, "y": y}])
+        time.sleep(held)
+        self.call("Input.dispatchTouchEvent", type="touchEnd", touchPoints=[])
+
     def key(self, key, code, key_code, modifiers=0, text=""):
         self.call("Input.dispatchKeyEvent", type="keyDown" if text else "rawKeyDown", key=key,
                   code=code, windowsVirtualKeyCode=key_code, modifiers=modifiers, text=text)
@@ -430,6 +437,19 @@ def main():
                   wait_until(find_side_shown, 5))
             browser.press("Escape")
             wait_until(lambda: differing_pixels(page.window_picture(), before) < 500, 5)
+
+        # By finger, as on a tablet: a finger held on the table opens its menu, a tap does not.
+        browser.call("Emulation.setTouchEmulationEnabled", enabled=True, maxTouchPoints=5)
+        before = page.window_picture()
+        browser.touch(page.at(TABLE_CELL), held=0.1)
+        time.sleep(1.0)
+        check("a tap on the table opens no menu",
+              differing_pixels(page.window_picture(), before) < 500)
+        browser.touch(page.at(TABLE_CELL), held=0.8)
+        check("a finger held on the table opens its menu", page.wait_for_change(before))
+        browser.press("Escape")
+        wait_until(lambda: differing_pixels(page.window_picture(), before) < 500, 5)
+        browser.call("Emulation.setTouchEmulationEnabled", enabled=False)
 
         # The logo opens the maker's page in a new tab.
         browser.click(page.at(LOGO))
