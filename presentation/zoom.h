@@ -66,6 +66,21 @@ struct Size {
     return Smallest;
 }
 
+// The largest zoom, to the percent and not only a step, at which a window of designed size fits
+// into available: for a screen given wholly to the window, as when presenting. Within Smallest
+// and Largest.
+[[nodiscard]] constexpr int filling(Size designed, Size available) {
+    const long long byWidth = 100LL * available.width / designed.width;
+    const long long byHeight = 100LL * available.height / designed.height;
+    int percent =
+        static_cast<int>(std::clamp<long long>(std::min(byWidth, byHeight), Smallest, Largest));
+    // Sizes are rounded to whole pixels, so a percent or two more may still fit.
+    while (percent < Largest && fits(percent + 1, designed, available)) {
+        ++percent;
+    }
+    return percent;
+}
+
 // Why the window opens at `used` (what fitting gave) when `wanted` was asked for: one line for
 // standard error.
 [[nodiscard]] inline std::string fittedNote(int wanted, int used, Size designed, Size available) {

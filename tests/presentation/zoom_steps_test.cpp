@@ -93,6 +93,38 @@ INSTANTIATE_TEST_SUITE_P(Screens, ZoomFitTest, ::testing::Values(
     CaseName{});
 // clang-format on
 
+struct FillCase {
+    const char* name;
+    zoom::Size screen;
+    int filling;
+};
+
+class ZoomFillTest : public ::testing::TestWithParam<FillCase> {};
+
+TEST_P(ZoomFillTest, TakesTheLargestPercentThatFits) {
+    const FillCase& c = GetParam();
+    const zoom::Size designed{851, 713};
+    const int percent = zoom::filling(designed, c.screen);
+    EXPECT_EQ(percent, c.filling);
+    if (percent > zoom::Smallest && percent < zoom::Largest) {
+        EXPECT_TRUE(zoom::fits(percent, designed, c.screen));
+        EXPECT_FALSE(zoom::fits(percent + 1, designed, c.screen));
+    }
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Screens, ZoomFillTest, ::testing::Values(
+    FillCase{"projector_1280_by_720_by_height_rounded", {1280, 720}, 101},
+    FillCase{"full_HD_by_height", {1920, 1080}, 151},
+    FillCase{"projector_1024_by_768_by_width_and_height", {1024, 768}, 107},
+    FillCase{"tall_screen_by_width", {1080, 1920}, 126},
+    FillCase{"exactly_twice_the_size", {1702, 1426}, 200},
+    FillCase{"one_pixel_short_of_twice", {1701, 1426}, 199},
+    FillCase{"4K_clamped_to_the_largest", {3840, 2160}, 300},
+    FillCase{"too_small_a_screen_still_75", {600, 400}, 75}),
+    CaseName{});
+// clang-format on
+
 TEST(ZoomFittedNote, SaysWhichZoomAndWhy) {
     EXPECT_EQ(zoom::fittedNote(200, 90, {851, 713}, {1280, 660}),
               "the window opens at 90 % instead of 200 %, the largest zoom at which it fits the "

@@ -36,6 +36,7 @@ inline constexpr std::string_view NextPageCaption = "Next page";
 inline constexpr std::string_view FindSideCaption = "Find side...";
 inline constexpr std::string_view SavePageCaption = "Save page...";
 inline constexpr std::string_view PlotCaption = "Plot...";
+inline constexpr std::string_view PresentationCaption = "Presentation";
 inline constexpr std::string_view AboutCaption = "About Velmora";
 // In a web page only: the page's address that opens on the shown page.
 inline constexpr std::string_view CopyLinkCaption = "Copy link";
@@ -45,6 +46,7 @@ inline constexpr std::string_view QuitCaption = "Quit";
 inline constexpr std::string_view ZoomInCaption = "Zoom in";
 inline constexpr std::string_view ZoomOutCaption = "Zoom out";
 inline constexpr std::string_view ZoomResetCaption = "Actual size";
+inline constexpr std::string_view LeavePresentationCaption = "Leave presentation";
 
 // The About box; %1 is the version.
 inline constexpr std::string_view AboutVersion = "Version %1";

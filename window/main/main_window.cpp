@@ -162,6 +162,9 @@ void MainWindow::createTableMenu() {
     // Only a page can be saved: none while the table is blank.
     savePageAction_ = addTableAction(SavePageCaption, QKeySequence::Save, &MainWindow::onSavePage);
     savePageAction_->setEnabled(false);
+    presentAction_ =
+        addTableAction(PresentationCaption, QKeySequence(Qt::Key_F11), &MainWindow::onPresent);
+    presentAction_->setCheckable(true);
     aboutSeparator_ = tableMenu_->addSeparator();
     addTableAction(AboutCaption, QKeySequence(Qt::Key_F1), &MainWindow::onAbout);
 
@@ -197,6 +200,11 @@ void MainWindow::createWindowActions() {
                     [this] { chooseZoom(zoom::smaller(zoom())); });
     addWindowAction(ZoomResetCaption, {QKeySequence(Qt::CTRL | Qt::Key_0)},
                     [this] { chooseZoom(zoom::ActualSize); });
+    addWindowAction(LeavePresentationCaption, {QKeySequence(Qt::Key_Escape)}, [this] {
+        if (presentAction_->isChecked()) {
+            presentAction_->trigger();
+        }
+    });
     // Page Down pages on as GO does; Page Up (the table's Previous page) pages back.
     addWindowAction(NextPageCaption, {QKeySequence(Qt::Key_PageDown)},
                     [this] { goButton_->click(); });
@@ -238,6 +246,9 @@ int MainWindow::fittingZoom(int wanted) const {
 }
 
 void MainWindow::chooseZoom(int percent) {
+    if (presenting()) {
+        return; // the screen sets the zoom
+    }
     const int fitting = fittingZoom(percent);
     if (fitting != zoom()) {
         setZoom(fitting);
@@ -246,22 +257,67 @@ void MainWindow::chooseZoom(int percent) {
 }
 
 void MainWindow::setZoom(int percent) {
+    const QSize content = zoom::scaled(QRect(QPoint(0, 0), layout::ClientSize), percent).size();
+    // Presenting, the window fills the screen and its content sits in the middle.
+    const bool fillsScreen = presenting() && isWindow();
+    const QPoint origin =
+        fillsScreen ? QPoint((width() - content.width()) / 2, (height() - content.height()) / 2)
+                    : QPoint(0, 0);
     setFont(layout::fontOf(layout::WindowFont, percent));
-    controls_.setZoom(percent);
+    controls_.setZoom(percent, origin);
     table_->setZoom(percent);
     emit zoomChanged(percent);
-    table_->move(zoom::scaled(QRect(layout::TableOrigin, QSize(1, 1)), percent).topLeft());
-    logo_->setGeometry(zoom::scaled(layout::LogoGeometry, percent));
+    table_->move(origin + zoom::scaled(QRect(layout::TableOrigin, QSize(1, 1)), percent).topLeft());
+    logo_->setGeometry(zoom::scaled(layout::LogoGeometry, percent).translated(origin));
     // Drawn for the screen's pixels, so the logo stays sharp at any zoom.
     const qreal pixelRatio = devicePixelRatioF();
     QPixmap logo = makerLogo(pixelRatio * percent / 100.0);
     logo.setDevicePixelRatio(pixelRatio);
     logo_->setPixmap(logo);
 
-    resize(zoom::scaled(QRect(QPoint(0, 0), layout::ClientSize), percent).size());
+    if (fillsScreen) {
+        return;
+    }
+    resize(content);
     // Keep the whole frame on the screen's free area.
-    if (isVisible() && screen() != nullptr) {
+    if (isVisible() && screen() != nullptr && !presenting()) {
         move(windowPosition(screen()->availableGeometry(), frameGeometry().size(), pos()));
+    }
+}
+
+bool MainWindow::presenting() const {
+    return presentAction_ != nullptr && presentAction_->isChecked();
+}
+
+void MainWindow::onPresent() {
+    if (presenting()) {
+        zoomBeforePresenting_ = zoom();
+        if (isWindow()) {
+            showFullScreen();
+        }
+        fillForPresenting();
+    } else {
+        if (isWindow()) {
+            showNormal();
+        }
+        setZoom(fittingZoom(zoomBeforePresenting_));
+    }
+}
+
+void MainWindow::fillForPresenting() {
+    // A window in a page fills the page around it; one of its own, the screen it is shown on full.
+    const QSize available = !isWindow() && parentWidget() != nullptr ? parentWidget()->size()
+                            : isFullScreen()                         ? size()
+                            : screen() != nullptr                    ? screen()->geometry().size()
+                                                                     : size();
+    setZoom(zoom::filling(DesignedSize, {available.width(), available.height()}));
+}
+
+void MainWindow::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    // The window system makes the window full screen in its own time.
+    if (presenting()) {
+        fillForPresenting();
     }
 }
 

@@ -19,6 +19,8 @@
 //   Zoom   Ctrl+Plus, Ctrl+Minus and Ctrl+0 draw the whole window larger or smaller
 //          (zoomChosen tells who keeps the choice); the zoom never makes it larger than the
 //          screen's free area.
+//   Presentation (F11, or the table's menu) shows the window full screen, its content at the
+//          largest zoom that fits, in the middle; Esc or F11 again ends it.
 // Typed keys pass isKeyAllowed before the boxes and buttons see them. The controls' object names
 // are in window/common/object_names.h.
 
@@ -77,6 +79,7 @@ signals:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private slots:
     void onGoClicked();
@@ -90,6 +93,8 @@ private slots:
     void onPlot();
     void onFindSide();
     void onAbout();
+    // Presentation (F11) on or off, as its action is now checked.
+    void onPresent();
     void showPageFrom(velmora::GeneratorPair first);
     void popUpTableMenu(QPoint globalPosition);
 
@@ -102,6 +107,10 @@ private:
     // The screen's free area less the window's frame, or nothing without a screen.
     [[nodiscard]] std::optional<zoom::Size> availableClientSize() const;
     [[nodiscard]] int fittingZoom(int wanted) const;
+    // Presenting: the window full screen (in a page, filling the page), its content at the
+    // largest zoom that fits, in the middle; the zoom keys wait until it ends.
+    [[nodiscard]] bool presenting() const;
+    void fillForPresenting();
     void chainTabOrder();
     void installKeyFilter();
 
@@ -136,6 +145,8 @@ private:
     PlotWindow* plot_ = nullptr;         // made when first asked for
     QAction* savePageAction_ = nullptr;
     QAction* aboutSeparator_ = nullptr;
+    QAction* presentAction_ = nullptr;
+    int zoomBeforePresenting_ = 100;
     // The page the last GO wrote: the pair it was started from and its rows, top first; none
     // while the table is blank.
     struct ShownPage {

@@ -35,14 +35,15 @@ QPushButton* ZoomedControls::addButton(const char* name, QRect designed, std::st
     return button;
 }
 
-void ZoomedControls::setZoom(int percent) const {
+void ZoomedControls::setZoom(int percent, QPoint origin) const {
     for (const Placed& placed : controls_) {
         placed.control->setFont(layout::fontOf(placed.font, percent));
+        const QRect zoomed = zoom::scaled(placed.designed, percent).translated(origin);
         if (placed.fitsText) {
-            placed.control->move(zoom::scaled(placed.designed, percent).topLeft());
+            placed.control->move(zoomed.topLeft());
             placed.control->adjustSize();
         } else {
-            placed.control->setGeometry(zoom::scaled(placed.designed, percent));
+            placed.control->setGeometry(zoomed);
         }
     }
 }

@@ -37,7 +37,9 @@ public:
     QPushButton* addButton(const char* name, QRect designed, std::string_view caption,
                            const layout::FontSpec& font);
 
-    void setZoom(int percent) const;
+    // Places every control at percent, its designed place moved by origin (the top-left corner
+    // of the window's content, which is not the window's own when presenting).
+    void setZoom(int percent, QPoint origin = {}) const;
 
 private:
     struct Placed {
