@@ -516,6 +516,28 @@ def main():
                   differing_pixels(page.window_picture(), plain_start) < 50)
         page.open(origin)
 
+        # The first visit on a slow link (10 Mbit/s, 40 ms), past every kept copy: the loading
+        # line counts the program's megabytes of their total, under a bar that fills.
+        browser.call("Network.enable")
+        browser.call("Network.setBypassServiceWorker", bypass=True)
+        browser.call("Network.setCacheDisabled", cacheDisabled=True)
+        browser.call("Network.emulateNetworkConditions", offline=False, latency=40,
+                     downloadThroughput=10e6 / 8, uploadThroughput=10e6 / 8)
+        browser.call("Page.navigate", url=f"{origin}/index.html")
+        counted = wait_until(lambda: browser.evaluate("""
+            (step => step && /^Downloading Velmora: \\d+\\.\\d MB of \\d+\\.\\d MB$/
+                              .test(step.textContent) &&
+                     (bar => bar.value > 0 && bar.value < bar.max)(
+                         document.getElementById('progress')) && step.textContent)(
+                document.getElementById('step'))"""), 20)
+        check("on a slow link the loading line counts the megabytes under a filling bar",
+              bool(counted), repr(counted))
+        browser.call("Network.emulateNetworkConditions", offline=False, latency=0,
+                     downloadThroughput=-1, uploadThroughput=-1)
+        browser.call("Network.setCacheDisabled", cacheDisabled=False)
+        browser.call("Network.setBypassServiceWorker", bypass=False)
+        page.reload()
+
         # On a high-density screen (two device pixels a pixel) the window is drawn at that
         # density, crisp: the page's canvas holds two pixels for each of its pixels on the page.
         browser.call("Emulation.setDeviceMetricsOverride", width=1400, height=1100,
