@@ -2,11 +2,13 @@
 // command line is for scripts), drawn in the faces its layout was made for, which the page
 // carries along, and centred in the page with no title bar of its own (the browser's tab is the
 // window). A link to the page may name the pair it opens at ("?from=13,4"), and the table's menu
-// gives the link of the page it shows.
+// gives the link of the page it shows. Below the window, a row of large buttons puts the actions
+// of the table's menu in reach of a finger.
 
 #include "search/page_link.h"
 #include "storage/zoom_setting.h"
 #include "web/carried_fonts.h"
+#include "web/finger_buttons.h"
 #include "web/page_address.h"
 #include "web/page_backdrop.h"
 #include "window/common/qt_text.h"
@@ -50,5 +52,7 @@ int main(int argc, char* argv[]) {
         window.goWith(*linked);
     }
     page.showAround(window);
+    velmora::FingerButtons fingerButtons(window, &page);
+    page.setButtonRow(fingerButtons);
     return QApplication::exec();
 }

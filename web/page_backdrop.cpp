@@ -127,12 +127,27 @@ bool PageBackdrop::openMenuOnRightClick(QObject* watched, QEvent* event) {
     }
 }
 
+void PageBackdrop::setButtonRow(QWidget& row) {
+    buttonRow_ = &row;
+    row.show();
+    centre();
+}
+
 void PageBackdrop::centre() {
+    QRect room = rect();
+    if (buttonRow_ != nullptr) {
+        constexpr int Margin = 8;
+        const QSize size = buttonRow_->sizeHint();
+        buttonRow_->setGeometry(
+            QRect(QPoint((width() - size.width()) / 2, height() - size.height() - Margin), size));
+        buttonRow_->raise();
+        room.setBottom(buttonRow_->y() - Margin - 1);
+    }
     if (window_ == nullptr) {
         return;
     }
     QRect placed(QPoint(0, 0), window_->size());
-    placed.moveCenter(rect().center());
+    placed.moveCenter(room.center());
     // A page smaller than the window shows its top-left corner.
     const QPoint corner(std::max(placed.left(), 0), std::max(placed.top(), 0));
     if (window_->pos() != corner) {

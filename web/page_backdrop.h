@@ -18,6 +18,8 @@ public:
 
     // Shows the page with window, a child of it, in the middle.
     void showAround(QWidget& window);
+    // Shows row, a child of it, at the bottom of the page, the window in the middle of the rest.
+    void setButtonRow(QWidget& row);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -30,6 +32,7 @@ private:
     bool openMenuOnRightClick(QObject* watched, QEvent* event);
 
     QWidget* window_ = nullptr;
+    QWidget* buttonRow_ = nullptr;
     bool painted_ = false;                 // the window has painted once
     QPointer<QWidget> rightPressedWidget_; // a right-click's control, until it has its menu
 };

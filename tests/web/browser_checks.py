@@ -61,6 +61,7 @@ KEYS = {
     "Insert": ("Insert", "Insert", 45, ""),
 }
 CTRL, SHIFT = 2, 8
+BACKDROP = (0xE8, 0xE8, 0xE8)  # the page's grey around the window
 
 
 class Browser:
@@ -164,10 +165,19 @@ def serve(site):
 
 def window_frame(picture):
     """The window's rectangle (left, top, width, height): the pixels that are not the page's
-    background, the colour of its top-left corner; None on a blank page."""
+    background, the colour of its top-left corner, in the first band of lines from the top that
+    holds any (the row of buttons below the window stands apart); None on a blank page."""
     background = Image.new("RGB", picture.size, picture.getpixel((0, 0)))
-    box = ImageChops.difference(picture, background).getbbox()
-    return None if box is None else (box[0], box[1], box[2] - box[0], box[3] - box[1])
+    difference = ImageChops.difference(picture, background)
+    box = difference.getbbox()
+    if box is None:
+        return None
+    bottom = box[1]
+    while (bottom < picture.height and
+           difference.crop((0, bottom, picture.width, bottom + 1)).getbbox() is not None):
+        bottom += 1
+    band = difference.crop((0, box[1], picture.width, bottom)).getbbox()
+    return (band[0], box[1], band[2] - band[0], bottom - box[1])
 
 
 def differing_pixels(first, second, blur=0):
@@ -263,6 +273,24 @@ class Page:
         if painted:
             self.browser.click(self.at(EMPTY_PLACE))  # the keyboard to the page
         return painted
+
+    def finger_buttons(self):
+        """The middles of the buttons in the row below the window, left to right, as the page's
+        picture shows them: the runs of a line across them that are not the page's grey."""
+        picture = self.browser.screenshot()
+        below = self.frame[1] + self.frame[3]
+        for y in range(below + 12, picture.height - 8, 4):
+            runs = []
+            for x in range(picture.width):
+                if picture.getpixel((x, y)) == BACKDROP:
+                    continue
+                if runs and x - runs[-1][1] <= 6:  # a pixel of grey inside a button
+                    runs[-1][1] = x
+                else:
+                    runs.append([x, x])
+            if len(runs) >= 5:
+                return [((first + last) // 2, y) for first, last in runs]
+        return []
 
     def clear_box(self, box):
         self.browser.click(self.at(box))
@@ -449,6 +477,23 @@ def main():
         check("a finger held on the table opens its menu", page.wait_for_change(before))
         browser.press("Escape")
         wait_until(lambda: differing_pixels(page.window_picture(), before) < 500, 5)
+
+        # Below the window, a row of buttons a finger's size for what has no control in it.
+        buttons = page.finger_buttons()
+        check("below the window, a row of nine buttons", len(buttons) == 9, repr(buttons))
+        if len(buttons) == 9:
+            browser.evaluate("navigator.clipboard.writeText('')", awaited=True)
+            browser.touch(buttons[5], held=0.1)  # Copy page
+            copied = wait_until(
+                lambda: browser.evaluate("navigator.clipboard.readText()", awaited=True))
+            check("its Copy page, tapped, copies the page shown",
+                  (copied or "").splitlines()[1:] == linux_rows(program, "7,4"))
+            whole_page = browser.screenshot()
+            browser.touch(buttons[1], held=0.1)  # Find side
+            check("its Find side, tapped, opens Find side",
+                  wait_until(lambda: differing_pixels(browser.screenshot(), whole_page) > 2000))
+            browser.press("Escape")
+            wait_until(lambda: differing_pixels(browser.screenshot(), whole_page) < 500, 5)
         browser.call("Emulation.setTouchEmulationEnabled", enabled=False)
 
         # The logo opens the maker's page in a new tab.

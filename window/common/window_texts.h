@@ -41,6 +41,18 @@ inline constexpr std::string_view AboutCaption = "About Velmora";
 // In a web page only: the page's address that opens on the shown page.
 inline constexpr std::string_view CopyLinkCaption = "Copy link";
 
+// In a web page only: the row of large buttons beside the window, for fingers, each doing what
+// the window's action of that name does.
+inline constexpr std::string_view PreviousPageButton = "Previous page";
+inline constexpr std::string_view FindSideButton = "Find side";
+inline constexpr std::string_view TriangleButton = "Triangle";
+inline constexpr std::string_view PlotButton = "Plot";
+inline constexpr std::string_view SavePageButton = "Save page";
+inline constexpr std::string_view CopyPageButton = "Copy page";
+inline constexpr std::string_view ZoomOutButton = "−";
+inline constexpr std::string_view ZoomInButton = "+";
+inline constexpr std::string_view AboutButton = "About";
+
 // Actions of the window that no menu shows; their keys are in the manual.
 inline constexpr std::string_view QuitCaption = "Quit";
 inline constexpr std::string_view ZoomInCaption = "Zoom in";

@@ -1,0 +1,82 @@
+#include "web/finger_buttons.h"
+
+#include "window/common/object_names.h"
+#include "window/common/qt_text.h"
+#include "window/common/window_texts.h"
+#include "window/main/main_window.h"
+
+#include <QAction>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <algorithm>
+#include <array>
+#include <string_view>
+
+namespace velmora {
+
+namespace {
+
+// Large enough for a fingertip: platforms ask for 44 to 48 pixels.
+constexpr int FingerSize = 48;
+constexpr int ButtonFontPixels = 18;
+
+struct FingerAction {
+    std::string_view button;
+    std::string_view action; // the window's action of that caption
+};
+
+constexpr std::array<FingerAction, 9> Actions{{
+    {PreviousPageButton, PreviousPageCaption},
+    {FindSideButton, FindSideCaption},
+    {TriangleButton, ShowTriangleCaption},
+    {PlotButton, PlotCaption},
+    {SavePageButton, SavePageCaption},
+    {CopyPageButton, CopyPageCaption},
+    {ZoomOutButton, ZoomOutCaption},
+    {ZoomInButton, ZoomInCaption},
+    {AboutButton, AboutCaption},
+}};
+
+// The window's action of this caption: the table's or the window's own.
+QAction* actionOf(MainWindow& window, std::string_view caption) {
+    QList<QAction*> actions = window.actions();
+    if (const auto* table = window.findChild<QWidget*>(QLatin1String(object_name::Table))) {
+        actions += table->actions();
+    }
+    for (QAction* action : actions) {
+        if (action->text() == qtText(caption)) {
+            return action;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace
+
+FingerButtons::FingerButtons(MainWindow& window, QWidget* parent) : QWidget(parent) {
+    auto* row = new QHBoxLayout(this);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(FingerSize / 4);
+    QFont font = this->font();
+    font.setPixelSize(ButtonFontPixels);
+    for (const FingerAction& wanted : Actions) {
+        QAction* action = actionOf(window, wanted.action);
+        if (action == nullptr) {
+            continue;
+        }
+        auto* button = new QPushButton(qtText(wanted.button), this);
+        button->setFont(font);
+        button->setFocusPolicy(Qt::NoFocus);
+        // Room around the caption, as a finger's target wants.
+        button->setMinimumSize(std::max(FingerSize, button->sizeHint().width() + FingerSize / 2),
+                               FingerSize);
+        button->setAccessibleName(action->text());
+        button->setEnabled(action->isEnabled());
+        connect(action, &QAction::changed, button,
+                [button, action] { button->setEnabled(action->isEnabled()); });
+        connect(button, &QPushButton::clicked, action, &QAction::trigger);
+        row->addWidget(button);
+    }
+}
+
+} // namespace velmora
