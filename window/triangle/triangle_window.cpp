@@ -9,6 +9,7 @@
 #include "window/common/pair_boxes.h"
 #include "window/common/picture_saving.h"
 #include "window/common/qt_text.h"
+#include "window/common/vertical_swipe.h"
 #include "window/common/window_layout.h"
 #include "window/common/window_position.h"
 #include "window/common/window_texts.h"
@@ -42,6 +43,10 @@ TriangleWindow::TriangleWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     // Made in the order Tab moves through them.
     QLayout* const pairRow = createPairRow();
     view_ = new TriangleView(this);
+    // A finger drawn up over the drawing goes on to the next row, as on a touch screen's lists.
+    auto* swipe = new VerticalSwipe(*view_);
+    connect(swipe, &VerticalSwipe::swipedUp, this, [this] { moveTo(shownRow_ + 1); });
+    connect(swipe, &VerticalSwipe::swipedDown, this, [this] { moveTo(shownRow_ - 1); });
     working_ = new QLabel(this);
     working_->setObjectName(QLatin1String(object_name::TriangleWorking));
     // Its text is what a screen reader reads: the working itself.

@@ -17,6 +17,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QMimeData>
+#include <QPointingDevice>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -94,6 +95,8 @@ private slots:
     void cleanup();
     void doubleClickShowsThatRowsTriangle();
     void keysMoveThroughThePageAndGoIsFollowed();
+    void fingerSwipesMoveThroughThePage_data();
+    void fingerSwipesMoveThroughThePage();
     void controlTShowsTheFirstRow();
     void aTypedPairTheTableSkipsIsExplained();
     void drawingIsToScaleWithTheArcAtItsVertex_data();
@@ -102,6 +105,10 @@ private slots:
     void labelsStayApartAndInsideAtEveryZoom();
     void copyPutsTheWorkingAndThePictureOnTheClipboard();
     void savePictureWritesPngAndPdf();
+
+private:
+    // A touch screen, as a tablet's; Qt keeps it for the whole run.
+    QPointingDevice* touchScreen_ = QTest::createTouchDevice();
 };
 
 void TriangleWindowTest::cleanup() {
@@ -152,6 +159,51 @@ void TriangleWindowTest::keysMoveThroughThePageAndGoIsFollowed() {
     program.clickGo();
     const Page secondPage = runPage(firstPage.next);
     QCOMPARE(window->shownPair(), (GeneratorPair{secondPage.rows()[0].x, secondPage.rows()[0].y}));
+}
+
+void TriangleWindowTest::fingerSwipesMoveThroughThePage_data() {
+    QTest::addColumn<QPoint>("stroke");
+    QTest::addColumn<bool>("byFinger");
+    QTest::addColumn<int>("shownRow"); // from the fourth, row 3
+    // Each row starts at a place of its own: Qt takes two touches at one place, however far
+    // apart in time a test's rows are, for a double tap.
+    QTest::addColumn<int>("startRight");
+    QTest::newRow("finger up: the next row") << QPoint(0, -80) << true << 4 << 0;
+    QTest::newRow("finger down: the row before") << QPoint(10, 80) << true << 2 << 20;
+    QTest::newRow("finger up, only just far enough") << QPoint(0, -40) << true << 4 << 40;
+    QTest::newRow("finger up too short a way") << QPoint(0, -30) << true << 3 << 60;
+    QTest::newRow("finger more sideways than up") << QPoint(100, -60) << true << 3 << 80;
+    QTest::newRow("mouse dragged up: no swipe") << QPoint(0, -80) << false << 3 << 100;
+}
+
+void TriangleWindowTest::fingerSwipesMoveThroughThePage() {
+    QFETCH(QPoint, stroke);
+    QFETCH(bool, byFinger);
+    QFETCH(int, shownRow);
+    QFETCH(int, startRight);
+    Program program;
+    program.clickGo();
+    const Page page = runPage(DefaultPair);
+    doubleClickRow(program, 3);
+    TriangleWindow* window = activeShownWindow<TriangleWindow>();
+    QVERIFY(window != nullptr);
+    auto* view = window->findChild<TriangleView*>();
+    QVERIFY(view != nullptr);
+    const QPoint start = view->mapTo(window, view->rect().center() + QPoint(startRight - 50, 0));
+    if (byFinger) {
+        QTest::touchEvent(window, touchScreen_).press(0, start, window);
+        QTest::touchEvent(window, touchScreen_).move(0, start + stroke / 2, window);
+        QTest::touchEvent(window, touchScreen_).move(0, start + stroke, window);
+        QTest::touchEvent(window, touchScreen_).release(0, start + stroke, window);
+    } else {
+        // Through the window system, as a mouse's events come, to the drawing under the pointer.
+        QWindow* handle = window->windowHandle();
+        QTest::mousePress(handle, Qt::LeftButton, {}, start);
+        QTest::mouseMove(handle, start + stroke);
+        QTest::mouseRelease(handle, Qt::LeftButton, {}, start + stroke);
+    }
+    const TripleRow& expected = page.rows()[static_cast<std::size_t>(shownRow)];
+    QCOMPARE(window->shownPair(), (GeneratorPair{expected.x, expected.y}));
 }
 
 void TriangleWindowTest::controlTShowsTheFirstRow() {
