@@ -100,8 +100,7 @@ void WindowMenuTest::copyPageFromTheTablesMenu() {
     QWidget* focusBefore = program.form.focusWidget();
     QVERIFY(focusBefore != nullptr);
 
-    // The menu runs its own loop; pick its first item once it is up. Polled at every turn of
-    // that loop, so the pick comes as early as it can, where a late notice would show.
+    // The menu runs its own loop; its first item is picked at the loop's first turn, early.
     QStringList menuItems;
     QTimer poll;
     poll.setInterval(0);
