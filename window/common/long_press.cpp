@@ -1,23 +1,12 @@
 #include "window/common/long_press.h"
 
+#include "window/common/finger.h"
+
 #include <QGuiApplication>
-#include <QMouseEvent>
-#include <QPointingDevice>
 #include <QStyleHints>
 #include <QWidget>
 
 namespace velmora {
-
-namespace {
-
-// Qt hands a widget that takes no touch events a finger's moves as mouse events from the touch
-// screen.
-bool isFromFinger(const QMouseEvent& event) {
-    const QPointingDevice* device = event.pointingDevice();
-    return device != nullptr && device->type() == QInputDevice::DeviceType::TouchScreen;
-}
-
-} // namespace
 
 LongPress::LongPress(QWidget& target) : QObject(&target) {
     hold_.setSingleShot(true);

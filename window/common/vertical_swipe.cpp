@@ -1,7 +1,7 @@
 #include "window/common/vertical_swipe.h"
 
-#include <QMouseEvent>
-#include <QPointingDevice>
+#include "window/common/finger.h"
+
 #include <QWidget>
 #include <cstdlib>
 
@@ -16,14 +16,9 @@ bool VerticalSwipe::eventFilter(QObject* watched, QEvent* event) {
         return QObject::eventFilter(watched, event);
     }
     const auto& mouse = *static_cast<const QMouseEvent*>(event);
-    // Qt hands a widget that takes no touch events a finger's strokes as mouse events from the
-    // touch screen.
-    const QPointingDevice* device = mouse.pointingDevice();
-    const bool finger =
-        device != nullptr && device->type() == QInputDevice::DeviceType::TouchScreen;
     const QPoint at = mouse.position().toPoint();
     if (event->type() == QEvent::MouseButtonPress) {
-        tracking_ = finger && mouse.button() == Qt::LeftButton;
+        tracking_ = isFromFinger(mouse) && mouse.button() == Qt::LeftButton;
         pressedAt_ = at;
     } else if (tracking_) {
         tracking_ = false;
