@@ -10,11 +10,8 @@ the benchmark table that ./bench.sh shows.
 Usage: web_page.py SITE
 """
 
-import functools
 import gzip
-import http.server
 import os
-import threading
 import shutil
 import statistics
 import sys
@@ -52,9 +49,7 @@ def serve_compressed(site):
     """Serves the site as most web servers do: the program and its JavaScript gzip-compressed
     for a browser that takes it. Returns the server, running in a thread."""
 
-    class Handler(http.server.SimpleHTTPRequestHandler):
-        extensions_map = {**http.server.SimpleHTTPRequestHandler.extensions_map,
-                          ".wasm": "application/wasm", ".webmanifest": "application/manifest+json"}
+    class Handler(browser_checks.SiteHandler):
         compressed = {}
 
         def do_GET(self):
@@ -74,13 +69,7 @@ def serve_compressed(site):
                 return
             super().do_GET()
 
-        def log_message(self, *args):
-            pass
-
-    server = http.server.ThreadingHTTPServer(("127.0.0.1", 0),
-                                             functools.partial(Handler, directory=site))
-    threading.Thread(target=server.serve_forever, daemon=True).start()
-    return server
+    return browser_checks.serve(site, Handler)
 
 
 def visits_on_a_slow_link(site):

@@ -147,18 +147,19 @@ class Browser:
         self.process.wait(timeout=10)
 
 
-def serve(site):
+class SiteHandler(http.server.SimpleHTTPRequestHandler):
+    """Serves the site's files with their types, quietly."""
+    extensions_map = {**http.server.SimpleHTTPRequestHandler.extensions_map,
+                      ".wasm": "application/wasm", ".webmanifest": "application/manifest+json"}
+
+    def log_message(self, *args):
+        pass
+
+
+def serve(site, handler=SiteHandler):
     """Serves the site on 127.0.0.1 on a free port, in a thread; returns the server."""
-
-    class Handler(http.server.SimpleHTTPRequestHandler):
-        extensions_map = {**http.server.SimpleHTTPRequestHandler.extensions_map,
-                          ".wasm": "application/wasm", ".webmanifest": "application/manifest+json"}
-
-        def log_message(self, *args):
-            pass
-
     server = http.server.ThreadingHTTPServer(("127.0.0.1", 0),
-                                             functools.partial(Handler, directory=site))
+                                             functools.partial(handler, directory=site))
     threading.Thread(target=server.serve_forever, daemon=True).start()
     return server
 
