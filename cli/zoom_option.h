@@ -6,7 +6,7 @@
 
 namespace velmora {
 
-// --zoom PERCENT: a whole percentage from 75 to 300, with or without a trailing '%'.
+// --zoom PERCENT: a whole percentage from 33 to 300, with or without a trailing '%'.
 [[nodiscard]] Expected<int> readZoomPercent(std::string_view value);
 
 } // namespace velmora

@@ -10,13 +10,13 @@
 namespace velmora::zoom {
 
 // Below 100 % for the 1280 x 720 and 1024 x 768 screens of many projectors, which the designed
-// window does not fit.
-inline constexpr int Smallest = 75;
+// window does not fit, and down to a third for a phone's page (390 pixels across hold 45 %).
+inline constexpr int Smallest = 33;
 // The designed size: where the window starts, and where Ctrl+0 goes back to.
 inline constexpr int ActualSize = 100;
 inline constexpr int Largest = 300;
 // Where Ctrl+Plus and Ctrl+Minus stop, smallest first.
-inline constexpr std::array<int, 9> Steps{75, 90, 100, 125, 150, 175, 200, 250, 300};
+inline constexpr std::array<int, 12> Steps{33, 50, 67, 75, 90, 100, 125, 150, 175, 200, 250, 300};
 
 [[nodiscard]] constexpr bool isValid(int percent) {
     return percent >= Smallest && percent <= Largest;
@@ -79,6 +79,19 @@ struct Size {
         ++percent;
     }
     return percent;
+}
+
+// The zoom a pinch gives: the zoom it started at, grown or shrunk as the fingers' distance from
+// each other, to the percent, within Smallest and Largest. Distances of fingers that have not
+// spread yet (zero or less) leave the zoom as it started.
+[[nodiscard]] constexpr int pinched(int startPercent, double startDistance, double distance) {
+    if (startDistance <= 0 || distance <= 0) {
+        return startPercent;
+    }
+    const double percent = startPercent * distance / startDistance;
+    return percent >= Largest    ? Largest
+           : percent <= Smallest ? Smallest
+                                 : static_cast<int>(percent + 0.5);
 }
 
 // Why the window opens at `used` (what fitting gave) when `wanted` was asked for: one line for

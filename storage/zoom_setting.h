@@ -15,7 +15,7 @@ namespace velmora {
 // nor written: the window opens at 100 % and says so once on standard error.
 
 // The saved zoom, or 100 when none was saved. Settings that cannot be used, or a value that is
-// not a percentage from 75 to 300 (a damaged or hand-edited file), fail with one line that says
+// not a percentage from 33 to 300 (a damaged or hand-edited file), fail with one line that says
 // so and quotes what the file holds, for standard error; the window then opens at 100.
 [[nodiscard]] Expected<int> savedZoom();
 

@@ -4,19 +4,49 @@
 #include <QPainter>
 #include <QString>
 #include <algorithm>
+#include <cmath>
+#include <utility>
 
 namespace velmora {
+
+namespace {
+
+// The device pixels a scaled filled rectangle covers along one axis, from `from` to `to`: those
+// whose middles it holds, as a fill without antialiasing takes them (so the line stays crisp);
+// a line thinner than a pixel that holds no pixel's middle takes the pixel it lies in.
+std::pair<int, int> coveredPixels(qreal from, qreal to) {
+    const int first = static_cast<int>(std::ceil(from - 0.5));
+    const int end = static_cast<int>(std::ceil(to - 0.5));
+    if (end > first) {
+        return {first, end};
+    }
+    const int pixel = static_cast<int>(std::floor((from + to) / 2));
+    return {pixel, pixel + 1};
+}
+
+// A one-pixel line of the designed grid, at least one whole device pixel thick at any scale.
+void fillGridLine(QPainter& painter, const QRectF& designed) {
+    const QRectF device = painter.transform().mapRect(designed);
+    const auto [left, right] = coveredPixels(device.left(), device.right());
+    const auto [top, bottom] = coveredPixels(device.top(), device.bottom());
+    painter.save();
+    painter.resetTransform();
+    painter.fillRect(QRect(left, top, right - left, bottom - top), Qt::black);
+    painter.restore();
+}
+
+} // namespace
 
 void paintTable(QPainter& painter, std::span<const RowTexts, RowCount> rows, int firstRow,
                 int lastRow) {
     painter.fillRect(0, 0, TableWidth, TableHeight, Qt::white);
-    // One-pixel lines as filled rectangles: scaled, they cover exactly the scaled pixel (drawn
-    // without antialiasing, so they stay crisp), where a pen would be centred on the pixel's edge.
+    // One-pixel lines as filled rectangles: scaled, they cover the scaled pixel, where a pen
+    // would be centred on the pixel's edge.
     for (int lineY = 0; lineY < TableHeight; lineY += RowHeight) {
-        painter.fillRect(0, lineY, TableWidth, 1, Qt::black);
+        fillGridLine(painter, QRectF(0, lineY, TableWidth, 1));
     }
     for (const int lineX : ColumnX) {
-        painter.fillRect(lineX, 0, 1, TableHeight, Qt::black);
+        fillGridLine(painter, QRectF(lineX, 0, 1, TableHeight));
     }
 
     painter.setPen(Qt::black);

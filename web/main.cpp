@@ -3,7 +3,7 @@
 // carries along, and centred in the page with no title bar of its own (the browser's tab is the
 // window). A link to the page may name the pair it opens at ("?from=13,4"), and the table's menu
 // gives the link of the page it shows. Below the window, a row of large buttons puts the actions
-// of the table's menu in reach of a finger.
+// of the table's menu in reach of a finger, and an on-screen keyboard deletes as it types.
 
 #include "search/page_link.h"
 #include "storage/zoom_setting.h"
@@ -11,6 +11,7 @@
 #include "web/finger_buttons.h"
 #include "web/page_address.h"
 #include "web/page_backdrop.h"
+#include "web/screen_keyboard.h"
 #include "window/common/qt_text.h"
 #include "window/common/window_texts.h"
 #include "window/main/application_setup.h"
@@ -41,6 +42,7 @@ int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     velmora::addCarriedFonts();
     velmora::setUpApplication();
+    velmora::screen_keyboard::forwardDeletions();
     velmora::ZoomSetting zoomSetting;
     velmora::PageBackdrop page;
     velmora::MainWindow window(zoomSetting.startZoom(std::nullopt), &page);

@@ -151,9 +151,9 @@ void CommandLineTest::usageErrors_data() {
     QTest::newRow("format with side") << QStringList{"--side", "5", "--format", "csv"} << "velmora: --side lists triples, not pages: it takes no --from, --pages or --format" + help;
     QTest::newRow("multiples alone") << QStringList{"--multiples"} << "velmora: --multiples goes with --side" + help;
     QTest::newRow("multiples with pages") << QStringList{"--print", "--multiples"} << "velmora: --multiples goes with --side" + help;
-    QTest::newRow("zoom below 75") << QStringList{"--zoom", "74"} << "velmora: --zoom takes a percentage from 75 to 300" + help;
-    QTest::newRow("zoom above 300") << QStringList{"--zoom", "301%"} << "velmora: --zoom takes a percentage from 75 to 300" + help;
-    QTest::newRow("zoom as a fraction") << QStringList{"--zoom", "1.5"} << "velmora: --zoom takes a percentage from 75 to 300" + help;
+    QTest::newRow("zoom below 33") << QStringList{"--zoom", "32"} << "velmora: --zoom takes a percentage from 33 to 300" + help;
+    QTest::newRow("zoom above 300") << QStringList{"--zoom", "301%"} << "velmora: --zoom takes a percentage from 33 to 300" + help;
+    QTest::newRow("zoom as a fraction") << QStringList{"--zoom", "1.5"} << "velmora: --zoom takes a percentage from 33 to 300" + help;
     QTest::newRow("zoom with print") << QStringList{"--print", "--zoom", "200"} << "velmora: --zoom is for the window, not --print" + help;
     QTest::newRow("terminal title sequence in a value") << QStringList{"--print", "--from", "\x1b]0;x\a,1"} << "velmora: '<U+001B>]0;x<U+0007>' is not a valid integer value.";
     QTest::newRow("line break in a value") << QStringList{"--print", "--from", "1\n2,3"} << "velmora: '1<U+000A>2' is not a valid integer value.";

@@ -25,7 +25,9 @@ TEST_P(ZoomStepTest, KeysGoToTheNextStepAndStopAtTheEnds) {
 
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(Steps, ZoomStepTest, ::testing::Values(
-    StepCase{"smallest", 75, 90, 75},
+    StepCase{"smallest", 33, 50, 33},
+    StepCase{"a_phone_between_steps", 45, 50, 33},
+    StepCase{"the_projectors_step", 75, 90, 67},
     StepCase{"below_actual_size", 90, 100, 75},
     StepCase{"actual_size", 100, 125, 90},
     StepCase{"a_step", 150, 175, 125},
@@ -87,9 +89,11 @@ INSTANTIATE_TEST_SUITE_P(Screens, ZoomFitTest, ::testing::Values(
     FitCase{"projector_1280_by_720_takes_90", 100, {1280, 660}, 90},
     FitCase{"projector_1024_by_768_takes_90", 200, {1024, 700}, 90},
     FitCase{"an_800_by_600_screen_takes_75", 150, {800, 560}, 75},
-    FitCase{"too_small_a_screen_still_75", 150, {600, 400}, 75},
+    FitCase{"a_600_by_400_screen_takes_50", 150, {600, 400}, 50},
+    FitCase{"a_phone_turned_sideways_takes_33", 100, {844, 326}, 33},
+    FitCase{"too_small_a_screen_still_33", 150, {200, 200}, 33},
     FitCase{"above_the_range_is_clamped", 400, {3840, 2100}, 250},
-    FitCase{"below_the_range_is_clamped", 50, {3840, 2100}, 75}),
+    FitCase{"below_the_range_is_clamped", 20, {3840, 2100}, 33}),
     CaseName{});
 // clang-format on
 
@@ -121,7 +125,37 @@ INSTANTIATE_TEST_SUITE_P(Screens, ZoomFillTest, ::testing::Values(
     FillCase{"exactly_twice_the_size", {1702, 1426}, 200},
     FillCase{"one_pixel_short_of_twice", {1701, 1426}, 199},
     FillCase{"4K_clamped_to_the_largest", {3840, 2160}, 300},
-    FillCase{"too_small_a_screen_still_75", {600, 400}, 75}),
+    FillCase{"a_phone_by_width", {390, 780}, 45},
+    FillCase{"a_phone_turned_sideways_by_height", {844, 326}, 45},
+    FillCase{"too_small_a_screen_still_33", {200, 200}, 33}),
+    CaseName{});
+// clang-format on
+
+struct PinchCase {
+    const char* name;
+    int start;
+    double startDistance;
+    double distance;
+    int pinched;
+};
+
+class ZoomPinchTest : public ::testing::TestWithParam<PinchCase> {};
+
+TEST_P(ZoomPinchTest, FollowsTheFingersWithinTheRange) {
+    const PinchCase& c = GetParam();
+    EXPECT_EQ(zoom::pinched(c.start, c.startDistance, c.distance), c.pinched);
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Fingers, ZoomPinchTest, ::testing::Values(
+    PinchCase{"still", 45, 100, 100, 45},
+    PinchCase{"spread_to_half_again", 45, 100, 150, 68},
+    PinchCase{"closed_to_half", 100, 200, 100, 50},
+    PinchCase{"rounded_to_the_percent", 45, 300, 301, 45},
+    PinchCase{"spread_beyond_the_largest", 200, 50, 400, 300},
+    PinchCase{"closed_beyond_the_smallest", 45, 400, 10, 33},
+    PinchCase{"fingers_on_one_spot", 80, 0, 120, 80},
+    PinchCase{"fingers_come_together", 80, 120, 0, 80}),
     CaseName{});
 // clang-format on
 
@@ -129,9 +163,9 @@ TEST(ZoomFittedNote, SaysWhichZoomAndWhy) {
     EXPECT_EQ(zoom::fittedNote(200, 90, {851, 713}, {1280, 660}),
               "the window opens at 90 % instead of 200 %, the largest zoom at which it fits the "
               "screen's free area of 1280 x 660 pixels");
-    EXPECT_EQ(zoom::fittedNote(100, 75, {851, 713}, {600, 400}),
-              "the window opens at 75 % instead of 100 %, its smallest zoom, and is still larger "
-              "than the screen's free area of 600 x 400 pixels");
+    EXPECT_EQ(zoom::fittedNote(100, 33, {851, 713}, {200, 200}),
+              "the window opens at 33 % instead of 100 %, its smallest zoom, and is still larger "
+              "than the screen's free area of 200 x 200 pixels");
 }
 
 } // namespace

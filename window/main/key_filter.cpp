@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <algorithm>
 #include <iterator>
 
@@ -32,10 +33,18 @@ bool insertsText(const QString& text) {
                        [](QChar ch) { return ch.unicode() >= 0x20 && ch.unicode() != 0x7f; });
 }
 
+// Some platforms give a special key its own name as text (a browser on Android: "Backspace",
+// "Home"): that text names the key and types nothing.
+bool isOwnName(int key, const QString& text) {
+    return key >= FirstSpecialKey && key != Qt::Key_unknown && !text.isEmpty() &&
+           QKeySequence::fromString(text, QKeySequence::PortableText) == QKeySequence(key);
+}
+
 } // namespace
 
-bool isKeyAllowed(int key, Qt::KeyboardModifiers modifiers, const QString& text,
+bool isKeyAllowed(int key, Qt::KeyboardModifiers modifiers, const QString& givenText,
                   bool targetIsButton) {
+    const QString text = isOwnName(key, givenText) ? QString() : givenText;
     const bool chord =
         modifiers.testAnyFlags(Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
     if (targetIsButton && !chord &&

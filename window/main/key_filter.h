@@ -13,7 +13,8 @@ namespace velmora {
 // A key that carries printable text is judged by that text, the character it would insert: a
 // keyboard layout may give an Arabic-Indic or fullwidth digit the key code of an ASCII digit.
 // Keys without printable text are judged by key and modifiers, since the control characters a
-// key event carries differ between platforms.
+// key event carries differ between platforms, and so is a special key whose text is its own
+// name ("Backspace").
 [[nodiscard]] bool isKeyAllowed(int key, Qt::KeyboardModifiers modifiers, const QString& text,
                                 bool targetIsButton);
 

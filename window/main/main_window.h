@@ -55,7 +55,7 @@ class MainWindow : public QWidget {
     Q_OBJECT
 
 public:
-    // zoomPercent: 75 to 300, made smaller if the window would not fit on its screen.
+    // zoomPercent: 33 to 300, made smaller if the window would not fit on its screen.
     explicit MainWindow(int zoomPercent = 100, QWidget* parent = nullptr);
 
     [[nodiscard]] int zoom() const;

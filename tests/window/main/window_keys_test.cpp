@@ -80,6 +80,11 @@ void WindowKeysTest::keyFilter_data() {
     QTest::newRow("delete at the end") << "12" << KeyStrokes{{Qt::Key_Delete, none, ""}} << "12";
     QTest::newRow("left then backspace") << "12" << KeyStrokes{{Qt::Key_Left, none, ""}, {Qt::Key_Backspace, none, "\b"}} << "2";
     QTest::newRow("home then digit") << "12" << KeyStrokes{{Qt::Key_Home, none, ""}, {Qt::Key_9, none, "9"}} << "912";
+    // A browser on Android names the key in its text.
+    QTest::newRow("backspace named") << "12" << KeyStrokes{{Qt::Key_Backspace, none, "Backspace"}} << "1";
+    QTest::newRow("home named then delete named") << "12" << KeyStrokes{{Qt::Key_Home, none, "Home"}, {Qt::Key_Delete, none, "Delete"}} << "2";
+    QTest::newRow("backspace with another key's name") << "12" << KeyStrokes{{Qt::Key_Backspace, none, "Home"}} << "12";
+    QTest::newRow("unknown key with text") << "12" << KeyStrokes{{Qt::Key_unknown, none, "a"}} << "12";
     QTest::newRow("fifth digit") << "1234" << KeyStrokes{{Qt::Key_5, none, "5"}} << "1234";
     // clang-format on
 }

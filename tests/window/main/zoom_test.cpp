@@ -96,7 +96,8 @@ void ZoomTest::keysStepThroughTheZooms_data() {
     QTest::newRow("keypad plus and minus") << 150 << "kkm" << 175 << QList<int>{175, 200, 175};
     QTest::newRow("minus goes below 100 % for a projector")
         << 100 << "--" << 75 << QList<int>{90, 75};
-    QTest::newRow("minus stops at 75 %") << 75 << "-" << 75 << QList<int>{};
+    QTest::newRow("minus goes below 75 % for a phone") << 75 << "--" << 50 << QList<int>{67, 50};
+    QTest::newRow("minus stops at 33 %") << 33 << "-" << 33 << QList<int>{};
     QTest::newRow("zero from below goes back to 100 %") << 75 << "0" << 100 << QList<int>{100};
     QTest::newRow("a zoom between steps goes to the next step")
         << 160 << "+" << 175 << QList<int>{175};
@@ -147,6 +148,9 @@ void ZoomTest::everythingScalesTogether_data() {
     QTest::addColumn<int>("percent");
     QTest::addColumn<QSize>("windowSize");
     QTest::addColumn<QSize>("tableSize");
+    QTest::newRow("33 %") << 33 << QSize(281, 235) << QSize(198, 225);
+    QTest::newRow("50 %") << 50 << QSize(426, 357) << QSize(300, 341);
+    QTest::newRow("67 %") << 67 << QSize(570, 478) << QSize(402, 456);
     QTest::newRow("75 %") << 75 << QSize(638, 535) << QSize(450, 511);
     QTest::newRow("90 %") << 90 << QSize(766, 642) << QSize(540, 613);
     QTest::newRow("100 %") << 100 << QSize(851, 713) << QSize(600, 681);
@@ -237,7 +241,7 @@ void ZoomTest::savedZoomIsReadBackAndADamagedOneIsIgnored_data() {
     QTest::addColumn<QString>("complaint"); // a part of the one line said, or empty for none
     QTest::addColumn<bool>("saves");        // whether a zoom chosen then is kept
 
-    const QString notAPercentage = QStringLiteral("' is not a percentage from 75 to 300");
+    const QString notAPercentage = QStringLiteral("' is not a percentage from 33 to 300");
     // clang-format off
     QTest::newRow("none saved") << "file" << QByteArray() << 100 << QString() << true;
     QTest::newRow("saved by the keys") << "file" << QByteArray("[window]\nzoom=175\n") << 175 << QString() << true;
