@@ -1,5 +1,6 @@
 #include "window/plot/plot_view.h"
 
+#include "window/common/finger_gestures.h"
 #include "window/common/object_names.h"
 #include "window/common/qt_text.h"
 #include "window/common/window_texts.h"
@@ -17,6 +18,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTimer>
+#include <QTouchEvent>
 #include <QVBoxLayout>
 #include <QWheelEvent>
 #include <algorithm>
@@ -99,6 +101,48 @@ PlotView::PlotView(QWidget* parent) : QWidget(parent) {
     setMouseTracking(true);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     setCursor(Qt::CrossCursor);
+    followFingers();
+}
+
+void PlotView::followFingers() {
+    // Touches come here as they are, not as a mouse: a pinch needs both fingers.
+    setAttribute(Qt::WA_AcceptTouchEvents);
+    fingers_ = new FingerGestures(this);
+    connect(fingers_, &FingerGestures::tapped, this,
+            [this](QPointF position) { pointAt(areaPointOf(position)); });
+    connect(fingers_, &FingerGestures::doubleTapped, this, [this](QPointF position) {
+        pointAt(areaPointOf(position));
+        if (current_) {
+            emit pageRequested(points_[current_->index].pair);
+        }
+    });
+    connect(fingers_, &FingerGestures::dragged, this,
+            [this](QPointF delta) { setFrame(plot::dragged(frame_, delta.x(), delta.y())); });
+    connect(fingers_, &FingerGestures::pinchStarted, this, [this](QPointF middle) {
+        pinchStart_ = frame_;
+        pinchStartMiddle_ = middle;
+    });
+    connect(fingers_, &FingerGestures::pinched, this, [this](qreal scale, QPointF middle) {
+        // The plane's point that lay between the fingers stays between them.
+        const plot::Frame zoomed = plot::zoomedAbout(
+            pinchStart_, scale, areaPointOf(pinchStartMiddle_), areaSize(), bound_);
+        const QPointF moved = middle - pinchStartMiddle_;
+        setFrame(plot::dragged(zoomed, moved.x(), moved.y()));
+    });
+}
+
+bool PlotView::event(QEvent* event) {
+    switch (event->type()) {
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate:
+    case QEvent::TouchEnd:
+    case QEvent::TouchCancel:
+        fingers_->read(*static_cast<const QTouchEvent*>(event));
+        event->accept();
+        return true;
+    default:
+        return QWidget::event(event);
+    }
 }
 
 QSize PlotView::sizeHint() const {

@@ -17,6 +17,8 @@ class QTimer;
 
 namespace velmora {
 
+class FingerGestures;
+
 // Draws each point (a, b) and its mirror (b, a) as a dot of colour into image, whose pixels
 // cover the area at the image's pixel ratio: the cost of a redraw, so one pass with no painter.
 void drawTriplePoints(QImage& image, std::span<const TriplePoint> points, const plot::Frame& frame,
@@ -25,7 +27,9 @@ void drawTriplePoints(QImage& image, std::span<const TriplePoint> points, const 
 // The picture of all triples: every primitive triple with legs up to a bound as the points
 // (a, b) and (b, a), with the current page's triples in another colour. The wheel and + / -
 // zoom about the pointer, a drag or the arrow keys move, Home shows all. The point nearest the
-// pointer (or, after a key, the centre) is named; a click or Enter asks for its page.
+// pointer (or, after a key, the centre) is named; a click or Enter asks for its page. By finger,
+// one finger moves, two pinch to zoom about their middle, a tap names the nearest point and a
+// double tap asks for its page.
 class PlotView : public QWidget {
     Q_OBJECT
 
@@ -55,6 +59,7 @@ signals:
     void currentTripleChanged();
 
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
@@ -76,6 +81,7 @@ private:
     // Names the point nearest a place in the area.
     void pointAt(plot::AreaPoint place);
     void zoomBy(double factor, plot::AreaPoint fixed);
+    void followFingers();
 
     std::uint32_t bound_ = 0;
     std::vector<TriplePoint> points_;
@@ -85,7 +91,10 @@ private:
     std::optional<plot::NearestPoint> current_;
     std::optional<QPointF> dragFrom_;
     bool dragged_ = false;
-    bool showingAll_ = true; // a resize keeps showing all
+    FingerGestures* fingers_ = nullptr;
+    plot::Frame pinchStart_;   // the frame when two fingers came down
+    QPointF pinchStartMiddle_; // and the middle between them
+    bool showingAll_ = true;   // a resize keeps showing all
     mutable QImage dots_;
     mutable bool dotsDrawn_ = false;
 };

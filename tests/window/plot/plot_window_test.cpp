@@ -1,6 +1,7 @@
 // The Plot window, opened from the real main window: points drawn where the axes say, the point
 // under the pointer named, a click or Enter showing its page (which then stands out), zoom about
-// the pointer, the keys that move and show all, and Save picture.
+// the pointer, the keys that move and show all, fingers' taps, drags and pinches, and Save
+// picture.
 
 #include "presentation/plot_frame.h"
 #include "search/leg_bound.h"
@@ -90,6 +91,10 @@ private slots:
     void aBoundOutOfRangeIsSaidAndTheBoundStays_data();
     void aBoundOutOfRangeIsSaidAndTheBoundStays();
     void aHeldArrowKeyEndsAtItsLastBound();
+    void fingersNameMoveZoomAndShowAPage();
+
+private:
+    QPointingDevice* touchScreen_ = QTest::createTouchDevice();
 };
 
 void PlotWindowTest::cleanup() {
@@ -205,6 +210,63 @@ void PlotWindowTest::theWheelZoomsAboutThePointerAndTheKeysMoveAndShowAll() {
     QCOMPARE(view->frame().unitsPerPixel, all.unitsPerPixel);
     QCOMPARE(view->frame().centre.a, all.centre.a);
     QCOMPARE(view->frame().centre.b, all.centre.b);
+}
+
+void PlotWindowTest::fingersNameMoveZoomAndShowAPage() {
+    Program program;
+    PlotWindow* window = openPlot(program, 100);
+    QVERIFY(window != nullptr);
+    PlotView* view = window->view();
+    QWidget* top = view->window();
+    const auto tap = [&](QPoint at) {
+        QTest::touchEvent(top, touchScreen_).press(0, at, view);
+        QTest::touchEvent(top, touchScreen_).release(0, at, view);
+    };
+
+    // A tap names the nearest point and shows no page; a second tap there at once shows it.
+    const QPoint near = view->widgetPoint({20.2, 21.3}).toPoint();
+    tap(near);
+    QVERIFY2(
+        statusOf(window).startsWith(QStringLiteral("a = 21, b = 20, c = 29 from X = 5, Y = 2")),
+        qPrintable(statusOf(window)));
+    QCOMPARE(program.table()->rowTexts(0)[0], std::string());
+    tap(near);
+    QCOMPARE(program.table()->rowTexts(0)[0], std::string("5"));
+    QCOMPARE(program.table()->rowTexts(0)[1], std::string("2"));
+
+    // Two fingers spread to twice their distance: the plane twice as close, the point between
+    // them held there.
+    const plot::Frame before = view->frame();
+    const QPoint middle = view->plotArea().center();
+    const QPoint apart(20, 0);
+    const plot::AreaSize area{double(view->plotArea().width()), double(view->plotArea().height())};
+    const QPointF inArea = QPointF(middle) - view->plotArea().topLeft();
+    const plot::PlanePoint held = before.planePoint({inArea.x(), inArea.y()}, area);
+    QTest::touchEvent(top, touchScreen_)
+        .press(0, middle - apart, view)
+        .press(1, middle + apart, view);
+    QTest::touchEvent(top, touchScreen_)
+        .move(0, middle - 2 * apart, view)
+        .move(1, middle + 2 * apart, view);
+    QTest::touchEvent(top, touchScreen_)
+        .release(0, middle - 2 * apart, view)
+        .release(1, middle + 2 * apart, view);
+    QVERIFY(std::abs(view->frame().unitsPerPixel * 2 - before.unitsPerPixel) < 1e-9);
+    QVERIFY((view->widgetPoint(held) - QPointF(middle)).manhattanLength() < 1);
+
+    // One finger drags the plane along: the point under it follows it.
+    const QPoint from = middle + QPoint(-50, 30);
+    const QPointF fromInArea = QPointF(from) - view->plotArea().topLeft();
+    const plot::PlanePoint underFinger =
+        view->frame().planePoint({fromInArea.x(), fromInArea.y()}, area);
+    QTest::touchEvent(top, touchScreen_).press(0, from, view);
+    QTest::touchEvent(top, touchScreen_).move(0, from + QPoint(30, 0), view);
+    QTest::touchEvent(top, touchScreen_).move(0, from + QPoint(60, 20), view);
+    QTest::touchEvent(top, touchScreen_).release(0, from + QPoint(60, 20), view);
+    QVERIFY((view->widgetPoint(underFinger) - QPointF(from + QPoint(60, 20))).manhattanLength() <
+            1);
+    // Neither the pinch nor the drag showed another page.
+    QCOMPARE(program.table()->rowTexts(0)[0], std::string("5"));
 }
 
 void PlotWindowTest::aNewBoundIsCountedInWords_data() {
