@@ -6,11 +6,11 @@
 #include "window/main/main_window.h"
 
 #include <QAction>
-#include <QHBoxLayout>
 #include <QPushButton>
 #include <algorithm>
 #include <array>
 #include <string_view>
+#include <vector>
 
 namespace velmora {
 
@@ -19,6 +19,8 @@ namespace {
 // Large enough for a fingertip: platforms ask for 44 to 48 pixels.
 constexpr int FingerSize = 48;
 constexpr int ButtonFontPixels = 18;
+// Around the buttons, within the band.
+constexpr int Margin = 8;
 
 struct FingerAction {
     std::string_view button;
@@ -54,9 +56,8 @@ QAction* actionOf(MainWindow& window, std::string_view caption) {
 } // namespace
 
 FingerButtons::FingerButtons(MainWindow& window, QWidget* parent) : QWidget(parent) {
-    auto* row = new QHBoxLayout(this);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(FingerSize / 4);
+    // A band across the page: the window, moved or zoomed beyond its room, goes under it.
+    setAutoFillBackground(true);
     QFont font = this->font();
     font.setPixelSize(ButtonFontPixels);
     for (const FingerAction& wanted : Actions) {
@@ -75,8 +76,33 @@ FingerButtons::FingerButtons(MainWindow& window, QWidget* parent) : QWidget(pare
         connect(action, &QAction::changed, button,
                 [button, action] { button->setEnabled(action->isEnabled()); });
         connect(button, &QPushButton::clicked, action, &QAction::trigger);
-        row->addWidget(button);
+        buttons_.append(button);
     }
+}
+
+void FingerButtons::arrangeWithin(int width) {
+    constexpr int Gap = FingerSize / 4;
+    std::vector<std::vector<QPushButton*>> lines(1);
+    std::vector<int> lineWidths(1, 0);
+    for (QPushButton* button : buttons_) {
+        const int buttonWidth = button->minimumWidth();
+        if (!lines.back().empty() && lineWidths.back() + Gap + buttonWidth > width - 2 * Margin) {
+            lines.emplace_back();
+            lineWidths.push_back(0);
+        }
+        lineWidths.back() += (lines.back().empty() ? 0 : Gap) + buttonWidth;
+        lines.back().push_back(button);
+    }
+    int top = Margin;
+    for (std::size_t line = 0; line < lines.size(); ++line) {
+        int left = (width - lineWidths[line]) / 2;
+        for (QPushButton* button : lines[line]) {
+            button->setGeometry(left, top, button->minimumWidth(), FingerSize);
+            left += button->minimumWidth() + Gap;
+        }
+        top += FingerSize + Gap;
+    }
+    resize(width, top - Gap + Margin);
 }
 
 } // namespace velmora

@@ -45,7 +45,8 @@ int main(int argc, char* argv[]) {
     velmora::screen_keyboard::forwardDeletions();
     velmora::ZoomSetting zoomSetting;
     velmora::PageBackdrop page;
-    velmora::MainWindow window(zoomSetting.startZoom(std::nullopt), &page);
+    const int chosenZoom = zoomSetting.startZoom(std::nullopt);
+    velmora::MainWindow window(chosenZoom, &page);
     QObject::connect(&window, &velmora::MainWindow::zoomChosen,
                      [&zoomSetting](int percent) { zoomSetting.save(percent); });
     addCopyLink(window);
@@ -53,7 +54,7 @@ int main(int argc, char* argv[]) {
     if (const auto linked = velmora::pairFromPageLink(velmora::page_address::query())) {
         window.goWith(*linked);
     }
-    page.showAround(window);
+    page.showAround(window, chosenZoom);
     velmora::FingerButtons fingerButtons(window, &page);
     page.setButtonRow(fingerButtons);
     return QApplication::exec();

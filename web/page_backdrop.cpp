@@ -1,13 +1,24 @@
 #include "web/page_backdrop.h"
 
+#include "presentation/zoom.h"
+#include "web/finger_buttons.h"
+#include "window/common/finger_gestures.h"
+#include "window/common/object_names.h"
+#include "window/common/window_layout.h"
+#include "window/main/main_window.h"
+
+#include <QAbstractButton>
 #include <QApplication>
 #include <QColor>
 #include <QContextMenuEvent>
 #include <QEvent>
 #include <QGuiApplication>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPalette>
 #include <QTimer>
+#include <QTouchEvent>
+#include <QWheelEvent>
 #include <QWindow>
 #include <algorithm>
 #include <emscripten.h>
@@ -28,6 +39,22 @@ void markFirstPaintInPage() {
     });
 }
 
+constexpr zoom::Size DesignedSize{layout::ClientSize.width(), layout::ClientSize.height()};
+
+// Where a window of length lies along one side of a room: in the middle when it fits, else at
+// offset from the room's start, as far as it may go with no gap at either end.
+int placedAlong(int roomStart, int roomLength, int length, int offset) {
+    if (length <= roomLength) {
+        return roomStart + (roomLength - length) / 2;
+    }
+    return roomStart + std::clamp(offset, roomLength - length, 0);
+}
+
+bool isTouch(const QEvent& event) {
+    return event.type() == QEvent::TouchBegin || event.type() == QEvent::TouchUpdate ||
+           event.type() == QEvent::TouchEnd || event.type() == QEvent::TouchCancel;
+}
+
 } // namespace
 
 PageBackdrop::PageBackdrop(QWidget* parent) : QWidget(parent) {
@@ -36,28 +63,129 @@ PageBackdrop::PageBackdrop(QWidget* parent) : QWidget(parent) {
     QPalette around = palette();
     around.setColor(QPalette::Window, QColor(0xe8, 0xe8, 0xe8));
     setPalette(around);
+    followFingers();
 }
 
-void PageBackdrop::showAround(QWidget& window) {
+void PageBackdrop::showAround(MainWindow& window, int chosenZoom) {
     window_ = &window;
+    chosenZoom_ = chosenZoom;
+    connect(&window, &MainWindow::zoomChosen, this, [this](int percent) { chosenZoom_ = percent; });
     // A child draws no background of its own unless asked: the window's, as on a desktop.
     window.setAutoFillBackground(true);
-    window.installEventFilter(this);
+    // Every object's events, the window's among them, each once.
     QApplication::instance()->installEventFilter(this);
     window.show();
     showFullScreen();
-    centre();
+    fitWindowToWidth();
+    placeWindow();
+}
+
+QRect PageBackdrop::roomForWindow() const {
+    QRect room = rect();
+    if (buttonRow_ != nullptr) {
+        room.setBottom(buttonRow_->y() - 1);
+    }
+    return room;
+}
+
+void PageBackdrop::fitWindowToWidth() {
+    if (window_ == nullptr) {
+        return;
+    }
+    fittedWidth_ = width();
+    const QRect room = roomForWindow();
+    window_->showAtZoom(
+        std::min(chosenZoom_, zoom::filling(DesignedSize, {room.width(), room.height()})));
 }
 
 void PageBackdrop::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    centre();
+    placeButtonRow();
+    // A phone turned, or a browser's window made narrower or wider; an on-screen keyboard
+    // coming up changes only the height, and leaves the zoom as it is.
+    if (width() != fittedWidth_) {
+        fitWindowToWidth();
+    }
+    placeWindow();
+}
+
+void PageBackdrop::wheelEvent(QWheelEvent* event) {
+    // A window larger than the page moves under the wheel, as a page scrolls.
+    const QPoint pixels = event->pixelDelta();
+    constexpr int PixelsPerNotch = 40;
+    const QPoint moved = !pixels.isNull() ? pixels : event->angleDelta() * PixelsPerNotch / 120;
+    windowOffset_ += moved;
+    placeWindow();
+    event->accept();
+}
+
+void PageBackdrop::followFingers() {
+    fingers_ = new FingerGestures(this);
+    connect(fingers_, &FingerGestures::dragged, this, [this](QPointF delta) {
+        if (fingerMayDrag_) {
+            windowOffset_ += delta.toPoint();
+            placeWindow();
+        }
+    });
+    connect(fingers_, &FingerGestures::pinchStarted, this, [this](QPointF middle) {
+        pinching_ = true;
+        pinchMiddle_ = middle;
+        pinchStartZoom_ = window_ != nullptr ? window_->zoom() : zoom::ActualSize;
+    });
+    connect(fingers_, &FingerGestures::pinched, this, [this](qreal scale, QPointF middle) {
+        // The fingers' middle carries the window along, as it zooms about it.
+        windowOffset_ += (middle - pinchMiddle_).toPoint();
+        pinchMiddle_ = middle;
+        placeWindow();
+        if (window_ != nullptr) {
+            window_->chooseZoom(zoom::pinched(pinchStartZoom_, 1.0, scale));
+        }
+    });
+    connect(fingers_, &FingerGestures::pinchFinished, this, [this] { pinching_ = false; });
+}
+
+void PageBackdrop::readFingers(const QTouchEvent& event) {
+    if (event.type() == QEvent::TouchBegin && !event.points().isEmpty()) {
+        fingerMayDrag_ = fingerMayDragAt(event.points().front().position());
+    }
+    fingers_->read(event);
+}
+
+bool PageBackdrop::fingerMayDragAt(QPointF position) const {
+    // A finger that comes down on a box, a button or the logo works it.
+    const QWidget* under = childAt(position.toPoint());
+    return under == nullptr || (qobject_cast<const QLineEdit*>(under) == nullptr &&
+                                qobject_cast<const QAbstractButton*>(under) == nullptr &&
+                                under->objectName() != QLatin1String(object_name::Logo));
+}
+
+void PageBackdrop::keepInPlaceAfterZoom(QSize before) {
+    if (window_ == nullptr || before.isEmpty()) {
+        return;
+    }
+    const QRect room = roomForWindow();
+    const QPointF anchor = pinching_ ? pinchMiddle_ : QPointF(room.center());
+    const QPointF corner = window_->pos();
+    const QPointF scale(qreal(window_->width()) / before.width(),
+                        qreal(window_->height()) / before.height());
+    const QPointF fromAnchor = anchor - corner;
+    const QPointF newCorner =
+        anchor - QPointF(fromAnchor.x() * scale.x(), fromAnchor.y() * scale.y());
+    windowOffset_ = newCorner.toPoint() - room.topLeft();
 }
 
 bool PageBackdrop::eventFilter(QObject* watched, QEvent* event) {
-    // The window resizes itself when it is zoomed, and moves itself to stay on the screen.
-    if (watched == window_ && (event->type() == QEvent::Resize || event->type() == QEvent::Move)) {
-        centre();
+    // Touches reach the page's window first, whichever control they then go to.
+    if (watched == windowHandle() && isTouch(*event)) {
+        readFingers(*static_cast<const QTouchEvent*>(event));
+    }
+    // The window resizes itself when it is zoomed.
+    if (watched == window_ && event->type() == QEvent::Resize) {
+        keepInPlaceAfterZoom(static_cast<const QResizeEvent*>(event)->oldSize());
+        placeWindow();
+    }
+    if (watched == window_ && event->type() == QEvent::Move) {
+        placeWindow();
     }
     if (watched == window_ && event->type() == QEvent::Paint && !painted_) {
         painted_ = true;
@@ -127,29 +255,31 @@ bool PageBackdrop::openMenuOnRightClick(QObject* watched, QEvent* event) {
     }
 }
 
-void PageBackdrop::setButtonRow(QWidget& row) {
+void PageBackdrop::setButtonRow(FingerButtons& row) {
     buttonRow_ = &row;
+    placeButtonRow();
     row.show();
-    centre();
+    row.raise();
+    fitWindowToWidth();
+    placeWindow();
 }
 
-void PageBackdrop::centre() {
-    QRect room = rect();
+void PageBackdrop::placeButtonRow() {
     if (buttonRow_ != nullptr) {
-        constexpr int Margin = 8;
-        const QSize size = buttonRow_->sizeHint();
-        buttonRow_->setGeometry(
-            QRect(QPoint((width() - size.width()) / 2, height() - size.height() - Margin), size));
-        buttonRow_->raise();
-        room.setBottom(buttonRow_->y() - Margin - 1);
+        buttonRow_->arrangeWithin(width());
+        buttonRow_->move(0, height() - buttonRow_->height());
     }
+}
+
+void PageBackdrop::placeWindow() {
     if (window_ == nullptr) {
         return;
     }
-    QRect placed(QPoint(0, 0), window_->size());
-    placed.moveCenter(room.center());
-    // A page smaller than the window shows its top-left corner.
-    const QPoint corner(std::max(placed.left(), 0), std::max(placed.top(), 0));
+    const QRect room = roomForWindow();
+    const QPoint corner(
+        placedAlong(room.left(), room.width(), window_->width(), windowOffset_.x()),
+        placedAlong(room.top(), room.height(), window_->height(), windowOffset_.y()));
+    windowOffset_ = corner - room.topLeft();
     if (window_->pos() != corner) {
         window_->move(corner);
     }

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The browser checks of the web site: Debian's Chromium, headless, driven through the DevTools
 # protocol by tests/web/browser_checks.py, against the Linux program's printed rows and the Linux
-# window's picture of a page.
+# window's picture of a page, and by tests/web/touch_checks.py as tablets and a phone by finger.
 # Usage: tools/check/web_tests.sh SITE
 set -euo pipefail
 cd "$(dirname "$0")/../.."
@@ -14,3 +14,4 @@ trap 'rm -rf "$pictures"' EXIT
 xvfb-run -a -s "-screen 0 1280x1024x24" build/release/tools/generate/screenshot "$pictures"
 /usr/bin/python3 tests/web/browser_checks.py "$site" build/release/app/velmora \
     "$pictures/screenshot.png"
+/usr/bin/python3 tests/web/touch_checks.py "$site" build/release/app/velmora

@@ -21,13 +21,15 @@ bool LongPress::eventFilter(QObject* watched, QEvent* event) {
         const auto& press = *static_cast<const QMouseEvent*>(event);
         if (isFromFinger(press) && press.button() == Qt::LeftButton) {
             pressedAt_ = press.position().toPoint();
+            pressedOnScreenAt_ = press.globalPosition().toPoint();
             hold_.start();
         }
         break;
     }
     case QEvent::MouseMove: {
-        const QPoint moved = static_cast<const QMouseEvent*>(event)->position().toPoint();
-        if (hold_.isActive() && (moved - pressedAt_).manhattanLength() >=
+        // On the screen: a finger that drags the page along with the widget moves too.
+        const QPoint moved = static_cast<const QMouseEvent*>(event)->globalPosition().toPoint();
+        if (hold_.isActive() && (moved - pressedOnScreenAt_).manhattanLength() >=
                                     QGuiApplication::styleHints()->startDragDistance()) {
             hold_.stop();
         }
@@ -36,6 +38,7 @@ bool LongPress::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::MouseButtonRelease:
     case QEvent::MouseButtonDblClick:
     case QEvent::Hide:
+    case QEvent::Resize: // zoomed under the finger, as by a pinch
         hold_.stop();
         break;
     default:

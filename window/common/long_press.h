@@ -11,7 +11,8 @@ namespace velmora {
 
 // A finger held still on a widget, as a touch screen's long press: what a right-click is to a
 // mouse. Only touches count (a mouse button held down is a click), and a finger that moves
-// (a drag) or lifts before the time is up (a tap, a double tap) makes none.
+// (a drag), lifts before the time is up (a tap, a double tap) or has the widget zoomed under it
+// (a pinch) makes none.
 class LongPress : public QObject {
     Q_OBJECT
 
@@ -32,6 +33,7 @@ protected:
 private:
     QTimer hold_;
     QPoint pressedAt_;
+    QPoint pressedOnScreenAt_;
 };
 
 } // namespace velmora

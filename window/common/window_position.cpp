@@ -25,3 +25,21 @@ void resizeWithinScreen(QWidget& window, QSize wanted) {
 }
 
 } // namespace velmora
+
+namespace velmora {
+
+double grownTextScale(QSize now, QSize atZoom) {
+    if (atZoom.isEmpty()) {
+        return 1;
+    }
+    const double grown =
+        std::min(double(now.width()) / atZoom.width(), double(now.height()) / atZoom.height());
+    return std::clamp(grown, 1.0, 3.0);
+}
+
+QFont scaledFont(QFont font, double scale) {
+    font.setPixelSize(std::max(1, static_cast<int>(font.pixelSize() * scale + 0.5)));
+    return font;
+}
+
+} // namespace velmora

@@ -2,6 +2,7 @@
 
 #include "window/common/window_layout.h"
 
+#include <QFont>
 #include <QPoint>
 #include <QRect>
 
@@ -19,5 +20,12 @@ namespace velmora {
 // screen's free area, which its preferred size can pass at a large zoom; never below its least
 // size.
 void resizeWithinScreen(QWidget& window, QSize wanted);
+
+// How much larger a window's texts are drawn when it is made larger than its size at the zoom
+// (maximised on a projector, say): as much as its shorter way grew, from 1 (not larger) to 3.
+[[nodiscard]] double grownTextScale(QSize now, QSize atZoom);
+
+// A font's pixel size times scale.
+[[nodiscard]] QFont scaledFont(QFont font, double scale);
 
 } // namespace velmora

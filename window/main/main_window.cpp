@@ -241,6 +241,10 @@ std::optional<zoom::Size> MainWindow::availableClientSize() const {
 }
 
 int MainWindow::fittingZoom(int wanted) const {
+    // A window inside another (the page in a browser) may be larger than it: the page moves.
+    if (!isWindow()) {
+        return std::clamp(wanted, zoom::Smallest, zoom::Largest);
+    }
     const auto available = availableClientSize();
     return available ? zoom::fitting(wanted, DesignedSize, *available) : zoom::ActualSize;
 }
@@ -253,6 +257,13 @@ void MainWindow::chooseZoom(int percent) {
     if (fitting != zoom()) {
         setZoom(fitting);
         emit zoomChosen(fitting);
+    }
+}
+
+void MainWindow::showAtZoom(int percent) {
+    const int clamped = std::clamp(percent, zoom::Smallest, zoom::Largest);
+    if (!presenting() && clamped != zoom()) {
+        setZoom(clamped);
     }
 }
 
@@ -279,8 +290,8 @@ void MainWindow::setZoom(int percent) {
         return;
     }
     resize(content);
-    // Keep the whole frame on the screen's free area.
-    if (isVisible() && screen() != nullptr && !presenting()) {
+    // Keep the whole frame on the screen's free area (a window inside another is placed by it).
+    if (isWindow() && isVisible() && screen() != nullptr && !presenting()) {
         move(windowPosition(screen()->availableGeometry(), frameGeometry().size(), pos()));
     }
 }

@@ -59,6 +59,11 @@ public:
     explicit MainWindow(int zoomPercent = 100, QWidget* parent = nullptr);
 
     [[nodiscard]] int zoom() const;
+    // Draws the window at percent, as the zoom keys do (zoomChosen tells who keeps the choice).
+    void chooseZoom(int percent);
+    // Draws the window at percent, within the zoom's range, as what holds it asks (a page that
+    // fits the window to its width): not the user's choice, so not told as chosen.
+    void showAtZoom(int percent);
 
     // What GO does with a pair read from the boxes: a corrected pair goes back into them with the
     // correction message; otherwise the page from the pair is shown.
@@ -103,7 +108,6 @@ private:
     void createTableMenu();
     void createWindowActions();
     void setZoom(int percent);
-    void chooseZoom(int percent);
     // The screen's free area less the window's frame, or nothing without a screen.
     [[nodiscard]] std::optional<zoom::Size> availableClientSize() const;
     [[nodiscard]] int fittingZoom(int wanted) const;

@@ -193,14 +193,28 @@ void PlotWindow::drawChosenBound() {
 
 void PlotWindow::setZoom(int percent) {
     setFont(layout::fontOf(layout::WindowFont, percent));
-    // Two lines whatever it says, so that naming a point never resizes the picture under the
-    // pointer.
-    status_->setFixedHeight(status_->fontMetrics().lineSpacing() * 2 +
-                            status_->contentsMargins().top() + status_->contentsMargins().bottom());
+    sizeAtZoom_ = QSize();
+    growTexts();
     if (layout() != nullptr) {
         layout()->activate();
     }
     resizeWithinScreen(*this, sizeHint());
+    sizeAtZoom_ = size();
+}
+
+void PlotWindow::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    growTexts();
+}
+
+void PlotWindow::growTexts() {
+    const QFont grown = scaledFont(font(), grownTextScale(size(), sizeAtZoom_));
+    view_->setFont(grown);
+    status_->setFont(grown);
+    // Two lines whatever it says, so that naming a point never resizes the picture under the
+    // pointer.
+    status_->setFixedHeight(status_->fontMetrics().lineSpacing() * 2 +
+                            status_->contentsMargins().top() + status_->contentsMargins().bottom());
 }
 
 void PlotWindow::showPage(std::span<const TripleRow> rows) {

@@ -37,6 +37,9 @@ public:
 signals:
     void pageRequested(velmora::GeneratorPair first);
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private slots:
     void onSavePicture();
     void describeCurrentTriple();
@@ -48,6 +51,9 @@ private:
     void addKeys();
     void chooseBound(std::uint32_t bound);
     void drawChosenBound();
+    // The axes' and the status line's texts as large as the window grew beyond its size at the
+    // zoom.
+    void growTexts();
 
     // Writes the picture as the kind a file ending names (pdf, else PNG) to an open device.
     [[nodiscard]] bool writePicture(QIODevice& file, const QString& suffix) const;
@@ -59,6 +65,7 @@ private:
     QTimer* boundSettling_ = nullptr;
     PlotView* view_ = nullptr;
     QLabel* status_ = nullptr;
+    QSize sizeAtZoom_;
 };
 
 } // namespace velmora

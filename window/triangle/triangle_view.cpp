@@ -3,6 +3,7 @@
 #include "presentation/row_text.h"
 #include "window/common/object_names.h"
 #include "window/common/qt_text.h"
+#include "window/common/window_position.h"
 #include "window/common/window_texts.h"
 
 #include <QAction>
@@ -56,8 +57,19 @@ void TriangleView::showTriple(const TripleRow& row) {
     update();
 }
 
+void TriangleView::setLabelScale(double scale) {
+    if (scale != labelScale_) {
+        labelScale_ = scale;
+        update();
+    }
+}
+
+QFont TriangleView::labelFont() const {
+    return scaledFont(font(), labelScale_);
+}
+
 TriangleFigure TriangleView::figure() const {
-    return triangleFigure(row_, angleTextOf(row_), QSizeF(size()), QFontMetricsF(font()));
+    return triangleFigure(row_, angleTextOf(row_), QSizeF(size()), QFontMetricsF(labelFont()));
 }
 
 QSize TriangleView::minimumSizeHint() const {
@@ -75,14 +87,14 @@ QImage TriangleView::picture() const {
     image.setDevicePixelRatio(ratio);
     image.fill(Qt::white);
     QPainter painter(&image);
-    painter.setFont(font());
+    painter.setFont(labelFont());
     paintInto(painter, QSizeF(size()));
     return image;
 }
 
 void TriangleView::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    painter.setFont(font());
+    painter.setFont(labelFont());
     paintInto(painter, QSizeF(size()));
     if (hasFocus()) {
         painter.setRenderHint(QPainter::Antialiasing, false);

@@ -23,6 +23,9 @@ public:
     explicit TriangleView(QWidget* parent = nullptr);
 
     void showTriple(const TripleRow& row);
+    // The labels drawn scale times the widget's font (a window grown beyond its size at the
+    // zoom); the least size stays the font's.
+    void setLabelScale(double scale);
     // The figure as drawn at the view's present size and font.
     [[nodiscard]] TriangleFigure figure() const;
     [[nodiscard]] QSize minimumSizeHint() const override;
@@ -38,7 +41,10 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    [[nodiscard]] QFont labelFont() const;
+
     TripleRow row_{2, 1, 3, 4, 5, 0.0};
+    double labelScale_ = 1;
 };
 
 } // namespace velmora

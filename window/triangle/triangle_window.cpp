@@ -17,6 +17,7 @@
 
 #include <QAction>
 #include <QClipboard>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QImage>
@@ -147,6 +148,30 @@ void TriangleWindow::setZoom(int percent) {
         layout()->activate();
     }
     resizeWithinScreen(*this, sizeHint());
+    sizeAtZoom_ = size();
+    growTexts();
+}
+
+void TriangleWindow::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    growTexts();
+}
+
+void TriangleWindow::growTexts() {
+    const double scale = grownTextScale(size(), sizeAtZoom_);
+    view_->setLabelScale(scale);
+    // The working wraps at its width: it grows while its lines fit the height it has.
+    for (double workingScale = scale; workingScale > 1; workingScale -= 0.05) {
+        const QFont larger = scaledFont(font(), workingScale);
+        const QRect needed = QFontMetrics(larger).boundingRect(
+            QRect(0, 0, working_->contentsRect().width(), QWIDGETSIZE_MAX),
+            Qt::AlignLeft | Qt::TextWordWrap, working_->text());
+        if (needed.height() <= working_->contentsRect().height()) {
+            working_->setFont(larger);
+            return;
+        }
+    }
+    working_->setFont(font());
 }
 
 void TriangleWindow::showPage(std::vector<TripleRow> rows, int shownRow) {

@@ -35,6 +35,9 @@ public:
     // Writes the drawing to path: PDF for a name ending in .pdf, else PNG. False on failure.
     [[nodiscard]] bool savePicture(const QString& path) const;
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private slots:
     void onShowTypedPair();
     void onCopy();
@@ -47,12 +50,16 @@ private:
     void addKeys();
     void moveTo(int row);
     void showPair(GeneratorPair pair);
+    // The drawing's and the working's texts as large as the window grew beyond its size at the
+    // zoom, the working's no larger than its lines still fit.
+    void growTexts();
     // Writes the drawing as the kind a file ending names (pdf, else PNG) to an open device.
     [[nodiscard]] bool writePicture(QIODevice& file, const QString& suffix) const;
 
     std::vector<TripleRow> rows_;
     int shownRow_ = -1; // in rows_, or -1 for a typed pair
     GeneratorPair pair_{2, 1};
+    QSize sizeAtZoom_;
 
     // Children, owned by this window.
     QLineEdit* xBox_ = nullptr;

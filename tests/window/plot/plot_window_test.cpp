@@ -92,6 +92,7 @@ private slots:
     void aBoundOutOfRangeIsSaidAndTheBoundStays();
     void aHeldArrowKeyEndsAtItsLastBound();
     void fingersNameMoveZoomAndShowAPage();
+    void textsGrowWithTheWindow();
 
 private:
     QPointingDevice* touchScreen_ = QTest::createTouchDevice();
@@ -267,6 +268,28 @@ void PlotWindowTest::fingersNameMoveZoomAndShowAPage() {
             1);
     // Neither the pinch nor the drag showed another page.
     QCOMPARE(program.table()->rowTexts(0)[0], std::string("5"));
+}
+
+void PlotWindowTest::textsGrowWithTheWindow() {
+    Program program;
+    PlotWindow* window = openPlot(program, 100);
+    QVERIFY(window != nullptr);
+    const auto* status = window->findChild<QLabel*>(QLatin1String(object_name::PlotStatus));
+    const int designedPixels = status->font().pixelSize();
+    const QSize designed = window->size();
+
+    window->resize(designed * 2);
+    QTRY_COMPARE(window->size(), designed * 2);
+    QCOMPARE(status->font().pixelSize(), designedPixels * 2);
+    QCOMPARE(window->view()->font().pixelSize(), designedPixels * 2);
+    // Still two lines of it, so naming a point never moves the picture.
+    QCOMPARE(status->height(), status->fontMetrics().lineSpacing() * 2 +
+                                   status->contentsMargins().top() +
+                                   status->contentsMargins().bottom());
+
+    window->resize(designed);
+    QTRY_COMPARE(window->size(), designed);
+    QCOMPARE(status->font().pixelSize(), designedPixels);
 }
 
 void PlotWindowTest::aNewBoundIsCountedInWords_data() {

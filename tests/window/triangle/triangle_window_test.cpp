@@ -98,6 +98,7 @@ private slots:
     void fingerSwipesMoveThroughThePage_data();
     void fingerSwipesMoveThroughThePage();
     void controlTShowsTheFirstRow();
+    void textsGrowWithTheWindow();
     void aTypedPairTheTableSkipsIsExplained();
     void drawingIsToScaleWithTheArcAtItsVertex_data();
     void drawingIsToScaleWithTheArcAtItsVertex();
@@ -215,6 +216,36 @@ void TriangleWindowTest::controlTShowsTheFirstRow() {
     TriangleWindow* window = activeShownWindow<TriangleWindow>();
     QVERIFY(window != nullptr);
     QCOMPARE(window->shownPair(), (GeneratorPair{100, 1}));
+}
+
+void TriangleWindowTest::textsGrowWithTheWindow() {
+    Program program;
+    QTest::keyClick(program.xBox(), Qt::Key_T, Qt::ControlModifier);
+    TriangleWindow* window = activeShownWindow<TriangleWindow>();
+    QVERIFY(window != nullptr);
+    auto* working = window->findChild<QLabel*>(QLatin1String(object_name::TriangleWorking));
+    auto* view = window->findChild<TriangleView*>();
+    const int designedPixels = working->font().pixelSize();
+    const QSize designed = window->size();
+    const qreal designedLabel = view->figure().labels.front().rect.height();
+
+    // Made as large as a projector's screen: the working's and the drawing's texts grow, the
+    // working's lines all still in sight.
+    window->resize(1900, 1050);
+    QTRY_COMPARE(window->size(), QSize(1900, 1050));
+    QVERIFY2(working->font().pixelSize() >= designedPixels * 3 / 2,
+             qPrintable(QString::number(working->font().pixelSize())));
+    const QRect needed = working->fontMetrics().boundingRect(
+        QRect(0, 0, working->contentsRect().width(), QWIDGETSIZE_MAX),
+        Qt::AlignLeft | Qt::TextWordWrap, working->text());
+    QVERIFY(needed.height() <= working->contentsRect().height());
+    QVERIFY(view->figure().labels.front().rect.height() >= designedLabel * 1.5);
+
+    // Back at its size, its texts are the zoom's again.
+    window->resize(designed);
+    QTRY_COMPARE(window->size(), designed);
+    QCOMPARE(working->font().pixelSize(), designedPixels);
+    QCOMPARE(view->figure().labels.front().rect.height(), designedLabel);
 }
 
 void TriangleWindowTest::aTypedPairTheTableSkipsIsExplained() {
