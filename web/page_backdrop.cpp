@@ -81,11 +81,7 @@ void PageBackdrop::showAround(MainWindow& window, int chosenZoom) {
 }
 
 QRect PageBackdrop::roomForWindow() const {
-    QRect room = rect();
-    if (buttonRow_ != nullptr) {
-        room.setBottom(buttonRow_->y() - 1);
-    }
-    return room;
+    return contentsRect();
 }
 
 void PageBackdrop::fitWindowToWidth() {
@@ -147,6 +143,12 @@ void PageBackdrop::followFingers() {
 void PageBackdrop::readFingers(const QTouchEvent& event) {
     if (event.type() == QEvent::TouchBegin && !event.points().isEmpty()) {
         fingerMayDrag_ = fingerMayDragAt(event.points().front().position());
+    }
+    // Qt cancels a touch on the page while a modal box (About, an error) blocks it: a tap beside
+    // the box closes it, as on a tablet.
+    QWidget* const box = QApplication::activeModalWidget();
+    if (event.type() == QEvent::TouchCancel && box != nullptr && box != this) {
+        box->close();
     }
     fingers_->read(event);
 }
@@ -268,6 +270,8 @@ void PageBackdrop::placeButtonRow() {
     if (buttonRow_ != nullptr) {
         buttonRow_->arrangeWithin(width());
         buttonRow_->move(0, height() - buttonRow_->height());
+        // The window's room, which presenting fills, is what the buttons leave.
+        setContentsMargins(0, 0, 0, buttonRow_->height());
     }
 }
 

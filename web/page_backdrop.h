@@ -14,12 +14,12 @@ class MainWindow;
 
 // The page around the main window in a web page: it fills the page (the browser's tab is the
 // window, so the main window has no title bar of its own) and keeps the main window, its child,
-// in the middle. A page narrower than the window (a phone) shows it at the zoom that fits the
-// page's width; when the window is larger than the page, a finger dragged over the page, the
-// table or a label, or the mouse's wheel, moves it to show any part; two fingers pinch it larger
-// or smaller about their middle. The page also gives what a desktop's window system does and the
-// page's does not: the keyboard comes back to the window when a box or dialog in front of it
-// closes, and a right-click opens a control's menu.
+// in the middle. A page smaller than the window (a phone) shows it at the zoom that fits the
+// page; when the window is larger than the page, a finger dragged over the page, the table or a
+// label, or the mouse's wheel, moves it to show any part; two fingers pinch it larger or smaller
+// about their middle; a tap beside a modal box closes it. The page also gives what a desktop's
+// window system does and the page's does not: the keyboard comes back to the window when a box
+// or dialog in front of it closes, and a right-click opens a control's menu.
 class PageBackdrop : public QWidget {
     Q_OBJECT
 
@@ -30,7 +30,7 @@ public:
     // page's width is too small for that, at the zoom that fits it.
     void showAround(MainWindow& window, int chosenZoom);
     // Shows row, a child of it, at the bottom of the page (in as many lines as the page's width
-    // needs), the window in the middle of the rest.
+    // needs), the window in the middle of the rest: the page's contents rectangle.
     void setButtonRow(FingerButtons& row);
 
 protected:

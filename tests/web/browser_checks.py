@@ -8,7 +8,8 @@ dropped; the Tab order and the buttons' keys; a pair out of range corrected; a p
 refused with the error box, nothing changed; Find side for 65 showing the page of (7, 4); Find
 side opened by a click on its menu item with the button held 50, 150 and 400 ms; the logo opening
 the maker's page in a new tab; the zoom keys, the zoom kept in the browser's storage over
-a reload; the window drawn at a high-density screen's density; and the page reloaded from the
+a reload; F11's presentation filling the page; the window drawn at a high-density screen's
+density; and the page reloaded from the
 service worker with the server gone. Prints one line per check and the time to the first paint;
 exits 1 on a failure.
 
@@ -530,6 +531,21 @@ def main():
         actual = wait_until(lambda: (frame := window_frame(browser.screenshot())) and
                             frame[2:] == WINDOW_SIZE)
         check("Ctrl+0 brings it back to 851 x 713", bool(actual))
+
+        # Presentation (F11): the window's content fills the page above the buttons below it,
+        # drawn at that size (its width and height grow alike); F11 again ends it.
+        room_height = browser.evaluate("innerHeight") - 2 * 8 - 48
+        browser.key("F11", "F11", 122)
+        presented = wait_until(lambda: (frame := window_frame(browser.screenshot())) and
+                               frame[3] >= 0.95 * room_height and frame)
+        check("F11 presents the window, filling the page's height",
+              bool(presented) and presented[3] <= room_height and
+              abs(presented[2] / presented[3] - WINDOW_SIZE[0] / WINDOW_SIZE[1]) < 0.01,
+              repr(presented))
+        browser.key("F11", "F11", 122)
+        ended = wait_until(lambda: (frame := window_frame(browser.screenshot())) and
+                           frame[2:] == WINDOW_SIZE)
+        check("F11 again ends it at 851 x 713", bool(ended))
 
         # A link that opens a page: ?from=13,4 shows the page GO from (13, 4) shows; Copy link,
         # the last item but About of the table's menu, gives the shown page's link; a query that

@@ -12,8 +12,9 @@ on-screen keyboard's own events. For a tablet in both orientations and a phone, 
 - digits are deleted by the on-screen keyboard, as Android's sends a Backspace key and as a
   keyboard that edits the text sends it (input events of type deleteContentBackward), and typed
   digits then make the pair GO runs from;
-- a finger held on the table opens the table's menu and a tap outside closes it; a double tap on
-  a filled row opens the Triangle window;
+- a finger held on the table opens the table's menu and a tap outside closes it; the About
+  button opens the About box and a tap beside it closes it; a double tap on a filled row opens
+  the Triangle window;
 - the zoom buttons zoom; two fingers pinch the window larger about their middle, so that a row
   of the table is at least 12 CSS pixels high, and one finger then drags it to reach its far
   corner, the picture following the finger.
@@ -52,7 +53,7 @@ TABLE_MIDDLE = (600, 372)  # in a cell, between the table's lines
 FIRST_ROW = (600, 42)
 EMPTY_PLACE = (150, 500)
 # The buttons below the window, in order.
-COPY_PAGE, ZOOM_OUT, ZOOM_IN = 5, 6, 7
+COPY_PAGE, ZOOM_OUT, ZOOM_IN, ABOUT = 5, 6, 7, 8
 SMALLEST_READABLE_ROW = 12  # CSS pixels
 
 
@@ -239,6 +240,12 @@ def check_menu_and_triangle(page, check):
     page.tap(page.at(EMPTY_PLACE))
     closed = wait_until(lambda: differing_pixels(page.browser.screenshot(), before) < 500, 5)
     check("a tap outside the menu closes it", closed)
+    page.tap(page.buttons[ABOUT])
+    opened = wait_until(lambda: differing_pixels(page.browser.screenshot(), before) > 2000, 5)
+    check("the About button opens the About box", opened)
+    page.tap(page.at(EMPTY_PLACE))
+    closed = wait_until(lambda: differing_pixels(page.browser.screenshot(), before) < 500, 5)
+    check("a tap beside the About box closes it", closed)
     page.tap(page.at(FIRST_ROW))
     time.sleep(0.1)
     page.tap(page.at(FIRST_ROW))

@@ -316,11 +316,13 @@ void MainWindow::onPresent() {
 }
 
 void MainWindow::fillForPresenting() {
-    // A window in a page fills the page around it; one of its own, the screen it is shown on full.
-    const QSize available = !isWindow() && parentWidget() != nullptr ? parentWidget()->size()
-                            : isFullScreen()                         ? size()
-                            : screen() != nullptr                    ? screen()->geometry().size()
-                                                                     : size();
+    // A window in a page fills the room the page leaves it (its contents); one of its own, the
+    // screen it is shown on full.
+    const QSize available = !isWindow() && parentWidget() != nullptr
+                                ? parentWidget()->contentsRect().size()
+                            : isFullScreen()      ? size()
+                            : screen() != nullptr ? screen()->geometry().size()
+                                                  : size();
     setZoom(zoom::filling(DesignedSize, {available.width(), available.height()}));
 }
 

@@ -143,7 +143,8 @@ void TriangleWindow::addKeys() {
 void TriangleWindow::setZoom(int percent) {
     setFont(layout::fontOf(layout::WindowFont, percent));
     // Wide enough for most lines of the working at once; longer ones wrap.
-    working_->setMinimumWidth(working_->fontMetrics().averageCharWidth() * 48);
+    working_->setMinimumWidth(QFontMetrics(font()).averageCharWidth() * 48);
+    keepWorkingsLeastHeight();
     if (layout() != nullptr) {
         layout()->activate();
     }
@@ -199,6 +200,7 @@ void TriangleWindow::showPair(GeneratorPair pair) {
         lines.append(qtText(line));
     }
     working_->setText(lines.join(u'\n'));
+    keepWorkingsLeastHeight();
     // Grows, never shrinks, for a working that wraps to more lines.
     if (layout() != nullptr) {
         layout()->activate();
@@ -206,6 +208,18 @@ void TriangleWindow::showPair(GeneratorPair pair) {
     }
     position_->setText(shownRow_ >= 0 ? qtText(TriangleRowOf).arg(shownRow_ + 1).arg(rows_.size())
                                       : QString());
+    growTexts();
+}
+
+void TriangleWindow::keepWorkingsLeastHeight() {
+    // Its lines' height at the zoom's font and its least width, not at a font grown with the
+    // window: grown text never keeps the window from being made small again, and no line is cut
+    // off at the zoom.
+    const QMargins margins = working_->contentsMargins();
+    const QRect lines = QFontMetrics(font()).boundingRect(
+        QRect(0, 0, working_->minimumWidth() - margins.left() - margins.right(), QWIDGETSIZE_MAX),
+        Qt::AlignLeft | Qt::TextWordWrap, working_->text());
+    working_->setMinimumHeight(lines.height() + margins.top() + margins.bottom());
 }
 
 QString TriangleWindow::workingText() const {

@@ -53,6 +53,7 @@ private:
     // The drawing's and the working's texts as large as the window grew beyond its size at the
     // zoom, the working's no larger than its lines still fit.
     void growTexts();
+    void keepWorkingsLeastHeight();
     // Writes the drawing as the kind a file ending names (pdf, else PNG) to an open device.
     [[nodiscard]] bool writePicture(QIODevice& file, const QString& suffix) const;
 

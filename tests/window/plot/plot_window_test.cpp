@@ -278,10 +278,12 @@ void PlotWindowTest::textsGrowWithTheWindow() {
     const int designedPixels = status->font().pixelSize();
     const QSize designed = window->size();
 
-    window->resize(designed * 2);
-    QTRY_COMPARE(window->size(), designed * 2);
-    QCOMPARE(status->font().pixelSize(), designedPixels * 2);
-    QCOMPARE(window->view()->font().pixelSize(), designedPixels * 2);
+    // Half as large again, as every test screen holds.
+    const QSize grown = designed * 3 / 2;
+    window->resize(grown);
+    QTRY_COMPARE(window->size(), grown);
+    QCOMPARE(status->font().pixelSize(), qRound(designedPixels * 1.5));
+    QCOMPARE(window->view()->font().pixelSize(), qRound(designedPixels * 1.5));
     // Still two lines of it, so naming a point never moves the picture.
     QCOMPARE(status->height(), status->fontMetrics().lineSpacing() * 2 +
                                    status->contentsMargins().top() +
