@@ -55,7 +55,11 @@ TriangleWindow::TriangleWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     working_->setWordWrap(true);
     working_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     working_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    working_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
+    // Its least height is set (keepWorkingsLeastHeight), not asked of its wrapped text at its
+    // font, which grows with the window: else a grown window could not be made small again.
+    QSizePolicy workingPolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
+    workingPolicy.setHeightForWidth(false);
+    working_->setSizePolicy(workingPolicy);
     QLayout* const buttonRow = createButtonRow();
 
     auto* body = new QHBoxLayout;
