@@ -144,11 +144,12 @@ void PageBackdrop::readFingers(const QTouchEvent& event) {
     if (event.type() == QEvent::TouchBegin && !event.points().isEmpty()) {
         fingerMayDrag_ = fingerMayDragAt(event.points().front().position());
     }
-    // Qt cancels a touch on the page while a modal box (About, an error) blocks it: a tap beside
-    // the box closes it, as on a tablet.
-    QWidget* const box = QApplication::activeModalWidget();
-    if (event.type() == QEvent::TouchCancel && box != nullptr && box != this) {
-        box->close();
+    // A tap beside the About box closes it, as a tablet's boxes close.
+    if (event.type() == QEvent::TouchBegin && window_ != nullptr) {
+        auto* about = window_->findChild<QWidget*>(QLatin1String(object_name::AboutDialog));
+        if (about != nullptr && about->isVisible()) {
+            about->close();
+        }
     }
     fingers_->read(event);
 }

@@ -17,7 +17,7 @@ class MainWindow;
 // in the middle. A page smaller than the window (a phone) shows it at the zoom that fits the
 // page; when the window is larger than the page, a finger dragged over the page, the table or a
 // label, or the mouse's wheel, moves it to show any part; two fingers pinch it larger or smaller
-// about their middle; a tap beside a modal box closes it. The page also gives what a desktop's
+// about their middle; a tap beside the About box closes it. The page also gives what a desktop's
 // window system does and the page's does not: the keyboard comes back to the window when a box
 // or dialog in front of it closes, and a right-click opens a control's menu.
 class PageBackdrop : public QWidget {
