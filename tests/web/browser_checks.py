@@ -100,6 +100,13 @@ class Browser:
                 return message.get("result", {})
             self.events.append(message)
 
+    def serve_page_from(self, origin):
+        """Readies the page for a site at origin: its events, and the clipboard the checks read."""
+        self.call("Page.enable")
+        self.call("Runtime.enable")
+        self.call("Browser.grantPermissions",
+                  permissions=["clipboardReadWrite", "clipboardSanitizedWrite"], origin=origin)
+
     def evaluate(self, expression, awaited=False):
         result = self.call("Runtime.evaluate", expression=expression, awaitPromise=awaited,
                            returnByValue=True, userGesture=True)
@@ -180,6 +187,31 @@ def window_frame(picture):
         bottom += 1
     band = difference.crop((0, box[1], picture.width, bottom)).getbbox()
     return (band[0], box[1], band[2] - band[0], bottom - box[1])
+
+
+def large_buttons(picture):
+    """The middles of the large buttons below the window, in reading order, as the page's
+    picture shows them: the runs of pixels that are not the page's grey on lines across the
+    page's lower part, grouped into lines of buttons (one on a wide page, several on a phone)."""
+    found, line = [], None
+    for y in range(picture.height // 3, picture.height - 4, 2):
+        runs = []
+        for x in range(picture.width):
+            if picture.getpixel((x, y)) == BACKDROP:
+                continue
+            if runs and x - runs[-1][1] <= 6:  # a pixel of grey inside a button
+                runs[-1][1] = x
+            else:
+                runs.append([x, x])
+        # A button is a finger's size, far narrower than the window.
+        buttons = [run for run in runs if 40 <= run[1] - run[0] <= 260]
+        if buttons and len(buttons) == len(runs):
+            if line is None:
+                line = (y, [(first + last) // 2 for first, last in buttons])
+        elif line is not None:
+            found.extend((x, (line[0] + y) // 2) for x in line[1])
+            line = None
+    return found
 
 
 def differing_pixels(first, second, blur=0):
@@ -277,22 +309,8 @@ class Page:
         return painted
 
     def finger_buttons(self):
-        """The middles of the buttons in the row below the window, left to right, as the page's
-        picture shows them: the runs of a line across them that are not the page's grey."""
-        picture = self.browser.screenshot()
-        below = self.frame[1] + self.frame[3]
-        for y in range(below + 12, picture.height - 8, 4):
-            runs = []
-            for x in range(picture.width):
-                if picture.getpixel((x, y)) == BACKDROP:
-                    continue
-                if runs and x - runs[-1][1] <= 6:  # a pixel of grey inside a button
-                    runs[-1][1] = x
-                else:
-                    runs.append([x, x])
-            if len(runs) >= 5:
-                return [((first + last) // 2, y) for first, last in runs]
-        return []
+        """The middles of the large buttons below the window, in reading order."""
+        return large_buttons(self.browser.screenshot())
 
     def clear_box(self, box):
         self.browser.click(self.at(box))
@@ -326,10 +344,7 @@ def main():
     profile = tempfile.mkdtemp(prefix="velmora-chromium-")
     browser = Browser(profile)
     try:
-        browser.call("Page.enable")
-        browser.call("Runtime.enable")
-        browser.call("Browser.grantPermissions",
-                     permissions=["clipboardReadWrite", "clipboardSanitizedWrite"], origin=origin)
+        browser.serve_page_from(origin)
         browser.call("Page.navigate", url=f"{origin}/index.html")
         seconds = first_paint_seconds(browser)
         page = Page(browser)

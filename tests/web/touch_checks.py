@@ -34,8 +34,8 @@ import shutil
 
 from PIL import ImageChops
 
-from browser_checks import (BACKDROP, WINDOW_SIZE, Browser, differing_pixels, linux_rows, serve,
-                            wait_until, first_paint_seconds)
+from browser_checks import (BACKDROP, WINDOW_SIZE, Browser, differing_pixels, large_buttons,
+                            linux_rows, serve, wait_until, first_paint_seconds)
 
 ANDROID_TABLET = ("Mozilla/5.0 (Linux; Android 14; SM-X710) AppleWebKit/537.36 "
                   "(KHTML, like Gecko) Chrome/120.0.0.0 Safari/537.36")
@@ -107,7 +107,8 @@ class FingerPage:
         self.browser.call("Page.navigate", url=f"{self.origin}/index.html{query}")
         if first_paint_seconds(self.browser) is None:
             return False
-        self.buttons = wait_until(self.find_buttons, 10) or []
+        self.buttons = wait_until(
+            lambda: len(found := large_buttons(self.browser.screenshot())) == 9 and found, 10) or []
         self.frame = self.window_frame()
         return self.frame is not None and len(self.buttons) == 9
 
@@ -124,31 +125,6 @@ class FingerPage:
         background.paste(BACKDROP, (0, 0, room.width, room.height))
         box = ImageChops.difference(room, background).getbbox()
         return None if box is None else (box[0], box[1], box[2] - box[0], box[3] - box[1])
-
-    def find_buttons(self):
-        """The middles of the large buttons below the window, in reading order: the runs of
-        pixels that are not the page's grey on lines across the page's lower part, grouped into
-        lines of buttons."""
-        picture = self.browser.screenshot()
-        found, line = [], None
-        for y in range(picture.height // 3, picture.height - 4, 2):
-            runs = []
-            for x in range(picture.width):
-                if picture.getpixel((x, y)) == BACKDROP:
-                    continue
-                if runs and x - runs[-1][1] <= 6:
-                    runs[-1][1] = x
-                else:
-                    runs.append([x, x])
-            # A button is a finger's size, far narrower than the window.
-            buttons = [run for run in runs if 40 <= run[1] - run[0] <= 260]
-            if buttons and len(buttons) == len(runs):
-                if line is None:
-                    line = (y, [(first + last) // 2 for first, last in buttons])
-            elif line is not None:
-                found.extend((x, (line[0] + y) // 2) for x in line[1])
-                line = None
-        return found if len(found) == 9 else None
 
     def window_picture(self):
         left, top, width, height = self.frame
@@ -355,11 +331,7 @@ def main():
             profile = tempfile.mkdtemp(prefix="velmora-chromium-")
             browser = Browser(profile)
             try:
-                browser.call("Page.enable")
-                browser.call("Runtime.enable")
-                browser.call("Browser.grantPermissions",
-                             permissions=["clipboardReadWrite", "clipboardSanitizedWrite"],
-                             origin=origin)
+                browser.serve_page_from(origin)
                 emulate(browser, width, height, user_agent)
                 check_device(FingerPage(browser, origin, (width, height)), name, program, check)
             finally:
