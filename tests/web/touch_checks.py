@@ -197,9 +197,12 @@ def check_link_and_keyboard(page, check, program):
     time.sleep(0.3)
     for _ in range(6):
         page.browser.key("Unidentified", "", 229)
-        page.browser.evaluate("""(element => element.value && (element.value = element.value.slice(0, -1),
+        # What the browser does for such a keyboard: a character deleted, if there is one.
+        page.browser.evaluate("""(element => element.value && (
+            element.value = element.value.slice(0, -1),
             element.dispatchEvent(new InputEvent('input', {inputType: 'deleteContentBackward',
-                                                            bubbles: true}))))(document.activeElement)""")
+                                                            bubbles: true}))
+        ))(document.activeElement)""")
     page.browser.call("Input.insertText", text="4")
     page.tap(page.at(GO))
     expected = linux_rows(program, "7,4")
