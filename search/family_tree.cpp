@@ -1,0 +1,128 @@
+#include "search/family_tree.h"
+
+#include <numeric>
+
+namespace velmora {
+
+namespace {
+
+struct Triple {
+    std::uint64_t a = 0;
+    std::uint64_t b = 0;
+    std::uint64_t c = 0;
+};
+
+Triple tripleOf(TreePair pair) {
+    return {pair.x * pair.x - pair.y * pair.y, 2 * pair.x * pair.y, pair.x * pair.x + pair.y * pair.y};
+}
+
+std::string pairText(TreePair pair) {
+    return "(" + std::to_string(pair.x) + ", " + std::to_string(pair.y) + ")";
+}
+
+const char* const Arrow = " \u2192 ";
+
+} // namespace
+
+char letterOf(TreeMove move) {
+    switch (move) {
+    case TreeMove::B:
+        return 'B';
+    case TreeMove::C:
+        return 'C';
+    case TreeMove::A:
+        break;
+    }
+    return 'A';
+}
+
+bool isTreePair(TreePair pair) {
+    return pair.y >= 1 && pair.y < pair.x && (pair.x + pair.y) % 2 == 1 &&
+           std::gcd(pair.x, pair.y) == 1;
+}
+
+TreePair childOf(TreePair pair, TreeMove move) {
+    switch (move) {
+    case TreeMove::B:
+        return {2 * pair.x + pair.y, pair.x};
+    case TreeMove::C:
+        return {pair.x + 2 * pair.y, pair.y};
+    case TreeMove::A:
+        break;
+    }
+    return {2 * pair.x - pair.y, pair.x};
+}
+
+std::array<TreePair, 3> childrenOf(TreePair pair) {
+    return {childOf(pair, TreeMove::A), childOf(pair, TreeMove::B), childOf(pair, TreeMove::C)};
+}
+
+std::optional<TreeParent> parentOf(TreePair pair) {
+    // A child by A has x / y between 1 and 2, by B between 2 and 3, by C above 3; the root has 2.
+    if (pair == TreeRoot) {
+        return std::nullopt;
+    }
+    if (pair.x < 2 * pair.y) {
+        return TreeParent{{pair.y, 2 * pair.y - pair.x}, TreeMove::A};
+    }
+    if (pair.x < 3 * pair.y) {
+        return TreeParent{{pair.y, pair.x - 2 * pair.y}, TreeMove::B};
+    }
+    return TreeParent{{pair.x - 2 * pair.y, pair.y}, TreeMove::C};
+}
+
+std::vector<TreeMove> pathFromRoot(TreePair pair) {
+    std::vector<TreeMove> moves;
+    for (auto parent = parentOf(pair); parent; parent = parentOf(parent->pair)) {
+        moves.push_back(parent->move);
+    }
+    return {moves.rbegin(), moves.rend()};
+}
+
+std::string pathText(TreePair pair) {
+    std::string text = tripleText(TreeRoot);
+    const std::vector<TreeMove> moves = pathFromRoot(pair);
+    for (std::size_t start = 0; start < moves.size();) {
+        std::size_t end = start;
+        while (end < moves.size() && moves[end] == moves[start]) {
+            ++end;
+        }
+        text += Arrow;
+        text += letterOf(moves[start]);
+        if (end - start > 1) {
+            text += " \u00d7 " + std::to_string(end - start);
+        }
+        start = end;
+    }
+    if (!moves.empty()) {
+        text += Arrow + tripleText(pair);
+    }
+    return text;
+}
+
+std::string tripleText(TreePair pair) {
+    const Triple triple = tripleOf(pair);
+    return "(" + std::to_string(triple.a) + ", " + std::to_string(triple.b) + ", " +
+           std::to_string(triple.c) + ")";
+}
+
+std::vector<std::string> moveWorking(TreePair pair) {
+    const std::optional<TreeParent> parent = parentOf(pair);
+    if (!parent) {
+        return {};
+    }
+    const char* map = "(2x \u2212 y, x)";
+    const char* matrix = "[1 \u22122 2; 2 \u22121 2; 2 \u22122 3]";
+    if (parent->move == TreeMove::B) {
+        map = "(2x + y, x)";
+        matrix = "[1 2 2; 2 1 2; 2 2 3]";
+    } else if (parent->move == TreeMove::C) {
+        map = "(x + 2y, y)";
+        matrix = "[\u22121 2 2; \u22122 1 2; \u22122 2 3]";
+    }
+    return {std::string(1, letterOf(parent->move)) + ": (x, y)" + Arrow + map + ": " +
+                pairText(parent->pair) + Arrow + pairText(pair),
+            std::string(matrix) + " \u00b7 " + tripleText(parent->pair) + " = " + tripleText(pair)};
+}
+
+} // namespace velmora

@@ -1,0 +1,95 @@
+// The tree of primitive triples: parents, children and the path from (3, 4, 5).
+
+#include "search/family_tree.h"
+#include "tests/support/primitive_pairs.h"
+
+#include <gtest/gtest.h>
+#include <vector>
+
+namespace velmora::testing {
+namespace {
+
+constexpr std::uint64_t Bound = 2000;
+
+// Walking down from the root, with x never falling, reaches every primitive pair with x up to
+// Bound exactly once; each is its parent's child by the move that names it, and its path leads
+// there from the root.
+TEST(FamilyTree, ReachesEveryPrimitivePairOnce) {
+    std::vector<std::vector<int>> reached(Bound + 1, std::vector<int>(Bound + 1, 0));
+    std::vector<TreePair> waiting{TreeRoot};
+    while (!waiting.empty()) {
+        const TreePair pair = waiting.back();
+        waiting.pop_back();
+        ++reached[pair.x][pair.y];
+        for (const TreeMove move : AllTreeMoves) {
+            const TreePair child = childOf(pair, move);
+            ASSERT_GT(child.x, pair.x);
+            const std::optional<TreeParent> parent = parentOf(child);
+            ASSERT_TRUE(parent);
+            EXPECT_EQ(parent->pair, pair);
+            EXPECT_EQ(parent->move, move);
+            if (child.x <= Bound) {
+                waiting.push_back(child);
+            }
+        }
+    }
+    for (std::uint64_t x = 2; x <= Bound; ++x) {
+        for (std::uint64_t y = 1; y < x; ++y) {
+            const bool primitive =
+                hasCoprimeLegs(static_cast<std::uint32_t>(x), static_cast<std::uint32_t>(y));
+            ASSERT_EQ(reached[x][y], primitive ? 1 : 0) << x << ", " << y;
+            EXPECT_EQ(isTreePair({x, y}), primitive);
+        }
+    }
+}
+
+TEST(FamilyTree, PathLeadsFromTheRootToThePair) {
+    for (const TreePair pair : {TreePair{2, 1}, TreePair{3, 2}, TreePair{1999, 1000},
+                                TreePair{LargestTreeX, 1}, TreePair{LargestTreeX, 999999}}) {
+        TreePair walked = TreeRoot;
+        for (const TreeMove move : pathFromRoot(pair)) {
+            walked = childOf(walked, move);
+        }
+        EXPECT_EQ(walked, pair);
+    }
+    EXPECT_FALSE(parentOf(TreeRoot));
+}
+
+struct Described {
+    TreePair pair;
+    std::string path;
+    std::vector<std::string> working;
+};
+
+class FamilyTreeTexts : public ::testing::TestWithParam<Described> {};
+
+TEST_P(FamilyTreeTexts, SayThePathAndTheMove) {
+    const Described& described = GetParam();
+    EXPECT_EQ(pathText(described.pair), described.path);
+    EXPECT_EQ(moveWorking(described.pair), described.working);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pairs, FamilyTreeTexts,
+    ::testing::Values(
+        Described{{2, 1}, "(3, 4, 5)", {}},
+        Described{{3, 2},
+                  "(3, 4, 5) \u2192 A \u2192 (5, 12, 13)",
+                  {"A: (x, y) \u2192 (2x \u2212 y, x): (2, 1) \u2192 (3, 2)",
+                   "[1 \u22122 2; 2 \u22121 2; 2 \u22122 3] \u00b7 (3, 4, 5) = (5, 12, 13)"}},
+        Described{{5, 2},
+                  "(3, 4, 5) \u2192 B \u2192 (21, 20, 29)",
+                  {"B: (x, y) \u2192 (2x + y, x): (2, 1) \u2192 (5, 2)",
+                   "[1 2 2; 2 1 2; 2 2 3] \u00b7 (3, 4, 5) = (21, 20, 29)"}},
+        Described{{4, 1},
+                  "(3, 4, 5) \u2192 C \u2192 (15, 8, 17)",
+                  {"C: (x, y) \u2192 (x + 2y, y): (2, 1) \u2192 (4, 1)",
+                   "[\u22121 2 2; \u22122 1 2; \u22122 2 3] \u00b7 (3, 4, 5) = (15, 8, 17)"}},
+        // (8, 1) is C three times; then B gives (17, 8).
+        Described{{17, 8},
+                  "(3, 4, 5) \u2192 C \u00d7 3 \u2192 B \u2192 (225, 272, 353)",
+                  {"B: (x, y) \u2192 (2x + y, x): (8, 1) \u2192 (17, 8)",
+                   "[1 2 2; 2 1 2; 2 2 3] \u00b7 (63, 16, 65) = (225, 272, 353)"}}));
+
+} // namespace
+} // namespace velmora::testing
