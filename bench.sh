@@ -23,7 +23,7 @@ printf 'CPU: %s, %s cores\n\n' "${cpu:-unknown}" "$(nproc)"
     QT_QPA_PLATFORM=offscreen "$bin/startup_compare" "$bin/startup_velmora" "$bin/startup_bare" 31
     on_xvfb "$bin/startup_compare" "$bin/startup_velmora" "$bin/startup_bare" 31 2>/dev/null
     "$bin/search_throughput"
-    "$bin/side_search_time"
+    "$bin/measure_search_time"
     QT_QPA_PLATFORM=offscreen "$bin/plot_redraw" 2>/dev/null
     "$bin/print_rate" build/release/app/velmora
     # The web page, once ./web.sh has built it (its Qt takes half an hour the first time).

@@ -7,8 +7,8 @@
 #include "printing/printed_pages.h"
 #include "printing/usage_hint.h"
 #include "search/generator_pair.h"
+#include "search/measure_search.h"
 #include "search/messages.h"
-#include "search/side_search.h"
 #include "system/arguments.h"
 #include "system/error_lines.h"
 #include "system/output.h"
@@ -22,12 +22,16 @@
 #include <type_traits>
 #include <utility>
 #include <variant>
+#include <vector>
 
 namespace velmora {
 
 namespace {
 
 constexpr int UsageErrorStatus = 2;
+
+constexpr const char* MultiplesHint =
+    "--multiples goes with --side, --hypotenuse, --leg, --perimeter, --area or --inradius";
 
 // An argument as Qt text. Qt's plain conversion drops a byte order mark at the start, which would
 // let a value through with an invisible character before it.
@@ -43,11 +47,47 @@ struct Options {
     QCommandLineOption print;
     QCommandLineOption from;
     QCommandLineOption pages;
-    QCommandLineOption side;
+    // --side, --hypotenuse, --leg, --perimeter, --area and --inradius, as AllMeasures.
+    std::vector<QCommandLineOption> measures;
     QCommandLineOption multiples;
     QCommandLineOption format;
     QCommandLineOption zoom;
 };
+
+// What each measure's option says in --help.
+QString measureHelp(Measure measure) {
+    switch (measure) {
+    case Measure::Hypotenuse:
+        return QStringLiteral("As --side, for a hypotenuse c = x^2 + y^2 of N.");
+    case Measure::Leg:
+        return QStringLiteral("As --side, for a leg (a = x^2 - y^2 or b = 2xy) of N.");
+    case Measure::Perimeter:
+        return QStringLiteral("As --side, for a perimeter a + b + c = 2x(x + y) of N.");
+    case Measure::Area:
+        return QStringLiteral("As --side, for an area ab/2 = xy(x - y)(x + y) of N, up to 10^18.");
+    case Measure::Inradius:
+        return QStringLiteral("As --side, for an inradius (a + b - c)/2 = y(x - y) of N: the "
+                              "radius of the circle inside the triangle.");
+    case Measure::AnySide:
+        break;
+    }
+    return QStringLiteral("Print every primitive triple with x up to %1 that has a side (a, b or "
+                          "c) of N, up to 10^12, in the order of the pages, instead of pages "
+                          "(--print may be left out); standard error says how many, and how many "
+                          "more have x above %1.")
+        .arg(MaxX);
+}
+
+std::vector<QCommandLineOption> measureOptions() {
+    std::vector<QCommandLineOption> options;
+    for (const Measure measure : AllMeasures) {
+        options.emplace_back(
+            QString::fromLatin1(measureName(measure).data(),
+                                static_cast<qsizetype>(measureName(measure).size())),
+            measureHelp(measure), QStringLiteral("N"));
+    }
+    return options;
+}
 
 Options addOptions(QCommandLineParser& parser) {
     parser.setApplicationDescription(QStringLiteral(
@@ -73,19 +113,15 @@ Options addOptions(QCommandLineParser& parser) {
              .arg(RowCount)
              .arg(MaxX),
          QStringLiteral("N|all")},
-        {QStringLiteral("side"),
-         QStringLiteral("Print every primitive triple with x up to %1 that has a side (a, b or c) "
-                        "of N, in the order of the pages, instead of pages (--print may be left "
-                        "out).")
-             .arg(MaxX),
-         QStringLiteral("N")},
+        measureOptions(),
         {QStringLiteral("multiples"),
-         QStringLiteral("With --side: also every multiple k x (a, b, c) of a primitive triple that "
-                        "has a side of N; each line ends with k, after the multiple's sides.")},
+         QStringLiteral("With a measure: also every multiple k x (a, b, c) of a primitive triple "
+                        "that has it (k x its measure, k x k x its area); each line ends with k, "
+                        "after the multiple's sides.")},
         {QStringLiteral("format"),
          QStringLiteral(
-             "With --print: csv writes the pages as CSV for a spreadsheet (a heading "
-             "line, commas, CR LF line ends); tsv, the default, as tab-separated lines."),
+             "With --print or a measure: csv writes the lines as CSV for a spreadsheet (a "
+             "heading line, commas, CR LF line ends); tsv, the default, as tab-separated lines."),
          QStringLiteral("csv|tsv")},
         {QStringLiteral("zoom"),
          QStringLiteral("Open the window at PERCENT of its size, from %1 to %2, for this start "
@@ -94,9 +130,22 @@ Options addOptions(QCommandLineParser& parser) {
              .arg(zoom::Largest),
          QStringLiteral("PERCENT")},
     };
-    parser.addOptions({options.print, options.from, options.pages, options.side, options.multiples,
-                       options.format, options.zoom});
+    parser.addOptions({options.print, options.from, options.pages});
+    parser.addOptions(QList<QCommandLineOption>(options.measures.begin(), options.measures.end()));
+    parser.addOptions({options.multiples, options.format, options.zoom});
     return options;
+}
+
+// The measure options that are set, as (measure, option).
+std::vector<std::pair<Measure, const QCommandLineOption*>>
+setMeasures(const QCommandLineParser& parser, const Options& options) {
+    std::vector<std::pair<Measure, const QCommandLineOption*>> set;
+    for (std::size_t index = 0; index < AllMeasures.size(); ++index) {
+        if (parser.isSet(options.measures[index])) {
+            set.emplace_back(AllMeasures[index], &options.measures[index]);
+        }
+    }
+    return set;
 }
 
 // Qt's window options, let through to Qt and listed only by --help-all.
@@ -156,7 +205,7 @@ CommandLineRequest readWindowOptions(const QCommandLineParser& parser, const Opt
         return UsageError{withHelpHint("--from, --pages and --format go with --print")};
     }
     if (parser.isSet(options.multiples)) {
-        return UsageError{withHelpHint("--multiples goes with --side")};
+        return UsageError{withHelpHint(MultiplesHint)};
     }
     // Qt reads its own options again and quotes them in its messages: refuse what it would
     // pass on raw to a terminal.
@@ -179,37 +228,47 @@ CommandLineRequest readPrintOptions(const QCommandLineParser& parser, const Opti
     if (parser.isSet(options.zoom)) {
         return UsageError{withHelpHint("--zoom is for the window, not --print")};
     }
-    if (parser.isSet(options.side)) {
-        if (parser.isSet(options.from) || parser.isSet(options.pages) ||
-            parser.isSet(options.format)) {
-            return UsageError{withHelpHint(
-                "--side lists triples, not pages: it takes no --from, --pages or --format")};
+    std::optional<RowFormat> format;
+    if (parser.isSet(options.format)) {
+        const Expected<RowFormat> read = readRowFormat(parser.value(options.format).toStdString());
+        if (!read) {
+            return UsageError{read.error()};
         }
-        const Expected<std::uint32_t> side = readSide(parser.value(options.side).toStdString());
-        if (!side) {
-            return UsageError{withHelpHint("--side takes " + side.error())};
+        format = *read;
+    }
+    const auto measures = setMeasures(parser, options);
+    if (measures.size() > 1) {
+        return UsageError{withHelpHint("--" + std::string(measureName(measures[0].first)) +
+                                       " and --" + std::string(measureName(measures[1].first)) +
+                                       " cannot be asked for at once")};
+    }
+    if (!measures.empty()) {
+        const auto [measure, option] = measures.front();
+        const std::string name = "--" + std::string(measureName(measure));
+        if (parser.isSet(options.from) || parser.isSet(options.pages)) {
+            return UsageError{
+                withHelpHint(name + " lists triples, not pages: it takes no --from or --pages")};
         }
-        return PrintSide{*side, parser.isSet(options.multiples)};
+        const Expected<std::uint64_t> value =
+            readMeasureValue(measure, parser.value(*option).toStdString());
+        if (!value) {
+            return UsageError{withHelpHint(name + " takes " + value.error())};
+        }
+        return MeasureRequest{measure, *value, parser.isSet(options.multiples),
+                              format.value_or(RowFormat::Tsv)};
     }
 
     if (parser.isSet(options.multiples)) {
-        return UsageError{withHelpHint("--multiples goes with --side")};
+        return UsageError{withHelpHint(MultiplesHint)};
     }
     PrintRequest request;
+    request.format = format.value_or(RowFormat::Tsv);
     if (parser.isSet(options.from)) {
         const Expected<PairEntry> start = readStartPair(parser.value(options.from).toStdString());
         if (!start) {
             return UsageError{start.error()};
         }
         request.start = *start;
-    }
-    if (parser.isSet(options.format)) {
-        const Expected<RowFormat> format =
-            readRowFormat(parser.value(options.format).toStdString());
-        if (!format) {
-            return UsageError{format.error()};
-        }
-        request.format = *format;
     }
     if (parser.isSet(options.pages)) {
         const Expected<long long> count = readPageCount(parser.value(options.pages).toStdString());
@@ -242,9 +301,8 @@ std::optional<int> carryOut(const CommandLineRequest& request) {
                 return UsageErrorStatus;
             } else if constexpr (std::is_same_v<Request, ShowInformation>) {
                 return showInformation(what);
-            } else if constexpr (std::is_same_v<Request, PrintSide>) {
-                return what.multiples ? printTriplesWithSideAndMultiples(what.side)
-                                      : printTriplesWithSide(what.side);
+            } else if constexpr (std::is_same_v<Request, MeasureRequest>) {
+                return printTriplesWithMeasure(what);
             } else if constexpr (std::is_same_v<Request, PrintRequest>) {
                 return printPages(what);
             } else {
@@ -286,8 +344,8 @@ CommandLineRequest readCommandLine(const std::vector<std::string>& arguments) {
         return UsageError{withHelpHint("unexpected argument '" +
                                        parser.positionalArguments().front().toStdString() + "'")};
     }
-    // --side prints on its own: it has no meaning for the window.
-    if (!parser.isSet(options.print) && !parser.isSet(options.side)) {
+    // A measure prints on its own: it has no meaning for the window.
+    if (!parser.isSet(options.print) && setMeasures(parser, options).empty()) {
         return readWindowOptions(parser, options);
     }
     return readPrintOptions(parser, options);

@@ -18,15 +18,11 @@ struct ShowInformation { // --help or --version, for standard output
     std::string text;
     std::string what; // "help" or "version", for a message when it cannot be written
 };
-struct PrintSide { // --side N [--multiples]
-    std::uint32_t side = 0;
-    bool multiples = false;
-};
 struct OpenWindow {
     std::optional<int> zoomPercent; // --zoom, for this start only
 };
 using CommandLineRequest =
-    std::variant<UsageError, ShowInformation, PrintRequest, PrintSide, OpenWindow>;
+    std::variant<UsageError, ShowInformation, PrintRequest, MeasureRequest, OpenWindow>;
 
 // Reads the arguments (the program's name first, as UTF-8). An unknown option, a bad value or an
 // argument that is not UTF-8 is a usage error; Qt's own window options (-platform, -style, ...)
@@ -41,7 +37,7 @@ struct CommandLineOutcome {
 };
 
 // Reads the command line and carries it out before anything of the desktop is touched: help and
-// version are printed, pages or the triples with a side go to standard output, a usage error is
+// version are printed, pages or the triples with a measure go to standard output, a usage error is
 // one line on standard error.
 [[nodiscard]] CommandLineOutcome runCommandLine(int argc, char** argv);
 

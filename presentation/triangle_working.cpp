@@ -3,7 +3,6 @@
 #include "presentation/row_text.h"
 #include "search/page_run.h"
 #include "search/primitive_multiple.h"
-#include "search/side_search.h"
 
 #include <numeric>
 

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "search/expected.h"
+#include "search/measure_search.h"
 #include "search/pair_entry.h"
 
+#include <cstdint>
 #include <string_view>
 
 namespace velmora {
@@ -17,6 +19,14 @@ struct PrintRequest {
 
     PairEntry start{DefaultPair, false}; // where the pages start, read as GO reads the boxes
     long long pages = 1;                 // 1 or more, or AllPages: up to the limit
+    RowFormat format = RowFormat::Tsv;
+};
+
+// What --side, --hypotenuse, --leg, --perimeter, --area or --inradius is asked for.
+struct MeasureRequest {
+    Measure measure = Measure::AnySide;
+    std::uint64_t value = 1;
+    bool multiples = false; // --multiples
     RowFormat format = RowFormat::Tsv;
 };
 

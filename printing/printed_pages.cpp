@@ -3,9 +3,9 @@
 #include "presentation/csv.h"
 #include "presentation/row_text.h"
 #include "printing/row_text_pipeline.h"
+#include "search/measure_search.h"
 #include "search/messages.h"
 #include "search/pair_order.h"
-#include "search/side_search.h"
 #include "system/error_lines.h"
 #include "system/output.h"
 
@@ -13,6 +13,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace velmora {
 
@@ -96,50 +97,48 @@ int printPages(const PrintRequest& request) {
     return 0;
 }
 
-int printTriplesWithSide(std::uint32_t side) {
+int printTriplesWithMeasure(const MeasureRequest& request) {
     ignoreBrokenPipe();
-    const SideMatches matches = triplesWithSide(side);
-    std::string text(matches.rows.size() * MaxRowTextLength, '\0');
-    char* out = text.data();
-    for (const TripleRow& row : matches.rows) {
-        out = writePrintedLine(out, row, RowFormat::Tsv);
-    }
-    text.resize(static_cast<std::size_t>(out - text.data()));
-    if (const WriteResult result = writeAll(Stream::Output, text);
-        result.outcome != WriteResult::Outcome::Written) {
-        return failureStatus(result);
-    }
-    printErrorLine(sideCountMessage(matches.rows.size(), side, matches.beyondRange > 0));
-    if (matches.beyondRange > 0) {
-        printErrorLine(beyondRangeMessage(matches.beyondRange, side));
-    }
-    return 0;
-}
-
-int printTriplesWithSideAndMultiples(std::uint32_t side) {
-    ignoreBrokenPipe();
-    const MultipleMatches found = triplesWithSideAndMultiples(side);
+    const MeasureMatches found =
+        triplesWithMeasure(request.measure, request.value, request.multiples);
+    const bool csv = request.format == RowFormat::Csv;
     std::string text;
-    for (const MultipleMatch& match : found.matches) {
+    if (csv) {
+        std::vector<std::string_view> headings(ColumnHeadings.begin(), ColumnHeadings.end());
+        if (request.multiples) {
+            headings.emplace_back("k");
+        }
+        text = csvLine(headings);
+    }
+    std::vector<std::string> fields;
+    for (const MeasureMatch& match : found.matches) {
         const TripleRow& row = match.primitive;
         const std::uint64_t k = match.factor;
+        fields.clear();
         for (const std::uint64_t value :
              {std::uint64_t{row.x}, std::uint64_t{row.y}, k * row.a, k * row.b, k * row.c}) {
-            text += std::to_string(value);
-            text += '\t';
+            fields.push_back(std::to_string(value));
         }
-        text += angleText(row);
-        text += '\t';
-        text += std::to_string(k);
-        text += '\n';
+        fields.push_back(angleText(row));
+        if (request.multiples) {
+            fields.push_back(std::to_string(k));
+        }
+        if (csv) {
+            text += csvLine(fields);
+        } else {
+            for (std::size_t index = 0; index < fields.size(); ++index) {
+                text += fields[index];
+                text += index + 1 < fields.size() ? '\t' : '\n';
+            }
+        }
     }
     if (const WriteResult result = writeAll(Stream::Output, text);
         result.outcome != WriteResult::Outcome::Written) {
         return failureStatus(result);
     }
-    printErrorLine(multiplesCountMessage(found.matches.size(), side, found.beyondRange > 0));
-    if (found.beyondRange > 0) {
-        printErrorLine(multiplesBeyondRangeMessage(found.beyondRange, side));
+    for (const std::string& line :
+         summaryLines(request.measure, request.value, request.multiples, found)) {
+        printErrorLine(line);
     }
     return 0;
 }

@@ -12,13 +12,10 @@ namespace velmora {
 // printing quietly.
 [[nodiscard]] int printPages(const PrintRequest& request);
 
-// Prints the triples of the program's range with a side equal to `side`, as lines like the
-// pages' in search order; standard error gets how many there are, and how many more lie beyond
-// the range. Returns the exit status as printPages does.
-[[nodiscard]] int printTriplesWithSide(std::uint32_t side);
-// As printTriplesWithSide, with every multiple k × (a, b, c) of a primitive triple that has a
-// side of `side` too: each line the primitive triple's x and y, the multiple's sides, the angle
-// and k, tab-separated.
-[[nodiscard]] int printTriplesWithSideAndMultiples(std::uint32_t side);
+// Prints the triples of the program's range with the measure asked for, as lines like the
+// pages' (for a multiple, its sides), in the order of the search's answer; with multiples each line
+// ends with k. Standard error gets how many there are, why there is none when a rule says so, and
+// how many more lie beyond the range. Returns the exit status as printPages does.
+[[nodiscard]] int printTriplesWithMeasure(const MeasureRequest& request);
 
 } // namespace velmora

@@ -13,7 +13,8 @@ struct Triple {
 };
 
 Triple tripleOf(TreePair pair) {
-    return {pair.x * pair.x - pair.y * pair.y, 2 * pair.x * pair.y, pair.x * pair.x + pair.y * pair.y};
+    return {pair.x * pair.x - pair.y * pair.y, 2 * pair.x * pair.y,
+            pair.x * pair.x + pair.y * pair.y};
 }
 
 std::string pairText(TreePair pair) {

@@ -1,7 +1,7 @@
 #include "search/leg_bound.h"
 
 #include "search/primitive_pair.h"
-#include "search/side_search.h"
+#include "search/square_root.h"
 
 #include <algorithm>
 

@@ -1,8 +1,9 @@
 #include "search/measure_search.h"
 
+#include "search/messages.h"
 #include "search/page_run.h"
 #include "search/prime_factors.h"
-#include "search/side_search.h"
+#include "search/square_root.h"
 #include "search/whole_number.h"
 
 #include <algorithm>
@@ -23,7 +24,9 @@ const std::string Times = "\u00d7";
 const std::string Minus = "\u2212";
 const std::string Squared = "\u00b2";
 
-std::string text(std::uint64_t number) { return std::to_string(number); }
+std::string text(std::uint64_t number) {
+    return std::to_string(number);
+}
 
 // The pair of a primitive triple: coprime, of opposite parity, x > y >= 1.
 bool isPrimitiveGenerator(std::uint64_t x, std::uint64_t y) {
@@ -61,14 +64,15 @@ public:
         const TripleRow row =
             tripleOf({static_cast<std::uint32_t>(x), static_cast<std::uint32_t>(y)});
         found_.push_back({1, row,
-                          prefix_ + makeDetail() + ": (" + text(row.a) + ", " + text(row.b) +
-                              ", " + text(row.c) + ")"});
+                          prefix_ + makeDetail() + ": (" + text(row.a) + ", " + text(row.b) + ", " +
+                              text(row.c) + ")"});
     }
 
     // In search order.
     [[nodiscard]] std::vector<MeasureMatch> take() {
         std::sort(found_.begin(), found_.end(), [](const MeasureMatch& l, const MeasureMatch& r) {
-            return std::pair(l.primitive.x, l.primitive.y) < std::pair(r.primitive.x, r.primitive.y);
+            return std::pair(l.primitive.x, l.primitive.y) <
+                   std::pair(r.primitive.x, r.primitive.y);
         });
         return std::move(found_);
     }
@@ -155,8 +159,7 @@ void addHypotenuses(std::uint64_t value, const Factors& factors, Solutions& foun
 }
 
 // a = (x - y)(x + y) = d·e with d < e odd and coprime; b = 2xy with xy = value / 2.
-void addLegs(std::uint64_t value, const Factors& factors, Solutions& oddLegs,
-             Solutions& evenLegs) {
+void addLegs(std::uint64_t value, const Factors& factors, Solutions& oddLegs, Solutions& evenLegs) {
     const std::vector<std::uint64_t> divisors = divisorsOf(factors);
     if (value % 2 == 1) {
         for (const std::uint64_t d : divisors) {
@@ -178,8 +181,8 @@ void addLegs(std::uint64_t value, const Factors& factors, Solutions& oddLegs,
             }
             if (product % y == 0) {
                 evenLegs.add(x, y, [&] {
-                    return "xy = " + text(product) + " = " + text(x) + " " + Times + " " +
-                           text(y) + soXAndY(x, y);
+                    return "xy = " + text(product) + " = " + text(x) + " " + Times + " " + text(y) +
+                           soXAndY(x, y);
                 });
             }
         }
@@ -198,9 +201,7 @@ void addPerimeters(std::uint64_t value, const Factors& factors, Solutions& found
             break;
         }
         if (sum < 2 * x) {
-            found.add(x, sum - x, [&] {
-                return "x(x + y) = " + text(half) + soXAndY(x, sum - x);
-            });
+            found.add(x, sum - x, [&] { return "x(x + y) = " + text(half) + soXAndY(x, sum - x); });
         }
     }
 }
@@ -377,8 +378,7 @@ MeasureMatches triplesWithMeasure(Measure measure, std::uint64_t value, bool wit
         const std::string prefix =
             factor == 1 ? std::string()
                         : text(value) + " = " +
-                              (measure == Measure::Area ? text(factor) + Squared
-                                                        : text(factor)) +
+                              (measure == Measure::Area ? text(factor) + Squared : text(factor)) +
                               " " + Times + " " + text(primitiveValue) + ", ";
         MeasureMatches primitive =
             primitiveTriples(measure, primitiveValue, dividedBy(factors, divisor), prefix);
@@ -424,8 +424,8 @@ std::string whyNoPrimitiveTriple(Measure measure, std::uint64_t value) {
         for (const PrimePower& factor : primeFactors(value)) {
             if (factor.prime % 4 != 1) {
                 return "a hypotenuse x" + Squared + " + y" + Squared +
-                       " has only prime factors 1 more than a multiple of 4, and " +
-                       text(value) + " has " + text(factor.prime);
+                       " has only prime factors 1 more than a multiple of 4, and " + text(value) +
+                       " has " + text(factor.prime);
             }
         }
         if (value == 1) {
@@ -436,6 +436,23 @@ std::string whyNoPrimitiveTriple(Measure measure, std::uint64_t value) {
         break;
     }
     return {};
+}
+
+std::vector<std::string> summaryLines(Measure measure, std::uint64_t value, bool withMultiples,
+                                      const MeasureMatches& found) {
+    const std::string_view named = measureWithArticle(measure);
+    std::string count =
+        countMessage(found.matches.size(), named, value, withMultiples, found.beyondRange > 0);
+    if (found.matches.empty() && found.beyondRange == 0 && !withMultiples) {
+        if (const std::string why = whyNoPrimitiveTriple(measure, value); !why.empty()) {
+            count += ": " + why;
+        }
+    }
+    std::vector<std::string> lines{count};
+    if (found.beyondRange > 0) {
+        lines.push_back(beyondRangeMessage(found.beyondRange, named, value, withMultiples));
+    }
+    return lines;
 }
 
 Expected<std::uint64_t> readMeasureValue(Measure measure, std::string_view text) {

@@ -21,9 +21,9 @@ enum class Measure {
     Inradius,   // (a + b - c) / 2 = y(x - y)
 };
 
-inline constexpr std::array<Measure, 6> AllMeasures{Measure::AnySide,   Measure::Hypotenuse,
-                                                    Measure::Leg,       Measure::Perimeter,
-                                                    Measure::Area,      Measure::Inradius};
+inline constexpr std::array<Measure, 6> AllMeasures{Measure::AnySide, Measure::Hypotenuse,
+                                                    Measure::Leg,     Measure::Perimeter,
+                                                    Measure::Area,    Measure::Inradius};
 
 // The measure's name as the command line and the working say it: "side", "hypotenuse", ...
 [[nodiscard]] std::string_view measureName(Measure measure);
@@ -59,6 +59,13 @@ struct MeasureMatches {
 // Why no primitive triple has the measure equal to value, when a rule says so at once ("a
 // perimeter 2x(x + y) is even"); empty otherwise.
 [[nodiscard]] std::string whyNoPrimitiveTriple(Measure measure, std::uint64_t value);
+
+// What a search by a measure found, in one or two lines: how many triples are listed ("2 triples
+// with a perimeter of 60"; when there is none, with the rule that says why, if one does: "no
+// primitive triple has a perimeter of 31: a perimeter 2x(x + y) is even"), then how many lie
+// beyond the range, if any.
+[[nodiscard]] std::vector<std::string>
+summaryLines(Measure measure, std::uint64_t value, bool withMultiples, const MeasureMatches& found);
 
 // A value as typed: one or more ASCII digits, from 1 to largestValue(measure). Fails with the
 // range, worded to follow "takes": "a number from 1 to 1000000000000".

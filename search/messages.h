@@ -23,22 +23,18 @@ inline constexpr std::string_view LimitReachedMessage = "upper limit reached";
     return end == PageEnd::LimitReached ? LimitReachedMessage : PageFullMessage;
 }
 
-// How many triples in the program's range have a side of `side`: "3 triples with a side of 65",
-// or "no primitive triple has a side of 7"; with none in the range but some beyond it, "no
-// primitive triple with x up to 9999 has a side of 1000000".
-[[nodiscard]] std::string sideCountMessage(std::size_t count, std::uint32_t side,
-                                           bool moreBeyondRange);
-// That `count` (at least 1) further triples with that side have x above the program's range.
-[[nodiscard]] std::string beyondRangeMessage(long long count, std::uint32_t side);
-
-// How many triples, primitive or multiples of one, have a side of `side`: "5 triples with a side
-// of 60, multiples of primitive ones included", or "no triple has a side of 2"; with none in the
-// range but some beyond it, "no multiple of a primitive triple with x up to 9999 has a side of
-// 100003".
-[[nodiscard]] std::string multiplesCountMessage(std::size_t count, std::uint32_t side,
-                                                bool moreBeyondRange);
-// That `count` (at least 1) further such triples are multiples of triples with x above the range.
-[[nodiscard]] std::string multiplesBeyondRangeMessage(long long count, std::uint32_t side);
+// How many triples in the program's range have a measure (with its article: "a side", "an
+// area") of value: "3 triples with a side of 65", or "no primitive triple has a side of 7"; with
+// none in the range but some beyond it, "no primitive triple with x up to 9999 has a side of
+// 1000000". With multiples: "5 triples with a side of 60, multiples of primitive ones included",
+// "no triple has a side of 2", "no multiple of a primitive triple with x up to 9999 has ...".
+[[nodiscard]] std::string countMessage(std::size_t count, std::string_view measure,
+                                       std::uint64_t value, bool withMultiples,
+                                       bool moreBeyondRange);
+// That `count` (at least 1) further triples with that measure have x above the program's range,
+// or, with multiples, are multiples of triples with x above it.
+[[nodiscard]] std::string beyondRangeMessage(long long count, std::string_view measure,
+                                             std::uint64_t value, bool withMultiples);
 
 // A message ends as a sentence does: with a full stop, unless its last character is already
 // one, or another mark that sorts before it (a quote, a closing bracket, ...), which would look

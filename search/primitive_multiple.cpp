@@ -1,6 +1,6 @@
 #include "search/primitive_multiple.h"
 
-#include "search/side_search.h"
+#include "search/square_root.h"
 
 #include <numeric>
 

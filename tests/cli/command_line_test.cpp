@@ -32,6 +32,8 @@ private slots:
     void triplesWithASide();
     void triplesWithASideAndMultiples_data();
     void triplesWithASideAndMultiples();
+    void triplesByAMeasure_data();
+    void triplesByAMeasure();
     void usageErrors_data();
     void usageErrors();
     void qtWindowOptionsReachQt();
@@ -71,7 +73,7 @@ void CommandLineTest::triplesWithASide_data() {
     QTest::newRow("hypotenuse and odd leg of 65") << "65" << QList<GeneratorPair>{{7, 4}, {8, 1}, {9, 4}, {33, 32}} << "4 triples with a side of 65\n";
     QTest::newRow("odd leg only") << "7" << QList<GeneratorPair>{{4, 3}} << "1 triple with a side of 7\n";
     QTest::newRow("even leg only") << "4" << QList<GeneratorPair>{{2, 1}} << "1 triple with a side of 4\n";
-    QTest::newRow("no triple") << "6" << QList<GeneratorPair>{} << "no primitive triple has a side of 6\n";
+    QTest::newRow("no triple") << "6" << QList<GeneratorPair>{} << "no primitive triple has a side of 6: a side is odd, or a multiple of 4\n";
     QTest::newRow("leading zeros") << "0005" << QList<GeneratorPair>{{2, 1}, {3, 2}} << "2 triples with a side of 5\n";
     QTest::newRow("every kind of side") << "10001" << QList<GeneratorPair>{{76, 65}, {100, 1}, {105, 32}, {5001, 5000}} << "4 triples with a side of 10001\n";
     QTest::newRow("a triple beyond x = 9999 too") << "20021" << QList<GeneratorPair>{{110, 89}} << "1 triple with a side of 20021\n1 more triple with a side of 20021 has x above 9999 and is not listed\n";
@@ -97,6 +99,32 @@ void CommandLineTest::triplesWithASideAndMultiples() {
     QFETCH(QStringList, lines);
     QFETCH(QString, errors);
     const ProgramRun result = runProgram(velmoraProgram(), {"--side", side, "--multiples"});
+    QCOMPARE(result.exitCode, 0);
+    QCOMPARE(result.lines, lines);
+    QCOMPARE(result.errors, errors);
+}
+
+void CommandLineTest::triplesByAMeasure_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<QString>("errors");
+    // clang-format off
+    QTest::newRow("perimeter") << QStringList{"--perimeter", "30"} << QStringList{"3\t2\t5\t12\t13\t22.62"} << "1 triple with a perimeter of 30\n";
+    QTest::newRow("odd perimeter") << QStringList{"--perimeter", "31"} << QStringList{} << "no primitive triple has a perimeter of 31: a perimeter 2x(x + y) is even\n";
+    QTest::newRow("area as CSV") << QStringList{"--area", "30", "--format", "csv"} << QStringList{"X,Y,a,b,c,angle\r", "3,2,5,12,13,22.62\r"} << "1 triple with an area of 30\n";
+    QTest::newRow("area with multiples") << QStringList{"--area", "24", "--multiples"} << QStringList{"2\t1\t6\t8\t10\t36.87\t2"} << "1 triple with an area of 24, multiples of primitive ones included\n";
+    QTest::newRow("hypotenuse") << QStringList{"--hypotenuse", "65"} << QStringList{"7\t4\t33\t56\t65\t30.51", "8\t1\t63\t16\t65\t75.75"} << "2 triples with a hypotenuse of 65\n";
+    QTest::newRow("no hypotenuse") << QStringList{"--hypotenuse", "21"} << QStringList{} << "no primitive triple has a hypotenuse of 21: a hypotenuse x\u00b2 + y\u00b2 has only prime factors 1 more than a multiple of 4, and 21 has 3\n";
+    QTest::newRow("leg as CSV with multiples") << QStringList{"--leg", "6", "--multiples", "--format", "csv", "--print"} << QStringList{"X,Y,a,b,c,angle,k\r", "2,1,6,8,10,36.87,2\r"} << "1 triple with a leg of 6, multiples of primitive ones included\n";
+    QTest::newRow("inradius far beyond the range") << QStringList{"--inradius", "999999999989"} << QStringList{} << "no primitive triple with x up to 9999 has an inradius of 999999999989\n2 more triples with an inradius of 999999999989 have x above 9999 and are not listed\n";
+    // clang-format on
+}
+
+void CommandLineTest::triplesByAMeasure() {
+    QFETCH(QStringList, arguments);
+    QFETCH(QStringList, lines);
+    QFETCH(QString, errors);
+    const ProgramRun result = runProgram(velmoraProgram(), arguments);
     QCOMPARE(result.exitCode, 0);
     QCOMPARE(result.lines, lines);
     QCOMPARE(result.errors, errors);
@@ -139,18 +167,21 @@ void CommandLineTest::usageErrors_data() {
     QTest::newRow("pages with a sign") << QStringList{"--print", "--pages", "-3"} << "velmora: --pages takes a number of pages from 1, or all" + help;
     QTest::newRow("from without print") << QStringList{"--from", "3,2"} << "velmora: --from, --pages and --format go with --print" + help;
     QTest::newRow("pages without print") << QStringList{"--pages", "2"} << "velmora: --from, --pages and --format go with --print" + help;
-    QTest::newRow("side with pages") << QStringList{"--print", "--side", "5", "--pages", "2"} << "velmora: --side lists triples, not pages: it takes no --from, --pages or --format" + help;
-    QTest::newRow("side zero") << QStringList{"--print", "--side", "0"} << "velmora: --side takes a number from 1 to 199940005, the largest side of a triple with x up to 9999" + help;
-    QTest::newRow("side past the largest") << QStringList{"--print", "--side", "199940006"} << "velmora: --side takes a number from 1 to 199940005, the largest side of a triple with x up to 9999" + help;
-    QTest::newRow("side not a number") << QStringList{"--print", "--side", "6O"} << "velmora: --side takes a number from 1 to 199940005, the largest side of a triple with x up to 9999" + help;
+    QTest::newRow("side with pages") << QStringList{"--print", "--side", "5", "--pages", "2"} << "velmora: --side lists triples, not pages: it takes no --from or --pages" + help;
+    QTest::newRow("side zero") << QStringList{"--print", "--side", "0"} << "velmora: --side takes a number from 1 to 1000000000000" + help;
+    QTest::newRow("side past the largest") << QStringList{"--print", "--side", "1000000000001"} << "velmora: --side takes a number from 1 to 1000000000000" + help;
+    QTest::newRow("side not a number") << QStringList{"--print", "--side", "6O"} << "velmora: --side takes a number from 1 to 1000000000000" + help;
     QTest::newRow("Qt's platform with a terminal's controls") << QStringList{"-platform", "x\x1b]0;pwn\x07\ny"} << "velmora: -platform takes a value without control or invisible characters: 'x<U+001B>]0;pwn<U+0007><U+000A>y'" + help;
     QTest::newRow("Qt's style with a line end") << QStringList{"-style", "fusion\r\n"} << "velmora: -style takes a value without control or invisible characters: 'fusion<U+000D><U+000A>'" + help;
     QTest::newRow("Qt's plugin with a direction mark") << QStringList{"--plugin", "a\u202eb"} << "velmora: -plugin takes a value without control or invisible characters: 'a<U+202E>b'" + help;
     QTest::newRow("format without print") << QStringList{"--format", "csv"} << "velmora: --from, --pages and --format go with --print" + help;
     QTest::newRow("an unknown format") << QStringList{"--print", "--format", "xls"} << "velmora: --format takes csv or tsv" + help;
-    QTest::newRow("format with side") << QStringList{"--side", "5", "--format", "csv"} << "velmora: --side lists triples, not pages: it takes no --from, --pages or --format" + help;
-    QTest::newRow("multiples alone") << QStringList{"--multiples"} << "velmora: --multiples goes with --side" + help;
-    QTest::newRow("multiples with pages") << QStringList{"--print", "--multiples"} << "velmora: --multiples goes with --side" + help;
+    QTest::newRow("two measures") << QStringList{"--area", "30", "--side", "5"} << "velmora: --side and --area cannot be asked for at once" + help;
+    QTest::newRow("perimeter with from") << QStringList{"--perimeter", "30", "--from", "3,2"} << "velmora: --perimeter lists triples, not pages: it takes no --from or --pages" + help;
+    QTest::newRow("area past the largest") << QStringList{"--area", "1000000000000000001"} << "velmora: --area takes a number from 1 to 1000000000000000000" + help;
+    QTest::newRow("inradius with a sign") << QStringList{"--inradius", "+2"} << "velmora: --inradius takes a number from 1 to 1000000000000" + help;
+    QTest::newRow("multiples alone") << QStringList{"--multiples"} << "velmora: --multiples goes with --side, --hypotenuse, --leg, --perimeter, --area or --inradius" + help;
+    QTest::newRow("multiples with pages") << QStringList{"--print", "--multiples"} << "velmora: --multiples goes with --side, --hypotenuse, --leg, --perimeter, --area or --inradius" + help;
     QTest::newRow("zoom below 33") << QStringList{"--zoom", "32"} << "velmora: --zoom takes a percentage from 33 to 300" + help;
     QTest::newRow("zoom above 300") << QStringList{"--zoom", "301%"} << "velmora: --zoom takes a percentage from 33 to 300" + help;
     QTest::newRow("zoom as a fraction") << QStringList{"--zoom", "1.5"} << "velmora: --zoom takes a percentage from 33 to 300" + help;
@@ -162,7 +193,7 @@ void CommandLineTest::usageErrors_data() {
     QTest::newRow("byte order mark before a value") << QStringList{"--print", "--from", byteOrderMark + "12,5"} << "velmora: '<U+FEFF>12' is not a valid integer value.";
     QTest::newRow("byte order mark before Qt's style") << QStringList{"-style", byteOrderMark + "fusion"} << "velmora: -style takes a value without control or invisible characters: '<U+FEFF>fusion'" + help;
     QTest::newRow("grapheme joiner in a value") << QStringList{"--print", "--from", "1\u034f2,1"} << "velmora: '1<U+034F>2' is not a valid integer value.";
-    QTest::newRow("Hangul filler in a side") << QStringList{"--side", "\u3164"} << "velmora: --side takes a number from 1 to 199940005, the largest side of a triple with x up to 9999" + help;
+    QTest::newRow("Hangul filler in a side") << QStringList{"--side", "\u3164"} << "velmora: --side takes a number from 1 to 1000000000000" + help;
     QTest::newRow("variation selector in Qt's style") << QStringList{"-style", "fusion\ufe0f"} << "velmora: -style takes a value without control or invisible characters: 'fusion<U+FE0F>'" + help;
     // clang-format on
 }

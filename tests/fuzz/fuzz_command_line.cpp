@@ -5,8 +5,8 @@
 // the window passes Qt nothing that Qt would quote as something else.
 
 #include "cli/command_line.h"
+#include "search/measure_search.h"
 #include "search/messages.h"
-#include "search/side_search.h"
 #include "system/error_lines.h"
 #include "tests/fuzz/fuzz_checks.h"
 
@@ -33,11 +33,8 @@ void checkRequest(const velmora::CommandLineRequest& request,
         const GeneratorPair pair = pages->start.pair;
         check(pair.x >= 2 && pair.x <= MaxX && pair.y >= 1 && pair.y < pair.x);
         check(pages->pages >= 1 || pages->pages == PrintRequest::AllPages);
-    } else if (const auto* side = std::get_if<PrintSide>(&request)) {
-        check(side->side >= 1 && side->side <= LargestSide);
-        for (const TripleRow& row : triplesWithSide(side->side).rows) {
-            check(row.a == side->side || row.b == side->side || row.c == side->side);
-        }
+    } else if (const auto* measured = std::get_if<MeasureRequest>(&request)) {
+        check(measured->value >= 1 && measured->value <= largestValue(measured->measure));
     } else {
         // The window: Qt reads these arguments again and may quote any of them.
         check(std::all_of(arguments.begin(), arguments.end(), [](const std::string& argument) {

@@ -1,4 +1,5 @@
-// Triples found by a side, hypotenuse, leg, perimeter, area or inradius, and the primes behind them.
+// Triples found by a side, hypotenuse, leg, perimeter, area or inradius, and the primes behind
+// them.
 
 #include "search/measure_search.h"
 #include "search/prime_factors.h"
@@ -61,7 +62,8 @@ std::map<std::uint64_t, std::vector<Match>> scan(Measure measure) {
             for (int which = 0; which < sidesMeasured(measure); ++which) {
                 const std::uint64_t value = measureOf(measure, x, y, which);
                 for (std::uint64_t k = 1;; ++k) {
-                    const std::uint64_t multiple = measure == Measure::Area ? k * k * value : k * value;
+                    const std::uint64_t multiple =
+                        measure == Measure::Area ? k * k * value : k * value;
                     if (multiple > ScannedValues) {
                         break;
                     }
@@ -137,7 +139,9 @@ TEST_P(EveryMeasure, AnswersLargeValuesQuickly) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Measures, EveryMeasure, ::testing::ValuesIn(AllMeasures),
-                         [](const auto& parameter) { return std::string(measureName(parameter.param)); });
+                         [](const auto& parameter) {
+                             return std::string(measureName(parameter.param));
+                         });
 
 struct KnownValue {
     Measure measure;
@@ -182,8 +186,8 @@ INSTANTIATE_TEST_SUITE_P(
         KnownValue{Measure::Hypotenuse, 32045, 8, 0, ""},
         // A prime leg p = (p+1)/2² − (p−1)/2²: x is far above the range.
         KnownValue{Measure::Leg, 999999999989, 0, 1, ""},
-        KnownValue{Measure::Inradius, 1, 1, 0, ""},
-        KnownValue{Measure::AnySide, 2, 0, 0, ""}, KnownValue{Measure::Area, 7, 0, 0, ""}));
+        KnownValue{Measure::Inradius, 1, 1, 0, ""}, KnownValue{Measure::AnySide, 2, 0, 0, ""},
+        KnownValue{Measure::Area, 7, 0, 0, ""}));
 
 TEST(WhyNoPrimitiveTriple, NamesTheRule) {
     EXPECT_EQ(whyNoPrimitiveTriple(Measure::Perimeter, 31), "a perimeter 2x(x + y) is even");
@@ -209,7 +213,8 @@ TEST_P(ReadMeasureValue, TakesDigitsInRange) {
     if (typed.value) {
         EXPECT_EQ(*read, *typed.value);
     } else {
-        EXPECT_EQ(read.error(), "a number from 1 to " + std::to_string(largestValue(typed.measure)));
+        EXPECT_EQ(read.error(),
+                  "a number from 1 to " + std::to_string(largestValue(typed.measure)));
     }
 }
 
@@ -240,17 +245,16 @@ TEST_P(PrimeFactors, MultiplyBackToTheNumber) {
 
 INSTANTIATE_TEST_SUITE_P(
     Numbers, PrimeFactors,
-    ::testing::Values(Factored{1, {}}, Factored{2, {{2, 1}}}, Factored{1024, {{2, 10}}},
-                      Factored{999999999989, {{999999999989, 1}}},
-                      // Two primes above the trial division's limit.
-                      Factored{999966000289, {{999983, 2}}},
-                      Factored{1000000016000000063, {{1000000007, 1}, {1000000009, 1}}},
-                      Factored{18446744073709551615u,
-                               {{3, 1}, {5, 1}, {17, 1}, {257, 1}, {641, 1}, {65537, 1},
-                                {6700417, 1}}},
-                      Factored{963761198400,
-                               {{2, 6}, {3, 4}, {5, 2}, {7, 1}, {11, 1}, {13, 1}, {17, 1},
-                                {19, 1}, {23, 1}}}));
+    ::testing::Values(
+        Factored{1, {}}, Factored{2, {{2, 1}}}, Factored{1024, {{2, 10}}},
+        Factored{999999999989, {{999999999989, 1}}},
+        // Two primes above the trial division's limit.
+        Factored{999966000289, {{999983, 2}}},
+        Factored{1000000016000000063, {{1000000007, 1}, {1000000009, 1}}},
+        Factored{18446744073709551615u,
+                 {{3, 1}, {5, 1}, {17, 1}, {257, 1}, {641, 1}, {65537, 1}, {6700417, 1}}},
+        Factored{963761198400,
+                 {{2, 6}, {3, 4}, {5, 2}, {7, 1}, {11, 1}, {13, 1}, {17, 1}, {19, 1}, {23, 1}}}));
 
 // Divisors against division, and primality against a sieve.
 TEST(Divisors, AreEveryDivisorInOrder) {

@@ -32,6 +32,7 @@ inline constexpr char AboutDialog[] = "aboutDialog";
 // them, and the button that shows the page of the chosen one.
 inline constexpr char FindSideDialog[] = "findSideDialog";
 inline constexpr char SideBox[] = "sideBox";
+inline constexpr char MeasureChoice[] = "measureChoice";
 inline constexpr char SideMatches[] = "sideMatches";
 inline constexpr char SideSummary[] = "sideSummary";
 inline constexpr char ShowPageButton[] = "showPageBtn";

@@ -68,8 +68,15 @@ inline constexpr std::string_view AboutLicence = "Free software under the MIT li
 
 // The "Find side" dialog.
 inline constexpr std::string_view FindSideTitle = "Find side";
-inline constexpr std::string_view SideBoxCaption = "&Side:";
-inline constexpr std::string_view SideMatchesName = "Triples with this side";
+inline constexpr std::string_view MeasureChoiceCaption = "&Find by:";
+inline constexpr std::string_view SideBoxCaption = "&Number:";
+inline constexpr std::string_view SideMatchesName = "Triples found";
+// The measures in the order of the search's list of them.
+inline constexpr std::array<std::string_view, 6> MeasureChoices = {
+    "any side", "hypotenuse", "leg", "perimeter", "area", "inradius"};
+inline constexpr std::string_view WorkingHeading = "why";
+// When more are found than the list shows; %1 is how many it shows.
+inline constexpr std::string_view FirstListedNote = "The first %1 are listed.";
 inline constexpr std::string_view ShowPageCaption = "Show &page";
 inline constexpr std::string_view WithMultiplesCaption = "with &multiples";
 inline constexpr std::string_view MultipleOfHeading = "multiple of";
@@ -120,7 +127,8 @@ inline constexpr std::string_view SavePageButtonCaption = "&Save...";
 inline constexpr std::string_view CsvFilter = "CSV for a spreadsheet (*.csv)";
 inline constexpr std::string_view SaveKindCaption = "Save &as:";
 inline constexpr std::string_view SavePageFailed = "The page could not be saved to %1.";
-// Shown while the box holds no number in range; %1 is the largest side.
-inline constexpr std::string_view SideRangeHint = "Type a side from 1 to %1.";
+// Shown while the box holds no number in range; %1 is the measure with its article ("a side",
+// "an area"), %2 the largest value.
+inline constexpr std::string_view SideRangeHint = "Type %1 from 1 to %2.";
 
 } // namespace velmora

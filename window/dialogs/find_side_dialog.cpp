@@ -1,8 +1,8 @@
 #include "window/dialogs/find_side_dialog.h"
 
 #include "presentation/row_text.h"
+#include "search/measure_search.h"
 #include "search/messages.h"
-#include "search/side_search.h"
 #include "window/common/object_names.h"
 #include "window/common/qt_text.h"
 #include "window/common/window_layout.h"
@@ -10,6 +10,7 @@
 #include "window/common/window_texts.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -26,8 +27,16 @@ namespace velmora {
 
 namespace {
 
-// Enough digits for the largest side, and no other characters, however they arrive.
-constexpr int SideDigits = 9;
+// Enough digits for the largest area, and no other characters, however they arrive.
+constexpr int SideDigits = 19;
+
+// The most triples the list shows: a number with thousands of divisors has tens of thousands of
+// multiples.
+constexpr std::size_t ListedLimit = 1000;
+
+// The columns beyond the table's: the multiple's, then the working.
+constexpr int MultipleColumn = ColumnCount;
+constexpr int WorkingColumn = ColumnCount + 1;
 
 } // namespace
 
@@ -35,6 +44,14 @@ FindSideDialog::FindSideDialog(QWidget* parent) : QDialog(parent) {
     setObjectName(QLatin1String(object_name::FindSideDialog));
     setWindowTitle(qtText(FindSideTitle));
 
+    // Made first, so that Tab goes from the choice to the number.
+    measureChoice_ = new QComboBox(this);
+    measureChoice_->setObjectName(QLatin1String(object_name::MeasureChoice));
+    for (const std::string_view choice : MeasureChoices) {
+        measureChoice_->addItem(qtText(choice));
+    }
+    auto* measureLabel = new QLabel(qtText(MeasureChoiceCaption), this);
+    measureLabel->setBuddy(measureChoice_);
     sideBox_ = new QLineEdit(this);
     sideBox_->setObjectName(QLatin1String(object_name::SideBox));
     sideBox_->setMaxLength(SideDigits);
@@ -61,6 +78,8 @@ FindSideDialog::FindSideDialog(QWidget* parent) : QDialog(parent) {
     withMultiples_->setObjectName(QLatin1String(object_name::WithMultiples));
 
     auto* sideRow = new QHBoxLayout;
+    sideRow->addWidget(measureLabel);
+    sideRow->addWidget(measureChoice_);
     sideRow->addWidget(sideLabel);
     sideRow->addWidget(sideBox_, 1);
     sideRow->addWidget(withMultiples_);
@@ -73,6 +92,7 @@ FindSideDialog::FindSideDialog(QWidget* parent) : QDialog(parent) {
 
     connect(sideBox_, &QLineEdit::textChanged, this, &FindSideDialog::onSideChanged);
     connect(withMultiples_, &QCheckBox::toggled, this, &FindSideDialog::onSideChanged);
+    connect(measureChoice_, &QComboBox::currentIndexChanged, this, &FindSideDialog::onSideChanged);
     connect(matches_, &QTableWidget::itemSelectionChanged, this,
             [this] { showPageButton_->setEnabled(!matches_->selectedItems().isEmpty()); });
     connect(matches_, &QTableWidget::cellDoubleClicked, this, &FindSideDialog::onShowPage);
@@ -82,7 +102,7 @@ FindSideDialog::FindSideDialog(QWidget* parent) : QDialog(parent) {
 }
 
 void FindSideDialog::createMatchesTable() {
-    matches_ = new QTableWidget(0, ColumnCount + 1, this);
+    matches_ = new QTableWidget(0, WorkingColumn + 1, this);
     matches_->setObjectName(QLatin1String(object_name::SideMatches));
     matches_->setAccessibleName(qtText(SideMatchesName));
     QStringList headings;
@@ -90,8 +110,9 @@ void FindSideDialog::createMatchesTable() {
         headings.append(qtText(heading));
     }
     headings.append(qtText(MultipleOfHeading));
+    headings.append(qtText(WorkingHeading));
     matches_->setHorizontalHeaderLabels(headings);
-    matches_->setColumnHidden(ColumnCount, true);
+    matches_->setColumnHidden(MultipleColumn, true);
     matches_->verticalHeader()->hide();
     matches_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     matches_->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -112,37 +133,29 @@ void FindSideDialog::setZoom(int percent) {
 void FindSideDialog::onSideChanged() {
     matches_->setRowCount(0);
     const bool multiples = withMultiples_->isChecked();
-    matches_->setColumnHidden(ColumnCount, !multiples);
-    const Expected<std::uint32_t> side = readSide(sideBox_->text().toStdString());
-    if (!side) {
+    matches_->setColumnHidden(MultipleColumn, !multiples);
+    const Measure measure =
+        AllMeasures.at(static_cast<std::size_t>(measureChoice_->currentIndex()));
+    const Expected<std::uint64_t> value = readMeasureValue(measure, sideBox_->text().toStdString());
+    if (!value) {
         found_.clear();
-        summary_->setText(qtText(SideRangeHint).arg(LargestSide));
+        summary_->setText(qtText(SideRangeHint)
+                              .arg(qtText(measureWithArticle(measure)))
+                              .arg(largestValue(measure)));
         return;
     }
-    QString summary;
-    if (multiples) {
-        const MultipleMatches found = triplesWithSideAndMultiples(*side);
-        found_ = found.matches;
-        summary = QString::fromStdString(
-            multiplesCountMessage(found_.size(), *side, found.beyondRange > 0));
-        if (found.beyondRange > 0) {
-            summary += u'\n' + QString::fromStdString(
-                                   multiplesBeyondRangeMessage(found.beyondRange, *side));
-        }
-    } else {
-        const SideMatches found = triplesWithSide(*side);
-        found_.clear();
-        for (const TripleRow& row : found.rows) {
-            found_.push_back({1, row});
-        }
-        summary =
-            QString::fromStdString(sideCountMessage(found_.size(), *side, found.beyondRange > 0));
-        if (found.beyondRange > 0) {
-            summary += u'\n' + QString::fromStdString(beyondRangeMessage(found.beyondRange, *side));
-        }
+    MeasureMatches found = triplesWithMeasure(measure, *value, multiples);
+    QStringList summary;
+    for (const std::string& line : summaryLines(measure, *value, multiples, found)) {
+        summary.append(QString::fromStdString(line));
     }
+    if (found.matches.size() > ListedLimit) {
+        found.matches.resize(ListedLimit);
+        summary.append(qtText(FirstListedNote).arg(ListedLimit));
+    }
+    found_ = std::move(found.matches);
     showMatches();
-    summary_->setText(summary);
+    summary_->setText(summary.join(u'\n'));
     if (matches_->rowCount() > 0) {
         matches_->selectRow(0);
     }
@@ -152,10 +165,10 @@ void FindSideDialog::onSideChanged() {
 void FindSideDialog::showMatches() {
     matches_->setRowCount(static_cast<int>(found_.size()));
     for (int row = 0; row < matches_->rowCount(); ++row) {
-        const MultipleMatch& match = found_[static_cast<std::size_t>(row)];
+        const MeasureMatch& match = found_[static_cast<std::size_t>(row)];
         const TripleRow& primitive = match.primitive;
         const std::uint64_t k = match.factor;
-        const std::array<QString, ColumnCount + 1> cells{
+        const std::array<QString, WorkingColumn + 1> cells{
             QString::number(primitive.x),
             QString::number(primitive.y),
             QString::number(k * primitive.a),
@@ -167,8 +180,9 @@ void FindSideDialog::showMatches() {
                          .arg(k)
                          .arg(primitive.a)
                          .arg(primitive.b)
-                         .arg(primitive.c)};
-        for (int column = 0; column <= ColumnCount; ++column) {
+                         .arg(primitive.c),
+            QString::fromStdString(match.working)};
+        for (int column = 0; column <= WorkingColumn; ++column) {
             matches_->setItem(row, column,
                               new QTableWidgetItem(cells[static_cast<std::size_t>(column)]));
         }

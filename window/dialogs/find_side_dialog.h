@@ -1,12 +1,13 @@
 #pragma once
 
 #include "search/generator_pair.h"
-#include "search/side_search.h"
+#include "search/measure_search.h"
 
 #include <QDialog>
 #include <vector>
 
 class QCheckBox;
+class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -14,11 +15,12 @@ class QTableWidget;
 
 namespace velmora {
 
-// Finds the primitive triples with a side (a, b or c) of the number typed, as the user types it,
-// and lists them with the results table's six columns; "with multiples" lists every multiple
-// k × (a, b, c) of a primitive triple with that side too, with the primitive triple it is a
-// multiple of. "Show page" (or Enter, or a double click on a triple) asks for the page that starts
-// with the chosen (primitive) triple.
+// Finds the primitive triples with a measure (any side, the hypotenuse, a leg, the perimeter, the
+// area or the inradius) of the number typed, as the user types it, and lists them with the
+// results table's six columns and a line of working that says why; "with multiples" lists every
+// multiple k × (a, b, c) of a primitive triple with that measure too, with the primitive triple it
+// is a multiple of. "Show page" (or Enter, or a double click on a triple) asks for the page that
+// starts with the chosen (primitive) triple.
 class FindSideDialog : public QDialog {
     Q_OBJECT
 
@@ -46,6 +48,7 @@ private:
     // Grows the dialog, within the screen, until every shown column has the room its text needs.
     void widenToShowEveryColumn();
 
+    QComboBox* measureChoice_ = nullptr;
     QLineEdit* sideBox_ = nullptr;
     QCheckBox* withMultiples_ = nullptr;
     QTableWidget* matches_ = nullptr;
@@ -53,7 +56,7 @@ private:
     QPushButton* showPageButton_ = nullptr;
     // What the list shows, one row a triple (k = 1 for a primitive one): "Show page" asks for the
     // chosen one's primitive pair.
-    std::vector<MultipleMatch> found_;
+    std::vector<MeasureMatch> found_;
 };
 
 } // namespace velmora

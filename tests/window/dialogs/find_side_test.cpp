@@ -7,6 +7,7 @@
 #include "window/main/application_setup.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDialog>
 #include <QHeaderView>
 #include <QLabel>
@@ -24,13 +25,14 @@ namespace {
 struct FindSide {
     QDialog* dialog = nullptr;
     QLineEdit* sideBox = nullptr;
+    QComboBox* measure = nullptr;
     QCheckBox* withMultiples = nullptr;
     QTableWidget* matches = nullptr;
     QLabel* summary = nullptr;
     QPushButton* showPage = nullptr;
 
     [[nodiscard]] bool found() const {
-        return dialog && sideBox && withMultiples && matches && summary && showPage;
+        return dialog && sideBox && measure && withMultiples && matches && summary && showPage;
     }
 };
 
@@ -43,6 +45,7 @@ FindSide openFindSide(Program& program) {
         return {};
     }
     opened.sideBox = opened.dialog->findChild<QLineEdit*>(object_name::SideBox);
+    opened.measure = opened.dialog->findChild<QComboBox*>(object_name::MeasureChoice);
     opened.withMultiples = opened.dialog->findChild<QCheckBox*>(object_name::WithMultiples);
     opened.matches = opened.dialog->findChild<QTableWidget*>(object_name::SideMatches);
     opened.summary = opened.dialog->findChild<QLabel*>(object_name::SideSummary);
@@ -59,6 +62,8 @@ private slots:
     void showsThePageOfTheChosenTriple();
     void withMultiplesShowsThePrimitivePage();
     void openedAgainTakesTheSideAndFitsItsColumns();
+    void findsByTheMeasureChosen_data();
+    void findsByTheMeasureChosen();
 };
 
 void FindSideTest::showsThePageOfTheChosenTriple() {
@@ -70,7 +75,7 @@ void FindSideTest::showsThePageOfTheChosenTriple() {
     auto* matches = findSide.matches;
     auto* summary = findSide.summary;
     auto* showPage = findSide.showPage;
-    QCOMPARE(summary->text(), QStringLiteral("Type a side from 1 to 199940005."));
+    QCOMPARE(summary->text(), QStringLiteral("Type a side from 1 to 1000000000000."));
 
     sideBox->setFocus();
     QTest::keyClicks(sideBox, QStringLiteral("6a-5."));
@@ -95,7 +100,7 @@ void FindSideTest::showsThePageOfTheChosenTriple() {
 
     sideBox->selectAll();
     QTest::keyClicks(sideBox, QStringLiteral("0"));
-    QCOMPARE(summary->text(), QStringLiteral("Type a side from 1 to 199940005."));
+    QCOMPARE(summary->text(), QStringLiteral("Type a side from 1 to 1000000000000."));
     QCOMPARE(matches->rowCount(), 0);
     QVERIFY(!showPage->isEnabled());
     dialog->close();
@@ -114,7 +119,9 @@ void FindSideTest::withMultiplesShowsThePrimitivePage() {
     auto* summary = findSide.summary;
     sideBox->setFocus();
     QTest::keyClicks(sideBox, QStringLiteral("10"));
-    QCOMPARE(summary->text(), QStringLiteral("no primitive triple has a side of 10"));
+    QCOMPARE(
+        summary->text(),
+        QStringLiteral("no primitive triple has a side of 10: a side is odd, or a multiple of 4"));
     QVERIFY(matches->isColumnHidden(6));
 
     QTest::mouseClick(withMultiples, Qt::LeftButton);
@@ -171,6 +178,57 @@ void FindSideTest::openedAgainTakesTheSideAndFitsItsColumns() {
     QTest::keyClicks(findSide.sideBox, QStringLiteral("65"));
     QCOMPARE(findSide.sideBox->text(), QStringLiteral("65"));
     QCOMPARE(findSide.dialog->size(), chosen);
+    findSide.dialog->close();
+}
+
+void FindSideTest::findsByTheMeasureChosen_data() {
+    QTest::addColumn<int>("downPresses"); // from "any side" in the choice
+    QTest::addColumn<QString>("number");
+    QTest::addColumn<QString>("hint");
+    QTest::addColumn<QString>("summary");
+    QTest::addColumn<QString>("firstWorking");
+    // clang-format off
+    QTest::newRow("perimeter") << 3 << "30" << "Type a perimeter from 1 to 1000000000000." << "1 triple with a perimeter of 30" << "perimeter 2x(x + y) = 30: x(x + y) = 15, so x = 3 and y = 2: (5, 12, 13)";
+    QTest::newRow("area") << 4 << "1000000000000000000" << "Type an area from 1 to 1000000000000000000." << "no primitive triple has an area of 1000000000000000000: an area is a multiple of 6" << "";
+    QTest::newRow("inradius") << 5 << "3" << "Type an inradius from 1 to 1000000000000." << "2 triples with an inradius of 3" << "inradius y(x \u2212 y) = 3: y = 1 and x \u2212 y = 3, so x = 4: (15, 8, 17)";
+    QTest::newRow("hypotenuse, none") << 1 << "15" << "Type a hypotenuse from 1 to 1000000000000." << "no primitive triple has a hypotenuse of 15: a hypotenuse x\u00b2 + y\u00b2 has only prime factors 1 more than a multiple of 4, and 15 has 3" << "";
+    // clang-format on
+}
+
+// The measure is chosen by keyboard before the box (Shift+Tab from it); the list shows each
+// triple's working, and the hint names the measure's range.
+void FindSideTest::findsByTheMeasureChosen() {
+    QFETCH(int, downPresses);
+    QFETCH(QString, number);
+    QFETCH(QString, hint);
+    QFETCH(QString, summary);
+    QFETCH(QString, firstWorking);
+    Program program;
+    const FindSide findSide = openFindSide(program);
+    QVERIFY(findSide.found());
+    QTRY_COMPARE(QApplication::focusWidget(), findSide.sideBox);
+    QTest::keyClick(findSide.sideBox, Qt::Key_Backtab);
+    QCOMPARE(QApplication::focusWidget(), findSide.measure);
+    for (int press = 0; press < downPresses; ++press) {
+        QTest::keyClick(findSide.measure, Qt::Key_Down);
+    }
+    QCOMPARE(findSide.summary->text(), hint);
+    QTest::keyClick(findSide.measure, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), findSide.sideBox);
+    QTest::keyClicks(findSide.sideBox, number);
+    QCOMPARE(findSide.sideBox->text(), number);
+    QCOMPARE(findSide.summary->text(), summary);
+    if (firstWorking.isEmpty()) {
+        QCOMPARE(findSide.matches->rowCount(), 0);
+    } else {
+        const int working = findSide.matches->columnCount() - 1;
+        QCOMPARE(findSide.matches->item(0, working)->text(), firstWorking);
+        // Shown whole: the dialog grew for it.
+        const QRect cell =
+            findSide.matches->visualRect(findSide.matches->model()->index(0, working));
+        QVERIFY(findSide.matches->fontMetrics().horizontalAdvance(firstWorking) <= cell.width());
+        QVERIFY(cell.right() <= findSide.matches->viewport()->width());
+    }
     findSide.dialog->close();
 }
 

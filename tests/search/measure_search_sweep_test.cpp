@@ -1,8 +1,9 @@
-// Finding the triples with a given side, against a full scan of every triple in the range.
+// Finding the triples with a given side (a, b or c), against a full scan of every triple in the
+// range.
 
+#include "search/measure_search.h"
 #include "search/page_run.h"
 #include "search/pair_order.h"
-#include "search/side_search.h"
 #include "tests/support/primitive_pairs.h"
 
 #include <algorithm>
@@ -15,6 +16,9 @@
 
 namespace velmora::testing {
 namespace {
+
+// c of the last pair in the range.
+constexpr std::uint32_t LargestSide = MaxX * MaxX + (MaxX - 1) * (MaxX - 1);
 
 TEST(SideSearch, FindsWhatAFullScanFinds) {
     std::vector<std::uint32_t> sides{
@@ -56,9 +60,10 @@ TEST(SideSearch, FindsWhatAFullScanFinds) {
     }
 
     for (const auto& [side, pairs] : scanned) {
-        const SideMatches matches = triplesWithSide(side);
+        const MeasureMatches matches = triplesWithMeasure(Measure::AnySide, side, false);
         std::vector<GeneratorPair> found;
-        for (const TripleRow& row : matches.rows) {
+        for (const MeasureMatch& match : matches.matches) {
+            const TripleRow& row = match.primitive;
             found.push_back({row.x, row.y});
             ASSERT_EQ(row, tripleOf({row.x, row.y})) << "side " << side;
         }
@@ -112,8 +117,9 @@ TEST(SideSearch, FindsTheMultiplesAFullScanFinds) {
             }
         }
         std::vector<Match> listed;
-        for (const MultipleMatch& match : triplesWithSideAndMultiples(side).matches) {
-            listed.emplace_back(match.factor, match.primitive.x, match.primitive.y);
+        for (const MeasureMatch& match : triplesWithMeasure(Measure::AnySide, side, true).matches) {
+            listed.emplace_back(static_cast<std::uint32_t>(match.factor), match.primitive.x,
+                                match.primitive.y);
             ASSERT_EQ(match.primitive, tripleOf({match.primitive.x, match.primitive.y}));
         }
         std::sort(scanned.begin(), scanned.end());
