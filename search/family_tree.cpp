@@ -1,5 +1,8 @@
 #include "search/family_tree.h"
 
+#include "search/pair_order.h"
+#include "search/primitive_pair.h"
+
 #include <numeric>
 
 namespace velmora {
@@ -99,6 +102,14 @@ std::string pathText(TreePair pair) {
         text += Arrow + tripleText(pair);
     }
     return text;
+}
+
+TreePair firstPrimitiveFrom(GeneratorPair from) {
+    // (MaxX, MaxX - 1) is primitive, so the walk ends within the range.
+    while (!isPrimitivePair(from.x, from.y)) {
+        from = nextPair(from);
+    }
+    return {from.x, from.y};
 }
 
 std::string tripleText(TreePair pair) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "search/generator_pair.h"
+
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -55,6 +57,10 @@ struct TreeParent {
 // The path as the window writes it, a run of one move counted: "(3, 4, 5) → A → C × 3 →
 // (33, 56, 65)"; the root's is "(3, 4, 5)".
 [[nodiscard]] std::string pathText(TreePair pair);
+
+// The first pair at or after `from` in the search order that gives a primitive triple: the one a
+// page from `from` starts with. Expects 1 <= from.y < from.x <= MaxX.
+[[nodiscard]] TreePair firstPrimitiveFrom(GeneratorPair from);
 
 // The triple (a, b, c) of a pair, as text: "(5, 12, 13)".
 [[nodiscard]] std::string tripleText(TreePair pair);

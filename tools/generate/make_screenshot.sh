@@ -1,13 +1,16 @@
 #!/usr/bin/env bash
 # Remakes the README's pictures in docs/: the main window (screenshot.png), the Triangle window
-# (triangle.png), the Plot window (plot.png), the Save page dialog (save-page.png) and the page it
-# saves (handout.png, from its PDF), drawn on a virtual X display.
+# (triangle.png), the Plot window (plot.png), the Tree window (tree.png), Find side by a perimeter
+# (find-side.png), the Save page dialog (save-page.png) and the page it saves (handout.png, from
+# its PDF), drawn on a virtual X display.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 tools/build/setup.sh release
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 xvfb-run -a -s "-screen 0 1280x1024x24" build/release/tools/generate/screenshot "$work"
-cp "$work"/screenshot.png "$work"/triangle.png "$work"/plot.png "$work"/save-page.png docs/
+cp "$work"/screenshot.png "$work"/triangle.png "$work"/plot.png "$work"/tree.png \
+    "$work"/find-side.png "$work"/save-page.png docs/
 pdftoppm -r 40 -png -singlefile "$work/handout.pdf" docs/handout
-echo "wrote docs/screenshot.png, triangle.png, plot.png, save-page.png and handout.png"
+echo "wrote docs/screenshot.png, triangle.png, plot.png, tree.png, find-side.png, save-page.png" \
+    "and handout.png"

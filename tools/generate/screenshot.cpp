@@ -1,21 +1,25 @@
 // Saves pictures of the program's windows for the README, each opened as a user opens it: the
 // main window after GO from (13, 4), the Triangle window for that page's first row, the Plot
-// window with the page's triples among all with legs up to 10000, and the Save page dialog with
-// the columns a and angle left blank, whose PDF it also writes.
-// Usage: screenshot FOLDER   (writes screenshot.png, triangle.png, plot.png, save-page.png and
-//                             handout.pdf there)
+// window with the page's triples among all with legs up to 10000, the Tree window for the first
+// row, Find side finding by the perimeter 1716, and the Save page dialog with the columns a and
+// angle left blank, whose PDF it also writes.
+// Usage: screenshot FOLDER   (writes screenshot.png, triangle.png, plot.png, tree.png,
+//                             find-side.png, save-page.png and handout.pdf there)
 
 #include "table/results_table.h"
 #include "window/common/object_names.h"
+#include "window/dialogs/find_side_dialog.h"
 #include "window/dialogs/save_page_dialog.h"
 #include "window/main/application_setup.h"
 #include "window/main/main_window.h"
 #include "window/plot/plot_window.h"
+#include "window/tree/tree_window.h"
 #include "window/triangle/triangle_window.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
@@ -83,6 +87,27 @@ int main(int argc, char* argv[]) {
         [&] {
             saved = saveGrab(shownWindow<velmora::PlotWindow>(), folder, "plot.png") && saved;
             shownWindow<velmora::PlotWindow>()->close();
+            triggerTableAction(form, "Tree...");
+        },
+        [&] {
+            saved = saveGrab(shownWindow<velmora::TreeWindow>(), folder, "tree.png") && saved;
+            shownWindow<velmora::TreeWindow>()->close();
+            triggerTableAction(form, "Find side...");
+        },
+        [&] {
+            auto* dialog = shownWindow<velmora::FindSideDialog>();
+            if (dialog == nullptr) {
+                saved = false;
+                return;
+            }
+            dialog->findChild<QComboBox*>(QLatin1String(name::MeasureChoice))->setCurrentIndex(3);
+            dialog->findChild<QLineEdit*>(QLatin1String(name::SideBox))
+                ->setText(QStringLiteral("1716"));
+        },
+        [&] {
+            saved = saveGrab(shownWindow<velmora::FindSideDialog>(), folder, "find-side.png") &&
+                    saved;
+            shownWindow<velmora::FindSideDialog>()->close();
             triggerTableAction(form, "Save page...");
         },
         [&] {

@@ -49,6 +49,18 @@ inline constexpr char TrianglePosition[] = "trianglePosition";
 inline constexpr char TriangleCopyButton[] = "triangleCopyBtn";
 inline constexpr char TriangleSaveButton[] = "triangleSaveBtn";
 
+// The Tree window.
+inline constexpr char TreeWindow[] = "treeWindow";
+inline constexpr char TreeDrawing[] = "treeDrawing";
+inline constexpr char TreeXBox[] = "treeXBox";
+inline constexpr char TreeYBox[] = "treeYBox";
+inline constexpr char TreeShowButton[] = "treeShowBtn";
+inline constexpr char TreePath[] = "treePath";
+inline constexpr char TreeWorking[] = "treeWorking";
+inline constexpr char TreeNote[] = "treeNote";
+inline constexpr char TreeParentButton[] = "treeParentBtn";
+inline constexpr char TreeShowPageButton[] = "treeShowPageBtn";
+
 // The Plot window: the picture, the bound on the legs, the line naming a point, Save picture.
 inline constexpr char PlotWindow[] = "plotWindow";
 inline constexpr char PlotDrawing[] = "plotDrawing";

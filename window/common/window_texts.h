@@ -36,6 +36,7 @@ inline constexpr std::string_view NextPageCaption = "Next page";
 inline constexpr std::string_view FindSideCaption = "Find side...";
 inline constexpr std::string_view SavePageCaption = "Save page...";
 inline constexpr std::string_view PlotCaption = "Plot...";
+inline constexpr std::string_view TreeCaption = "Tree...";
 inline constexpr std::string_view PresentationCaption = "Presentation";
 inline constexpr std::string_view AboutCaption = "About Velmora";
 // In a web page only: the page's address that opens on the shown page.
@@ -96,6 +97,28 @@ inline constexpr std::string_view SavePictureTitle = "Save picture";
 inline constexpr std::string_view PngPictureFilter = "PNG picture (*.png)";
 inline constexpr std::string_view PdfDocumentFilter = "PDF document (*.pdf)";
 inline constexpr std::string_view SavePictureFailed = "The picture could not be saved to %1.";
+// The Tree window. In the descriptions %1 and %2 are a pair and its triple, and %3 (the parent's)
+// or %1 (a child's, the chosen one's) a move's letter; %1 in TreeLimitNote is the largest x, %1
+// and %2 in TreeBeyondTableNote the shown x and the table's largest, %1 to %4 in
+// TreeFirstPrimitiveNote the typed pair and the first primitive one from it; %1 and %2 in
+// TreeCorrectedNote the pair a typed one was corrected to.
+inline constexpr std::string_view TreeTitle = "Tree of triples";
+inline constexpr std::string_view TreeDrawingName = "Tree of triples";
+inline constexpr std::string_view TreeParentCaption = "Pa&rent";
+inline constexpr std::string_view TreeRootNote =
+    "(3, 4, 5) is the root: every primitive triple comes from it by one path of moves A, B and C.";
+inline constexpr std::string_view TreeLimitNote = "The tree is shown up to x = %1.";
+inline constexpr std::string_view TreeBeyondTableNote =
+    "x = %1 is above %2, where the table's pages end: no page to show.";
+inline constexpr std::string_view TreeCorrectedNote = "Corrected to (%1, %2), as GO corrects.";
+inline constexpr std::string_view TreeFirstPrimitiveNote =
+    "(%1, %2) gives no primitive triple; the first from it is (%3, %4).";
+inline constexpr std::string_view TreeShownDescription = "Shown: %1, triple %2.";
+inline constexpr std::string_view TreeParentDescription = "Parent: %1, triple %2, by move %3.";
+inline constexpr std::string_view TreeChildDescription = "Child by %1: %2, triple %3.";
+inline constexpr std::string_view TreeChosenDescription =
+    "Left and Right choose a child, now %1; Down shows it, Up the parent.";
+
 // The Plot window; %1 to %5 in PlotPointStatus are a, b, c, x and y, %1 and %2 in PlotStatus
 // the count of triples (other than one: PlotStatusOne) and the bound, which %1 is in
 // PlotStatusOne.

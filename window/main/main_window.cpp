@@ -23,6 +23,7 @@
 #include "window/main/key_filter.h"
 #include "window/main/zoomed_controls.h"
 #include "window/plot/plot_window.h"
+#include "window/tree/tree_window.h"
 #include "window/triangle/triangle_window.h"
 
 #include <QAction>
@@ -159,6 +160,7 @@ void MainWindow::createTableMenu() {
     addTableAction(ShowTriangleCaption, QKeySequence(Qt::CTRL | Qt::Key_T),
                    &MainWindow::onShowTriangle);
     addTableAction(PlotCaption, QKeySequence(Qt::CTRL | Qt::Key_G), &MainWindow::onPlot);
+    addTableAction(TreeCaption, QKeySequence(Qt::CTRL | Qt::Key_E), &MainWindow::onShowTree);
     // Only a page can be saved: none while the table is blank.
     savePageAction_ = addTableAction(SavePageCaption, QKeySequence::Save, &MainWindow::onSavePage);
     savePageAction_->setEnabled(false);
@@ -435,6 +437,19 @@ void MainWindow::onPlot() {
             plot.showPage(shownPage_->rows);
         }
     }));
+}
+
+void MainWindow::onShowTree() {
+    TreeWindow& tree = openedWindow(tree_, [this](TreeWindow& made) {
+        connect(&made, &TreeWindow::pageRequested, this, &MainWindow::showPageFrom);
+    });
+    // The row the menu was opened on, as Show triangle; the tree stays where it was while the
+    // table is blank.
+    const auto row = static_cast<std::size_t>(std::exchange(menuRow_, 0));
+    if (shownPage_ && row < shownPage_->rows.size()) {
+        tree.showPair({shownPage_->rows[row].x, shownPage_->rows[row].y});
+    }
+    bringToFront(tree);
 }
 
 void MainWindow::onFindSide() {

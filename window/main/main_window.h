@@ -12,7 +12,8 @@
 //   Copy page (Ctrl+Shift+C, or the table's menu) copies the rows the last page wrote; Save page
 //          (Ctrl+S) writes them as a PDF or CSV to hand out.
 //   Plot (Ctrl+G, or the table's menu) shows all triples up to a bound as points, the page's
-//          among them; a click on one shows its page. Show triangle (Ctrl+T) draws a row.
+//          among them; a click on one shows its page. Show triangle (Ctrl+T) draws a row; Tree
+//          (Ctrl+E) shows it in the tree of all triples.
 //   The table's menu opens on a right-click on the table, on the Menu key or Shift+F10 while a
 //          button has focus, and from the table's accessible "show menu" action.
 //   Ctrl+Q closes the window; F1 opens the About box.
@@ -48,6 +49,7 @@ class ClickableImage;
 class FindSideDialog;
 class SavePageDialog;
 class PlotWindow;
+class TreeWindow;
 class TriangleWindow;
 class ResultsTable;
 
@@ -96,6 +98,7 @@ private slots:
     void showTriangleOfRow(int row);
     void onSavePage();
     void onPlot();
+    void onShowTree();
     void onFindSide();
     void onAbout();
     // Presentation (F11) on or off, as its action is now checked.
@@ -147,6 +150,7 @@ private:
     TriangleWindow* triangle_ = nullptr; // made when first asked for
     SavePageDialog* savePage_ = nullptr; // made when first asked for
     PlotWindow* plot_ = nullptr;         // made when first asked for
+    TreeWindow* tree_ = nullptr;         // made when first asked for
     QAction* savePageAction_ = nullptr;
     QAction* aboutSeparator_ = nullptr;
     QAction* presentAction_ = nullptr;

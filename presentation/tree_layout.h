@@ -1,0 +1,28 @@
+#pragma once
+
+#include "search/family_tree.h"
+
+#include <optional>
+#include <vector>
+
+namespace velmora {
+
+// Where the Tree window draws each triple, in a unit square it scales to its size: the parent in
+// the top row, the shown triple below it, then its three children and their nine children, each
+// row's nodes spread evenly under the node they come from.
+struct TreeNodePlace {
+    TreePair pair;
+    int row = 0;                  // 0 the parent, 1 the shown triple, 2 its children, 3 theirs
+    std::optional<TreeMove> move; // the move from the node above; none for the top node
+    int above = -1;               // the index of the node above, or -1
+    double centreX = 0.5;         // 0 to 1 across
+    double centreY = 0.5;         // 0 to 1 down
+};
+
+inline constexpr int TreeRows = 4;
+
+// The parent (none for the root, whose row stays empty), the shown pair, children and
+// grandchildren, in that order. Expects isTreePair(shown).
+[[nodiscard]] std::vector<TreeNodePlace> treePlaces(TreePair shown);
+
+} // namespace velmora

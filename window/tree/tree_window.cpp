@@ -1,0 +1,194 @@
+#include "window/tree/tree_window.h"
+
+#include "window/common/object_names.h"
+#include "window/common/pair_boxes.h"
+#include "window/common/qt_text.h"
+#include "window/common/window_layout.h"
+#include "window/common/window_position.h"
+#include "window/common/window_texts.h"
+#include "window/tree/tree_view.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace velmora {
+
+namespace {
+
+QLabel* textLine(QWidget* parent, const char* name) {
+    auto* label = new QLabel(parent);
+    label->setObjectName(QLatin1String(name));
+    label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(true);
+    label->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    return label;
+}
+
+} // namespace
+
+TreeWindow::TreeWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
+    setObjectName(QLatin1String(object_name::TreeWindow));
+    setWindowTitle(qtText(TreeTitle));
+
+    // Made in the order Tab moves through them.
+    auto* xCaption = new QLabel(qtText(TriangleXCaption), this);
+    xBox_ = new QLineEdit(this);
+    xBox_->setObjectName(QLatin1String(object_name::TreeXBox));
+    xBox_->setAccessibleName(qtText(XBoxCaption));
+    xCaption->setBuddy(xBox_);
+    auto* yCaption = new QLabel(qtText(TriangleYCaption), this);
+    yBox_ = new QLineEdit(this);
+    yBox_->setObjectName(QLatin1String(object_name::TreeYBox));
+    yBox_->setAccessibleName(qtText(YBoxCaption));
+    yCaption->setBuddy(yBox_);
+    for (QLineEdit* box : {xBox_, yBox_}) {
+        box->setMaxLength(layout::BoxMaxLength);
+        connect(box, &QLineEdit::returnPressed, this, &TreeWindow::onShowTypedPair);
+    }
+    auto* showButton = new QPushButton(qtText(ShowPairCaption), this);
+    showButton->setObjectName(QLatin1String(object_name::TreeShowButton));
+    connect(showButton, &QPushButton::clicked, this, &TreeWindow::onShowTypedPair);
+
+    view_ = new TreeView(this);
+    connect(view_, &TreeView::pairRequested, this, &TreeWindow::moveTo);
+    path_ = textLine(this, object_name::TreePath);
+    working_ = textLine(this, object_name::TreeWorking);
+    note_ = textLine(this, object_name::TreeNote);
+
+    parentButton_ = new QPushButton(qtText(TreeParentCaption), this);
+    parentButton_->setObjectName(QLatin1String(object_name::TreeParentButton));
+    connect(parentButton_, &QPushButton::clicked, this, [this] {
+        if (const auto above = parentOf(pair_)) {
+            moveTo(above->pair);
+        }
+    });
+    auto* showPageButton = new QPushButton(qtText(ShowPageCaption), this);
+    showPageButton->setObjectName(QLatin1String(object_name::TreeShowPageButton));
+    connect(showPageButton, &QPushButton::clicked, this, &TreeWindow::onShowPage);
+    auto* copyButton = new QPushButton(qtText(CopyCaption), this);
+    connect(copyButton, &QPushButton::clicked, this, &TreeWindow::onCopy);
+    auto* closeButton = new QPushButton(qtText(CloseCaption), this);
+    connect(closeButton, &QPushButton::clicked, this, &QWidget::close);
+
+    auto* pairRow = new QHBoxLayout;
+    pairRow->addWidget(xCaption);
+    pairRow->addWidget(xBox_);
+    pairRow->addWidget(yCaption);
+    pairRow->addWidget(yBox_);
+    pairRow->addWidget(showButton);
+    pairRow->addStretch();
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(parentButton_);
+    buttons->addWidget(showPageButton);
+    buttons->addWidget(copyButton);
+    buttons->addStretch();
+    buttons->addWidget(closeButton);
+    auto* whole = new QVBoxLayout(this);
+    whole->addLayout(pairRow);
+    whole->addWidget(path_);
+    whole->addWidget(working_);
+    whole->addWidget(view_, 1);
+    whole->addWidget(note_);
+    whole->addLayout(buttons);
+    // Never smaller than the path's and the working's lines need: no line is cut off.
+    whole->setSizeConstraint(QLayout::SetMinimumSize);
+
+    auto* copyKey = new QAction(this);
+    copyKey->setShortcut(QKeySequence::Copy);
+    connect(copyKey, &QAction::triggered, this, &TreeWindow::onCopy);
+    addAction(copyKey);
+    auto* closeKey = new QAction(this);
+    closeKey->setShortcut(QKeySequence(Qt::Key_Escape));
+    connect(closeKey, &QAction::triggered, this, &QWidget::close);
+    addAction(closeKey);
+
+    setZoom(100);
+    showPair(TreeRoot);
+    view_->setFocus();
+}
+
+void TreeWindow::setZoom(int percent) {
+    setFont(layout::fontOf(layout::WindowFont, percent));
+    if (layout() != nullptr) {
+        layout()->activate();
+    }
+    resizeWithinScreen(*this, sizeHint());
+}
+
+void TreeWindow::showPair(TreePair pair) {
+    moveTo(pair);
+}
+
+void TreeWindow::showNote(const QString& note) {
+    note_->setText(note);
+    note_->setVisible(!note.isEmpty());
+}
+
+void TreeWindow::moveTo(TreePair pair) {
+    if (pair.x > LargestTreeX) {
+        showNote(qtText(TreeLimitNote).arg(LargestTreeX));
+        return;
+    }
+    pair_ = pair;
+    showNote({});
+    xBox_->setText(QString::number(pair.x));
+    yBox_->setText(QString::number(pair.y));
+    view_->showPair(pair);
+    path_->setText(qtText(pathText(pair)));
+    QStringList working;
+    for (const std::string& line : moveWorking(pair)) {
+        working.append(qtText(line));
+    }
+    working_->setText(working.isEmpty() ? qtText(TreeRootNote) : working.join(u'\n'));
+    parentButton_->setEnabled(parentOf(pair).has_value());
+    // Grows, never shrinks, for a path or working that wraps to more lines.
+    if (layout() != nullptr) {
+        layout()->activate();
+        resizeWithinScreen(*this, size().expandedTo(sizeHint()));
+    }
+}
+
+void TreeWindow::onShowTypedPair() {
+    const std::optional<PairEntry> entry = readPairBoxes(this, *xBox_, *yBox_);
+    if (!entry) {
+        return;
+    }
+    const TreePair first = firstPrimitiveFrom(entry->pair);
+    moveTo(first);
+    QStringList notes;
+    if (entry->corrected) {
+        notes.append(qtText(TreeCorrectedNote).arg(entry->pair.x).arg(entry->pair.y));
+    }
+    if (first != TreePair{entry->pair.x, entry->pair.y}) {
+        notes.append(qtText(TreeFirstPrimitiveNote)
+                         .arg(entry->pair.x)
+                         .arg(entry->pair.y)
+                         .arg(first.x)
+                         .arg(first.y));
+    }
+    showNote(notes.join(u' '));
+}
+
+void TreeWindow::onShowPage() {
+    if (pair_.x > MaxX) {
+        showNote(qtText(TreeBeyondTableNote).arg(pair_.x).arg(MaxX));
+        return;
+    }
+    emit pageRequested({static_cast<std::uint32_t>(pair_.x), static_cast<std::uint32_t>(pair_.y)});
+}
+
+void TreeWindow::onCopy() {
+    auto* copied = new QMimeData; // the clipboard takes it
+    copied->setText(path_->text() + u'\n' + working_->text() + u'\n');
+    copied->setImageData(view_->picture());
+    QGuiApplication::clipboard()->setMimeData(copied);
+}
+
+} // namespace velmora
