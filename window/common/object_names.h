@@ -48,6 +48,11 @@ inline constexpr char TriangleShowButton[] = "triangleShowBtn";
 inline constexpr char TrianglePosition[] = "trianglePosition";
 inline constexpr char TriangleCopyButton[] = "triangleCopyBtn";
 inline constexpr char TriangleSaveButton[] = "triangleSaveBtn";
+inline constexpr char TriangleViews[] = "triangleViews";
+inline constexpr char GaussianSquareDrawing[] = "gaussianSquareDrawing";
+inline constexpr char GaussianSquareWorking[] = "gaussianSquareWorking";
+inline constexpr char UnitCircleDrawing[] = "unitCircleDrawing";
+inline constexpr char UnitCircleWorking[] = "unitCircleWorking";
 
 // The Tree window.
 inline constexpr char TreeWindow[] = "treeWindow";

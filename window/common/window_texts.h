@@ -91,6 +91,13 @@ inline constexpr std::string_view TriangleYCaption = "&Y:";
 inline constexpr std::string_view ShowPairCaption = "&Show";
 inline constexpr std::string_view TriangleRowOf = "row %1 of %2";
 inline constexpr std::string_view TriangleDrawingName = "Triangle drawing";
+// The three views of a pair, as the Triangle window's tabs name them.
+inline constexpr std::string_view TriangleTab = "&Triangle";
+inline constexpr std::string_view GaussianSquareTab = "&Gaussian square";
+inline constexpr std::string_view UnitCircleTab = "&Unit circle";
+inline constexpr std::string_view GaussianSquareName = "The pair and its square in the complex plane";
+inline constexpr std::string_view UnitCircleName =
+    "The triple's point on the unit circle and the line to it";
 inline constexpr std::string_view CopyCaption = "&Copy";
 inline constexpr std::string_view SavePictureCaption = "Save &picture...";
 inline constexpr std::string_view SavePictureTitle = "Save picture";

@@ -1,6 +1,7 @@
 #include "window/triangle/triangle_window.h"
 
 #include "documents/pdf_document.h"
+#include "presentation/pair_views.h"
 #include "presentation/row_text.h"
 #include "presentation/triangle_working.h"
 #include "search/page_run.h"
@@ -13,6 +14,7 @@
 #include "window/common/window_layout.h"
 #include "window/common/window_position.h"
 #include "window/common/window_texts.h"
+#include "window/triangle/plane_views.h"
 #include "window/triangle/triangle_view.h"
 
 #include <QAction>
@@ -31,6 +33,7 @@
 #include <QPicture>
 #include <QPushButton>
 #include <QScreen>
+#include <QTabWidget>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -43,7 +46,7 @@ TriangleWindow::TriangleWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
 
     // Made in the order Tab moves through them.
     QLayout* const pairRow = createPairRow();
-    view_ = new TriangleView(this);
+    QWidget* const views = createViews();
     // A finger drawn up over the drawing goes on to the next row, as on a touch screen's lists.
     auto* swipe = new VerticalSwipe(*view_);
     connect(swipe, &VerticalSwipe::swipedUp, this, [this] { moveTo(shownRow_ + 1); });
@@ -63,7 +66,7 @@ TriangleWindow::TriangleWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     QLayout* const buttonRow = createButtonRow();
 
     auto* body = new QHBoxLayout;
-    body->addWidget(view_, 3);
+    body->addWidget(views, 3);
     body->addWidget(working_, 2);
     auto* whole = new QVBoxLayout(this);
     whole->addLayout(pairRow);
@@ -108,6 +111,34 @@ QLayout* TriangleWindow::createPairRow() {
     pairRow->addStretch();
     pairRow->addWidget(position_);
     return pairRow;
+}
+
+QWidget* TriangleWindow::createViews() {
+    auto* tabs = new QTabWidget(this);
+    tabs->setObjectName(QLatin1String(object_name::TriangleViews));
+    view_ = new TriangleView(tabs);
+    tabs->addTab(view_, qtText(TriangleTab));
+    const auto addPlane = [this, tabs](PlaneView* drawing, const char* workingName,
+                                       std::string_view caption) {
+        auto* page = new QWidget(tabs);
+        auto* working = new QLabel(page);
+        working->setObjectName(QLatin1String(workingName));
+        working->setTextFormat(Qt::PlainText);
+        working->setWordWrap(true);
+        working->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+        auto* column = new QVBoxLayout(page);
+        drawing->setParent(page);
+        column->addWidget(drawing, 1);
+        column->addWidget(working);
+        tabs->addTab(page, qtText(caption));
+        return working;
+    };
+    gaussianSquare_ = new GaussianSquareView;
+    gaussianWorking_ =
+        addPlane(gaussianSquare_, object_name::GaussianSquareWorking, GaussianSquareTab);
+    unitCircle_ = new UnitCircleView;
+    circleWorking_ = addPlane(unitCircle_, object_name::UnitCircleWorking, UnitCircleTab);
+    return tabs;
 }
 
 QLayout* TriangleWindow::createButtonRow() {
@@ -199,11 +230,18 @@ void TriangleWindow::showPair(GeneratorPair pair) {
     xBox_->setText(QString::number(pair.x));
     yBox_->setText(QString::number(pair.y));
     view_->showTriple(tripleOf(pair));
-    QStringList lines;
-    for (const std::string& line : triangleWorking(pair)) {
-        lines.append(qtText(line));
-    }
-    working_->setText(lines.join(u'\n'));
+    gaussianSquare_->showPair(pair);
+    unitCircle_->showPair(pair);
+    const auto joined = [](const std::vector<std::string>& lines) {
+        QStringList texts;
+        for (const std::string& line : lines) {
+            texts.append(qtText(line));
+        }
+        return texts.join(u'\n');
+    };
+    working_->setText(joined(triangleWorking(pair)));
+    gaussianWorking_->setText(joined(gaussianSquareWorking(pair)));
+    circleWorking_->setText(joined(unitCircleWorking(pair)));
     keepWorkingsLeastHeight();
     // Grows, never shrinks, for a working that wraps to more lines.
     if (layout() != nullptr) {
@@ -230,6 +268,34 @@ QString TriangleWindow::workingText() const {
     return working_->text();
 }
 
+QString TriangleWindow::allWorkingText() const {
+    return working_->text() + QStringLiteral("\n\n") + gaussianWorking_->text() +
+           QStringLiteral("\n\n") + circleWorking_->text();
+}
+
+QImage TriangleWindow::allPictures() const {
+    // Each at the triangle's size, the planes drawn afresh there.
+    const QImage triangle = view_->picture();
+    const QSize each = view_->size();
+    QImage all(QSize(each.width() * 3, each.height()) * triangle.devicePixelRatio(),
+               QImage::Format_ARGB32_Premultiplied);
+    all.setDevicePixelRatio(triangle.devicePixelRatio());
+    all.fill(Qt::white);
+    QPainter painter(&all);
+    painter.drawImage(QPoint(0, 0), triangle);
+    painter.setFont(font());
+    int left = each.width();
+    for (const PlaneView* plane : {static_cast<const PlaneView*>(gaussianSquare_),
+                                   static_cast<const PlaneView*>(unitCircle_)}) {
+        painter.save();
+        painter.translate(left, 0);
+        plane->paintInto(painter, each);
+        painter.restore();
+        left += each.width();
+    }
+    return all;
+}
+
 void TriangleWindow::onShowTypedPair() {
     const std::optional<PairEntry> entry = readPairBoxes(this, *xBox_, *yBox_);
     if (!entry) {
@@ -241,8 +307,8 @@ void TriangleWindow::onShowTypedPair() {
 
 void TriangleWindow::onCopy() {
     auto* copied = new QMimeData; // the clipboard takes it
-    copied->setText(workingText() + u'\n');
-    copied->setImageData(view_->picture());
+    copied->setText(allWorkingText() + u'\n');
+    copied->setImageData(allPictures());
     QGuiApplication::clipboard()->setMimeData(copied);
 }
 
@@ -274,21 +340,46 @@ bool TriangleWindow::writePicture(QIODevice& file, const QString& suffix) const 
                 painter.setFont(face);
                 const QString working = workingText();
                 const qreal gap = 24;
-                const QRectF workingBox =
-                    painter.boundingRect(QRectF(QPointF(0, 0), room), Qt::TextWordWrap, working);
-                const qreal drawingRoom =
-                    std::max(room.height() * 0.4, room.height() - workingBox.height() - gap);
+                // The triangle and its working in the top part, the two planes side by side
+                // below, each with its working.
+                const qreal planesHeight = room.height() * 0.42;
+                const QSizeF triangleRoom(room.width(), room.height() - planesHeight - gap);
+                const QRectF workingBox = painter.boundingRect(QRectF(QPointF(0, 0), triangleRoom),
+                                                               Qt::TextWordWrap, working);
+                const qreal drawingRoom = std::max(
+                    triangleRoom.height() * 0.4, triangleRoom.height() - workingBox.height() - gap);
                 // The drawing keeps its shape: a flat triangle is as wide as the page and no
                 // taller than it needs, with the working right below it.
                 const QRectF drawn =
                     view_->paintInto(painter, QSizeF(room.width(), drawingRoom), true);
                 painter.setPen(Qt::black);
                 painter.drawText(QRectF(0, drawn.bottom() + gap, room.width(),
-                                        room.height() - drawn.bottom() - gap),
+                                        triangleRoom.height() - drawn.bottom() - gap),
                                  Qt::TextWordWrap, working);
+                const qreal half = (room.width() - gap) / 2;
+                QFont small = face;
+                small.setPixelSize(11);
+                qreal left = 0;
+                for (const auto& [plane, planeWorking] :
+                     {std::pair<const PlaneView*, QString>{gaussianSquare_,
+                                                           gaussianWorking_->text()},
+                      std::pair<const PlaneView*, QString>{unitCircle_, circleWorking_->text()}}) {
+                    painter.save();
+                    painter.translate(left, room.height() - planesHeight);
+                    painter.setFont(small);
+                    const QRectF textBox = painter.boundingRect(QRectF(0, 0, half, planesHeight),
+                                                                Qt::TextWordWrap, planeWorking);
+                    plane->paintInto(painter, QSizeF(half, planesHeight - textBox.height() - 8));
+                    painter.setPen(Qt::black);
+                    painter.drawText(
+                        QRectF(0, planesHeight - textBox.height(), half, textBox.height()),
+                        Qt::TextWordWrap, planeWorking);
+                    painter.restore();
+                    left += half + gap;
+                }
             });
     }
-    return view_->picture().save(&file, "PNG");
+    return allPictures().save(&file, "PNG");
 }
 
 } // namespace velmora

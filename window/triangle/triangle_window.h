@@ -15,11 +15,15 @@ class QPushButton;
 
 namespace velmora {
 
+class GaussianSquareView;
 class TriangleView;
+class UnitCircleView;
 
 // The Triangle window: for a row of the table, or any pair typed into it, the right triangle
-// to scale and the working, line by line. Up and Down move through the page's rows, Page Up and
-// Page Down go to its first and last; it follows the table when GO writes a new page.
+// to scale and the working, line by line; in two more tabs, the pair's Gaussian square and the
+// triple's point on the unit circle, each drawn and worked. Up and Down move through the page's
+// rows, Page Up and Page Down go to its first and last; it follows the table when GO writes a new
+// page.
 class TriangleWindow : public QWidget {
     Q_OBJECT
 
@@ -32,6 +36,8 @@ public:
 
     [[nodiscard]] GeneratorPair shownPair() const { return pair_; }
     [[nodiscard]] QString workingText() const;
+    // The triangle's working, then the Gaussian square's and the unit circle's, as Copy gives it.
+    [[nodiscard]] QString allWorkingText() const;
     // Writes the drawing to path: PDF for a name ending in .pdf, else PNG. False on failure.
     [[nodiscard]] bool savePicture(const QString& path) const;
 
@@ -47,6 +53,10 @@ private:
     // The pair boxes, Show and the row's place; Copy, Save picture and Close.
     QLayout* createPairRow();
     QLayout* createButtonRow();
+    // The tabs: the triangle, the Gaussian square and the unit circle.
+    QWidget* createViews();
+    // The three drawings side by side, as Copy and Save picture give them.
+    [[nodiscard]] QImage allPictures() const;
     void addKeys();
     void moveTo(int row);
     void showPair(GeneratorPair pair);
@@ -66,7 +76,11 @@ private:
     QLineEdit* xBox_ = nullptr;
     QLineEdit* yBox_ = nullptr;
     TriangleView* view_ = nullptr;
+    GaussianSquareView* gaussianSquare_ = nullptr;
+    UnitCircleView* unitCircle_ = nullptr;
     QLabel* working_ = nullptr;
+    QLabel* gaussianWorking_ = nullptr;
+    QLabel* circleWorking_ = nullptr;
     QLabel* position_ = nullptr;
 };
 

@@ -1,6 +1,7 @@
 // The Triangle window, opened from the real main window: which triangle it shows, its keys, the
 // drawing to scale, labels that never overlap or leave it at any zoom, Copy and Save picture.
 
+#include "presentation/pair_views.h"
 #include "presentation/row_text.h"
 #include "presentation/table_layout.h"
 #include "presentation/triangle_working.h"
@@ -20,9 +21,11 @@
 #include <QPointingDevice>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <cmath>
+#include <tuple>
 
 using namespace velmora;
 using velmora::testing::activeShownWindow;
@@ -106,6 +109,7 @@ private slots:
     void labelsStayApartAndInsideAtEveryZoom();
     void copyPutsTheWorkingAndThePictureOnTheClipboard();
     void savePictureWritesPngAndPdf();
+    void tabsShowTheGaussianSquareAndTheUnitCircle();
 
 private:
     // A touch screen, as a tablet's; Qt keeps it for the whole run.
@@ -365,10 +369,15 @@ void TriangleWindowTest::copyPutsTheWorkingAndThePictureOnTheClipboard() {
     QTest::keyClick(window, Qt::Key_C, Qt::ControlModifier);
     const QMimeData* copied = QGuiApplication::clipboard()->mimeData();
     QVERIFY(copied != nullptr);
-    QCOMPARE(copied->text(), joined(triangleWorking({2, 1})) + u'\n');
+    // The three workings, each after a blank line, and the three drawings side by side.
+    QCOMPARE(copied->text(), joined(triangleWorking({2, 1})) + QStringLiteral("\n\n") +
+                                 joined(gaussianSquareWorking({2, 1})) + QStringLiteral("\n\n") +
+                                 joined(unitCircleWorking({2, 1})) + u'\n');
     QVERIFY(copied->hasImage());
     const QImage image = qvariant_cast<QImage>(copied->imageData());
-    QVERIFY(!image.isNull());
+    const QSize triangleSize = window->findChild<TriangleView*>()->size();
+    QCOMPARE(image.size() / image.devicePixelRatio(),
+             QSize(triangleSize.width() * 3, triangleSize.height()));
 }
 
 void TriangleWindowTest::savePictureWritesPngAndPdf() {
@@ -384,14 +393,53 @@ void TriangleWindowTest::savePictureWritesPngAndPdf() {
     QVERIFY(window->savePicture(png));
     const QImage saved(png);
     QVERIFY(!saved.isNull());
-    QCOMPARE(saved.size(), window->findChild<TriangleView*>()->size());
+    const QSize triangleSize = window->findChild<TriangleView*>()->size();
+    QCOMPARE(saved.size(), QSize(triangleSize.width() * 3, triangleSize.height()));
 
     const QString pdf = folder.filePath(QStringLiteral("triangle.pdf"));
     QVERIFY(window->savePicture(pdf));
     QCOMPARE(testing::pdfPageCount(pdf), 1);
-    pdfIsAPageToHandOut(pdf, window->workingText());
+    pdfIsAPageToHandOut(pdf, window->allWorkingText());
 
     QVERIFY(!window->savePicture(folder.filePath(QStringLiteral("no/such/folder/t.png"))));
+}
+
+// Alt+G and Alt+U show the pair's Gaussian square and its point on the unit circle, each drawn
+// (its accent colour on the page) and worked for the pair typed in.
+void TriangleWindowTest::tabsShowTheGaussianSquareAndTheUnitCircle() {
+    Program program;
+    QTest::keyClick(&program.form, Qt::Key_T, Qt::ControlModifier);
+    TriangleWindow* window = activeShownWindow<TriangleWindow>();
+    QVERIFY(window != nullptr);
+    auto* xBox = window->findChild<QLineEdit*>(QLatin1String(object_name::TriangleXBox));
+    auto* yBox = window->findChild<QLineEdit*>(QLatin1String(object_name::TriangleYBox));
+    xBox->selectAll();
+    QTest::keyClicks(xBox, QStringLiteral("4"));
+    yBox->selectAll();
+    QTest::keyClicks(yBox, QStringLiteral("1"));
+    QTest::keyClick(yBox, Qt::Key_Return);
+    auto* tabs = window->findChild<QTabWidget*>(QLatin1String(object_name::TriangleViews));
+    for (const auto& [key, drawingName, workingName, lines] :
+         {std::tuple{Qt::Key_G, object_name::GaussianSquareDrawing,
+                     object_name::GaussianSquareWorking, gaussianSquareWorking({4, 1})},
+          std::tuple{Qt::Key_U, object_name::UnitCircleDrawing, object_name::UnitCircleWorking,
+                     unitCircleWorking({4, 1})}}) {
+        QTest::keyClick(window, key, Qt::AltModifier);
+        auto* drawing = window->findChild<QWidget*>(QLatin1String(drawingName));
+        QVERIFY(drawing->isVisible());
+        QCOMPARE(tabs->currentWidget(), drawing->parentWidget());
+        QCOMPARE(window->findChild<QLabel*>(QLatin1String(workingName))->text(), joined(lines));
+        const QImage picture = drawing->grab().toImage();
+        int accent = 0;
+        for (int y = 0; y < picture.height(); ++y) {
+            for (int x = 0; x < picture.width(); ++x) {
+                accent += QColor(picture.pixel(x, y)) == QColor(Qt::darkBlue) ? 1 : 0;
+            }
+        }
+        QVERIFY2(accent > 20, qPrintable(QString::number(accent)));
+    }
+    QTest::keyClick(window, Qt::Key_T, Qt::AltModifier);
+    QCOMPARE(tabs->currentWidget(), window->findChild<TriangleView*>());
 }
 
 QTEST_MAIN(TriangleWindowTest)

@@ -1,0 +1,199 @@
+#include "window/triangle/plane_views.h"
+
+#include "presentation/pair_views.h"
+#include "window/common/object_names.h"
+#include "window/common/qt_text.h"
+#include "window/common/window_texts.h"
+
+#include <QFontMetricsF>
+#include <QImage>
+#include <QPainter>
+#include <QPainterPath>
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace velmora {
+
+namespace {
+
+const QColor Ink = Qt::black;
+const QColor Accent = Qt::darkBlue;
+const QColor SecondAccent(170, 40, 40);
+
+// A label beside a point, kept inside the area.
+void drawLabel(QPainter& painter, QPointF at, const QString& label, QSizeF area,
+               bool leftOfPoint = false) {
+    const QFontMetricsF metrics(painter.font(), painter.device());
+    const QSizeF size(metrics.horizontalAdvance(label) + 2, metrics.height());
+    QPointF corner = leftOfPoint ? at + QPointF(-size.width() - 6, -size.height() - 2)
+                                 : at + QPointF(6, -size.height() - 2);
+    corner.setX(std::clamp(corner.x(), 0.0, std::max(0.0, area.width() - size.width())));
+    corner.setY(std::clamp(corner.y(), 0.0, std::max(0.0, area.height() - size.height())));
+    painter.drawText(QRectF(corner, size), Qt::AlignCenter, label);
+}
+
+void drawDot(QPainter& painter, QPointF at, const QColor& colour) {
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(colour);
+    painter.drawEllipse(at, 3.5, 3.5);
+    painter.setBrush(Qt::NoBrush);
+}
+
+} // namespace
+
+PlaneView::PlaneView(QWidget* parent) : QWidget(parent) {
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+}
+
+void PlaneView::showPair(GeneratorPair pair) {
+    pair_ = pair;
+    update();
+}
+
+QSize PlaneView::minimumSizeHint() const {
+    const QFontMetrics metrics(font());
+    return {metrics.averageCharWidth() * 30, metrics.height() * 12};
+}
+
+QSize PlaneView::sizeHint() const {
+    const QFontMetrics metrics(font());
+    return {metrics.averageCharWidth() * 40, metrics.height() * 16};
+}
+
+void PlaneView::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.fillRect(rect(), Qt::white);
+    paintInto(painter, size());
+}
+
+QImage PlaneView::picture() const {
+    QImage image(size() * devicePixelRatioF(), QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(devicePixelRatioF());
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setFont(font());
+    paintInto(painter, size());
+    return image;
+}
+
+GaussianSquareView::GaussianSquareView(QWidget* parent) : PlaneView(parent) {
+    setObjectName(QLatin1String(object_name::GaussianSquareDrawing));
+    setAccessibleName(qtText(GaussianSquareName));
+}
+
+void GaussianSquareView::paintInto(QPainter& painter, QSizeF area) const {
+    const double x = pair().x;
+    const double y = pair().y;
+    const double a = x * x - y * y;
+    const double b = 2 * x * y;
+    const double c = x * x + y * y;
+    const QFontMetricsF metrics(painter.font(), painter.device());
+    const double margin = metrics.height() * 1.5;
+    // The first quadrant, with the square a + bi (|a + bi| = c) in reach.
+    const double scale =
+        std::min((area.width() - 2 * margin) / c, (area.height() - 2 * margin) / c);
+    const QPointF origin(margin, area.height() - margin);
+    const auto at = [&](double re, double im) { return origin + QPointF(re * scale, -im * scale); };
+
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(Ink, 1));
+    painter.drawLine(at(0, 0), at(c * 1.02, 0));
+    painter.drawLine(at(0, 0), at(0, c * 1.02));
+    painter.drawText(
+        QRectF(at(c * 1.02, 0) - QPointF(metrics.horizontalAdvance(QStringLiteral("Re")), -2),
+               QSizeF(metrics.horizontalAdvance(QStringLiteral("Re")) + 2, metrics.height())),
+        QStringLiteral("Re"));
+    painter.drawText(at(0, c * 1.02) + QPointF(4, metrics.ascent()), QStringLiteral("Im"));
+    // The circle of radius c, on which the square lies.
+    painter.setPen(QPen(Qt::gray, 1, Qt::DashLine));
+    painter.drawArc(QRectF(at(-c, c), at(c, -c)), 0, 90 * 16);
+
+    // The point, its square, and the angles: θ and 2θ.
+    const double angle = std::atan2(y, x) * 180 / std::numbers::pi;
+    const QPointF point = at(x, y);
+    const QPointF square = at(a, b);
+    painter.setPen(QPen(SecondAccent, 1.5));
+    painter.drawLine(at(0, 0), point);
+    painter.setPen(QPen(Accent, 1.5));
+    painter.drawLine(at(0, 0), square);
+    const double small = std::max(metrics.height(), std::hypot(x, y) * scale * 0.6);
+    const double large = std::max(small + metrics.height(), c * scale * 0.25);
+    painter.setPen(QPen(SecondAccent, 1));
+    painter.drawArc(QRectF(origin - QPointF(small, small), QSizeF(2 * small, 2 * small)), 0,
+                    qRound(angle * 16));
+    painter.setPen(QPen(Accent, 1));
+    painter.drawArc(QRectF(origin - QPointF(large, large), QSizeF(2 * large, 2 * large)), 0,
+                    qRound(2 * angle * 16));
+    drawDot(painter, point, SecondAccent);
+    drawDot(painter, square, Accent);
+    painter.setPen(SecondAccent);
+    drawLabel(painter, point, QStringLiteral("%1 + %2i").arg(pair().x).arg(pair().y), area);
+    painter.setPen(Accent);
+    drawLabel(painter, square,
+              QStringLiteral("(%1 + %2i)\u00b2 = %3 + %4i")
+                  .arg(pair().x)
+                  .arg(pair().y)
+                  .arg(static_cast<qulonglong>(a))
+                  .arg(static_cast<qulonglong>(b)),
+              area, a * scale > area.width() / 2);
+    painter.restore();
+}
+
+UnitCircleView::UnitCircleView(QWidget* parent) : PlaneView(parent) {
+    setObjectName(QLatin1String(object_name::UnitCircleDrawing));
+    setAccessibleName(qtText(UnitCircleName));
+}
+
+void UnitCircleView::paintInto(QPainter& painter, QSizeF area) const {
+    const std::uint64_t x = pair().x;
+    const std::uint64_t y = pair().y;
+    const std::uint64_t a = x * x - y * y;
+    const std::uint64_t b = 2 * x * y;
+    const std::uint64_t c = x * x + y * y;
+    const QFontMetricsF metrics(painter.font(), painter.device());
+    const double margin = metrics.height() * 1.5;
+    // From (−1.1, −0.2) to (1.1, 1.1): the upper half circle and the point (−1, 0).
+    const double scale =
+        std::min((area.width() - 2 * margin) / 2.2, (area.height() - 2 * margin) / 1.3);
+    const QPointF origin(area.width() / 2, area.height() - margin - 0.2 * scale);
+    const auto at = [&](double across, double up) {
+        return origin + QPointF(across * scale, -up * scale);
+    };
+
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(Ink, 1));
+    painter.drawLine(at(-1.1, 0), at(1.1, 0));
+    painter.drawLine(at(0, -0.15), at(0, 1.1));
+    // The upper half, where the points of the triples lie.
+    painter.setPen(QPen(Ink, 1.5));
+    painter.drawArc(QRectF(at(-1, 1), at(1, -1)), 0, 180 * 16);
+
+    const double pointX = double(a) / double(c);
+    const double pointY = double(b) / double(c);
+    const double slope = double(y) / double(x);
+    // The line from (−1, 0) through the point, a little beyond it.
+    painter.setPen(QPen(Accent, 1.5));
+    painter.drawLine(at(-1, 0), at(pointX + 0.1, slope * (pointX + 1.1)));
+    drawDot(painter, at(-1, 0), Ink);
+    drawDot(painter, at(0, slope), SecondAccent);
+    drawDot(painter, at(pointX, pointY), Accent);
+    painter.setPen(Ink);
+    const QString start = QStringLiteral("(\u22121, 0)");
+    painter.drawText(QRectF(at(-1, 0) + QPointF(-metrics.horizontalAdvance(start) / 2, 4),
+                            QSizeF(metrics.horizontalAdvance(start) + 2, metrics.height())),
+                     Qt::AlignCenter, start);
+    painter.setPen(SecondAccent);
+    drawLabel(painter, at(0, slope), QStringLiteral("slope %1").arg(qtText(fractionText(y, x))),
+              area, true);
+    painter.setPen(Accent);
+    drawLabel(
+        painter, at(pointX, pointY),
+        QStringLiteral("(%1, %2)").arg(qtText(fractionText(a, c)), qtText(fractionText(b, c))),
+        area, pointX > 0.3);
+    painter.restore();
+}
+
+} // namespace velmora
