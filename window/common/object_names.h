@@ -72,6 +72,8 @@ inline constexpr char PlotDrawing[] = "plotDrawing";
 inline constexpr char PlotBoundBox[] = "plotBoundBox";
 inline constexpr char PlotStatus[] = "plotStatus";
 inline constexpr char PlotSaveButton[] = "plotSaveBtn";
+inline constexpr char PlotFamilyChoice[] = "plotFamilyChoice";
+inline constexpr char PlotMultiples[] = "plotMultiples";
 
 // The "Save page" dialog: the boxes that leave a, b, c and angle blank, and its Save button.
 inline constexpr char SavePageDialog[] = "savePageDialog";

@@ -147,6 +147,12 @@ inline constexpr std::string_view LegBoundRefused =
     "'%1' is not a bound from 1 to %2: the legs stay up to %3.";
 inline constexpr std::string_view PlotPointStatus =
     "a = %1, b = %2, c = %3 from X = %4, Y = %5: click or press Enter to show its page.";
+// After PlotPointStatus: %1 is the parabola's name, "y = 4: b² = 64(a + 16)".
+inline constexpr std::string_view PlotParabolaStatus = "On the parabola %1.";
+inline constexpr std::string_view PlotFamilyCaption = "Colour &by:";
+inline constexpr std::array<std::string_view, 2> PlotFamilyChoices = {"y", "x"};
+inline constexpr std::string_view PlotMultiplesCaption = "include &multiples";
+inline constexpr std::string_view PlotLegendRepeats = "11 on: again";
 // The "Save page" dialog; %1 in SavePageFailed is the file.
 inline constexpr std::string_view SavePageTitle = "Save page";
 inline constexpr std::string_view LeaveBlankCaption = "Leave blank:";

@@ -36,8 +36,10 @@ constexpr double PanStep = 0.1;
 // A point is named when the pointer is within this many pixels of it.
 constexpr double PointReach = 10;
 
-const QColor PointColour(31, 78, 145);
 const QColor PageColour(214, 39, 40);
+
+// The legend names this many families' colours; the rest repeat them.
+constexpr std::uint32_t LegendRows = plot::FamilyColours.size();
 
 TriplePoint pointOf(const TripleRow& row) {
     return {row.a, row.b, {row.x, row.y}};
@@ -45,8 +47,14 @@ TriplePoint pointOf(const TripleRow& row) {
 
 } // namespace
 
+QRgb familyRgb(std::uint32_t value, bool multiple) {
+    const plot::Rgb base = plot::familyColour(value);
+    const plot::Rgb colour = multiple ? plot::lighterColour(base) : base;
+    return qRgb(colour.red, colour.green, colour.blue);
+}
+
 void drawTriplePoints(QImage& image, std::span<const TriplePoint> points, const plot::Frame& frame,
-                      plot::AreaSize area, QRgb colour) {
+                      plot::AreaSize area, const DotColours& colours) {
     const double ratio = image.devicePixelRatio();
     const int width = image.width();
     const int height = image.height();
@@ -61,6 +69,7 @@ void drawTriplePoints(QImage& image, std::span<const TriplePoint> points, const 
     auto* const bits = reinterpret_cast<QRgb*>(image.bits());
     const auto stride = static_cast<std::ptrdiff_t>(image.bytesPerLine()) /
                         static_cast<std::ptrdiff_t>(sizeof(QRgb));
+    QRgb colour = 0;
     const auto plotDot = [&](double a, double b) {
         const double x = zeroX + a * scale;
         const double y = zeroY - b * scale;
@@ -88,7 +97,19 @@ void drawTriplePoints(QImage& image, std::span<const TriplePoint> points, const 
             }
         }
     };
+    // The multiples first, under the primitive triples.
+    if (colours.multiplesBound > 0) {
+        for (const TriplePoint& point : points) {
+            colour = familyRgb(plot::familyValue(colours.family, point.pair), true);
+            plot::forEachMultiple(point, colours.multiplesBound,
+                                  [&](std::uint64_t a, std::uint64_t b) {
+                                      plotDot(double(a), double(b));
+                                      plotDot(double(b), double(a));
+                                  });
+        }
+    }
     for (const TriplePoint& point : points) {
+        colour = familyRgb(plot::familyValue(colours.family, point.pair));
         plotDot(point.a, point.b);
         plotDot(point.b, point.a);
     }
@@ -151,6 +172,7 @@ QSize PlotView::sizeHint() const {
 }
 
 void PlotView::setBound(std::uint32_t bound) {
+    colours_.multiplesBound = multiplesShown_ ? bound : 0;
     bound_ = std::min(bound, LargestLegBound);
     // The named point is an index into the points: gone with them.
     current_.reset();
@@ -162,6 +184,26 @@ void PlotView::setPageRows(std::span<const TripleRow> rows) {
     pagePoints_.clear();
     std::transform(rows.begin(), rows.end(), std::back_inserter(pagePoints_), pointOf);
     update();
+}
+
+void PlotView::setFamily(plot::Family family) {
+    colours_.family = family;
+    dotsDrawn_ = false;
+    update();
+}
+
+void PlotView::setMultiplesShown(bool shown) {
+    multiplesShown_ = shown;
+    colours_.multiplesBound = shown ? bound_ : 0;
+    dotsDrawn_ = false;
+    update();
+}
+
+QString PlotView::currentParabola() const {
+    if (!current_) {
+        return {};
+    }
+    return qtText(plot::parabolaName(colours_.family, points_[current_->index].pair));
 }
 
 void PlotView::showAll() {
@@ -378,6 +420,7 @@ void PlotView::paintInto(QPainter& painter) const {
             painter.drawEllipse(widgetPoint(at), pageRadius, pageRadius);
         }
     }
+    paintCurrentParabola(painter);
     if (current_) {
         const TriplePoint& point = points_[current_->index];
         const plot::PlanePoint at = current_->mirrored
@@ -388,7 +431,57 @@ void PlotView::paintInto(QPainter& painter) const {
         painter.drawEllipse(widgetPoint(at), pageRadius * 2, pageRadius * 2);
     }
     painter.restore();
+    paintLegend(painter, area);
     paintAxes(painter, area);
+}
+
+void PlotView::paintCurrentParabola(QPainter& painter) const {
+    if (!current_) {
+        return;
+    }
+    const TriplePoint& point = points_[current_->index];
+    const plot::AreaSize size = areaSize();
+    const plot::PlanePoint far = frame_.planePoint({size.width, 0}, size);
+    QPolygonF line;
+    for (const plot::PlanePoint& on :
+         plot::parabolaPoints(colours_.family, point.pair, std::max(far.a, far.b))) {
+        line.append(widgetPoint(current_->mirrored ? plot::PlanePoint{on.b, on.a} : on));
+    }
+    painter.setPen(QPen(QColor(familyRgb(plot::familyValue(colours_.family, point.pair))), 1.5));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawPolyline(line);
+}
+
+void PlotView::paintLegend(QPainter& painter, QRect area) const {
+    const QFontMetrics metrics(font(), painter.device());
+    const QString name =
+        colours_.family == plot::Family::SameY ? QStringLiteral("y") : QStringLiteral("x");
+    const int swatch = metrics.height() / 2;
+    const int rowHeight = metrics.height();
+    const int width =
+        std::max(swatch + 4 + metrics.horizontalAdvance(name + QStringLiteral(" = 10")),
+                 metrics.horizontalAdvance(qtText(PlotLegendRepeats))) +
+        12;
+    const QRect box(area.right() - width - 4, area.top() + 4, width,
+                    rowHeight * static_cast<int>(LegendRows + 1) + 6);
+    painter.save();
+    painter.setPen(QPen(Qt::gray, 1));
+    painter.setBrush(QColor(255, 255, 255, 230));
+    painter.drawRect(box);
+    for (std::uint32_t value = 1; value <= LegendRows; ++value) {
+        const int top = box.top() + 3 + rowHeight * static_cast<int>(value - 1);
+        painter.fillRect(QRect(box.left() + 4, top + (rowHeight - swatch) / 2, swatch, swatch),
+                         QColor(familyRgb(value)));
+        painter.setPen(Qt::black);
+        painter.drawText(QRect(box.left() + 4 + swatch + 4, top, width, rowHeight),
+                         Qt::AlignLeft | Qt::AlignVCenter,
+                         QStringLiteral("%1 = %2").arg(name).arg(value));
+    }
+    // The colours repeat from 11 on.
+    painter.drawText(QRect(box.left() + 4, box.top() + 3 + rowHeight * static_cast<int>(LegendRows),
+                           width, rowHeight),
+                     Qt::AlignLeft | Qt::AlignVCenter, qtText(PlotLegendRepeats));
+    painter.restore();
 }
 
 const QImage& PlotView::dotsAt(qreal ratio) const {
@@ -397,7 +490,7 @@ const QImage& PlotView::dotsAt(qreal ratio) const {
         dots_ = QImage(pixels, QImage::Format_RGB32);
         dots_.setDevicePixelRatio(ratio);
         dots_.fill(Qt::white);
-        drawTriplePoints(dots_, points_, frame_, areaSize(), PointColour.rgb());
+        drawTriplePoints(dots_, points_, frame_, areaSize(), colours_);
         dotsDrawn_ = true;
     }
     return dots_;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "presentation/plot_families.h"
 #include "presentation/plot_frame.h"
 #include "search/generator_pair.h"
 #include "search/leg_bound.h"
@@ -19,10 +20,21 @@ namespace velmora {
 
 class FingerGestures;
 
-// Draws each point (a, b) and its mirror (b, a) as a dot of colour into image, whose pixels
-// cover the area at the image's pixel ratio: the cost of a redraw, so one pass with no painter.
+// How the dots are coloured: by the family of their pair, and with the multiples k·(a, b) of
+// each triple with legs up to multiplesBound drawn lighter under them (none for 0).
+struct DotColours {
+    plot::Family family = plot::Family::SameY;
+    std::uint32_t multiplesBound = 0;
+};
+
+// The colour of a family value's dots, or of its multiples'.
+[[nodiscard]] QRgb familyRgb(std::uint32_t value, bool multiple = false);
+
+// Draws each point (a, b) and its mirror (b, a) as a dot of its family's colour into image,
+// whose pixels cover the area at the image's pixel ratio: the cost of a redraw, so one pass with
+// no painter.
 void drawTriplePoints(QImage& image, std::span<const TriplePoint> points, const plot::Frame& frame,
-                      plot::AreaSize area, QRgb colour);
+                      plot::AreaSize area, const DotColours& colours);
 
 // The picture of all triples: every primitive triple with legs up to a bound as the points
 // (a, b) and (b, a), with the current page's triples in another colour. The wheel and + / -
@@ -40,6 +52,12 @@ public:
     [[nodiscard]] std::uint32_t bound() const { return bound_; }
     [[nodiscard]] std::span<const TriplePoint> points() const { return points_; }
     void setPageRows(std::span<const TripleRow> rows);
+    // What colours the points, and whether the multiples of the triples are drawn too.
+    void setFamily(plot::Family family);
+    [[nodiscard]] plot::Family family() const { return colours_.family; }
+    void setMultiplesShown(bool shown);
+    // The parabola through the named point, named: "y = 4: b² = 64(a + 16)"; empty with none.
+    [[nodiscard]] QString currentParabola() const;
     void showAll();
 
     // Where the plane's point lies in the widget, and the part of the widget the points fill.
@@ -72,6 +90,10 @@ protected:
 private:
     void paintInto(QPainter& painter) const;
     void paintAxes(QPainter& painter, QRect area) const;
+    // Which colour is which family, in the area's top-right corner.
+    void paintLegend(QPainter& painter, QRect area) const;
+    // The family's parabola through the named point.
+    void paintCurrentParabola(QPainter& painter) const;
     // The points alone, drawn again only when the frame, the size or the points changed: a ring
     // that follows the pointer repaints over them.
     [[nodiscard]] const QImage& dotsAt(qreal ratio) const;
@@ -84,6 +106,8 @@ private:
     void followFingers();
 
     std::uint32_t bound_ = 0;
+    DotColours colours_;
+    bool multiplesShown_ = false;
     std::vector<TriplePoint> points_;
     std::vector<TriplePoint> pagePoints_;
     plot::Frame frame_;

@@ -11,6 +11,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QHBoxLayout>
 #include <QImage>
 #include <QKeyEvent>
@@ -141,12 +143,31 @@ QLayout* PlotWindow::createBoundRow() {
     boundBox_->setKeyboardTracking(false);
     boundCaption->setBuddy(boundBox_);
     auto* showAllButton = new QPushButton(qtText(ShowAllCaption), this);
+    auto* familyCaption = new QLabel(qtText(PlotFamilyCaption), this);
+    auto* familyChoice = new QComboBox(this);
+    familyChoice->setObjectName(QLatin1String(object_name::PlotFamilyChoice));
+    for (const std::string_view choice : PlotFamilyChoices) {
+        familyChoice->addItem(qtText(choice));
+    }
+    familyCaption->setBuddy(familyChoice);
+    auto* multiples = new QCheckBox(qtText(PlotMultiplesCaption), this);
+    multiples->setObjectName(QLatin1String(object_name::PlotMultiples));
     auto* top = new QHBoxLayout;
     top->addWidget(boundCaption);
     top->addWidget(boundBox_);
     top->addWidget(showAllButton);
+    top->addSpacing(12);
+    top->addWidget(familyCaption);
+    top->addWidget(familyChoice);
+    top->addWidget(multiples);
     top->addStretch();
     connect(showAllButton, &QPushButton::clicked, this, [this] { view_->showAll(); });
+    connect(familyChoice, &QComboBox::currentIndexChanged, this, [this](int index) {
+        view_->setFamily(index == 0 ? plot::Family::SameY : plot::Family::SameX);
+        describeCurrentTriple();
+    });
+    connect(multiples, &QCheckBox::toggled, this,
+            [this](bool shown) { view_->setMultiplesShown(shown); });
     return top;
 }
 
@@ -227,7 +248,8 @@ void PlotWindow::describeCurrentTriple() {
         const std::uint64_t x = triple->pair.x;
         const std::uint64_t y = triple->pair.y;
         text =
-            qtText(PlotPointStatus).arg(triple->a).arg(triple->b).arg(x * x + y * y).arg(x).arg(y);
+            qtText(PlotPointStatus).arg(triple->a).arg(triple->b).arg(x * x + y * y).arg(x).arg(y) +
+            u' ' + qtText(PlotParabolaStatus).arg(view_->currentParabola());
     } else {
         const std::size_t count = view_->points().size();
         text = count == 1 ? qtText(PlotStatusOne).arg(view_->bound())

@@ -118,8 +118,8 @@ QWidget* TriangleWindow::createViews() {
     tabs->setObjectName(QLatin1String(object_name::TriangleViews));
     view_ = new TriangleView(tabs);
     tabs->addTab(view_, qtText(TriangleTab));
-    const auto addPlane = [this, tabs](PlaneView* drawing, const char* workingName,
-                                       std::string_view caption) {
+    const auto addPlane = [tabs](PlaneView* drawing, const char* workingName,
+                                 std::string_view caption) {
         auto* page = new QWidget(tabs);
         auto* working = new QLabel(page);
         working->setObjectName(QLatin1String(workingName));

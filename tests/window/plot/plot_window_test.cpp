@@ -13,6 +13,8 @@
 #include "window/plot/plot_window.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
@@ -25,7 +27,19 @@ using velmora::testing::Program;
 
 namespace {
 
-const QColor PointColour(31, 78, 145);
+// Whether a pixel has the colour of a family's dots (any family for value 0).
+bool hasFamilyColour(const QImage& picture, QPoint at, std::uint32_t value, bool multiple = false) {
+    const QRgb pixel = picture.pixel(at) | 0xff000000u;
+    if (value > 0) {
+        return pixel == familyRgb(value, multiple);
+    }
+    for (std::uint32_t any = 1; any <= plot::FamilyColours.size(); ++any) {
+        if (pixel == familyRgb(any, multiple)) {
+            return true;
+        }
+    }
+    return false;
+}
 
 PlotWindow* openPlot(Program& program, int bound) {
     QTest::keyClick(&program.form, Qt::Key_G, Qt::ControlModifier);
@@ -93,6 +107,9 @@ private slots:
     void aHeldArrowKeyEndsAtItsLastBound();
     void fingersNameMoveZoomAndShowAPage();
     void textsGrowWithTheWindow();
+    void theNamedPointsParabolaIsDrawnAndNamed_data();
+    void theNamedPointsParabolaIsDrawnAndNamed();
+    void multiplesAreDrawnLighterWhenAskedFor();
 
 private:
     QPointingDevice* touchScreen_ = QTest::createTouchDevice();
@@ -111,14 +128,15 @@ void PlotWindowTest::pointsAreDrawnWhereTheAxesSay_data() {
     QTest::addColumn<int>("a");
     QTest::addColumn<int>("b");
     QTest::addColumn<bool>("drawn");
-    QTest::newRow("3, 4 of 100") << 100 << 3 << 4 << true;
-    QTest::newRow("its mirror 4, 3") << 100 << 4 << 3 << true;
-    QTest::newRow("21, 20 of 100") << 100 << 21 << 20 << true;
-    QTest::newRow("99, 20 of 100") << 100 << 99 << 20 << true;
-    QTest::newRow("no triple at 50, 50") << 100 << 50 << 50 << false;
-    QTest::newRow("no triple at 5, 5") << 100 << 5 << 5 << false;
-    QTest::newRow("119, 120 of 1000") << 1000 << 119 << 120 << true;
-    QTest::newRow("beyond the bound") << 98 << 99 << 20 << false;
+    QTest::addColumn<int>("y"); // of the pair, whose colour the dot has
+    QTest::newRow("3, 4 of 100") << 100 << 3 << 4 << true << 1;
+    QTest::newRow("its mirror 4, 3") << 100 << 4 << 3 << true << 1;
+    QTest::newRow("21, 20 of 100") << 100 << 21 << 20 << true << 2;
+    QTest::newRow("99, 20 of 100") << 100 << 99 << 20 << true << 1;
+    QTest::newRow("no triple at 50, 50") << 100 << 50 << 50 << false << 0;
+    QTest::newRow("no triple at 5, 5") << 100 << 5 << 5 << false << 0;
+    QTest::newRow("119, 120 of 1000") << 1000 << 119 << 120 << true << 5;
+    QTest::newRow("beyond the bound") << 98 << 99 << 20 << false << 0;
 }
 
 void PlotWindowTest::pointsAreDrawnWhereTheAxesSay() {
@@ -126,6 +144,7 @@ void PlotWindowTest::pointsAreDrawnWhereTheAxesSay() {
     QFETCH(int, a);
     QFETCH(int, b);
     QFETCH(bool, drawn);
+    QFETCH(int, y);
     Program program;
     PlotWindow* window = openPlot(program, bound);
     QVERIFY(window != nullptr);
@@ -136,7 +155,7 @@ void PlotWindowTest::pointsAreDrawnWhereTheAxesSay() {
     const QPoint expected = whereAllShownPuts(*view, a, b).toPoint();
     bool found = false;
     for (const QPoint step : {QPoint(0, 0), QPoint(-1, 0), QPoint(0, -1), QPoint(-1, -1)}) {
-        found = found || picture.pixelColor(expected + step) == PointColour;
+        found = found || hasFamilyColour(picture, expected + step, std::uint32_t(y));
     }
     QCOMPARE(found, drawn);
 }
@@ -150,7 +169,8 @@ void PlotWindowTest::thePointerNamesAPointAndAClickShowsItsPage() {
     const QPoint near = (view->widgetPoint({20.2, 21.3})).toPoint();
     movePointer(view, near);
     QTRY_COMPARE(statusOf(window), QStringLiteral("a = 21, b = 20, c = 29 from X = 5, Y = 2: "
-                                                  "click or press Enter to show its page."));
+                                                  "click or press Enter to show its page. On the "
+                                                  "parabola y = 2: b\u00b2 = 16(a + 4)."));
     QTest::mouseClick(view, Qt::LeftButton, {}, near);
     QCOMPARE(program.table()->rowTexts(0)[0], std::string("5"));
     QCOMPARE(program.table()->rowTexts(0)[1], std::string("2"));
@@ -385,6 +405,82 @@ void PlotWindowTest::aHeldArrowKeyEndsAtItsLastBound() {
     const int last = boundBox->value();
     QVERIFY2(last >= 4'999'020, qPrintable(QString::number(last)));
     QTRY_COMPARE(window->view()->bound(), std::uint32_t(last));
+}
+
+void PlotWindowTest::theNamedPointsParabolaIsDrawnAndNamed_data() {
+    QTest::addColumn<int>("family");         // the choice's row: y, then x
+    QTest::addColumn<QString>("named");      // the parabola in the status line
+    QTest::addColumn<double>("onParabolaA"); // a point of it, between triples
+    QTest::addColumn<double>("onParabolaB");
+    QTest::addColumn<int>("colourOf"); // the family value whose colour it has
+    // The triple 21, 20 of (5, 2): t = 5.5 gives (5.5² − 4, 22) on y = 2's parabola, and s = 1.5
+    // gives (25 − 2.25, 15) on x = 5's.
+    QTest::newRow("y") << 0 << QStringLiteral("y = 2: b\u00b2 = 16(a + 4)") << 26.25 << 22.0 << 2;
+    QTest::newRow("x") << 1 << QStringLiteral("x = 5: b\u00b2 = 100(25 \u2212 a)") << 22.75 << 15.0
+                       << 5;
+}
+
+// Coloured by y (or, chosen by keyboard, by x), the named point's parabola is drawn in its
+// family's colour and named under the picture.
+void PlotWindowTest::theNamedPointsParabolaIsDrawnAndNamed() {
+    QFETCH(int, family);
+    QFETCH(QString, named);
+    QFETCH(double, onParabolaA);
+    QFETCH(double, onParabolaB);
+    QFETCH(int, colourOf);
+    Program program;
+    PlotWindow* window = openPlot(program, 100);
+    QVERIFY(window != nullptr);
+    auto* choice = window->findChild<QComboBox*>(QLatin1String(object_name::PlotFamilyChoice));
+    choice->setFocus();
+    for (int press = 0; press < family; ++press) {
+        QTest::keyClick(choice, Qt::Key_Down);
+    }
+    PlotView* view = window->view();
+    movePointer(view, view->widgetPoint({21.2, 20.2}).toPoint());
+    QTRY_VERIFY2(statusOf(window).endsWith(QStringLiteral("On the parabola %1.").arg(named)),
+                 qPrintable(statusOf(window)));
+    // The line's middle, in its colour (within the antialiasing's blending).
+    const QImage picture = view->picture();
+    const QPoint on = view->widgetPoint({onParabolaA, onParabolaB}).toPoint();
+    const QColor expected(familyRgb(std::uint32_t(colourOf)));
+    int nearest = 1000;
+    for (int dx = -1; dx <= 1; ++dx) {
+        for (int dy = -1; dy <= 1; ++dy) {
+            const QColor there = picture.pixelColor(on + QPoint(dx, dy));
+            nearest = std::min(nearest, std::abs(there.red() - expected.red()) +
+                                            std::abs(there.green() - expected.green()) +
+                                            std::abs(there.blue() - expected.blue()));
+        }
+    }
+    QVERIFY2(nearest < 60, qPrintable(QString::number(nearest)));
+}
+
+// "include multiples" draws 2 × (3, 4) at (6, 8) in y = 1's lighter colour; without it, nothing
+// is there.
+void PlotWindowTest::multiplesAreDrawnLighterWhenAskedFor() {
+    Program program;
+    PlotWindow* window = openPlot(program, 100);
+    QVERIFY(window != nullptr);
+    PlotView* view = window->view();
+    const QPoint multiple = whereAllShownPuts(*view, 6, 8).toPoint();
+    const auto drawnThere = [&](bool lighter) {
+        const QImage picture = view->picture();
+        bool found = false;
+        for (const QPoint step : {QPoint(0, 0), QPoint(-1, 0), QPoint(0, -1), QPoint(-1, -1)}) {
+            found = found || hasFamilyColour(picture, multiple + step, 1, lighter);
+        }
+        return found;
+    };
+    QVERIFY(!drawnThere(true));
+    auto* multiples = window->findChild<QCheckBox*>(QLatin1String(object_name::PlotMultiples));
+    QTest::mouseClick(multiples, Qt::LeftButton, {}, QPoint(4, multiples->height() / 2));
+    QVERIFY(multiples->isChecked());
+    QVERIFY(drawnThere(true));
+    // The primitive triples stay on top, in their own colour.
+    QVERIFY(hasFamilyColour(view->picture(), whereAllShownPuts(*view, 3, 4).toPoint(), 1) ||
+            hasFamilyColour(view->picture(),
+                            whereAllShownPuts(*view, 3, 4).toPoint() - QPoint(1, 1), 1));
 }
 
 QTEST_MAIN(PlotWindowTest)
