@@ -21,6 +21,12 @@ QPageSize paperSizeFor(const QLocale& locale) {
 
 bool writePdfDocument(QIODevice& device, const QPageSize& pageSize, const QString& title,
                       const std::function<void(QPainter&)>& paint) {
+    return writePdfPages(device, pageSize, title, 1,
+                         [&paint](QPainter& painter, int) { paint(painter); });
+}
+
+bool writePdfPages(QIODevice& device, const QPageSize& pageSize, const QString& title,
+                   int pageCount, const std::function<void(QPainter&, int page)>& paint) {
     QPdfWriter pdf(&device);
     pdf.setPageSize(pageSize);
     pdf.setPageMargins(
@@ -32,7 +38,14 @@ bool writePdfDocument(QIODevice& device, const QPageSize& pageSize, const QStrin
     if (!painter.begin(&pdf)) {
         return false;
     }
-    paint(painter);
+    for (int page = 0; page < pageCount; ++page) {
+        if (page > 0 && !pdf.newPage()) {
+            return false;
+        }
+        painter.save();
+        paint(painter, page);
+        painter.restore();
+    }
     return painter.end();
 }
 

@@ -19,4 +19,9 @@ namespace velmora {
                                     const QString& title,
                                     const std::function<void(QPainter&)>& paint);
 
+// The same for a document of pageCount pages, paint drawing each (0 first).
+[[nodiscard]] bool writePdfPages(QIODevice& device, const QPageSize& pageSize, const QString& title,
+                                 int pageCount,
+                                 const std::function<void(QPainter&, int page)>& paint);
+
 } // namespace velmora

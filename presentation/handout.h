@@ -19,10 +19,6 @@ struct Handout {
     std::vector<RowTexts> rows;
 };
 
-// The rows with the chosen columns' texts left out.
-[[nodiscard]] std::vector<RowTexts> withBlankColumns(std::span<const RowTexts> rows,
-                                                     BlankColumns blank);
-
 // The handout's title: "Primitive Pythagorean triples from X = 13, Y = 4".
 [[nodiscard]] std::string handoutTitle(GeneratorPair first);
 

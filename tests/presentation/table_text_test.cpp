@@ -229,15 +229,7 @@ TEST(CsvText, IsTheHeadingAloneWithoutRows) {
     EXPECT_EQ(csvText({}), "X,Y,a,b,c,angle\r\n");
 }
 
-TEST(Handout, LeavesOnlyTheChosenColumnsBlank) {
-    const std::vector<RowTexts> rows = {{"2", "1", "3", "4", "5", "36.87"},
-                                        {"3", "2", "5", "12", "13", "22.62"}};
-    BlankColumns blank;
-    blank.set(2).set(5);
-    const std::vector<RowTexts> expected = {{"2", "1", "", "4", "5", ""},
-                                            {"3", "2", "", "12", "13", ""}};
-    EXPECT_EQ(withBlankColumns(rows, blank), expected);
-    EXPECT_EQ(withBlankColumns(rows, BlankColumns{}), rows);
+TEST(Handout, TitleNamesTheFirstPair) {
     EXPECT_EQ(handoutTitle({13, 4}), "Primitive Pythagorean triples from X = 13, Y = 4");
 }
 

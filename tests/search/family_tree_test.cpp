@@ -15,12 +15,13 @@ constexpr std::uint64_t Bound = 2000;
 // Bound exactly once; each is its parent's child by the move that names it, and its path leads
 // there from the root.
 TEST(FamilyTree, ReachesEveryPrimitivePairOnce) {
-    std::vector<std::vector<int>> reached(Bound + 1, std::vector<int>(Bound + 1, 0));
+    constexpr auto Side = static_cast<std::size_t>(Bound + 1);
+    std::vector<std::vector<int>> reached(Side, std::vector<int>(Side, 0));
     std::vector<TreePair> waiting{TreeRoot};
     while (!waiting.empty()) {
         const TreePair pair = waiting.back();
         waiting.pop_back();
-        ++reached[pair.x][pair.y];
+        ++reached[static_cast<std::size_t>(pair.x)][static_cast<std::size_t>(pair.y)];
         for (const TreeMove move : AllTreeMoves) {
             const TreePair child = childOf(pair, move);
             ASSERT_GT(child.x, pair.x);
@@ -37,7 +38,9 @@ TEST(FamilyTree, ReachesEveryPrimitivePairOnce) {
         for (std::uint64_t y = 1; y < x; ++y) {
             const bool primitive =
                 hasCoprimeLegs(static_cast<std::uint32_t>(x), static_cast<std::uint32_t>(y));
-            ASSERT_EQ(reached[x][y], primitive ? 1 : 0) << x << ", " << y;
+            ASSERT_EQ(reached[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)],
+                      primitive ? 1 : 0)
+                << x << ", " << y;
             EXPECT_EQ(isTreePair({x, y}), primitive);
         }
     }

@@ -81,5 +81,8 @@ inline constexpr std::array<const char*, 4> BlankColumnBoxes = {"blankA", "blank
                                                                 "blankAngle"};
 inline constexpr char SavePageButton[] = "savePageBtn";
 inline constexpr char SavePageKind[] = "savePageKind";
+inline constexpr char RandomCellsBox[] = "randomCells";
+inline constexpr char ShuffleRowsBox[] = "shuffleRows";
+inline constexpr char VersionBox[] = "versionBox";
 
 } // namespace velmora::object_name

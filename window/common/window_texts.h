@@ -158,7 +158,11 @@ inline constexpr std::string_view SavePageTitle = "Save page";
 inline constexpr std::string_view LeaveBlankCaption = "Leave blank:";
 inline constexpr std::array<std::string_view, 4> BlankColumnCaptions = {"&a", "&b", "&c", "a&ngle"};
 inline constexpr std::string_view SavePageHint =
-    "Blank columns make an exercise; save again with them filled in for its answers.";
+    "A PDF is a worksheet, with its answers on the second page; the same version number makes "
+    "the same sheet again.";
+inline constexpr std::string_view RandomCellsCaption = "or one or two cells a row at &random";
+inline constexpr std::string_view ShuffleRowsCaption = "s&huffle rows";
+inline constexpr std::string_view VersionCaption = "&Version:";
 inline constexpr std::string_view SavePageButtonCaption = "&Save...";
 inline constexpr std::string_view CsvFilter = "CSV for a spreadsheet (*.csv)";
 inline constexpr std::string_view SaveKindCaption = "Save &as:";

@@ -1,7 +1,7 @@
 #include "window/dialogs/save_page_dialog.h"
 
-#include "documents/handout_document.h"
 #include "documents/pdf_document.h"
+#include "documents/worksheet_document.h"
 #include "storage/whole_file.h"
 #include "window/common/error_box.h"
 #include "window/common/object_names.h"
@@ -12,6 +12,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDateTime>
 #include <QDialogButtonBox>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -19,6 +20,7 @@
 #include <QLabel>
 #include <QLocale>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <vector>
@@ -45,6 +47,31 @@ SavePageDialog::SavePageDialog(QWidget* parent) : QDialog(parent) {
     }
     blankLine->addStretch();
 
+    auto* sheetLine = new QHBoxLayout;
+    randomCells_ = new QCheckBox(qtText(RandomCellsCaption), this);
+    randomCells_->setObjectName(QLatin1String(object_name::RandomCellsBox));
+    shuffleRows_ = new QCheckBox(qtText(ShuffleRowsCaption), this);
+    shuffleRows_->setObjectName(QLatin1String(object_name::ShuffleRowsBox));
+    auto* versionCaption = new QLabel(qtText(VersionCaption), this);
+    version_ = new QSpinBox(this);
+    version_->setObjectName(QLatin1String(object_name::VersionBox));
+    version_->setRange(static_cast<int>(FirstVersion), static_cast<int>(LastVersion));
+    // A new number for each start: a class gets a sheet of its own unless one is asked for.
+    version_->setValue(static_cast<int>(
+        versionFrom(static_cast<std::uint64_t>(QDateTime::currentMSecsSinceEpoch()))));
+    versionCaption->setBuddy(version_);
+    sheetLine->addWidget(randomCells_);
+    sheetLine->addWidget(shuffleRows_);
+    sheetLine->addStretch();
+    sheetLine->addWidget(versionCaption);
+    sheetLine->addWidget(version_);
+    // At random, the columns' boxes have no say.
+    connect(randomCells_, &QCheckBox::toggled, this, [this](bool random) {
+        for (QCheckBox* box : blankBoxes_) {
+            box->setEnabled(!random);
+        }
+    });
+
     auto* kindLine = new QHBoxLayout;
     auto* kindCaption = new QLabel(qtText(SaveKindCaption), this);
     kindBox_ = new QComboBox(this);
@@ -70,6 +97,7 @@ SavePageDialog::SavePageDialog(QWidget* parent) : QDialog(parent) {
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(blankLine);
+    layout->addLayout(sheetLine);
     layout->addLayout(kindLine);
     layout->addWidget(hint);
     layout->addWidget(buttons);
@@ -92,6 +120,11 @@ BlankColumns SavePageDialog::blankColumns() const {
     return blank;
 }
 
+WorksheetOptions SavePageDialog::worksheetOptions() const {
+    return {blankColumns(), randomCells_->isChecked(), shuffleRows_->isChecked(),
+            static_cast<std::uint32_t>(version_->value())};
+}
+
 bool SavePageDialog::saveTo(const QString& path) const {
     return writeWholeFile(path,
                           [&](QIODevice& file) { return write(file, QFileInfo(path).suffix()); })
@@ -99,14 +132,13 @@ bool SavePageDialog::saveTo(const QString& path) const {
 }
 
 bool SavePageDialog::write(QIODevice& file, const QString& suffix) const {
-    const Handout shown{handout_.first, withBlankColumns(handout_.rows, blankColumns())};
+    const Worksheet sheet = makeWorksheet(handout_, worksheetOptions());
     if (suffix.compare(QLatin1String("csv"), Qt::CaseInsensitive) == 0) {
-        const std::string text = csvText(shown.rows);
+        const std::string text = csvText(exerciseRows(sheet));
         return file.write(text.data(), static_cast<qint64>(text.size())) ==
                static_cast<qint64>(text.size());
     }
-    return writeHandoutPdf(file, shown, paperSizeFor(QLocale::system()),
-                           layout::fontOf(layout::TableFont));
+    return writeWorksheetPdf(file, sheet, paperSizeFor(QLocale::system()));
 }
 
 void SavePageDialog::onSave() {
@@ -116,7 +148,8 @@ void SavePageDialog::onSave() {
         QStringLiteral("triples-%1-%2%3.%4")
             .arg(handout_.first.x)
             .arg(handout_.first.y)
-            .arg(blankColumns().any() ? QStringLiteral("-exercise") : QString())
+            .arg(blankColumns().any() || randomCells_->isChecked() ? QStringLiteral("-exercise")
+                                                                   : QString())
             .arg(suffix);
     std::vector<FileKind> kinds;
     for (int kind = 0; kind < kindBox_->count(); ++kind) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "presentation/handout.h"
+#include "presentation/worksheet.h"
 
 #include <QDialog>
 #include <array>
@@ -8,12 +9,15 @@
 class QCheckBox;
 class QComboBox;
 class QIODevice;
+class QSpinBox;
 
 namespace velmora {
 
-// Saves the page the last GO wrote, to hand out: as a one-page PDF (title, headings, the table as
-// the window draws it) or as CSV for a spreadsheet. Any of the columns a, b, c and angle can be
-// left blank, so that a teacher prints an exercise and, with the same choice off, its answers.
+// Saves the page the last GO wrote, to hand out: as a worksheet in PDF (a line for name, class
+// and date, instructions, formulas, the table with rows to write in; its answers on a second
+// page) or as CSV for a spreadsheet. The cells left blank are the columns ticked (a, b, c,
+// angle), or one or two a row at random; the rows may be shuffled. Both are drawn from a version
+// number printed on the sheet, which makes the same sheet again.
 class SavePageDialog : public QDialog {
     Q_OBJECT
 
@@ -26,6 +30,8 @@ public:
     void setHandout(Handout handout);
 
     [[nodiscard]] BlankColumns blankColumns() const;
+    // How the sheet is made: the boxes' choices and the version.
+    [[nodiscard]] WorksheetOptions worksheetOptions() const;
     // Writes the page with the chosen columns blank to path: CSV for a name ending in .csv,
     // else PDF. False when the file cannot be written.
     [[nodiscard]] bool saveTo(const QString& path) const;
@@ -43,6 +49,9 @@ private:
     // PDF or CSV: the file dialog's first kind, and in a page (which has no file dialog) the
     // kind of the download.
     QComboBox* kindBox_ = nullptr;
+    QCheckBox* randomCells_ = nullptr;
+    QCheckBox* shuffleRows_ = nullptr;
+    QSpinBox* version_ = nullptr;
 };
 
 } // namespace velmora

@@ -5,6 +5,7 @@
 #include "documents/pdf_document.h"
 #include "presentation/handout.h"
 #include "presentation/row_text.h"
+#include "presentation/worksheet.h"
 #include "search/page_run.h"
 #include "tests/support/running_program.h"
 #include "tests/support/save_dialog_answers.h"
@@ -18,6 +19,7 @@
 #include <QLocale>
 #include <QProcess>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -90,12 +92,15 @@ QList<QStringList> rowsWithBlanks(const Page& page, const QStringList& blankBoxe
 
 // The lines of text in a PDF file as pdftotext lays them out, blanks between words made single
 // and empty lines left out; none when pdftotext cannot read it.
-QStringList pdfTextLines(const QString& path) {
+// The non-empty lines of one page's text, each with its runs of blanks made one.
+QStringList pdfTextLines(const QString& path, int page = 1) {
+    const QString number = QString::number(page);
     const ToolOutput text = runTool(QStringLiteral("pdftotext"),
-                                    {QStringLiteral("-layout"), path, QStringLiteral("-")});
+                                    {QStringLiteral("-layout"), QStringLiteral("-f"), number,
+                                     QStringLiteral("-l"), number, path, QStringLiteral("-")});
     QStringList lines;
     for (const QString& line : text.text.split(u'\n')) {
-        if (!line.trimmed().isEmpty() && !line.startsWith(u'\f')) {
+        if (!line.trimmed().isEmpty() && line != QStringLiteral("\f")) {
             lines.append(line.simplified());
         }
     }
@@ -116,6 +121,7 @@ private slots:
     void pdfHoldsThePageWithTheChosenColumnsBlank_data();
     void pdfHoldsThePageWithTheChosenColumnsBlank();
     void pdfPictureShowsTheGrid();
+    void randomCellsAndShuffledRowsFollowTheVersion();
     void aFileThatCannotBeWrittenIsRefused();
     void theFileDialogAddsTheEndingBeforeAskingToReplace_data();
     void theFileDialogAddsTheEndingBeforeAskingToReplace();
@@ -216,6 +222,10 @@ void SavePageTest::pdfHoldsThePageWithTheChosenColumnsBlank() {
         QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(4, box->height() / 2));
         QVERIFY(box->isChecked());
     }
+    auto* version = dialog->findChild<QSpinBox*>(QLatin1String(object_name::VersionBox));
+    version->selectAll();
+    QTest::keyClicks(version, QStringLiteral("4821"));
+    QCOMPARE(version->value(), 4821);
 
     const QList<QStringList> expectedRows = rowsWithBlanks(runPage({13, 4}), blank);
 
@@ -236,18 +246,36 @@ void SavePageTest::pdfHoldsThePageWithTheChosenColumnsBlank() {
         return;
     }
 
+    // A worksheet, then its answers.
     const ToolOutput info = runTool(QStringLiteral("pdfinfo"), {path});
     QVERIFY(info.ran);
-    QVERIFY2(info.text.contains(QRegularExpression(QStringLiteral("\\nPages:\\s+1\\n"))),
+    QVERIFY2(info.text.contains(QRegularExpression(QStringLiteral("\\nPages:\\s+2\\n"))),
              qPrintable(info.text));
-    const QStringList lines = pdfTextLines(path);
-    QCOMPARE(lines.value(0), QStringLiteral("Primitive Pythagorean triples from X = 13, Y = 4"));
-    QCOMPARE(lines.value(1), QStringLiteral("X Y a b c angle"));
-    QCOMPARE(lines.size(), 2 + expectedRows.size());
+    const QStringList sheet = pdfTextLines(path, 1);
+    const QStringList heading{
+        QStringLiteral("Primitive Pythagorean triples from X = 13, Y = 4"),
+        QStringLiteral(
+            "Name: ____________________ Class: ________ Date: ____________ version 4821"),
+        QStringLiteral(
+            "Fill in each empty cell; the angle, opposite a, is in degrees to two decimals."),
+        QStringLiteral("a = x\u00b2 \u2212 y\u00b2 b = 2xy c = x\u00b2 + y\u00b2 a\u00b2 + "
+                       "b\u00b2 = c\u00b2"),
+        QStringLiteral("X Y a b c angle")};
+    QCOMPARE(sheet.mid(0, heading.size()), heading);
+    QCOMPARE(sheet.size(), heading.size() + expectedRows.size());
     for (qsizetype row = 0; row < expectedRows.size(); ++row) {
         QStringList cells = expectedRows[row];
         cells.removeAll(QString());
-        QCOMPARE(lines[2 + row], cells.join(u' '));
+        QCOMPARE(sheet[heading.size() + row], cells.join(u' '));
+    }
+    const QStringList answers = pdfTextLines(path, 2);
+    QCOMPARE(answers.value(0), QStringLiteral("Answers version 4821"));
+    QCOMPARE(answers.value(1), heading[0]);
+    QCOMPARE(answers.value(2), heading.last());
+    const QList<QStringList> filled = rowsWithBlanks(runPage({13, 4}), {});
+    QCOMPARE(answers.size(), 3 + filled.size());
+    for (qsizetype row = 0; row < filled.size(); ++row) {
+        QCOMPARE(answers[3 + row], filled[row].join(u' '));
     }
 }
 
@@ -284,16 +312,58 @@ void SavePageTest::pdfPictureShowsTheGrid() {
     for (int y = 0; y < picture.height(); ++y) {
         widest = std::max(widest, darkCount(y));
     }
-    int horizontalLines = 0;
+    std::vector<int> lineTops;
     bool inLine = false;
     for (int y = 0; y < picture.height(); ++y) {
         const bool line = darkCount(y) > widest * 9 / 10;
-        horizontalLines += line && !inLine ? 1 : 0;
+        if (line && !inLine) {
+            lineTops.push_back(y);
+        }
         inLine = line;
     }
-    QCOMPARE(horizontalLines, RowCount + 1);
+    // Above and below the headings, and under every row.
+    QCOMPARE(int(lineTops.size()), RowCount + 2);
+    // Rows tall enough to write in: 6 mm at least, at 150 dots an inch.
+    for (std::size_t line = 1; line < lineTops.size(); ++line) {
+        QVERIFY2(lineTops[line] - lineTops[line - 1] >= 6 * 150 / 25.4,
+                 qPrintable(QString::number(lineTops[line] - lineTops[line - 1])));
+    }
     // The table's width is most of the page's, inside its margins.
     QVERIFY(widest > picture.width() * 3 / 4);
+}
+
+// At random and shuffled, the sheet saved is the one its version makes: the same rows in the
+// same order with the same cells blank, again for the same number; the columns' boxes are off.
+void SavePageTest::randomCellsAndShuffledRowsFollowTheVersion() {
+    Program program;
+    program.clickGo();
+    SavePageDialog* dialog = pressSavePage(program);
+    QVERIFY(dialog != nullptr);
+    for (const char* name : {object_name::RandomCellsBox, object_name::ShuffleRowsBox}) {
+        auto* box = dialog->findChild<QCheckBox*>(QLatin1String(name));
+        QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(4, box->height() / 2));
+        QVERIFY(box->isChecked());
+    }
+    QVERIFY(!dialog->findChild<QCheckBox*>(QLatin1String(object_name::BlankColumnBoxes[0]))
+                 ->isEnabled());
+    auto* version = dialog->findChild<QSpinBox*>(QLatin1String(object_name::VersionBox));
+    version->selectAll();
+    QTest::keyClicks(version, QStringLiteral("1234"));
+
+    Handout page{DefaultPair, {}};
+    const Page shown = runPage(DefaultPair);
+    for (const TripleRow& row : shown.rows()) {
+        page.rows.push_back(formatRow(row));
+    }
+    const std::string expected = csvText(exerciseRows(makeWorksheet(page, {{}, true, true, 1234})));
+    QTemporaryDir folder;
+    for (const QString& name : {QStringLiteral("one.csv"), QStringLiteral("again.csv")}) {
+        const QString path = folder.filePath(name);
+        QVERIFY(dialog->saveTo(path));
+        QFile saved(path);
+        QVERIFY(saved.open(QIODevice::ReadOnly));
+        QCOMPARE(saved.readAll().toStdString(), expected);
+    }
 }
 
 void SavePageTest::aFileThatCannotBeWrittenIsRefused() {

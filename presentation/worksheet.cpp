@@ -1,0 +1,150 @@
+#include "presentation/worksheet.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <optional>
+#include <random>
+
+namespace velmora {
+
+namespace {
+
+// The cells a row may leave blank when they are drawn at random.
+constexpr std::array<unsigned long, 9> RandomBlanks = {
+    0b000100, // a
+    0b001000, // b
+    0b010000, // c
+    0b100000, // angle
+    0b001100, // a and b
+    0b011000, // b and c
+    0b010100, // a and c
+    0b110000, // c and angle
+    0b000011, // x and y, from a, b and c
+};
+
+constexpr int AngleColumn = 5;
+
+// A draw from 0 to count - 1. mt19937's numbers are the same everywhere; the standard's
+// distributions are not, so the draw is made here.
+std::size_t draw(std::mt19937& random, std::size_t count) {
+    return static_cast<std::size_t>(random() % count);
+}
+
+// A decimal number as typed, "36.87" or "36,87": digits with one point or comma; nothing else.
+// Read by hand: the C library's reading follows the desktop's locale.
+std::optional<double> decimalValue(std::string_view text) {
+    double value = 0;
+    double scale = 1;
+    bool point = false;
+    bool digit = false;
+    for (const char ch : text) {
+        if (ch >= '0' && ch <= '9') {
+            digit = true;
+            if (point) {
+                scale /= 10;
+                value += (ch - '0') * scale;
+            } else {
+                value = value * 10 + (ch - '0');
+            }
+        } else if ((ch == '.' || ch == ',') && !point) {
+            point = true;
+        } else {
+            return std::nullopt;
+        }
+    }
+    return digit ? std::optional(value) : std::nullopt;
+}
+
+std::string trimmed(std::string_view text) {
+    const auto first = text.find_first_not_of(' ');
+    if (first == std::string_view::npos) {
+        return {};
+    }
+    const auto last = text.find_last_not_of(' ');
+    return std::string(text.substr(first, last - first + 1));
+}
+
+} // namespace
+
+Worksheet makeWorksheet(const Handout& page, const WorksheetOptions& options) {
+    Worksheet sheet;
+    sheet.title = handoutTitle(page.first);
+    sheet.version = options.version;
+    sheet.answers = page.rows;
+    std::mt19937 random(options.version);
+    if (options.shuffleRows) {
+        // Fisher and Yates, by the draws above.
+        for (std::size_t index = sheet.answers.size(); index > 1; --index) {
+            std::swap(sheet.answers[index - 1], sheet.answers[draw(random, index)]);
+        }
+    }
+    for (std::size_t row = 0; row < sheet.answers.size(); ++row) {
+        sheet.blanks.push_back(options.randomCells
+                                   ? BlankCells(RandomBlanks[draw(random, RandomBlanks.size())])
+                                   : BlankCells(options.columns.to_ulong()));
+    }
+    return sheet;
+}
+
+std::vector<RowTexts> exerciseRows(const Worksheet& sheet) {
+    std::vector<RowTexts> rows = sheet.answers;
+    for (std::size_t row = 0; row < rows.size(); ++row) {
+        for (std::size_t column = 0; column < ColumnCount; ++column) {
+            if (sheet.blanks[row].test(column)) {
+                rows[row][column].clear();
+            }
+        }
+    }
+    return rows;
+}
+
+std::uint32_t versionFrom(std::uint64_t anyNumber) {
+    return FirstVersion + static_cast<std::uint32_t>(anyNumber % (LastVersion - FirstVersion + 1));
+}
+
+std::string versionText(std::uint32_t version) {
+    return "version " + std::to_string(version);
+}
+
+CellCheck checkCell(std::string_view typed, std::string_view answer, int column) {
+    const std::string text = trimmed(typed);
+    if (text.empty()) {
+        return CellCheck::Empty;
+    }
+    if (column == AngleColumn) {
+        // Right to two decimals, or to the table's own digits.
+        const std::optional<double> value = decimalValue(text);
+        if (!value) {
+            return CellCheck::NotANumber;
+        }
+        return std::abs(*value - decimalValue(answer).value_or(-1)) < 0.006 ? CellCheck::Right
+                                                                            : CellCheck::Wrong;
+    }
+    const bool digits =
+        std::all_of(text.begin(), text.end(), [](char ch) { return ch >= '0' && ch <= '9'; });
+    if (!digits) {
+        return CellCheck::NotAWholeNumber;
+    }
+    // Leading zeros change no number.
+    const std::string number = text.substr(std::min(text.find_first_not_of('0'), text.size() - 1));
+    return number == answer ? CellCheck::Right : CellCheck::Wrong;
+}
+
+std::string_view checkText(CellCheck check) {
+    switch (check) {
+    case CellCheck::Right:
+        return "right";
+    case CellCheck::Wrong:
+        return "not right: try again";
+    case CellCheck::NotAWholeNumber:
+        return "not a whole number: type digits only";
+    case CellCheck::NotANumber:
+        return "not a number: type digits and a decimal point";
+    case CellCheck::Empty:
+        break;
+    }
+    return "empty";
+}
+
+} // namespace velmora
