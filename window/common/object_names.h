@@ -66,6 +66,15 @@ inline constexpr char TreeNote[] = "treeNote";
 inline constexpr char TreeParentButton[] = "treeParentBtn";
 inline constexpr char TreeShowPageButton[] = "treeShowPageBtn";
 
+// The Check yourself window.
+inline constexpr char CheckWindow[] = "checkWindow";
+inline constexpr char CheckVersionBox[] = "checkVersionBox";
+inline constexpr char CheckShuffleBox[] = "checkShuffle";
+inline constexpr char CheckCells[] = "checkCells";
+inline constexpr char CheckVerdict[] = "checkVerdict";
+inline constexpr char CheckTally[] = "checkTally";
+inline constexpr char ShowAnswerButton[] = "showAnswerBtn";
+
 // The Plot window: the picture, the bound on the legs, the line naming a point, Save picture.
 inline constexpr char PlotWindow[] = "plotWindow";
 inline constexpr char PlotDrawing[] = "plotDrawing";

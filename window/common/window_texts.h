@@ -37,6 +37,7 @@ inline constexpr std::string_view FindSideCaption = "Find side...";
 inline constexpr std::string_view SavePageCaption = "Save page...";
 inline constexpr std::string_view PlotCaption = "Plot...";
 inline constexpr std::string_view TreeCaption = "Tree...";
+inline constexpr std::string_view CheckCaption = "Check yourself...";
 inline constexpr std::string_view PresentationCaption = "Presentation";
 inline constexpr std::string_view AboutCaption = "About Velmora";
 // In a web page only: the page's address that opens on the shown page.
@@ -125,6 +126,21 @@ inline constexpr std::string_view TreeParentDescription = "Parent: %1, triple %2
 inline constexpr std::string_view TreeChildDescription = "Child by %1: %2, triple %3.";
 inline constexpr std::string_view TreeChosenDescription =
     "Left and Right choose a child, now %1; Down shows it, Up the parent.";
+
+// The Check yourself window; %1 and %2 in CheckTally are the right answers and the hidden cells,
+// %1 and %2 in CheckCellName a row's number and a column's heading.
+inline constexpr std::string_view CheckTitle = "Check yourself";
+inline constexpr std::string_view CheckInstructions =
+    "Type the missing numbers and press Enter: each is checked at once. The same version hides "
+    "the same cells as its worksheet. Nothing is stored or sent.";
+inline constexpr std::string_view CheckCellsName = "The page with cells to fill in";
+inline constexpr std::string_view CheckHiddenCell = "to fill in";
+inline constexpr std::string_view CheckCellName = "Row %1, %2";
+inline constexpr std::string_view CheckTally = "%1 of %2 right";
+inline constexpr std::string_view ShowAnswerCaption = "Show &answer";
+inline constexpr std::string_view CheckShownAnswer = "answer shown";
+inline constexpr std::string_view CheckNotHidden = "That cell is not one to fill in.";
+inline constexpr std::string_view CheckNoPage = "Press GO first: there is no page to check.";
 
 // The Plot window; %1 to %5 in PlotPointStatus are a, b, c, x and y, %1 and %2 in PlotStatus
 // the count of triples (other than one: PlotStatusOne) and the bound, which %1 is in

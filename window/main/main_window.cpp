@@ -8,6 +8,7 @@
 #include "system/program_identity.h"
 #include "table/results_table.h"
 #include "table/zoomed_rect.h"
+#include "window/check/check_window.h"
 #include "window/common/artwork.h"
 #include "window/common/long_press.h"
 #include "window/common/object_names.h"
@@ -161,6 +162,7 @@ void MainWindow::createTableMenu() {
                    &MainWindow::onShowTriangle);
     addTableAction(PlotCaption, QKeySequence(Qt::CTRL | Qt::Key_G), &MainWindow::onPlot);
     addTableAction(TreeCaption, QKeySequence(Qt::CTRL | Qt::Key_E), &MainWindow::onShowTree);
+    addTableAction(CheckCaption, QKeySequence(Qt::CTRL | Qt::Key_K), &MainWindow::onCheckYourself);
     // Only a page can be saved: none while the table is blank.
     savePageAction_ = addTableAction(SavePageCaption, QKeySequence::Save, &MainWindow::onSavePage);
     savePageAction_->setEnabled(false);
@@ -421,11 +423,28 @@ void MainWindow::onSavePage() {
         return;
     }
     SavePageDialog& dialog = openedWindow(savePage_);
+    dialog.setHandout(*shownHandout());
+    bringToFront(dialog);
+}
+
+std::optional<Handout> MainWindow::shownHandout() const {
+    if (!shownPage_) {
+        return std::nullopt;
+    }
     Handout handout{shownPage_->start, {}};
     std::transform(shownPage_->rows.begin(), shownPage_->rows.end(),
                    std::back_inserter(handout.rows), formatRow);
-    dialog.setHandout(std::move(handout));
-    bringToFront(dialog);
+    return handout;
+}
+
+void MainWindow::onCheckYourself() {
+    CheckWindow& check = openedWindow(check_, [this](CheckWindow& made) {
+        // A new page, or a blank table, is a new check.
+        connect(this, &MainWindow::pageShown, &made,
+                [this, &made] { made.setPage(shownHandout()); });
+    });
+    check.setPage(shownHandout());
+    bringToFront(check);
 }
 
 void MainWindow::onPlot() {

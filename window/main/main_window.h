@@ -13,7 +13,8 @@
 //          (Ctrl+S) writes them as a PDF or CSV to hand out.
 //   Plot (Ctrl+G, or the table's menu) shows all triples up to a bound as points, the page's
 //          among them; a click on one shows its page. Show triangle (Ctrl+T) draws a row; Tree
-//          (Ctrl+E) shows it in the tree of all triples.
+//          (Ctrl+E) shows it in the tree of all triples; Check yourself (Ctrl+K) hides cells of the
+//          page to fill in and checks them.
 //   The table's menu opens on a right-click on the table, on the Menu key or Shift+F10 while a
 //          button has focus, and from the table's accessible "show menu" action.
 //   Ctrl+Q closes the window; F1 opens the About box.
@@ -25,6 +26,7 @@
 // Typed keys pass isKeyAllowed before the boxes and buttons see them. The controls' object names
 // are in window/common/object_names.h.
 
+#include "presentation/handout.h"
 #include "presentation/zoom.h"
 #include "search/generator_pair.h"
 #include "search/pair_entry.h"
@@ -49,6 +51,7 @@ class ClickableImage;
 class FindSideDialog;
 class SavePageDialog;
 class PlotWindow;
+class CheckWindow;
 class TreeWindow;
 class TriangleWindow;
 class ResultsTable;
@@ -99,6 +102,7 @@ private slots:
     void onSavePage();
     void onPlot();
     void onShowTree();
+    void onCheckYourself();
     void onFindSide();
     void onAbout();
     // Presentation (F11) on or off, as its action is now checked.
@@ -130,6 +134,8 @@ private:
     static void bringToFront(QWidget& window);
 
     void showPair(GeneratorPair pair);
+    // The page the last GO wrote, as texts to hand out or check; none while the table is blank.
+    [[nodiscard]] std::optional<Handout> shownHandout() const;
     void showMessage(std::string_view text);
     // Repaints what was just set; clicks and keys wait until the page is done, so a second GO
     // cannot start a run inside this one.
@@ -151,6 +157,7 @@ private:
     SavePageDialog* savePage_ = nullptr; // made when first asked for
     PlotWindow* plot_ = nullptr;         // made when first asked for
     TreeWindow* tree_ = nullptr;         // made when first asked for
+    CheckWindow* check_ = nullptr;       // made when first asked for
     QAction* savePageAction_ = nullptr;
     QAction* aboutSeparator_ = nullptr;
     QAction* presentAction_ = nullptr;

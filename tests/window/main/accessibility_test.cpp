@@ -236,8 +236,8 @@ void AccessibilityTest::tableOffersItsMenuAndItsItemsAsActions() {
     QVERIFY(actions != nullptr);
     QCOMPARE(actions->actionNames(),
              (QStringList{QAccessibleActionInterface::showMenuAction(), "Copy page", "Find side",
-                          "Previous page", "Show triangle", "Plot", "Tree", "Save page",
-                          "Presentation", "About Velmora"}));
+                          "Previous page", "Show triangle", "Plot", "Tree", "Check yourself",
+                          "Save page", "Presentation", "About Velmora"}));
     QCOMPARE(actions->localizedActionName(QStringLiteral("Copy page")),
              QStringLiteral("Copy page"));
     QCOMPARE(actions->keyBindingsForAction(QStringLiteral("Copy page")),

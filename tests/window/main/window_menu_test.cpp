@@ -125,9 +125,9 @@ void WindowMenuTest::copyPageFromTheTablesMenu() {
                       program.table()->mapTo(&program.form, QPoint(300, 300)));
     QTRY_VERIFY(!menuItems.isEmpty());
 
-    QCOMPARE(menuItems,
-             (QStringList{"Copy page", "Find side...", "Previous page", "Show triangle", "Plot...",
-                          "Tree...", "Save page...", "Presentation", "", "About Velmora"}));
+    QCOMPARE(menuItems, (QStringList{"Copy page", "Find side...", "Previous page", "Show triangle",
+                                     "Plot...", "Tree...", "Check yourself...", "Save page...",
+                                     "Presentation", "", "About Velmora"}));
     const QString copied = QGuiApplication::clipboard()->text();
     QCOMPARE(copied.count(u'\n'), linesCopied);
     QVERIFY(copied.startsWith(QStringLiteral("X\tY\ta\tb\tc\tangle\n")));

@@ -1,0 +1,229 @@
+#include "window/check/check_window.h"
+
+#include "window/common/object_names.h"
+#include "window/common/qt_text.h"
+#include "window/common/window_layout.h"
+#include "window/common/window_position.h"
+#include "window/common/window_texts.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QDateTime>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace velmora {
+
+namespace {
+
+const QColor RightColour(210, 240, 210);
+const QColor WrongColour(250, 215, 215);
+const QColor HiddenColour(255, 255, 225);
+
+} // namespace
+
+CheckWindow::CheckWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
+    setObjectName(QLatin1String(object_name::CheckWindow));
+    setWindowTitle(qtText(CheckTitle));
+
+    auto* instructions = new QLabel(qtText(CheckInstructions), this);
+    instructions->setWordWrap(true);
+    auto* versionCaption = new QLabel(qtText(VersionCaption), this);
+    version_ = new QSpinBox(this);
+    version_->setObjectName(QLatin1String(object_name::CheckVersionBox));
+    version_->setRange(static_cast<int>(FirstVersion), static_cast<int>(LastVersion));
+    version_->setValue(static_cast<int>(
+        versionFrom(static_cast<std::uint64_t>(QDateTime::currentMSecsSinceEpoch()))));
+    versionCaption->setBuddy(version_);
+    shuffle_ = new QCheckBox(qtText(ShuffleRowsCaption), this);
+    shuffle_->setObjectName(QLatin1String(object_name::CheckShuffleBox));
+
+    cells_ = new QTableWidget(0, ColumnCount, this);
+    cells_->setObjectName(QLatin1String(object_name::CheckCells));
+    cells_->setAccessibleName(qtText(CheckCellsName));
+    QStringList headings;
+    for (const std::string_view heading : ColumnHeadings) {
+        headings.append(qtText(heading));
+    }
+    cells_->setHorizontalHeaderLabels(headings);
+    cells_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    cells_->setSelectionMode(QAbstractItemView::SingleSelection);
+    cells_->setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::DoubleClicked |
+                            QAbstractItemView::EditKeyPressed | QAbstractItemView::SelectedClicked);
+    cells_->setTabKeyNavigation(false);
+
+    verdict_ = new QLabel(this);
+    verdict_->setObjectName(QLatin1String(object_name::CheckVerdict));
+    verdict_->setTextFormat(Qt::PlainText);
+    tally_ = new QLabel(this);
+    tally_->setObjectName(QLatin1String(object_name::CheckTally));
+    tally_->setTextFormat(Qt::PlainText);
+    showAnswer_ = new QPushButton(qtText(ShowAnswerCaption), this);
+    showAnswer_->setObjectName(QLatin1String(object_name::ShowAnswerButton));
+    auto* closeButton = new QPushButton(qtText(CloseCaption), this);
+
+    auto* options = new QHBoxLayout;
+    options->addWidget(versionCaption);
+    options->addWidget(version_);
+    options->addWidget(shuffle_);
+    options->addStretch();
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(showAnswer_);
+    buttons->addStretch();
+    buttons->addWidget(closeButton);
+    auto* whole = new QVBoxLayout(this);
+    whole->addWidget(instructions);
+    whole->addLayout(options);
+    whole->addWidget(cells_, 1);
+    whole->addWidget(verdict_);
+    whole->addWidget(tally_);
+    whole->addLayout(buttons);
+
+    connect(version_, &QSpinBox::valueChanged, this, &CheckWindow::makeSheet);
+    connect(shuffle_, &QCheckBox::toggled, this, &CheckWindow::makeSheet);
+    connect(cells_, &QTableWidget::itemChanged, this, &CheckWindow::onCellEdited);
+    connect(showAnswer_, &QPushButton::clicked, this, &CheckWindow::onShowAnswer);
+    connect(closeButton, &QPushButton::clicked, this, &QWidget::close);
+    auto* closeKey = new QAction(this);
+    closeKey->setShortcut(QKeySequence(Qt::Key_Escape));
+    connect(closeKey, &QAction::triggered, this, &QWidget::close);
+    addAction(closeKey);
+
+    setZoom(100);
+    makeSheet();
+}
+
+CheckWindow::~CheckWindow() {
+    // A cell's editor still open commits its text as the table goes: not to this window, gone.
+    disconnect(cells_, nullptr, this, nullptr);
+}
+
+void CheckWindow::setZoom(int percent) {
+    setFont(layout::fontOf(layout::WindowFont, percent));
+    cells_->verticalHeader()->setDefaultSectionSize(QFontMetrics(font()).height() + 8);
+    const QFontMetrics metrics(font());
+    resizeWithinScreen(*this, QSize(metrics.averageCharWidth() * 70, metrics.height() * 30));
+}
+
+void CheckWindow::setPage(std::optional<Handout> page) {
+    page_ = std::move(page);
+    makeSheet();
+}
+
+void CheckWindow::makeSheet() {
+    filling_ = true;
+    cells_->clearContents();
+    checks_.clear();
+    verdict_->clear();
+    if (!page_) {
+        cells_->setRowCount(0);
+        verdict_->setText(qtText(CheckNoPage));
+        showAnswer_->setEnabled(false);
+        tally_->clear();
+        filling_ = false;
+        return;
+    }
+    sheet_ = makeWorksheet(
+        *page_, {{}, true, shuffle_->isChecked(), static_cast<std::uint32_t>(version_->value())});
+    cells_->setRowCount(static_cast<int>(sheet_.answers.size()));
+    for (std::size_t row = 0; row < sheet_.answers.size(); ++row) {
+        checks_.emplace_back(ColumnCount);
+        for (std::size_t column = 0; column < ColumnCount; ++column) {
+            const bool hidden = sheet_.blanks[row].test(column);
+            auto* item =
+                new QTableWidgetItem(hidden ? QString() : qtText(sheet_.answers[row][column]));
+            item->setTextAlignment(Qt::AlignCenter);
+            if (hidden) {
+                item->setBackground(HiddenColour);
+                item->setData(Qt::AccessibleTextRole, qtText(CheckHiddenCell));
+            } else {
+                item->setFlags(item->flags() & ~Qt::ItemIsEditable);
+            }
+            cells_->setItem(static_cast<int>(row), static_cast<int>(column), item);
+        }
+    }
+    showAnswer_->setEnabled(true);
+    filling_ = false;
+    countRightAnswers();
+}
+
+QString CheckWindow::cellName(int row, int column) {
+    return qtText(CheckCellName)
+        .arg(row + 1)
+        .arg(qtText(ColumnHeadings[static_cast<std::size_t>(column)]));
+}
+
+void CheckWindow::onCellEdited(QTableWidgetItem* item) {
+    if (filling_) {
+        return;
+    }
+    const auto row = static_cast<std::size_t>(item->row());
+    const auto column = static_cast<std::size_t>(item->column());
+    if (row >= checks_.size() || !sheet_.blanks[row].test(column)) {
+        return;
+    }
+    const CellCheck check =
+        checkCell(item->text().toStdString(), sheet_.answers[row][column], item->column());
+    checks_[row][column] = check;
+    const QString said = qtText(checkText(check));
+    filling_ = true;
+    item->setBackground(check == CellCheck::Right   ? RightColour
+                        : check == CellCheck::Empty ? HiddenColour
+                                                    : WrongColour);
+    // Said in words too, for a screen reader and for whoever does not tell the colours apart.
+    item->setToolTip(said);
+    item->setData(Qt::AccessibleDescriptionRole, said);
+    filling_ = false;
+    verdict_->setText(cellName(item->row(), item->column()) + QStringLiteral(": ") + said);
+    countRightAnswers();
+}
+
+void CheckWindow::onShowAnswer() {
+    QTableWidgetItem* item = cells_->currentItem();
+    if (item == nullptr) {
+        return;
+    }
+    const auto row = static_cast<std::size_t>(item->row());
+    const auto column = static_cast<std::size_t>(item->column());
+    if (!sheet_.blanks[row].test(column)) {
+        verdict_->setText(qtText(CheckNotHidden));
+        return;
+    }
+    filling_ = true;
+    item->setText(qtText(sheet_.answers[row][column]));
+    item->setFlags(item->flags() & ~Qt::ItemIsEditable);
+    item->setBackground(Qt::white);
+    item->setToolTip(qtText(CheckShownAnswer));
+    filling_ = false;
+    checks_[row][column].reset();
+    verdict_->setText(cellName(item->row(), item->column()) + QStringLiteral(": ") +
+                      qtText(CheckShownAnswer));
+    countRightAnswers();
+}
+
+void CheckWindow::countRightAnswers() {
+    int hidden = 0;
+    int right = 0;
+    for (std::size_t row = 0; row < checks_.size(); ++row) {
+        hidden += static_cast<int>(sheet_.blanks[row].count());
+        for (const std::optional<CellCheck>& check : checks_[row]) {
+            right += check == CellCheck::Right ? 1 : 0;
+        }
+    }
+    tally_->setText(qtText(CheckTally).arg(right).arg(hidden));
+}
+
+QString CheckWindow::verdict() const {
+    return verdict_->text();
+}
+
+QString CheckWindow::tally() const {
+    return tally_->text();
+}
+
+} // namespace velmora
