@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Remakes the README's pictures in docs/: the main window (screenshot.png), the Triangle window
 # (triangle.png), the Plot window (plot.png), the Tree window (tree.png), Find side by a perimeter
-# (find-side.png), the Save page dialog (save-page.png) and the page it saves (handout.png, from
-# its PDF), drawn on a virtual X display.
+# (find-side.png), Check yourself (check.png), the Save page dialog (save-page.png) and the
+# worksheet it saves (handout.png and answers.png, from its PDF), drawn on a virtual X display.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 tools/build/setup.sh release
@@ -10,7 +10,8 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 xvfb-run -a -s "-screen 0 1280x1024x24" build/release/tools/generate/screenshot "$work"
 cp "$work"/screenshot.png "$work"/triangle.png "$work"/plot.png "$work"/tree.png \
-    "$work"/find-side.png "$work"/save-page.png docs/
-pdftoppm -r 40 -png -singlefile "$work/handout.pdf" docs/handout
-echo "wrote docs/screenshot.png, triangle.png, plot.png, tree.png, find-side.png, save-page.png" \
-    "and handout.png"
+    "$work"/find-side.png "$work"/check.png "$work"/save-page.png docs/
+pdftoppm -r 40 -png -f 1 -l 1 -singlefile "$work/handout.pdf" docs/handout
+pdftoppm -r 40 -png -f 2 -l 2 -singlefile "$work/handout.pdf" docs/answers
+echo "wrote docs/screenshot.png, triangle.png, plot.png, tree.png, find-side.png, check.png," \
+    "save-page.png, handout.png and answers.png"

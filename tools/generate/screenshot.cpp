@@ -1,12 +1,13 @@
 // Saves pictures of the program's windows for the README, each opened as a user opens it: the
 // main window after GO from (13, 4), the Triangle window for that page's first row, the Plot
 // window with the page's triples among all with legs up to 10000, the Tree window for the first
-// row, Find side finding by the perimeter 1716, and the Save page dialog with the columns a and
-// angle left blank, whose PDF it also writes.
+// row, Find side finding by the perimeter 1716, Check yourself with two answers, and the Save
+// page dialog with the columns a and angle left blank, whose worksheet it also writes.
 // Usage: screenshot FOLDER   (writes screenshot.png, triangle.png, plot.png, tree.png,
-//                             find-side.png, save-page.png and handout.pdf there)
+//                             find-side.png, check.png, save-page.png and handout.pdf there)
 
 #include "table/results_table.h"
+#include "window/check/check_window.h"
 #include "window/common/object_names.h"
 #include "window/dialogs/find_side_dialog.h"
 #include "window/dialogs/save_page_dialog.h"
@@ -23,6 +24,8 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSpinBox>
+#include <QTableWidget>
 #include <QTimer>
 #include <cstdio>
 #include <functional>
@@ -105,9 +108,37 @@ int main(int argc, char* argv[]) {
                 ->setText(QStringLiteral("1716"));
         },
         [&] {
-            saved = saveGrab(shownWindow<velmora::FindSideDialog>(), folder, "find-side.png") &&
-                    saved;
+            saved =
+                saveGrab(shownWindow<velmora::FindSideDialog>(), folder, "find-side.png") && saved;
             shownWindow<velmora::FindSideDialog>()->close();
+            triggerTableAction(form, "Check yourself...");
+        },
+        [&] {
+            // Version 4821, its first hidden cell answered right and its second wrong.
+            auto* check = shownWindow<velmora::CheckWindow>();
+            if (check == nullptr) {
+                saved = false;
+                return;
+            }
+            check->findChild<QSpinBox*>(QLatin1String(name::CheckVersionBox))->setValue(4821);
+            auto* cells = check->findChild<QTableWidget*>(QLatin1String(name::CheckCells));
+            int answered = 0;
+            for (int row = 0; row < cells->rowCount() && answered < 2; ++row) {
+                for (int column = 0; column < cells->columnCount() && answered < 2; ++column) {
+                    QTableWidgetItem* item = cells->item(row, column);
+                    if (item->text().isEmpty()) {
+                        const QString right = QString::fromStdString(
+                            form.findChild<velmora::ResultsTable*>()->rowTexts(
+                                row)[std::size_t(column)]);
+                        item->setText(answered == 0 ? right : right + QStringLiteral("1"));
+                        ++answered;
+                    }
+                }
+            }
+        },
+        [&] {
+            saved = saveGrab(shownWindow<velmora::CheckWindow>(), folder, "check.png") && saved;
+            shownWindow<velmora::CheckWindow>()->close();
             triggerTableAction(form, "Save page...");
         },
         [&] {
