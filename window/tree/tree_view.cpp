@@ -83,6 +83,11 @@ std::vector<QRectF> TreeView::nodeBoxes() const {
 void TreeView::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     paintInto(painter);
+    if (hasFocus()) {
+        painter.setRenderHint(QPainter::Antialiasing, false);
+        painter.setPen(QPen(palette().color(QPalette::Highlight), 1, Qt::DotLine));
+        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
 }
 
 QImage TreeView::picture() const {
