@@ -85,6 +85,7 @@ void TreeView::paintEvent(QPaintEvent*) {
     paintInto(painter);
     if (hasFocus()) {
         painter.setRenderHint(QPainter::Antialiasing, false);
+        painter.setBrush(Qt::NoBrush);
         painter.setPen(QPen(palette().color(QPalette::Highlight), 1, Qt::DotLine));
         painter.drawRect(rect().adjusted(0, 0, -1, -1));
     }
