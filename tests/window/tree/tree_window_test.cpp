@@ -195,8 +195,19 @@ void TreeWindowTest::drawingIsReadableAtEveryZoom() {
     QVERIFY(tree);
     tree->showPair(pair);
     const TreeView* view = tree->view();
-    QVERIFY(tree->screen()->availableGeometry().contains(tree->frameGeometry()) ||
-            tree->size() == tree->minimumSize());
+    // No larger than the screen's free area (where it stands is the window system's), unless
+    // it cannot be smaller.
+    const QSize room = tree->screen()->availableGeometry().size();
+    const QSize frame = tree->frameGeometry().size();
+    QVERIFY2((frame.width() <= room.width() && frame.height() <= room.height()) ||
+                 tree->size() == tree->minimumSize(),
+             qPrintable(QStringLiteral("%1 x %2 in %3 x %4, least %5 x %6")
+                            .arg(frame.width())
+                            .arg(frame.height())
+                            .arg(room.width())
+                            .arg(room.height())
+                            .arg(tree->minimumWidth())
+                            .arg(tree->minimumHeight())));
     const std::vector<QRectF> boxes = view->nodeBoxes();
     const QFontMetricsF metrics(view->font());
     for (std::size_t index = 0; index < boxes.size(); ++index) {
