@@ -18,19 +18,42 @@ std::uint64_t multiplyModulo(std::uint64_t left, std::uint64_t right, std::uint6
 // Below this, factors are found by division alone.
 constexpr std::uint64_t TrialDivisionLimit = 1000;
 
-// Brent's variant of Pollard's rho: a nontrivial divisor of an odd composite number.
+// Brent's variant of Pollard's rho, the differences multiplied together so that a gcd is taken
+// only once in a batch: a nontrivial divisor of an odd composite number.
 std::uint64_t someDivisor(std::uint64_t number) {
+    constexpr std::uint64_t Batch = 128;
+    const auto distance = [](std::uint64_t left, std::uint64_t right) {
+        return left > right ? left - right : right - left;
+    };
     for (std::uint64_t increment = 1;; ++increment) {
         const auto step = [&](std::uint64_t value) {
             return (multiplyModulo(value, value, number) + increment) % number;
         };
-        std::uint64_t slow = 2;
         std::uint64_t fast = 2;
+        std::uint64_t slow = 2;
+        std::uint64_t saved = 2;
+        std::uint64_t product = 1;
         std::uint64_t divisor = 1;
-        while (divisor == 1) {
-            slow = step(slow);
-            fast = step(step(fast));
-            divisor = std::gcd(slow > fast ? slow - fast : fast - slow, number);
+        for (std::uint64_t length = 1; divisor == 1; length *= 2) {
+            slow = fast;
+            for (std::uint64_t index = 0; index < length; ++index) {
+                fast = step(fast);
+            }
+            for (std::uint64_t done = 0; done < length && divisor == 1; done += Batch) {
+                saved = fast;
+                for (std::uint64_t index = 0; index < std::min(Batch, length - done); ++index) {
+                    fast = step(fast);
+                    product = multiplyModulo(product, distance(slow, fast), number);
+                }
+                divisor = std::gcd(product, number);
+            }
+        }
+        if (divisor == number) {
+            // The batch overshot: step through it one at a time.
+            do {
+                saved = step(saved);
+                divisor = std::gcd(distance(slow, saved), number);
+            } while (divisor == 1);
         }
         if (divisor != number) {
             return divisor;
