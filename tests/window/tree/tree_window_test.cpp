@@ -8,6 +8,7 @@
 #include "window/tree/tree_view.h"
 #include "window/tree/tree_window.h"
 
+#include <QAccessible>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -88,6 +89,16 @@ void TreeWindowTest::movesThroughTheTree() {
              QStringLiteral("B: (x, y) \u2192 (2x + y, x): (2, 1) \u2192 (5, 2)\n"
                             "[1 2 2; 2 1 2; 2 2 3] \u00b7 (3, 4, 5) = (21, 20, 29)"));
     QCOMPARE(controlOf<QLineEdit>(tree, object_name::TreeXBox)->text(), QStringLiteral("5"));
+    // What a screen reader reads of the drawing: the triple, its parent and its children.
+    QAccessibleInterface* const read = QAccessible::queryAccessibleInterface(view);
+    QVERIFY(read != nullptr);
+    QCOMPARE(read->text(QAccessible::Name), QStringLiteral("Tree of triples"));
+    QCOMPARE(read->text(QAccessible::Description),
+             QStringLiteral("Shown: (5, 2), triple (21, 20, 29). Parent: (2, 1), triple (3, 4, 5), "
+                            "by move B. Child by A: (8, 5), triple (39, 80, 89). Child by B: "
+                            "(12, 5), triple (119, 120, 169). Child by C: (9, 2), triple (77, 36, "
+                            "85). Left and Right choose a child, now B; Down shows it, Up the "
+                            "parent."));
     QVERIFY(parentButton->isEnabled());
 
     QTest::keyClick(view, Qt::Key_Up);
