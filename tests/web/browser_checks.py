@@ -470,7 +470,7 @@ def main():
                 continue
             left, top = corner[0] + box[0], corner[1] + box[1]
             right, bottom = corner[0] + box[2], corner[1] + box[3]
-            browser.click(page.at((left + 30, int(top + (bottom - top) * 1.5 / 7.4))), held=held)
+            browser.click(page.at((left + 30, int(top + (bottom - top) * 1.5 / 9.4))), held=held)
 
             def find_side_shown():
                 # Beyond the menu's place: Find side, not the menu.
