@@ -96,7 +96,8 @@ inline constexpr std::string_view TriangleDrawingName = "Triangle drawing";
 inline constexpr std::string_view TriangleTab = "&Triangle";
 inline constexpr std::string_view GaussianSquareTab = "&Gaussian square";
 inline constexpr std::string_view UnitCircleTab = "&Unit circle";
-inline constexpr std::string_view GaussianSquareName = "The pair and its square in the complex plane";
+inline constexpr std::string_view GaussianSquareName =
+    "The pair and its square in the complex plane";
 inline constexpr std::string_view UnitCircleName =
     "The triple's point on the unit circle and the line to it";
 inline constexpr std::string_view CopyCaption = "&Copy";
