@@ -3,6 +3,7 @@
 #include <QString>
 #include <functional>
 
+class QImage;
 class QIODevice;
 class QWidget;
 
@@ -18,5 +19,10 @@ void savePictureAs(QWidget* parent, const QString& suggestedName, const PictureW
 
 // Writes the picture to path whole, of the kind its ending names. False on failure.
 [[nodiscard]] bool savePictureTo(const QString& path, const PictureWriter& write);
+
+// Writes an image as PNG into an open device: made in memory first, so that a device that fails
+// (a full disk) fails the plain write, not Qt's PNG writer, which leaves memory behind when the
+// device fails under it. False when the image could not be made or written whole.
+[[nodiscard]] bool writePng(QIODevice& file, const QImage& image);
 
 } // namespace velmora

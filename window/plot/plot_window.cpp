@@ -274,7 +274,7 @@ bool PlotWindow::savePicture(const QString& path) const {
 bool PlotWindow::writePicture(QIODevice& file, const QString& suffix) const {
     const QImage picture = view_->picture();
     if (suffix.compare(QLatin1String("pdf"), Qt::CaseInsensitive) != 0) {
-        return picture.save(&file, "PNG");
+        return writePng(file, picture);
     }
     return writePdfDocument(
         file, paperSizeFor(QLocale::system()), windowTitle(), [&picture](QPainter& painter) {

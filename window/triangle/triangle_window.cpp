@@ -379,7 +379,7 @@ bool TriangleWindow::writePicture(QIODevice& file, const QString& suffix) const 
                 }
             });
     }
-    return allPictures().save(&file, "PNG");
+    return writePng(file, allPictures());
 }
 
 } // namespace velmora
