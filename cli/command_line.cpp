@@ -15,6 +15,7 @@
 #include "system/program_identity.h"
 
 #include <QCommandLineParser>
+#include <QRegularExpression>
 #include <QStringDecoder>
 #include <QStringList>
 #include <optional>
@@ -40,6 +41,14 @@ QString argumentText(const std::string& argument) {
     return decoder(QByteArrayView(argument.data(), static_cast<qsizetype>(argument.size())));
 }
 
+// Letters, digits and the separators of "pt-BR", "pt_BR.UTF-8" and "sr@latin": a code, not text
+// that a message would show as something else.
+bool looksLikeLanguageCode(const QString& code) {
+    static const QRegularExpression shape(
+        QStringLiteral("^[A-Za-z]{1,8}([-_.@][A-Za-z0-9]{1,8}){0,3}$"));
+    return shape.match(code).hasMatch();
+}
+
 // The program's own options.
 struct Options {
     QCommandLineOption help;
@@ -52,6 +61,7 @@ struct Options {
     QCommandLineOption multiples;
     QCommandLineOption format;
     QCommandLineOption zoom;
+    QCommandLineOption language;
 };
 
 // What each measure's option says in --help.
@@ -129,10 +139,14 @@ Options addOptions(QCommandLineParser& parser) {
              .arg(zoom::Smallest)
              .arg(zoom::Largest),
          QStringLiteral("PERCENT")},
+        {QStringLiteral("language"),
+         QStringLiteral("Speak CODE in the window (de, es, fr, it, pl, pt_BR, uk or en) instead "
+                        "of the desktop's language."),
+         QStringLiteral("CODE")},
     };
     parser.addOptions({options.print, options.from, options.pages});
     parser.addOptions(QList<QCommandLineOption>(options.measures.begin(), options.measures.end()));
-    parser.addOptions({options.multiples, options.format, options.zoom});
+    parser.addOptions({options.multiples, options.format, options.zoom, options.language});
     return options;
 }
 
@@ -220,13 +234,23 @@ CommandLineRequest readWindowOptions(const QCommandLineParser& parser, const Opt
         }
         window.zoomPercent = *percent;
     }
+    if (parser.isSet(options.language)) {
+        const QString code = parser.value(options.language);
+        if (!looksLikeLanguageCode(code)) {
+            return UsageError{withHelpHint("--language takes a code such as de or pt_BR")};
+        }
+        window.language = code.toStdString();
+    }
     return window;
 }
 
 // With --print: the triples with a side, or the pages asked for.
 CommandLineRequest readPrintOptions(const QCommandLineParser& parser, const Options& options) {
-    if (parser.isSet(options.zoom)) {
-        return UsageError{withHelpHint("--zoom is for the window, not --print")};
+    for (const QCommandLineOption* windowOption : {&options.zoom, &options.language}) {
+        if (parser.isSet(*windowOption)) {
+            return UsageError{withHelpHint("--" + windowOption->names().front().toStdString() +
+                                           " is for the window, not --print")};
+        }
     }
     std::optional<RowFormat> format;
     if (parser.isSet(options.format)) {
@@ -357,6 +381,7 @@ CommandLineOutcome runCommandLine(int argc, char** argv) {
     outcome.exitStatus = carryOut(request);
     if (const auto* window = std::get_if<OpenWindow>(&request)) {
         outcome.zoomPercent = window->zoomPercent;
+        outcome.language = window->language;
     }
     return outcome;
 }

@@ -19,7 +19,8 @@ struct ShowInformation { // --help or --version, for standard output
     std::string what; // "help" or "version", for a message when it cannot be written
 };
 struct OpenWindow {
-    std::optional<int> zoomPercent; // --zoom, for this start only
+    std::optional<int> zoomPercent;      // --zoom, for this start only
+    std::optional<std::string> language; // --language, in place of the desktop's
 };
 using CommandLineRequest =
     std::variant<UsageError, ShowInformation, PrintRequest, MeasureRequest, OpenWindow>;
@@ -33,7 +34,8 @@ using CommandLineRequest =
 // --version, --print, a usage error), or else how to open the window.
 struct CommandLineOutcome {
     std::optional<int> exitStatus;
-    std::optional<int> zoomPercent; // --zoom, for this start only
+    std::optional<int> zoomPercent;      // --zoom, for this start only
+    std::optional<std::string> language; // --language, in place of the desktop's
 };
 
 // Reads the command line and carries it out before anything of the desktop is touched: help and

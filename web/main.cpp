@@ -25,7 +25,7 @@ namespace {
 
 // Copy link: the page's address, with the pair of the shown page when there is one.
 void addCopyLink(velmora::MainWindow& window) {
-    auto* copyLink = new QAction(velmora::qtText(velmora::CopyLinkCaption), &window);
+    auto* copyLink = new QAction(velmora::translated(velmora::CopyLinkCaption), &window);
     QObject::connect(copyLink, &QAction::triggered, &window, [&window] {
         std::string link = velmora::page_address::withoutQuery();
         if (const auto start = window.shownPageStart()) {

@@ -37,6 +37,7 @@ private slots:
     void usageErrors_data();
     void usageErrors();
     void qtWindowOptionsReachQt();
+    void anUnknownLanguageIsSaidOnceAndTheWindowSpeaksEnglish();
 #ifdef Q_OS_UNIX
     void argumentsThatAreNotUtf8AreRefused_data();
     void argumentsThatAreNotUtf8AreRefused();
@@ -186,6 +187,9 @@ void CommandLineTest::usageErrors_data() {
     QTest::newRow("zoom above 300") << QStringList{"--zoom", "301%"} << "velmora: --zoom takes a percentage from 33 to 300" + help;
     QTest::newRow("zoom as a fraction") << QStringList{"--zoom", "1.5"} << "velmora: --zoom takes a percentage from 33 to 300" + help;
     QTest::newRow("zoom with print") << QStringList{"--print", "--zoom", "200"} << "velmora: --zoom is for the window, not --print" + help;
+    QTest::newRow("language with print") << QStringList{"--print", "--language", "de"} << "velmora: --language is for the window, not --print" + help;
+    QTest::newRow("language with a space") << QStringList{"--language", "de DE"} << "velmora: --language takes a code such as de or pt_BR" + help;
+    QTest::newRow("language with an escape") << QStringList{"--language", "de\x1b[2J"} << "velmora: --language takes a code such as de or pt_BR" + help;
     QTest::newRow("terminal title sequence in a value") << QStringList{"--print", "--from", "\x1b]0;x\a,1"} << "velmora: '<U+001B>]0;x<U+0007>' is not a valid integer value.";
     QTest::newRow("line break in a value") << QStringList{"--print", "--from", "1\n2,3"} << "velmora: '1<U+000A>2' is not a valid integer value.";
     QTest::newRow("line break in an option name") << QStringList{"--a\nb"} << "velmora: Unknown option 'a<U+000A>b'." + help;
@@ -227,6 +231,21 @@ void CommandLineTest::qtWindowOptionsReachQt() {
     QCOMPARE(result.lines.value(0), QStringLiteral("velmora 1.0.0"));
 #endif
     QVERIFY(!result.errors.contains(QStringLiteral("Unknown option")));
+}
+
+void CommandLineTest::anUnknownLanguageIsSaidOnceAndTheWindowSpeaksEnglish() {
+#ifdef Q_OS_UNIX
+    QProcessEnvironment environment = withoutDisplay();
+    environment.insert(QStringLiteral("DISPLAY"), QStringLiteral(":987"));
+    const ProgramRun result =
+        runProgram(velmoraProgram(), {"--language", "xx", "-platform", "bogus"}, environment);
+    QCOMPARE(result.errors.count(QStringLiteral("no translation")), 1);
+    QVERIFY2(result.errors.startsWith(
+                 QStringLiteral("velmora: no translation into 'xx': the window speaks English\n")),
+             qPrintable(result.errors));
+#else
+    QSKIP("Qt on Windows opens the window whatever platform is asked for");
+#endif
 }
 
 #ifdef Q_OS_UNIX

@@ -3,12 +3,14 @@
 // window with the page's triples among all with legs up to 10000, the Tree window for the first
 // row, Find side finding by the perimeter 1716, Check yourself with two answers, and the Save
 // page dialog with the columns a and angle left blank, whose worksheet it also writes.
-// Usage: screenshot FOLDER   (writes screenshot.png, triangle.png, plot.png, tree.png,
-//                             find-side.png, check.png, save-page.png and handout.pdf there)
+// Usage: screenshot FOLDER [LANGUAGE]   (writes screenshot.png, triangle.png, plot.png, tree.png,
+//        find-side.png, check.png, save-page.png and handout.pdf there, in LANGUAGE: de, fr, ...)
 
 #include "table/results_table.h"
+#include "translations/program_language.h"
 #include "window/check/check_window.h"
 #include "window/common/object_names.h"
+#include "window/common/qt_text.h"
 #include "window/dialogs/find_side_dialog.h"
 #include "window/dialogs/save_page_dialog.h"
 #include "window/main/application_setup.h"
@@ -44,9 +46,9 @@ template <typename Window> Window* shownWindow() {
     return nullptr;
 }
 
-void triggerTableAction(velmora::MainWindow& form, const char* caption) {
+void triggerTableAction(velmora::MainWindow& form, velmora::UiText caption) {
     for (QAction* action : form.findChild<velmora::ResultsTable*>()->actions()) {
-        if (action->text() == QLatin1String(caption)) {
+        if (action->text() == velmora::translated(caption)) {
             action->trigger();
         }
     }
@@ -60,11 +62,13 @@ bool saveGrab(QWidget* window, const QDir& folder, const char* file) {
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
-    if (argc != 2) {
-        std::fputs("usage: screenshot FOLDER\n", stderr);
+    if (argc != 2 && argc != 3) {
+        std::fputs("usage: screenshot FOLDER [LANGUAGE]\n", stderr);
         return 2;
     }
     velmora::setUpApplication();
+    const velmora::InstalledLanguage language(argc == 3 ? QString::fromLocal8Bit(argv[2])
+                                                        : QString());
     const QDir folder(QString::fromLocal8Bit(argv[1]));
 
     velmora::MainWindow form;
@@ -79,23 +83,23 @@ int main(int argc, char* argv[]) {
         },
         [&] {
             saved = saveGrab(&form, folder, "screenshot.png") && saved;
-            triggerTableAction(form, "Show triangle");
+            triggerTableAction(form, velmora::ShowTriangleCaption);
         },
         [&] {
             saved =
                 saveGrab(shownWindow<velmora::TriangleWindow>(), folder, "triangle.png") && saved;
             shownWindow<velmora::TriangleWindow>()->close();
-            triggerTableAction(form, "Plot...");
+            triggerTableAction(form, velmora::PlotCaption);
         },
         [&] {
             saved = saveGrab(shownWindow<velmora::PlotWindow>(), folder, "plot.png") && saved;
             shownWindow<velmora::PlotWindow>()->close();
-            triggerTableAction(form, "Tree...");
+            triggerTableAction(form, velmora::TreeCaption);
         },
         [&] {
             saved = saveGrab(shownWindow<velmora::TreeWindow>(), folder, "tree.png") && saved;
             shownWindow<velmora::TreeWindow>()->close();
-            triggerTableAction(form, "Find side...");
+            triggerTableAction(form, velmora::FindSideCaption);
         },
         [&] {
             auto* dialog = shownWindow<velmora::FindSideDialog>();
@@ -111,7 +115,7 @@ int main(int argc, char* argv[]) {
             saved =
                 saveGrab(shownWindow<velmora::FindSideDialog>(), folder, "find-side.png") && saved;
             shownWindow<velmora::FindSideDialog>()->close();
-            triggerTableAction(form, "Check yourself...");
+            triggerTableAction(form, velmora::CheckCaption);
         },
         [&] {
             // Version 4821, its first hidden cell answered right and its second wrong.
@@ -139,7 +143,7 @@ int main(int argc, char* argv[]) {
         [&] {
             saved = saveGrab(shownWindow<velmora::CheckWindow>(), folder, "check.png") && saved;
             shownWindow<velmora::CheckWindow>()->close();
-            triggerTableAction(form, "Save page...");
+            triggerTableAction(form, velmora::SavePageCaption);
         },
         [&] {
             auto* dialog = shownWindow<velmora::SavePageDialog>();

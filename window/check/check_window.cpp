@@ -29,23 +29,23 @@ const QColor HiddenColour(255, 255, 225);
 
 CheckWindow::CheckWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     setObjectName(QLatin1String(object_name::CheckWindow));
-    setWindowTitle(qtText(CheckTitle));
+    setWindowTitle(translated(CheckTitle));
 
-    auto* instructions = new QLabel(qtText(CheckInstructions), this);
+    auto* instructions = new QLabel(translated(CheckInstructions), this);
     instructions->setWordWrap(true);
-    auto* versionCaption = new QLabel(qtText(VersionCaption), this);
+    auto* versionCaption = new QLabel(translated(VersionCaption), this);
     version_ = new QSpinBox(this);
     version_->setObjectName(QLatin1String(object_name::CheckVersionBox));
     version_->setRange(static_cast<int>(FirstVersion), static_cast<int>(LastVersion));
     version_->setValue(static_cast<int>(
         versionFrom(static_cast<std::uint64_t>(QDateTime::currentMSecsSinceEpoch()))));
     versionCaption->setBuddy(version_);
-    shuffle_ = new QCheckBox(qtText(ShuffleRowsCaption), this);
+    shuffle_ = new QCheckBox(translated(ShuffleRowsCaption), this);
     shuffle_->setObjectName(QLatin1String(object_name::CheckShuffleBox));
 
     cells_ = new QTableWidget(0, ColumnCount, this);
     cells_->setObjectName(QLatin1String(object_name::CheckCells));
-    cells_->setAccessibleName(qtText(CheckCellsName));
+    cells_->setAccessibleName(translated(CheckCellsName));
     QStringList headings;
     for (const std::string_view heading : ColumnHeadings) {
         headings.append(qtText(heading));
@@ -63,9 +63,9 @@ CheckWindow::CheckWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     tally_ = new QLabel(this);
     tally_->setObjectName(QLatin1String(object_name::CheckTally));
     tally_->setTextFormat(Qt::PlainText);
-    showAnswer_ = new QPushButton(qtText(ShowAnswerCaption), this);
+    showAnswer_ = new QPushButton(translated(ShowAnswerCaption), this);
     showAnswer_->setObjectName(QLatin1String(object_name::ShowAnswerButton));
-    auto* closeButton = new QPushButton(qtText(CloseCaption), this);
+    auto* closeButton = new QPushButton(translated(CloseCaption), this);
 
     auto* options = new QHBoxLayout;
     options->addWidget(versionCaption);
@@ -122,7 +122,7 @@ void CheckWindow::makeSheet() {
     verdict_->clear();
     if (!page_) {
         cells_->setRowCount(0);
-        verdict_->setText(qtText(CheckNoPage));
+        verdict_->setText(translated(CheckNoPage));
         showAnswer_->setEnabled(false);
         tally_->clear();
         filling_ = false;
@@ -140,7 +140,7 @@ void CheckWindow::makeSheet() {
             item->setTextAlignment(Qt::AlignCenter);
             if (hidden) {
                 item->setBackground(HiddenColour);
-                item->setData(Qt::AccessibleTextRole, qtText(CheckHiddenCell));
+                item->setData(Qt::AccessibleTextRole, translated(CheckHiddenCell));
             } else {
                 item->setFlags(item->flags() & ~Qt::ItemIsEditable);
             }
@@ -153,7 +153,7 @@ void CheckWindow::makeSheet() {
 }
 
 QString CheckWindow::cellName(int row, int column) {
-    return qtText(CheckCellName)
+    return translated(CheckCellName)
         .arg(row + 1)
         .arg(qtText(ColumnHeadings[static_cast<std::size_t>(column)]));
 }
@@ -191,18 +191,18 @@ void CheckWindow::onShowAnswer() {
     const auto row = static_cast<std::size_t>(item->row());
     const auto column = static_cast<std::size_t>(item->column());
     if (!sheet_.blanks[row].test(column)) {
-        verdict_->setText(qtText(CheckNotHidden));
+        verdict_->setText(translated(CheckNotHidden));
         return;
     }
     filling_ = true;
     item->setText(qtText(sheet_.answers[row][column]));
     item->setFlags(item->flags() & ~Qt::ItemIsEditable);
     item->setBackground(Qt::white);
-    item->setToolTip(qtText(CheckShownAnswer));
+    item->setToolTip(translated(CheckShownAnswer));
     filling_ = false;
     checks_[row][column].reset();
     verdict_->setText(cellName(item->row(), item->column()) + QStringLiteral(": ") +
-                      qtText(CheckShownAnswer));
+                      translated(CheckShownAnswer));
     countRightAnswers();
 }
 
@@ -215,7 +215,7 @@ void CheckWindow::countRightAnswers() {
             right += check == CellCheck::Right ? 1 : 0;
         }
     }
-    tally_->setText(qtText(CheckTally).arg(right).arg(hidden));
+    tally_->setText(translated(CheckTally).arg(right).arg(hidden));
 }
 
 QString CheckWindow::verdict() const {

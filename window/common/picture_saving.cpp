@@ -13,10 +13,10 @@
 namespace velmora {
 
 void savePictureAs(QWidget* parent, const QString& suggestedName, const PictureWriter& write) {
-    saveFileAs(parent, qtText(SavePictureTitle), suggestedName,
-               {{qtText(PngPictureFilter), QStringLiteral("png")},
-                {qtText(PdfDocumentFilter), QStringLiteral("pdf")}},
-               write, qtText(SavePictureFailed));
+    saveFileAs(parent, translated(SavePictureTitle), suggestedName,
+               {{translated(PngPictureFilter), QStringLiteral("png")},
+                {translated(PdfDocumentFilter), QStringLiteral("pdf")}},
+               write, translated(SavePictureFailed));
 }
 
 bool savePictureTo(const QString& path, const PictureWriter& write) {

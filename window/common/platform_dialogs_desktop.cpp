@@ -4,6 +4,7 @@
 #include "window/common/platform_dialogs.h"
 #include "window/common/window_texts.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -35,10 +36,13 @@ bool replacingAllowed(QWidget* parent, const QString& path) {
     if (!QFileInfo::exists(path)) {
         return true;
     }
-    // The file dialog's own question, for a name it did not see.
+    // The file dialog's own question, in its own words and their translation, for a name it
+    // did not see. (Named here so that our own translations do not collect it.)
+    constexpr char FileDialogContext[] = "QFileDialog";
+    constexpr char ReplaceQuestion[] = "%1 already exists.\nDo you want to replace it?";
+    const QString question = QCoreApplication::translate(FileDialogContext, ReplaceQuestion);
     return QMessageBox::question(parent, QString::fromUtf8(AppTitle),
-                                 QStringLiteral("%1 already exists.\nDo you want to replace it?")
-                                     .arg(QFileInfo(path).fileName())) == QMessageBox::Yes;
+                                 question.arg(QFileInfo(path).fileName())) == QMessageBox::Yes;
 }
 
 } // namespace

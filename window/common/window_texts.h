@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QtGlobal>
 #include <array>
 #include <string_view>
 
@@ -7,6 +8,14 @@
 // menu items and the names screen readers announce. UTF-8. What the search says (the message
 // line, the conversion error) is in search/messages.h.
 namespace velmora {
+
+// A text shown in the user's language: its English source, which lupdate collects from
+// QT_TRANSLATE_NOOP in the context "Window" and translated() (qt_text.h) looks up. The program's
+// name, the formulas, the letters that name variables and the logo's lettering stay as they are.
+struct UiText {
+    const char* source;
+};
+inline constexpr char UiTextContext[] = "Window";
 
 // The window's caption, and the caption of the error box.
 inline constexpr std::string_view AppTitle = "Velmora";
@@ -20,172 +29,203 @@ inline constexpr std::array<std::string_view, 4> FormulaLines = {
 
 inline constexpr std::string_view XBoxCaption = "X";
 inline constexpr std::string_view YBoxCaption = "Y";
-inline constexpr std::string_view GoCaption = "GO";
-inline constexpr std::string_view ResetCaption = "reset";
+inline constexpr UiText GoCaption{QT_TRANSLATE_NOOP("Window", "GO")};
+inline constexpr UiText ResetCaption{QT_TRANSLATE_NOOP("Window", "reset")};
 inline constexpr std::string_view LogoCaption = "software";
 
 // What screen readers call the logo and the table.
-inline constexpr std::string_view LogoName = "Velmora software web page";
-inline constexpr std::string_view TableName = "Primitive Pythagorean triples";
+inline constexpr UiText LogoName{QT_TRANSLATE_NOOP("Window", "Velmora software web page")};
+inline constexpr UiText TableName{QT_TRANSLATE_NOOP("Window", "Primitive Pythagorean triples")};
 
 // Items of the table's context menu.
-inline constexpr std::string_view CopyPageCaption = "Copy page";
-inline constexpr std::string_view PreviousPageCaption = "Previous page";
-inline constexpr std::string_view ShowTriangleCaption = "Show triangle";
-inline constexpr std::string_view NextPageCaption = "Next page";
-inline constexpr std::string_view FindSideCaption = "Find side...";
-inline constexpr std::string_view SavePageCaption = "Save page...";
-inline constexpr std::string_view PlotCaption = "Plot...";
-inline constexpr std::string_view TreeCaption = "Tree...";
-inline constexpr std::string_view CheckCaption = "Check yourself...";
-inline constexpr std::string_view PresentationCaption = "Presentation";
-inline constexpr std::string_view AboutCaption = "About Velmora";
+inline constexpr UiText CopyPageCaption{QT_TRANSLATE_NOOP("Window", "Copy page")};
+inline constexpr UiText PreviousPageCaption{QT_TRANSLATE_NOOP("Window", "Previous page")};
+inline constexpr UiText ShowTriangleCaption{QT_TRANSLATE_NOOP("Window", "Show triangle")};
+inline constexpr UiText NextPageCaption{QT_TRANSLATE_NOOP("Window", "Next page")};
+inline constexpr UiText FindSideCaption{QT_TRANSLATE_NOOP("Window", "Find side...")};
+inline constexpr UiText SavePageCaption{QT_TRANSLATE_NOOP("Window", "Save page...")};
+inline constexpr UiText PlotCaption{QT_TRANSLATE_NOOP("Window", "Plot...")};
+inline constexpr UiText TreeCaption{QT_TRANSLATE_NOOP("Window", "Tree...")};
+inline constexpr UiText CheckCaption{QT_TRANSLATE_NOOP("Window", "Check yourself...")};
+inline constexpr UiText PresentationCaption{QT_TRANSLATE_NOOP("Window", "Presentation")};
+inline constexpr UiText AboutCaption{QT_TRANSLATE_NOOP("Window", "About Velmora")};
 // In a web page only: the page's address that opens on the shown page.
-inline constexpr std::string_view CopyLinkCaption = "Copy link";
+inline constexpr UiText CopyLinkCaption{QT_TRANSLATE_NOOP("Window", "Copy link")};
 
 // In a web page only: the row of large buttons beside the window, for fingers, each doing what
 // the window's action of that name does.
-inline constexpr std::string_view PreviousPageButton = "Previous page";
-inline constexpr std::string_view FindSideButton = "Find side";
-inline constexpr std::string_view TriangleButton = "Triangle";
-inline constexpr std::string_view PlotButton = "Plot";
-inline constexpr std::string_view SavePageButton = "Save page";
-inline constexpr std::string_view CopyPageButton = "Copy page";
+inline constexpr UiText PreviousPageButton{QT_TRANSLATE_NOOP("Window", "Previous page")};
+inline constexpr UiText FindSideButton{QT_TRANSLATE_NOOP("Window", "Find side")};
+inline constexpr UiText TriangleButton{QT_TRANSLATE_NOOP("Window", "Triangle")};
+inline constexpr UiText PlotButton{QT_TRANSLATE_NOOP("Window", "Plot")};
+inline constexpr UiText SavePageButton{QT_TRANSLATE_NOOP("Window", "Save page")};
+inline constexpr UiText CopyPageButton{QT_TRANSLATE_NOOP("Window", "Copy page")};
 inline constexpr std::string_view ZoomOutButton = "−";
 inline constexpr std::string_view ZoomInButton = "+";
-inline constexpr std::string_view AboutButton = "About";
+inline constexpr UiText AboutButton{QT_TRANSLATE_NOOP("Window", "About")};
 
 // Actions of the window that no menu shows; their keys are in the manual.
-inline constexpr std::string_view QuitCaption = "Quit";
-inline constexpr std::string_view ZoomInCaption = "Zoom in";
-inline constexpr std::string_view ZoomOutCaption = "Zoom out";
-inline constexpr std::string_view ZoomResetCaption = "Actual size";
-inline constexpr std::string_view LeavePresentationCaption = "Leave presentation";
+inline constexpr UiText QuitCaption{QT_TRANSLATE_NOOP("Window", "Quit")};
+inline constexpr UiText ZoomInCaption{QT_TRANSLATE_NOOP("Window", "Zoom in")};
+inline constexpr UiText ZoomOutCaption{QT_TRANSLATE_NOOP("Window", "Zoom out")};
+inline constexpr UiText ZoomResetCaption{QT_TRANSLATE_NOOP("Window", "Actual size")};
+inline constexpr UiText LeavePresentationCaption{QT_TRANSLATE_NOOP("Window", "Leave presentation")};
 
 // The About box; %1 is the version.
-inline constexpr std::string_view AboutVersion = "Version %1";
-inline constexpr std::string_view AboutSummary =
-    "Lists primitive Pythagorean triples a page at a time.";
-inline constexpr std::string_view AboutLicence = "Free software under the MIT licence.";
+inline constexpr UiText AboutVersion{QT_TRANSLATE_NOOP("Window", "Version %1")};
+inline constexpr UiText AboutSummary{
+    QT_TRANSLATE_NOOP("Window", "Lists primitive Pythagorean triples a page at a time.")};
+inline constexpr UiText AboutLicence{
+    QT_TRANSLATE_NOOP("Window", "Free software under the MIT licence.")};
 
 // The "Find side" dialog.
-inline constexpr std::string_view FindSideTitle = "Find side";
-inline constexpr std::string_view MeasureChoiceCaption = "&Find by:";
-inline constexpr std::string_view SideBoxCaption = "&Number:";
-inline constexpr std::string_view SideMatchesName = "Triples found";
+inline constexpr UiText FindSideTitle{QT_TRANSLATE_NOOP("Window", "Find side")};
+inline constexpr UiText MeasureChoiceCaption{QT_TRANSLATE_NOOP("Window", "&Find by:")};
+inline constexpr UiText SideBoxCaption{QT_TRANSLATE_NOOP("Window", "&Number:")};
+inline constexpr UiText SideMatchesName{QT_TRANSLATE_NOOP("Window", "Triples found")};
 // The measures in the order of the search's list of them.
-inline constexpr std::array<std::string_view, 6> MeasureChoices = {
-    "any side", "hypotenuse", "leg", "perimeter", "area", "inradius"};
-inline constexpr std::string_view WorkingHeading = "why";
+inline constexpr std::array<UiText, 6> MeasureChoices = {
+    UiText{QT_TRANSLATE_NOOP("Window", "any side")},
+    UiText{QT_TRANSLATE_NOOP("Window", "hypotenuse")},
+    UiText{QT_TRANSLATE_NOOP("Window", "leg")},
+    UiText{QT_TRANSLATE_NOOP("Window", "perimeter")},
+    UiText{QT_TRANSLATE_NOOP("Window", "area")},
+    UiText{QT_TRANSLATE_NOOP("Window", "inradius")}};
+inline constexpr UiText WorkingHeading{QT_TRANSLATE_NOOP("Window", "why")};
 // When more are found than the list shows; %1 is how many it shows.
-inline constexpr std::string_view FirstListedNote = "The first %1 are listed.";
-inline constexpr std::string_view ShowPageCaption = "Show &page";
-inline constexpr std::string_view WithMultiplesCaption = "with &multiples";
-inline constexpr std::string_view MultipleOfHeading = "multiple of";
-inline constexpr std::string_view PrimitiveMark = "primitive";
-inline constexpr std::string_view CloseCaption = "Close";
+inline constexpr UiText FirstListedNote{QT_TRANSLATE_NOOP("Window", "The first %1 are listed.")};
+inline constexpr UiText ShowPageCaption{QT_TRANSLATE_NOOP("Window", "Show &page")};
+inline constexpr UiText WithMultiplesCaption{QT_TRANSLATE_NOOP("Window", "with &multiples")};
+inline constexpr UiText MultipleOfHeading{QT_TRANSLATE_NOOP("Window", "multiple of")};
+inline constexpr UiText PrimitiveMark{QT_TRANSLATE_NOOP("Window", "primitive")};
+inline constexpr UiText CloseCaption{QT_TRANSLATE_NOOP("Window", "Close")};
 // The Triangle window; %1 and %2 in TriangleRowOf are the row and the page's row count, %1 in
 // SavePictureFailed the file.
-inline constexpr std::string_view TriangleTitle = "Triangle";
-inline constexpr std::string_view TriangleXCaption = "&X:";
-inline constexpr std::string_view TriangleYCaption = "&Y:";
-inline constexpr std::string_view ShowPairCaption = "&Show";
-inline constexpr std::string_view TriangleRowOf = "row %1 of %2";
-inline constexpr std::string_view TriangleDrawingName = "Triangle drawing";
+inline constexpr UiText TriangleTitle{QT_TRANSLATE_NOOP("Window", "Triangle")};
+inline constexpr UiText TriangleXCaption{QT_TRANSLATE_NOOP("Window", "&X:")};
+inline constexpr UiText TriangleYCaption{QT_TRANSLATE_NOOP("Window", "&Y:")};
+inline constexpr UiText ShowPairCaption{QT_TRANSLATE_NOOP("Window", "&Show")};
+inline constexpr UiText TriangleRowOf{QT_TRANSLATE_NOOP("Window", "row %1 of %2")};
+// What a screen reader reads of the drawing: %1 to %4 are a, b, c and the angle.
+inline constexpr UiText TriangleDescription{QT_TRANSLATE_NOOP(
+    "Window", "Right triangle with legs a = %1 and b = %2, hypotenuse c = %3, angle %4 degrees "
+              "opposite a")};
+// On the unit circle's line where it crosses the upright axis; %1 is the slope, "2/3".
+inline constexpr UiText SlopeLabel{QT_TRANSLATE_NOOP("Window", "slope %1")};
+inline constexpr UiText TriangleDrawingName{QT_TRANSLATE_NOOP("Window", "Triangle drawing")};
 // The three views of a pair, as the Triangle window's tabs name them.
-inline constexpr std::string_view TriangleTab = "&Triangle";
-inline constexpr std::string_view GaussianSquareTab = "&Gaussian square";
-inline constexpr std::string_view UnitCircleTab = "&Unit circle";
-inline constexpr std::string_view GaussianSquareName =
-    "The pair and its square in the complex plane";
-inline constexpr std::string_view UnitCircleName =
-    "The triple's point on the unit circle and the line to it";
-inline constexpr std::string_view CopyCaption = "&Copy";
-inline constexpr std::string_view SavePictureCaption = "Save &picture...";
-inline constexpr std::string_view SavePictureTitle = "Save picture";
-inline constexpr std::string_view PngPictureFilter = "PNG picture (*.png)";
-inline constexpr std::string_view PdfDocumentFilter = "PDF document (*.pdf)";
-inline constexpr std::string_view SavePictureFailed = "The picture could not be saved to %1.";
+inline constexpr UiText TriangleTab{QT_TRANSLATE_NOOP("Window", "&Triangle")};
+inline constexpr UiText GaussianSquareTab{QT_TRANSLATE_NOOP("Window", "&Gaussian square")};
+inline constexpr UiText UnitCircleTab{QT_TRANSLATE_NOOP("Window", "&Unit circle")};
+inline constexpr UiText GaussianSquareName{
+    QT_TRANSLATE_NOOP("Window", "The pair and its square in the complex plane")};
+inline constexpr UiText UnitCircleName{
+    QT_TRANSLATE_NOOP("Window", "The triple's point on the unit circle and the line to it")};
+inline constexpr UiText CopyCaption{QT_TRANSLATE_NOOP("Window", "&Copy")};
+inline constexpr UiText SavePictureCaption{QT_TRANSLATE_NOOP("Window", "Save &picture...")};
+inline constexpr UiText SavePictureTitle{QT_TRANSLATE_NOOP("Window", "Save picture")};
+inline constexpr UiText PngPictureFilter{QT_TRANSLATE_NOOP("Window", "PNG picture (*.png)")};
+inline constexpr UiText PdfDocumentFilter{QT_TRANSLATE_NOOP("Window", "PDF document (*.pdf)")};
+inline constexpr UiText SavePictureFailed{
+    QT_TRANSLATE_NOOP("Window", "The picture could not be saved to %1.")};
 // The Tree window. In the descriptions %1 and %2 are a pair and its triple, and %3 (the parent's)
 // or %1 (a child's, the chosen one's) a move's letter; %1 in TreeLimitNote is the largest x, %1
 // and %2 in TreeBeyondTableNote the shown x and the table's largest, %1 to %4 in
 // TreeFirstPrimitiveNote the typed pair and the first primitive one from it; %1 and %2 in
 // TreeCorrectedNote the pair a typed one was corrected to.
-inline constexpr std::string_view TreeTitle = "Tree of triples";
-inline constexpr std::string_view TreeDrawingName = "Tree of triples";
-inline constexpr std::string_view TreeParentCaption = "Pa&rent";
-inline constexpr std::string_view TreeRootNote =
-    "(3, 4, 5) is the root: every primitive triple comes from it by one path of moves A, B and C.";
-inline constexpr std::string_view TreeLimitNote = "The tree is shown up to x = %1.";
-inline constexpr std::string_view TreeBeyondTableNote =
-    "x = %1 is above %2, where the table's pages end: no page to show.";
-inline constexpr std::string_view TreeCorrectedNote = "Corrected to (%1, %2), as GO corrects.";
-inline constexpr std::string_view TreeFirstPrimitiveNote =
-    "(%1, %2) gives no primitive triple; the first from it is (%3, %4).";
-inline constexpr std::string_view TreeShownDescription = "Shown: %1, triple %2.";
-inline constexpr std::string_view TreeParentDescription = "Parent: %1, triple %2, by move %3.";
-inline constexpr std::string_view TreeChildDescription = "Child by %1: %2, triple %3.";
-inline constexpr std::string_view TreeChosenDescription =
-    "Left and Right choose a child, now %1; Down shows it, Up the parent.";
+inline constexpr UiText TreeTitle{QT_TRANSLATE_NOOP("Window", "Tree of triples")};
+inline constexpr UiText TreeDrawingName{QT_TRANSLATE_NOOP("Window", "Tree of triples")};
+inline constexpr UiText TreeParentCaption{QT_TRANSLATE_NOOP("Window", "Pa&rent")};
+inline constexpr UiText TreeRootNote{
+    QT_TRANSLATE_NOOP("Window", "(3, 4, 5) is the root: every primitive triple comes from it by "
+                                "one path of moves A, B and C.")};
+inline constexpr UiText TreeLimitNote{
+    QT_TRANSLATE_NOOP("Window", "The tree is shown up to x = %1.")};
+inline constexpr UiText TreeBeyondTableNote{QT_TRANSLATE_NOOP(
+    "Window", "x = %1 is above %2, where the table's pages end: no page to show.")};
+inline constexpr UiText TreeCorrectedNote{
+    QT_TRANSLATE_NOOP("Window", "Corrected to (%1, %2), as GO corrects.")};
+inline constexpr UiText TreeFirstPrimitiveNote{QT_TRANSLATE_NOOP(
+    "Window", "(%1, %2) gives no primitive triple; the first from it is (%3, %4).")};
+inline constexpr UiText TreeShownDescription{QT_TRANSLATE_NOOP("Window", "Shown: %1, triple %2.")};
+inline constexpr UiText TreeParentDescription{
+    QT_TRANSLATE_NOOP("Window", "Parent: %1, triple %2, by move %3.")};
+inline constexpr UiText TreeChildDescription{
+    QT_TRANSLATE_NOOP("Window", "Child by %1: %2, triple %3.")};
+inline constexpr UiText TreeChosenDescription{QT_TRANSLATE_NOOP(
+    "Window", "Left and Right choose a child, now %1; Down shows it, Up the parent.")};
 
 // The Check yourself window; %1 and %2 in CheckTally are the right answers and the hidden cells,
 // %1 and %2 in CheckCellName a row's number and a column's heading.
-inline constexpr std::string_view CheckTitle = "Check yourself";
-inline constexpr std::string_view CheckInstructions =
+inline constexpr UiText CheckTitle{QT_TRANSLATE_NOOP("Window", "Check yourself")};
+inline constexpr UiText CheckInstructions{QT_TRANSLATE_NOOP(
+    "Window",
     "Type the missing numbers and press Enter: each is checked at once. The same version hides "
-    "the same cells as its worksheet. Nothing is stored or sent.";
-inline constexpr std::string_view CheckCellsName = "The page with cells to fill in";
-inline constexpr std::string_view CheckHiddenCell = "to fill in";
-inline constexpr std::string_view CheckCellName = "Row %1, %2";
-inline constexpr std::string_view CheckTally = "%1 of %2 right";
-inline constexpr std::string_view ShowAnswerCaption = "Show &answer";
-inline constexpr std::string_view CheckShownAnswer = "answer shown";
-inline constexpr std::string_view CheckNotHidden = "That cell is not one to fill in.";
-inline constexpr std::string_view CheckNoPage = "Press GO first: there is no page to check.";
+    "the same cells as its worksheet. Nothing is stored or sent.")};
+inline constexpr UiText CheckCellsName{
+    QT_TRANSLATE_NOOP("Window", "The page with cells to fill in")};
+inline constexpr UiText CheckHiddenCell{QT_TRANSLATE_NOOP("Window", "to fill in")};
+inline constexpr UiText CheckCellName{QT_TRANSLATE_NOOP("Window", "Row %1, %2")};
+inline constexpr UiText CheckTally{QT_TRANSLATE_NOOP("Window", "%1 of %2 right")};
+inline constexpr UiText ShowAnswerCaption{QT_TRANSLATE_NOOP("Window", "Show &answer")};
+inline constexpr UiText CheckShownAnswer{QT_TRANSLATE_NOOP("Window", "answer shown")};
+inline constexpr UiText CheckNotHidden{
+    QT_TRANSLATE_NOOP("Window", "That cell is not one to fill in.")};
+inline constexpr UiText CheckNoPage{
+    QT_TRANSLATE_NOOP("Window", "Press GO first: there is no page to check.")};
 
 // The Plot window; %1 to %5 in PlotPointStatus are a, b, c, x and y, %1 and %2 in PlotStatus
 // the count of triples (other than one: PlotStatusOne) and the bound, which %1 is in
 // PlotStatusOne.
-inline constexpr std::string_view PlotTitle = "Plot";
-inline constexpr std::string_view PlotDrawingName = "Picture of all primitive triples";
-inline constexpr std::string_view LegBoundCaption = "Legs up &to:";
-inline constexpr std::string_view ShowAllCaption = "Show &all";
+inline constexpr UiText PlotTitle{QT_TRANSLATE_NOOP("Window", "Plot")};
+inline constexpr UiText PlotDrawingName{
+    QT_TRANSLATE_NOOP("Window", "Picture of all primitive triples")};
+inline constexpr UiText LegBoundCaption{QT_TRANSLATE_NOOP("Window", "Legs up &to:")};
+inline constexpr UiText ShowAllCaption{QT_TRANSLATE_NOOP("Window", "Show &all")};
 inline constexpr std::string_view PlotAxisA = "a";
 inline constexpr std::string_view PlotAxisB = "b";
-inline constexpr std::string_view PlotStatus =
+inline constexpr UiText PlotStatus{QT_TRANSLATE_NOOP(
+    "Window",
     "%1 triples with both legs up to %2, each drawn at (a, b) and (b, a). The wheel or + and - "
-    "zoom, a drag or the arrow keys move, Home shows all.";
-inline constexpr std::string_view PlotStatusOne =
+    "zoom, a drag or the arrow keys move, Home shows all.")};
+inline constexpr UiText PlotStatusOne{QT_TRANSLATE_NOOP(
+    "Window",
     "1 triple with both legs up to %1, drawn at (a, b) and (b, a). The wheel or + and - zoom, a "
-    "drag or the arrow keys move, Home shows all.";
+    "drag or the arrow keys move, Home shows all.")};
 // Said when the bound box is left holding what is not a bound: %1 is what it held, %2 the
 // largest bound and %3 the bound kept.
-inline constexpr std::string_view LegBoundRefused =
-    "'%1' is not a bound from 1 to %2: the legs stay up to %3.";
-inline constexpr std::string_view PlotPointStatus =
-    "a = %1, b = %2, c = %3 from X = %4, Y = %5: click or press Enter to show its page.";
+inline constexpr UiText LegBoundRefused{
+    QT_TRANSLATE_NOOP("Window", "'%1' is not a bound from 1 to %2: the legs stay up to %3.")};
+inline constexpr UiText PlotPointStatus{QT_TRANSLATE_NOOP(
+    "Window",
+    "a = %1, b = %2, c = %3 from X = %4, Y = %5: click or press Enter to show its page.")};
 // After PlotPointStatus: %1 is the parabola's name, "y = 4: b² = 64(a + 16)".
-inline constexpr std::string_view PlotParabolaStatus = "On the parabola %1.";
-inline constexpr std::string_view PlotFamilyCaption = "Colour &by:";
+inline constexpr UiText PlotParabolaStatus{QT_TRANSLATE_NOOP("Window", "On the parabola %1.")};
+inline constexpr UiText PlotFamilyCaption{QT_TRANSLATE_NOOP("Window", "Colour &by:")};
 inline constexpr std::array<std::string_view, 2> PlotFamilyChoices = {"y", "x"};
-inline constexpr std::string_view PlotMultiplesCaption = "include &multiples";
-inline constexpr std::string_view PlotLegendRepeats = "11 on: again";
+inline constexpr UiText PlotMultiplesCaption{QT_TRANSLATE_NOOP("Window", "include &multiples")};
+inline constexpr UiText PlotLegendRepeats{QT_TRANSLATE_NOOP("Window", "11 on: again")};
 // The "Save page" dialog; %1 in SavePageFailed is the file.
-inline constexpr std::string_view SavePageTitle = "Save page";
-inline constexpr std::string_view LeaveBlankCaption = "Leave blank:";
-inline constexpr std::array<std::string_view, 4> BlankColumnCaptions = {"&a", "&b", "&c", "a&ngle"};
-inline constexpr std::string_view SavePageHint =
+inline constexpr UiText SavePageTitle{QT_TRANSLATE_NOOP("Window", "Save page")};
+inline constexpr UiText LeaveBlankCaption{QT_TRANSLATE_NOOP("Window", "Leave blank:")};
+inline constexpr std::array<UiText, 4> BlankColumnCaptions = {
+    UiText{QT_TRANSLATE_NOOP("Window", "&a")}, UiText{QT_TRANSLATE_NOOP("Window", "&b")},
+    UiText{QT_TRANSLATE_NOOP("Window", "&c")}, UiText{QT_TRANSLATE_NOOP("Window", "a&ngle")}};
+inline constexpr UiText SavePageHint{QT_TRANSLATE_NOOP(
+    "Window",
     "A PDF is a worksheet, with its answers on the second page; the same version number makes "
-    "the same sheet again.";
-inline constexpr std::string_view RandomCellsCaption = "or one or two cells a row at &random";
-inline constexpr std::string_view ShuffleRowsCaption = "s&huffle rows";
-inline constexpr std::string_view VersionCaption = "&Version:";
-inline constexpr std::string_view SavePageButtonCaption = "&Save...";
-inline constexpr std::string_view CsvFilter = "CSV for a spreadsheet (*.csv)";
-inline constexpr std::string_view SaveKindCaption = "Save &as:";
-inline constexpr std::string_view SavePageFailed = "The page could not be saved to %1.";
+    "the same sheet again.")};
+inline constexpr UiText RandomCellsCaption{
+    QT_TRANSLATE_NOOP("Window", "or one or two cells a row at &random")};
+inline constexpr UiText ShuffleRowsCaption{QT_TRANSLATE_NOOP("Window", "s&huffle rows")};
+inline constexpr UiText VersionCaption{QT_TRANSLATE_NOOP("Window", "&Version:")};
+inline constexpr UiText SavePageButtonCaption{QT_TRANSLATE_NOOP("Window", "&Save...")};
+inline constexpr UiText CsvFilter{QT_TRANSLATE_NOOP("Window", "CSV for a spreadsheet (*.csv)")};
+inline constexpr UiText SaveKindCaption{QT_TRANSLATE_NOOP("Window", "Save &as:")};
+inline constexpr UiText SavePageFailed{
+    QT_TRANSLATE_NOOP("Window", "The page could not be saved to %1.")};
 // Shown while the box holds no number in range; %1 is the measure with its article ("a side",
 // "an area"), %2 the largest value.
-inline constexpr std::string_view SideRangeHint = "Type %1 from 1 to %2.";
+inline constexpr UiText SideRangeHint{QT_TRANSLATE_NOOP("Window", "Type %1 from 1 to %2.")};
 
 } // namespace velmora

@@ -26,7 +26,7 @@ QLabel* plainLabel(const QString& text, QWidget* parent) {
 
 AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent) {
     setObjectName(QLatin1String(object_name::AboutDialog));
-    setWindowTitle(qtText(AboutCaption));
+    setWindowTitle(translated(AboutCaption));
 
     name_ = plainLabel(qtText(AppTitle), this);
 
@@ -42,9 +42,9 @@ AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent) {
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(name_);
-    layout->addWidget(plainLabel(qtText(AboutVersion).arg(qtText(program::Version)), this));
-    layout->addWidget(plainLabel(qtText(AboutSummary), this));
-    layout->addWidget(plainLabel(qtText(AboutLicence), this));
+    layout->addWidget(plainLabel(translated(AboutVersion).arg(qtText(program::Version)), this));
+    layout->addWidget(plainLabel(translated(AboutSummary), this));
+    layout->addWidget(plainLabel(translated(AboutLicence), this));
     layout->addWidget(link);
     layout->addWidget(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);

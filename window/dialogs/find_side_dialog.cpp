@@ -42,22 +42,22 @@ constexpr int WorkingColumn = ColumnCount + 1;
 
 FindSideDialog::FindSideDialog(QWidget* parent) : QDialog(parent) {
     setObjectName(QLatin1String(object_name::FindSideDialog));
-    setWindowTitle(qtText(FindSideTitle));
+    setWindowTitle(translated(FindSideTitle));
 
     // Made first, so that Tab goes from the choice to the number.
     measureChoice_ = new QComboBox(this);
     measureChoice_->setObjectName(QLatin1String(object_name::MeasureChoice));
-    for (const std::string_view choice : MeasureChoices) {
-        measureChoice_->addItem(qtText(choice));
+    for (const UiText choice : MeasureChoices) {
+        measureChoice_->addItem(translated(choice));
     }
-    auto* measureLabel = new QLabel(qtText(MeasureChoiceCaption), this);
+    auto* measureLabel = new QLabel(translated(MeasureChoiceCaption), this);
     measureLabel->setBuddy(measureChoice_);
     sideBox_ = new QLineEdit(this);
     sideBox_->setObjectName(QLatin1String(object_name::SideBox));
     sideBox_->setMaxLength(SideDigits);
     sideBox_->setValidator(new QRegularExpressionValidator(
         QRegularExpression(QStringLiteral("[0-9]{0,%1}").arg(SideDigits)), sideBox_));
-    auto* sideLabel = new QLabel(qtText(SideBoxCaption), this);
+    auto* sideLabel = new QLabel(translated(SideBoxCaption), this);
     sideLabel->setBuddy(sideBox_);
 
     createMatchesTable();
@@ -68,13 +68,13 @@ FindSideDialog::FindSideDialog(QWidget* parent) : QDialog(parent) {
     summary_->setWordWrap(true);
 
     auto* buttons = new QDialogButtonBox(this);
-    showPageButton_ = buttons->addButton(qtText(ShowPageCaption), QDialogButtonBox::ActionRole);
+    showPageButton_ = buttons->addButton(translated(ShowPageCaption), QDialogButtonBox::ActionRole);
     showPageButton_->setObjectName(QLatin1String(object_name::ShowPageButton));
     showPageButton_->setDefault(true);
     showPageButton_->setEnabled(false);
-    buttons->addButton(qtText(CloseCaption), QDialogButtonBox::RejectRole);
+    buttons->addButton(translated(CloseCaption), QDialogButtonBox::RejectRole);
     // Made last, so that Tab goes from the side to the list, to the buttons and then to it.
-    withMultiples_ = new QCheckBox(qtText(WithMultiplesCaption), this);
+    withMultiples_ = new QCheckBox(translated(WithMultiplesCaption), this);
     withMultiples_->setObjectName(QLatin1String(object_name::WithMultiples));
 
     auto* sideRow = new QHBoxLayout;
@@ -104,13 +104,13 @@ FindSideDialog::FindSideDialog(QWidget* parent) : QDialog(parent) {
 void FindSideDialog::createMatchesTable() {
     matches_ = new QTableWidget(0, WorkingColumn + 1, this);
     matches_->setObjectName(QLatin1String(object_name::SideMatches));
-    matches_->setAccessibleName(qtText(SideMatchesName));
+    matches_->setAccessibleName(translated(SideMatchesName));
     QStringList headings;
     for (const std::string_view heading : ColumnHeadings) {
         headings.append(qtText(heading));
     }
-    headings.append(qtText(MultipleOfHeading));
-    headings.append(qtText(WorkingHeading));
+    headings.append(translated(MultipleOfHeading));
+    headings.append(translated(WorkingHeading));
     matches_->setHorizontalHeaderLabels(headings);
     matches_->setColumnHidden(MultipleColumn, true);
     matches_->verticalHeader()->hide();
@@ -139,7 +139,7 @@ void FindSideDialog::onSideChanged() {
     const Expected<std::uint64_t> value = readMeasureValue(measure, sideBox_->text().toStdString());
     if (!value) {
         found_.clear();
-        summary_->setText(qtText(SideRangeHint)
+        summary_->setText(translated(SideRangeHint)
                               .arg(qtText(measureWithArticle(measure)))
                               .arg(largestValue(measure)));
         return;
@@ -151,7 +151,7 @@ void FindSideDialog::onSideChanged() {
     }
     if (found.matches.size() > ListedLimit) {
         found.matches.resize(ListedLimit);
-        summary.append(qtText(FirstListedNote).arg(ListedLimit));
+        summary.append(translated(FirstListedNote).arg(ListedLimit));
     }
     found_ = std::move(found.matches);
     showMatches();
@@ -175,7 +175,7 @@ void FindSideDialog::showMatches() {
             QString::number(k * primitive.b),
             QString::number(k * primitive.c),
             qtText(angleText(primitive)),
-            k == 1 ? qtText(PrimitiveMark)
+            k == 1 ? translated(PrimitiveMark)
                    : QStringLiteral("%1 \u00d7 (%2, %3, %4)")
                          .arg(k)
                          .arg(primitive.a)

@@ -36,23 +36,23 @@ constexpr std::array<int, 4> BlankableColumns = {2, 3, 4, 5};
 
 SavePageDialog::SavePageDialog(QWidget* parent) : QDialog(parent) {
     setObjectName(QLatin1String(object_name::SavePageDialog));
-    setWindowTitle(qtText(SavePageTitle));
+    setWindowTitle(translated(SavePageTitle));
 
     auto* blankLine = new QHBoxLayout;
-    blankLine->addWidget(new QLabel(qtText(LeaveBlankCaption), this));
+    blankLine->addWidget(new QLabel(translated(LeaveBlankCaption), this));
     for (std::size_t box = 0; box < blankBoxes_.size(); ++box) {
-        blankBoxes_[box] = new QCheckBox(qtText(BlankColumnCaptions[box]), this);
+        blankBoxes_[box] = new QCheckBox(translated(BlankColumnCaptions[box]), this);
         blankBoxes_[box]->setObjectName(QLatin1String(object_name::BlankColumnBoxes[box]));
         blankLine->addWidget(blankBoxes_[box]);
     }
     blankLine->addStretch();
 
     auto* sheetLine = new QHBoxLayout;
-    randomCells_ = new QCheckBox(qtText(RandomCellsCaption), this);
+    randomCells_ = new QCheckBox(translated(RandomCellsCaption), this);
     randomCells_->setObjectName(QLatin1String(object_name::RandomCellsBox));
-    shuffleRows_ = new QCheckBox(qtText(ShuffleRowsCaption), this);
+    shuffleRows_ = new QCheckBox(translated(ShuffleRowsCaption), this);
     shuffleRows_->setObjectName(QLatin1String(object_name::ShuffleRowsBox));
-    auto* versionCaption = new QLabel(qtText(VersionCaption), this);
+    auto* versionCaption = new QLabel(translated(VersionCaption), this);
     version_ = new QSpinBox(this);
     version_->setObjectName(QLatin1String(object_name::VersionBox));
     version_->setRange(static_cast<int>(FirstVersion), static_cast<int>(LastVersion));
@@ -73,25 +73,25 @@ SavePageDialog::SavePageDialog(QWidget* parent) : QDialog(parent) {
     });
 
     auto* kindLine = new QHBoxLayout;
-    auto* kindCaption = new QLabel(qtText(SaveKindCaption), this);
+    auto* kindCaption = new QLabel(translated(SaveKindCaption), this);
     kindBox_ = new QComboBox(this);
     kindBox_->setObjectName(QLatin1String(object_name::SavePageKind));
-    kindBox_->addItem(qtText(PdfDocumentFilter), QStringLiteral("pdf"));
-    kindBox_->addItem(qtText(CsvFilter), QStringLiteral("csv"));
+    kindBox_->addItem(translated(PdfDocumentFilter), QStringLiteral("pdf"));
+    kindBox_->addItem(translated(CsvFilter), QStringLiteral("csv"));
     kindCaption->setBuddy(kindBox_);
     kindLine->addWidget(kindCaption);
     kindLine->addWidget(kindBox_);
     kindLine->addStretch();
 
-    auto* hint = new QLabel(qtText(SavePageHint), this);
+    auto* hint = new QLabel(translated(SavePageHint), this);
     hint->setWordWrap(true);
 
     auto* buttons = new QDialogButtonBox(this);
     QPushButton* save =
-        buttons->addButton(qtText(SavePageButtonCaption), QDialogButtonBox::AcceptRole);
+        buttons->addButton(translated(SavePageButtonCaption), QDialogButtonBox::AcceptRole);
     save->setObjectName(QLatin1String(object_name::SavePageButton));
     save->setDefault(true);
-    buttons->addButton(qtText(CloseCaption), QDialogButtonBox::RejectRole);
+    buttons->addButton(translated(CloseCaption), QDialogButtonBox::RejectRole);
     connect(buttons, &QDialogButtonBox::accepted, this, &SavePageDialog::onSave);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
@@ -158,9 +158,9 @@ void SavePageDialog::onSave() {
     // The chosen kind first: the file dialog's filter and the ending a bare name gets.
     std::rotate(kinds.begin(), kinds.begin() + kindBox_->currentIndex(), kinds.end());
     const bool saved = saveFileAs(
-        this, qtText(SavePageTitle), suggested, kinds,
+        this, translated(SavePageTitle), suggested, kinds,
         [this](QIODevice& file, const QString& kind) { return write(file, kind); },
-        qtText(SavePageFailed));
+        translated(SavePageFailed));
     if (saved) {
         accept();
     }

@@ -98,7 +98,7 @@ void MainWindow::createControls() {
     table_ = new ResultsTable(this);
     table_->setObjectName(QLatin1String(object_name::Table));
     table_->setFont(layout::fontOf(layout::TableFont));
-    table_->setAccessibleName(qtText(TableName));
+    table_->setAccessibleName(translated(TableName));
 
     controls_.addLabel(object_name::XCaption, layout::XCaptionPosition, XBoxCaption,
                        layout::WindowFont);
@@ -108,12 +108,12 @@ void MainWindow::createControls() {
     yBox_ = controls_.addBox(object_name::YBox, layout::YBoxGeometry, YBoxCaption);
 
     resetButton_ = controls_.addButton(object_name::ResetButton, layout::ResetGeometry,
-                                       ResetCaption, layout::ResetFont);
+                                       translated(ResetCaption), layout::ResetFont);
     QPalette resetPalette = resetButton_->palette();
     resetPalette.setColor(QPalette::ButtonText, Qt::red);
     resetButton_->setPalette(resetPalette);
-    goButton_ =
-        controls_.addButton(object_name::GoButton, layout::GoGeometry, GoCaption, layout::GoFont);
+    goButton_ = controls_.addButton(object_name::GoButton, layout::GoGeometry,
+                                    translated(GoCaption), layout::GoFont);
 
     messageLine_ = controls_.add<QLabel>(object_name::MessageLine, layout::MessageGeometry,
                                          layout::MessageFont);
@@ -135,7 +135,7 @@ void MainWindow::createControls() {
     logo_->setObjectName(QLatin1String(object_name::Logo));
     logo_->setCursor(Qt::PointingHandCursor);
     logo_->setToolTip(qtText(program::MakerUrl));
-    logo_->setAccessibleName(qtText(LogoName));
+    logo_->setAccessibleName(translated(LogoName));
     controls_.addLabel(object_name::LogoCaption, layout::LogoCaptionPosition, LogoCaption,
                        layout::LogoCaptionFont);
 }
@@ -145,9 +145,9 @@ void MainWindow::createTableMenu() {
     tableMenu_->setObjectName(QLatin1String(object_name::TableMenu));
     // The table's actions: in its menu, on their keys anywhere in the window, and on the
     // accessibility bus as the table's actions.
-    const auto addTableAction = [this](std::string_view caption, const QKeySequence& key,
+    const auto addTableAction = [this](UiText caption, const QKeySequence& key,
                                        void (MainWindow::*slot)()) {
-        auto* action = new QAction(qtText(caption), table_);
+        auto* action = new QAction(translated(caption), table_);
         action->setShortcut(key);
         connect(action, &QAction::triggered, this, slot);
         table_->addAction(action);
@@ -187,9 +187,9 @@ void MainWindow::createTableMenu() {
 }
 
 void MainWindow::createWindowActions() {
-    const auto addWindowAction = [this](std::string_view caption, const QList<QKeySequence>& keys,
+    const auto addWindowAction = [this](UiText caption, const QList<QKeySequence>& keys,
                                         auto onTriggered) {
-        auto* action = new QAction(qtText(caption), this);
+        auto* action = new QAction(translated(caption), this);
         action->setShortcuts(keys);
         connect(action, &QAction::triggered, this, onTriggered);
         addAction(action);

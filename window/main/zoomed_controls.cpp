@@ -27,10 +27,10 @@ QLineEdit* ZoomedControls::addBox(const char* name, QRect designed,
     return box;
 }
 
-QPushButton* ZoomedControls::addButton(const char* name, QRect designed, std::string_view caption,
+QPushButton* ZoomedControls::addButton(const char* name, QRect designed, const QString& caption,
                                        const layout::FontSpec& font) {
     auto* button = add<QPushButton>(name, designed, font);
-    button->setText(qtText(caption));
+    button->setText(caption);
     button->setAutoDefault(true);
     return button;
 }

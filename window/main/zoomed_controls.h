@@ -34,7 +34,7 @@ public:
     // A box for a whole number: as many characters as the layout allows, and only whole ones.
     QLineEdit* addBox(const char* name, QRect designed, std::string_view accessibleName);
     // Enter presses it when focused, as Space does.
-    QPushButton* addButton(const char* name, QRect designed, std::string_view caption,
+    QPushButton* addButton(const char* name, QRect designed, const QString& caption,
                            const layout::FontSpec& font);
 
     // Places every control at percent, its designed place moved by origin (the top-left corner

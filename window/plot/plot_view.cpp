@@ -117,7 +117,7 @@ void drawTriplePoints(QImage& image, std::span<const TriplePoint> points, const 
 
 PlotView::PlotView(QWidget* parent) : QWidget(parent) {
     setObjectName(QLatin1String(object_name::PlotDrawing));
-    setAccessibleName(qtText(PlotDrawingName));
+    setAccessibleName(translated(PlotDrawingName));
     setFocusPolicy(Qt::StrongFocus);
     setMouseTracking(true);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
@@ -460,7 +460,7 @@ void PlotView::paintLegend(QPainter& painter, QRect area) const {
     const int rowHeight = metrics.height();
     const int width =
         std::max(swatch + 4 + metrics.horizontalAdvance(name + QStringLiteral(" = 10")),
-                 metrics.horizontalAdvance(qtText(PlotLegendRepeats))) +
+                 metrics.horizontalAdvance(translated(PlotLegendRepeats))) +
         12;
     const QRect box(area.right() - width - 4, area.top() + 4, width,
                     rowHeight * static_cast<int>(LegendRows + 1) + 6);
@@ -480,7 +480,7 @@ void PlotView::paintLegend(QPainter& painter, QRect area) const {
     // The colours repeat from 11 on.
     painter.drawText(QRect(box.left() + 4, box.top() + 3 + rowHeight * static_cast<int>(LegendRows),
                            width, rowHeight),
-                     Qt::AlignLeft | Qt::AlignVCenter, qtText(PlotLegendRepeats));
+                     Qt::AlignLeft | Qt::AlignVCenter, translated(PlotLegendRepeats));
     painter.restore();
 }
 

@@ -90,7 +90,7 @@ private:
 
 PlotWindow::PlotWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     setObjectName(QLatin1String(object_name::PlotWindow));
-    setWindowTitle(qtText(PlotTitle));
+    setWindowTitle(translated(PlotTitle));
 
     // Made in the order Tab moves through them.
     QLayout* const boundRow = createBoundRow();
@@ -131,10 +131,10 @@ PlotWindow::PlotWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
 }
 
 QLayout* PlotWindow::createBoundRow() {
-    auto* boundCaption = new QLabel(qtText(LegBoundCaption), this);
+    auto* boundCaption = new QLabel(translated(LegBoundCaption), this);
     boundBox_ = new LegBoundBox(this, [this](const QString& held) {
         status_->setText(
-            qtText(LegBoundRefused).arg(held).arg(LargestLegBound).arg(view_->bound()));
+            translated(LegBoundRefused).arg(held).arg(LargestLegBound).arg(view_->bound()));
     });
     boundBox_->setObjectName(QLatin1String(object_name::PlotBoundBox));
     boundBox_->setRange(1, static_cast<int>(LargestLegBound));
@@ -142,15 +142,15 @@ QLayout* PlotWindow::createBoundRow() {
     // A bound is taken on Enter, on the arrows or on leaving the box, not at every digit typed.
     boundBox_->setKeyboardTracking(false);
     boundCaption->setBuddy(boundBox_);
-    auto* showAllButton = new QPushButton(qtText(ShowAllCaption), this);
-    auto* familyCaption = new QLabel(qtText(PlotFamilyCaption), this);
+    auto* showAllButton = new QPushButton(translated(ShowAllCaption), this);
+    auto* familyCaption = new QLabel(translated(PlotFamilyCaption), this);
     auto* familyChoice = new QComboBox(this);
     familyChoice->setObjectName(QLatin1String(object_name::PlotFamilyChoice));
     for (const std::string_view choice : PlotFamilyChoices) {
         familyChoice->addItem(qtText(choice));
     }
     familyCaption->setBuddy(familyChoice);
-    auto* multiples = new QCheckBox(qtText(PlotMultiplesCaption), this);
+    auto* multiples = new QCheckBox(translated(PlotMultiplesCaption), this);
     multiples->setObjectName(QLatin1String(object_name::PlotMultiples));
     auto* top = new QHBoxLayout;
     top->addWidget(boundCaption);
@@ -172,9 +172,9 @@ QLayout* PlotWindow::createBoundRow() {
 }
 
 QLayout* PlotWindow::createButtonRow() {
-    auto* saveButton = new QPushButton(qtText(SavePictureCaption), this);
+    auto* saveButton = new QPushButton(translated(SavePictureCaption), this);
     saveButton->setObjectName(QLatin1String(object_name::PlotSaveButton));
-    auto* closeButton = new QPushButton(qtText(CloseCaption), this);
+    auto* closeButton = new QPushButton(translated(CloseCaption), this);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(saveButton);
     buttons->addStretch();
@@ -247,13 +247,17 @@ void PlotWindow::describeCurrentTriple() {
     if (const auto triple = view_->currentTriple()) {
         const std::uint64_t x = triple->pair.x;
         const std::uint64_t y = triple->pair.y;
-        text =
-            qtText(PlotPointStatus).arg(triple->a).arg(triple->b).arg(x * x + y * y).arg(x).arg(y) +
-            u' ' + qtText(PlotParabolaStatus).arg(view_->currentParabola());
+        text = translated(PlotPointStatus)
+                   .arg(triple->a)
+                   .arg(triple->b)
+                   .arg(x * x + y * y)
+                   .arg(x)
+                   .arg(y) +
+               u' ' + translated(PlotParabolaStatus).arg(view_->currentParabola());
     } else {
         const std::size_t count = view_->points().size();
-        text = count == 1 ? qtText(PlotStatusOne).arg(view_->bound())
-                          : qtText(PlotStatus).arg(count).arg(view_->bound());
+        text = count == 1 ? translated(PlotStatusOne).arg(view_->bound())
+                          : translated(PlotStatus).arg(count).arg(view_->bound());
     }
     status_->setText(text);
     view_->setAccessibleDescription(text);

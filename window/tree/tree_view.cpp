@@ -34,7 +34,7 @@ constexpr double GrandchildScale = 0.8;
 
 TreeView::TreeView(QWidget* parent) : QWidget(parent) {
     setObjectName(QLatin1String(object_name::TreeDrawing));
-    setAccessibleName(qtText(TreeDrawingName));
+    setAccessibleName(translated(TreeDrawingName));
     setFocusPolicy(Qt::StrongFocus);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     showPair(TreeRoot);
@@ -207,20 +207,21 @@ void TreeView::keyPressEvent(QKeyEvent* event) {
 
 void TreeView::describeForScreenReaders() {
     // What the drawing shows, in words: the shown triple, its parent and its children.
-    QString description = qtText(TreeShownDescription).arg(pairLine(shown_), tripleLine(shown_));
+    QString description =
+        translated(TreeShownDescription).arg(pairLine(shown_), tripleLine(shown_));
     if (const auto parent = parentOf(shown_)) {
-        description += u' ' + qtText(TreeParentDescription)
+        description += u' ' + translated(TreeParentDescription)
                                   .arg(pairLine(parent->pair), tripleLine(parent->pair))
                                   .arg(QChar::fromLatin1(letterOf(parent->move)));
     }
     for (const TreeMove move : AllTreeMoves) {
         const TreePair child = childOf(shown_, move);
-        description += u' ' + qtText(TreeChildDescription)
+        description += u' ' + translated(TreeChildDescription)
                                   .arg(QChar::fromLatin1(letterOf(move)))
                                   .arg(pairLine(child), tripleLine(child));
     }
     description +=
-        u' ' + qtText(TreeChosenDescription).arg(QChar::fromLatin1(letterOf(chosenMove_)));
+        u' ' + translated(TreeChosenDescription).arg(QChar::fromLatin1(letterOf(chosenMove_)));
     setAccessibleDescription(description);
     QAccessibleEvent changed(this, QAccessible::DescriptionChanged);
     QAccessible::updateAccessibility(&changed);

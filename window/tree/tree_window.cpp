@@ -35,15 +35,15 @@ QLabel* textLine(QWidget* parent, const char* name) {
 
 TreeWindow::TreeWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     setObjectName(QLatin1String(object_name::TreeWindow));
-    setWindowTitle(qtText(TreeTitle));
+    setWindowTitle(translated(TreeTitle));
 
     // Made in the order Tab moves through them.
-    auto* xCaption = new QLabel(qtText(TriangleXCaption), this);
+    auto* xCaption = new QLabel(translated(TriangleXCaption), this);
     xBox_ = new QLineEdit(this);
     xBox_->setObjectName(QLatin1String(object_name::TreeXBox));
     xBox_->setAccessibleName(qtText(XBoxCaption));
     xCaption->setBuddy(xBox_);
-    auto* yCaption = new QLabel(qtText(TriangleYCaption), this);
+    auto* yCaption = new QLabel(translated(TriangleYCaption), this);
     yBox_ = new QLineEdit(this);
     yBox_->setObjectName(QLatin1String(object_name::TreeYBox));
     yBox_->setAccessibleName(qtText(YBoxCaption));
@@ -52,7 +52,7 @@ TreeWindow::TreeWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
         box->setMaxLength(layout::BoxMaxLength);
         connect(box, &QLineEdit::returnPressed, this, &TreeWindow::onShowTypedPair);
     }
-    auto* showButton = new QPushButton(qtText(ShowPairCaption), this);
+    auto* showButton = new QPushButton(translated(ShowPairCaption), this);
     showButton->setObjectName(QLatin1String(object_name::TreeShowButton));
     connect(showButton, &QPushButton::clicked, this, &TreeWindow::onShowTypedPair);
 
@@ -62,19 +62,19 @@ TreeWindow::TreeWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     working_ = textLine(this, object_name::TreeWorking);
     note_ = textLine(this, object_name::TreeNote);
 
-    parentButton_ = new QPushButton(qtText(TreeParentCaption), this);
+    parentButton_ = new QPushButton(translated(TreeParentCaption), this);
     parentButton_->setObjectName(QLatin1String(object_name::TreeParentButton));
     connect(parentButton_, &QPushButton::clicked, this, [this] {
         if (const auto above = parentOf(pair_)) {
             moveTo(above->pair);
         }
     });
-    auto* showPageButton = new QPushButton(qtText(ShowPageCaption), this);
+    auto* showPageButton = new QPushButton(translated(ShowPageCaption), this);
     showPageButton->setObjectName(QLatin1String(object_name::TreeShowPageButton));
     connect(showPageButton, &QPushButton::clicked, this, &TreeWindow::onShowPage);
-    auto* copyButton = new QPushButton(qtText(CopyCaption), this);
+    auto* copyButton = new QPushButton(translated(CopyCaption), this);
     connect(copyButton, &QPushButton::clicked, this, &TreeWindow::onCopy);
-    auto* closeButton = new QPushButton(qtText(CloseCaption), this);
+    auto* closeButton = new QPushButton(translated(CloseCaption), this);
     connect(closeButton, &QPushButton::clicked, this, &QWidget::close);
 
     auto* pairRow = new QHBoxLayout;
@@ -133,7 +133,7 @@ void TreeWindow::showNote(const QString& note) {
 
 void TreeWindow::moveTo(TreePair pair) {
     if (pair.x > LargestTreeX) {
-        showNote(qtText(TreeLimitNote).arg(LargestTreeX));
+        showNote(translated(TreeLimitNote).arg(LargestTreeX));
         return;
     }
     pair_ = pair;
@@ -146,7 +146,7 @@ void TreeWindow::moveTo(TreePair pair) {
     for (const std::string& line : moveWorking(pair)) {
         working.append(qtText(line));
     }
-    working_->setText(working.isEmpty() ? qtText(TreeRootNote) : working.join(u'\n'));
+    working_->setText(working.isEmpty() ? translated(TreeRootNote) : working.join(u'\n'));
     parentButton_->setEnabled(parentOf(pair).has_value());
     // Grows, never shrinks, for a path or working that wraps to more lines.
     if (layout() != nullptr) {
@@ -164,10 +164,10 @@ void TreeWindow::onShowTypedPair() {
     moveTo(first);
     QStringList notes;
     if (entry->corrected) {
-        notes.append(qtText(TreeCorrectedNote).arg(entry->pair.x).arg(entry->pair.y));
+        notes.append(translated(TreeCorrectedNote).arg(entry->pair.x).arg(entry->pair.y));
     }
     if (first != TreePair{entry->pair.x, entry->pair.y}) {
-        notes.append(qtText(TreeFirstPrimitiveNote)
+        notes.append(translated(TreeFirstPrimitiveNote)
                          .arg(entry->pair.x)
                          .arg(entry->pair.y)
                          .arg(first.x)
@@ -178,7 +178,7 @@ void TreeWindow::onShowTypedPair() {
 
 void TreeWindow::onShowPage() {
     if (pair_.x > MaxX) {
-        showNote(qtText(TreeBeyondTableNote).arg(pair_.x).arg(MaxX));
+        showNote(translated(TreeBeyondTableNote).arg(pair_.x).arg(MaxX));
         return;
     }
     emit pageRequested({static_cast<std::uint32_t>(pair_.x), static_cast<std::uint32_t>(pair_.y)});

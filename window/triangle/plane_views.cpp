@@ -79,7 +79,7 @@ QImage PlaneView::picture() const {
 
 GaussianSquareView::GaussianSquareView(QWidget* parent) : PlaneView(parent) {
     setObjectName(QLatin1String(object_name::GaussianSquareDrawing));
-    setAccessibleName(qtText(GaussianSquareName));
+    setAccessibleName(translated(GaussianSquareName));
 }
 
 void GaussianSquareView::paintInto(QPainter& painter, QSizeF area) const {
@@ -143,7 +143,7 @@ void GaussianSquareView::paintInto(QPainter& painter, QSizeF area) const {
 
 UnitCircleView::UnitCircleView(QWidget* parent) : PlaneView(parent) {
     setObjectName(QLatin1String(object_name::UnitCircleDrawing));
-    setAccessibleName(qtText(UnitCircleName));
+    setAccessibleName(translated(UnitCircleName));
 }
 
 void UnitCircleView::paintInto(QPainter& painter, QSizeF area) const {
@@ -186,8 +186,8 @@ void UnitCircleView::paintInto(QPainter& painter, QSizeF area) const {
                             QSizeF(metrics.horizontalAdvance(start) + 2, metrics.height())),
                      Qt::AlignCenter, start);
     painter.setPen(SecondAccent);
-    drawLabel(painter, at(0, slope), QStringLiteral("slope %1").arg(qtText(fractionText(y, x))),
-              area, true);
+    drawLabel(painter, at(0, slope), translated(SlopeLabel).arg(qtText(fractionText(y, x))), area,
+              true);
     painter.setPen(Accent);
     drawLabel(
         painter, at(pointX, pointY),

@@ -37,7 +37,7 @@ QString angleTextOf(const TripleRow& row) {
 
 TriangleView::TriangleView(QWidget* parent) : QWidget(parent) {
     setObjectName(QLatin1String(object_name::TriangleDrawing));
-    setAccessibleName(qtText(TriangleDrawingName));
+    setAccessibleName(translated(TriangleDrawingName));
     setBackgroundRole(QPalette::Base);
     setAutoFillBackground(true);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
@@ -48,12 +48,8 @@ TriangleView::TriangleView(QWidget* parent) : QWidget(parent) {
 
 void TriangleView::showTriple(const TripleRow& row) {
     row_ = row;
-    setAccessibleDescription(QStringLiteral("Right triangle with legs a = %1 and b = %2, "
-                                            "hypotenuse c = %3, angle %4 degrees opposite a")
-                                 .arg(row.a)
-                                 .arg(row.b)
-                                 .arg(row.c)
-                                 .arg(angleTextOf(row)));
+    setAccessibleDescription(
+        translated(TriangleDescription).arg(row.a).arg(row.b).arg(row.c).arg(angleTextOf(row)));
     update();
 }
 

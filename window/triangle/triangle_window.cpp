@@ -41,7 +41,7 @@ namespace velmora {
 
 TriangleWindow::TriangleWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     setObjectName(QLatin1String(object_name::TriangleWindow));
-    setWindowTitle(qtText(TriangleTitle));
+    setWindowTitle(translated(TriangleTitle));
     setAttribute(Qt::WA_DeleteOnClose, false);
 
     // Made in the order Tab moves through them.
@@ -84,12 +84,12 @@ TriangleWindow::TriangleWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
 
 QLayout* TriangleWindow::createPairRow() {
     auto* pairRow = new QHBoxLayout;
-    auto* xCaption = new QLabel(qtText(TriangleXCaption), this);
+    auto* xCaption = new QLabel(translated(TriangleXCaption), this);
     xBox_ = new QLineEdit(this);
     xBox_->setObjectName(QLatin1String(object_name::TriangleXBox));
     xBox_->setAccessibleName(qtText(XBoxCaption));
     xCaption->setBuddy(xBox_);
-    auto* yCaption = new QLabel(qtText(TriangleYCaption), this);
+    auto* yCaption = new QLabel(translated(TriangleYCaption), this);
     yBox_ = new QLineEdit(this);
     yBox_->setObjectName(QLatin1String(object_name::TriangleYBox));
     yBox_->setAccessibleName(qtText(YBoxCaption));
@@ -98,7 +98,7 @@ QLayout* TriangleWindow::createPairRow() {
         box->setMaxLength(layout::BoxMaxLength);
         connect(box, &QLineEdit::returnPressed, this, &TriangleWindow::onShowTypedPair);
     }
-    auto* showButton = new QPushButton(qtText(ShowPairCaption), this);
+    auto* showButton = new QPushButton(translated(ShowPairCaption), this);
     showButton->setObjectName(QLatin1String(object_name::TriangleShowButton));
     connect(showButton, &QPushButton::clicked, this, &TriangleWindow::onShowTypedPair);
     position_ = new QLabel(this);
@@ -117,9 +117,8 @@ QWidget* TriangleWindow::createViews() {
     auto* tabs = new QTabWidget(this);
     tabs->setObjectName(QLatin1String(object_name::TriangleViews));
     view_ = new TriangleView(tabs);
-    tabs->addTab(view_, qtText(TriangleTab));
-    const auto addPlane = [tabs](PlaneView* drawing, const char* workingName,
-                                 std::string_view caption) {
+    tabs->addTab(view_, translated(TriangleTab));
+    const auto addPlane = [tabs](PlaneView* drawing, const char* workingName, UiText caption) {
         auto* page = new QWidget(tabs);
         auto* working = new QLabel(page);
         working->setObjectName(QLatin1String(workingName));
@@ -130,7 +129,7 @@ QWidget* TriangleWindow::createViews() {
         drawing->setParent(page);
         column->addWidget(drawing, 1);
         column->addWidget(working);
-        tabs->addTab(page, qtText(caption));
+        tabs->addTab(page, translated(caption));
         return working;
     };
     gaussianSquare_ = new GaussianSquareView;
@@ -143,11 +142,11 @@ QWidget* TriangleWindow::createViews() {
 
 QLayout* TriangleWindow::createButtonRow() {
     auto* buttons = new QHBoxLayout;
-    auto* copyButton = new QPushButton(qtText(CopyCaption), this);
+    auto* copyButton = new QPushButton(translated(CopyCaption), this);
     copyButton->setObjectName(QLatin1String(object_name::TriangleCopyButton));
-    auto* saveButton = new QPushButton(qtText(SavePictureCaption), this);
+    auto* saveButton = new QPushButton(translated(SavePictureCaption), this);
     saveButton->setObjectName(QLatin1String(object_name::TriangleSaveButton));
-    auto* closeButton = new QPushButton(qtText(CloseCaption), this);
+    auto* closeButton = new QPushButton(translated(CloseCaption), this);
     connect(copyButton, &QPushButton::clicked, this, &TriangleWindow::onCopy);
     connect(saveButton, &QPushButton::clicked, this, &TriangleWindow::onSavePicture);
     connect(closeButton, &QPushButton::clicked, this, &QWidget::close);
@@ -248,8 +247,9 @@ void TriangleWindow::showPair(GeneratorPair pair) {
         layout()->activate();
         resizeWithinScreen(*this, size().expandedTo(sizeHint()));
     }
-    position_->setText(shownRow_ >= 0 ? qtText(TriangleRowOf).arg(shownRow_ + 1).arg(rows_.size())
-                                      : QString());
+    position_->setText(shownRow_ >= 0
+                           ? translated(TriangleRowOf).arg(shownRow_ + 1).arg(rows_.size())
+                           : QString());
     growTexts();
 }
 

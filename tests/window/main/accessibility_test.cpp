@@ -7,6 +7,7 @@
 #include "tests/support/table_picture.h"
 #include "tests/support/url_catcher.h"
 #include "window/common/object_names.h"
+#include "window/common/qt_text.h"
 #include "window/common/window_texts.h"
 #include "window/main/application_setup.h"
 
@@ -217,7 +218,7 @@ void AccessibilityTest::logoIsALinkWithAnActionOutsideTheTabOrder() {
     auto* logo = program.form.findChild<QWidget*>(QLatin1String(object_name::Logo));
     QAccessibleInterface* link = QAccessible::queryAccessibleInterface(logo);
     QCOMPARE(link->role(), QAccessible::Link);
-    QCOMPARE(link->text(QAccessible::Name), QString::fromUtf8(LogoName));
+    QCOMPARE(link->text(QAccessible::Name), translated(LogoName));
     QAccessibleActionInterface* actions = link->actionInterface();
     QVERIFY(actions != nullptr);
     QCOMPARE(actions->actionNames(), QStringList{QAccessibleActionInterface::pressAction()});

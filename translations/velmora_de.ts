@@ -1,0 +1,443 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de_DE">
+<context>
+    <name>Window</name>
+    <message>
+        <source>GO</source>
+        <translation>LOS</translation>
+    </message>
+    <message>
+        <source>reset</source>
+        <translation>neu</translation>
+    </message>
+    <message>
+        <source>Velmora software web page</source>
+        <translation>Webseite von Velmora software</translation>
+    </message>
+    <message>
+        <source>Primitive Pythagorean triples</source>
+        <translation>Primitive pythagoreische Tripel</translation>
+    </message>
+    <message>
+        <source>Copy page</source>
+        <translation>Seite kopieren</translation>
+    </message>
+    <message>
+        <source>Previous page</source>
+        <translation>Vorige Seite</translation>
+    </message>
+    <message>
+        <source>Show triangle</source>
+        <translation>Dreieck zeigen</translation>
+    </message>
+    <message>
+        <source>Next page</source>
+        <translation>Nächste Seite</translation>
+    </message>
+    <message>
+        <source>Find side...</source>
+        <translation>Seitenlänge suchen...</translation>
+    </message>
+    <message>
+        <source>Save page...</source>
+        <translation>Seite speichern...</translation>
+    </message>
+    <message>
+        <source>Plot...</source>
+        <translation>Diagramm...</translation>
+    </message>
+    <message>
+        <source>Tree...</source>
+        <translation>Baum...</translation>
+    </message>
+    <message>
+        <source>Check yourself...</source>
+        <translation>Selbst prüfen...</translation>
+    </message>
+    <message>
+        <source>Presentation</source>
+        <translation>Präsentation</translation>
+    </message>
+    <message>
+        <source>About Velmora</source>
+        <translation>Über Velmora</translation>
+    </message>
+    <message>
+        <source>Copy link</source>
+        <translation>Link kopieren</translation>
+    </message>
+    <message>
+        <source>Find side</source>
+        <translation>Seitenlänge suchen</translation>
+    </message>
+    <message>
+        <source>Triangle</source>
+        <translation>Dreieck</translation>
+    </message>
+    <message>
+        <source>Plot</source>
+        <translation>Diagramm</translation>
+    </message>
+    <message>
+        <source>Save page</source>
+        <translation>Seite speichern</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Über</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>Vergrößern</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>Verkleinern</translation>
+    </message>
+    <message>
+        <source>Actual size</source>
+        <translation>Originalgröße</translation>
+    </message>
+    <message>
+        <source>Leave presentation</source>
+        <translation>Präsentation beenden</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Version %1</translation>
+    </message>
+    <message>
+        <source>Lists primitive Pythagorean triples a page at a time.</source>
+        <translation>Listet primitive pythagoreische Tripel seitenweise auf.</translation>
+    </message>
+    <message>
+        <source>Free software under the MIT licence.</source>
+        <translation>Freie Software unter der MIT-Lizenz.</translation>
+    </message>
+    <message>
+        <source>&amp;Find by:</source>
+        <translation>&amp;Suchen nach:</translation>
+    </message>
+    <message>
+        <source>&amp;Number:</source>
+        <translation>&amp;Zahl:</translation>
+    </message>
+    <message>
+        <source>Triples found</source>
+        <translation>Gefundene Tripel</translation>
+    </message>
+    <message>
+        <source>any side</source>
+        <translation>beliebige Seite</translation>
+    </message>
+    <message>
+        <source>hypotenuse</source>
+        <translation>Hypotenuse</translation>
+    </message>
+    <message>
+        <source>leg</source>
+        <translation>Kathete</translation>
+    </message>
+    <message>
+        <source>perimeter</source>
+        <translation>Umfang</translation>
+    </message>
+    <message>
+        <source>area</source>
+        <translation>Flächeninhalt</translation>
+    </message>
+    <message>
+        <source>inradius</source>
+        <translation>Inkreisradius</translation>
+    </message>
+    <message>
+        <source>why</source>
+        <translation>warum</translation>
+    </message>
+    <message>
+        <source>The first %1 are listed.</source>
+        <translation>Die ersten %1 sind aufgeführt.</translation>
+    </message>
+    <message>
+        <source>Show &amp;page</source>
+        <translation>Seite &amp;anzeigen</translation>
+    </message>
+    <message>
+        <source>with &amp;multiples</source>
+        <translation>mit &amp;Vielfachen</translation>
+    </message>
+    <message>
+        <source>multiple of</source>
+        <translation>Vielfaches von</translation>
+    </message>
+    <message>
+        <source>primitive</source>
+        <translation>primitiv</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>&amp;X:</source>
+        <translation>&amp;X:</translation>
+    </message>
+    <message>
+        <source>&amp;Y:</source>
+        <translation>&amp;Y:</translation>
+    </message>
+    <message>
+        <source>&amp;Show</source>
+        <translation>&amp;Zeigen</translation>
+    </message>
+    <message>
+        <source>row %1 of %2</source>
+        <translation>Zeile %1 von %2</translation>
+    </message>
+    <message>
+        <source>Triangle drawing</source>
+        <translation>Zeichnung des Dreiecks</translation>
+    </message>
+    <message>
+        <source>&amp;Triangle</source>
+        <translation>&amp;Dreieck</translation>
+    </message>
+    <message>
+        <source>&amp;Gaussian square</source>
+        <translation>&amp;Gauß-Quadrat</translation>
+    </message>
+    <message>
+        <source>&amp;Unit circle</source>
+        <translation>&amp;Einheitskreis</translation>
+    </message>
+    <message>
+        <source>The pair and its square in the complex plane</source>
+        <translation>Das Paar und sein Quadrat in der komplexen Zahlenebene</translation>
+    </message>
+    <message>
+        <source>The triple&apos;s point on the unit circle and the line to it</source>
+        <translation>Der Punkt des Tripels auf dem Einheitskreis und die Gerade zu ihm</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopieren</translation>
+    </message>
+    <message>
+        <source>Save &amp;picture...</source>
+        <translation>&amp;Bild speichern...</translation>
+    </message>
+    <message>
+        <source>Save picture</source>
+        <translation>Bild speichern</translation>
+    </message>
+    <message>
+        <source>PNG picture (*.png)</source>
+        <translation>PNG-Bild (*.png)</translation>
+    </message>
+    <message>
+        <source>PDF document (*.pdf)</source>
+        <translation>PDF-Dokument (*.pdf)</translation>
+    </message>
+    <message>
+        <source>The picture could not be saved to %1.</source>
+        <translation>Das Bild konnte nicht unter %1 gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>Tree of triples</source>
+        <translation>Baum der Tripel</translation>
+    </message>
+    <message>
+        <source>Pa&amp;rent</source>
+        <translation>&amp;Vorgänger</translation>
+    </message>
+    <message>
+        <source>(3, 4, 5) is the root: every primitive triple comes from it by one path of moves A, B and C.</source>
+        <translation>(3, 4, 5) ist die Wurzel: Jedes primitive Tripel entsteht aus ihr auf genau einem Weg aus Schritten A, B und C.</translation>
+    </message>
+    <message>
+        <source>The tree is shown up to x = %1.</source>
+        <translation>Der Baum wird bis x = %1 gezeigt.</translation>
+    </message>
+    <message>
+        <source>x = %1 is above %2, where the table&apos;s pages end: no page to show.</source>
+        <translation>x = %1 liegt über %2, wo die Seiten der Tabelle enden: keine Seite zu zeigen.</translation>
+    </message>
+    <message>
+        <source>Corrected to (%1, %2), as GO corrects.</source>
+        <translation>Korrigiert zu (%1, %2), wie LOS korrigiert.</translation>
+    </message>
+    <message>
+        <source>(%1, %2) gives no primitive triple; the first from it is (%3, %4).</source>
+        <translation>(%1, %2) ergibt kein primitives Tripel; das erste danach ist (%3, %4).</translation>
+    </message>
+    <message>
+        <source>Shown: %1, triple %2.</source>
+        <translation>Gezeigt: %1, Tripel %2.</translation>
+    </message>
+    <message>
+        <source>Parent: %1, triple %2, by move %3.</source>
+        <translation>Vorgänger: %1, Tripel %2, durch Schritt %3.</translation>
+    </message>
+    <message>
+        <source>Child by %1: %2, triple %3.</source>
+        <translation>Nachfolger durch %1: %2, Tripel %3.</translation>
+    </message>
+    <message>
+        <source>Left and Right choose a child, now %1; Down shows it, Up the parent.</source>
+        <translation>Links und Rechts wählen einen Nachfolger, jetzt %1; Unten zeigt ihn, Oben den Vorgänger.</translation>
+    </message>
+    <message>
+        <source>Check yourself</source>
+        <translation>Selbst prüfen</translation>
+    </message>
+    <message>
+        <source>Type the missing numbers and press Enter: each is checked at once. The same version hides the same cells as its worksheet. Nothing is stored or sent.</source>
+        <translation>Gib die fehlenden Zahlen ein und drücke Enter: Jede wird sofort geprüft. Dieselbe Version verbirgt dieselben Felder wie ihr Arbeitsblatt. Nichts wird gespeichert oder gesendet.</translation>
+    </message>
+    <message>
+        <source>The page with cells to fill in</source>
+        <translation>Die Seite mit auszufüllenden Feldern</translation>
+    </message>
+    <message>
+        <source>to fill in</source>
+        <translation>auszufüllen</translation>
+    </message>
+    <message>
+        <source>Row %1, %2</source>
+        <translation>Zeile %1, %2</translation>
+    </message>
+    <message>
+        <source>%1 of %2 right</source>
+        <translation>%1 von %2 richtig</translation>
+    </message>
+    <message>
+        <source>Show &amp;answer</source>
+        <translation>&amp;Lösung zeigen</translation>
+    </message>
+    <message>
+        <source>answer shown</source>
+        <translation>Lösung gezeigt</translation>
+    </message>
+    <message>
+        <source>That cell is not one to fill in.</source>
+        <translation>Dieses Feld ist nicht auszufüllen.</translation>
+    </message>
+    <message>
+        <source>Press GO first: there is no page to check.</source>
+        <translation>Drücke zuerst LOS: Es gibt keine Seite zu prüfen.</translation>
+    </message>
+    <message>
+        <source>Picture of all primitive triples</source>
+        <translation>Bild aller primitiven Tripel</translation>
+    </message>
+    <message>
+        <source>Legs up &amp;to:</source>
+        <translation>Katheten b&amp;is:</translation>
+    </message>
+    <message>
+        <source>Show &amp;all</source>
+        <translation>&amp;Alle zeigen</translation>
+    </message>
+    <message>
+        <source>%1 triples with both legs up to %2, each drawn at (a, b) and (b, a). The wheel or + and - zoom, a drag or the arrow keys move, Home shows all.</source>
+        <translation>%1 Tripel mit beiden Katheten bis %2, jedes bei (a, b) und (b, a) gezeichnet. Mausrad oder + und - zoomen, Ziehen oder die Pfeiltasten verschieben, Pos1 zeigt alles.</translation>
+    </message>
+    <message>
+        <source>1 triple with both legs up to %1, drawn at (a, b) and (b, a). The wheel or + and - zoom, a drag or the arrow keys move, Home shows all.</source>
+        <translation>1 Tripel mit beiden Katheten bis %1, bei (a, b) und (b, a) gezeichnet. Mausrad oder + und - zoomen, Ziehen oder die Pfeiltasten verschieben, Pos1 zeigt alles.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a bound from 1 to %2: the legs stay up to %3.</source>
+        <translation>„%1“ ist keine Grenze von 1 bis %2: Die Katheten bleiben bis %3.</translation>
+    </message>
+    <message>
+        <source>a = %1, b = %2, c = %3 from X = %4, Y = %5: click or press Enter to show its page.</source>
+        <translation>a = %1, b = %2, c = %3 aus X = %4, Y = %5: Klicken oder Enter drücken zeigt seine Seite.</translation>
+    </message>
+    <message>
+        <source>On the parabola %1.</source>
+        <translation>Auf der Parabel %1.</translation>
+    </message>
+    <message>
+        <source>Colour &amp;by:</source>
+        <translation>&amp;Farbe nach:</translation>
+    </message>
+    <message>
+        <source>include &amp;multiples</source>
+        <translation>mit &amp;Vielfachen</translation>
+    </message>
+    <message>
+        <source>11 on: again</source>
+        <translation>ab 11: von vorn</translation>
+    </message>
+    <message>
+        <source>Leave blank:</source>
+        <translation>Leer lassen:</translation>
+    </message>
+    <message>
+        <source>&amp;a</source>
+        <translation>&amp;a</translation>
+    </message>
+    <message>
+        <source>&amp;b</source>
+        <translation>&amp;b</translation>
+    </message>
+    <message>
+        <source>&amp;c</source>
+        <translation>&amp;c</translation>
+    </message>
+    <message>
+        <source>a&amp;ngle</source>
+        <translation>&amp;Winkel</translation>
+    </message>
+    <message>
+        <source>A PDF is a worksheet, with its answers on the second page; the same version number makes the same sheet again.</source>
+        <translation>Ein PDF ist ein Arbeitsblatt mit den Lösungen auf der zweiten Seite; dieselbe Versionsnummer ergibt wieder dasselbe Blatt.</translation>
+    </message>
+    <message>
+        <source>or one or two cells a row at &amp;random</source>
+        <translation>oder ein oder zwei Felder je Zeile &amp;zufällig</translation>
+    </message>
+    <message>
+        <source>s&amp;huffle rows</source>
+        <translation>Zeilen &amp;mischen</translation>
+    </message>
+    <message>
+        <source>&amp;Version:</source>
+        <translation>&amp;Version:</translation>
+    </message>
+    <message>
+        <source>&amp;Save...</source>
+        <translation>&amp;Speichern...</translation>
+    </message>
+    <message>
+        <source>CSV for a spreadsheet (*.csv)</source>
+        <translation>CSV für eine Tabellenkalkulation (*.csv)</translation>
+    </message>
+    <message>
+        <source>Save &amp;as:</source>
+        <translation>Speichern a&amp;ls:</translation>
+    </message>
+    <message>
+        <source>The page could not be saved to %1.</source>
+        <translation>Die Seite konnte nicht unter %1 gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>Type %1 from 1 to %2.</source>
+        <translation>Gib %1 von 1 bis %2 ein.</translation>
+    </message>
+    <message>
+        <source>Right triangle with legs a = %1 and b = %2, hypotenuse c = %3, angle %4 degrees opposite a</source>
+        <translation>Rechtwinkliges Dreieck mit Katheten a = %1 und b = %2, Hypotenuse c = %3, Winkel %4 Grad gegenüber a</translation>
+    </message>
+    <message>
+        <source>slope %1</source>
+        <translation>Steigung %1</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,443 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es_ES">
+<context>
+    <name>Window</name>
+    <message>
+        <source>GO</source>
+        <translation>IR</translation>
+    </message>
+    <message>
+        <source>reset</source>
+        <translation>borrar</translation>
+    </message>
+    <message>
+        <source>Velmora software web page</source>
+        <translation>Página web de Velmora software</translation>
+    </message>
+    <message>
+        <source>Primitive Pythagorean triples</source>
+        <translation>Ternas pitagóricas primitivas</translation>
+    </message>
+    <message>
+        <source>Copy page</source>
+        <translation>Copiar página</translation>
+    </message>
+    <message>
+        <source>Previous page</source>
+        <translation>Página anterior</translation>
+    </message>
+    <message>
+        <source>Show triangle</source>
+        <translation>Mostrar triángulo</translation>
+    </message>
+    <message>
+        <source>Next page</source>
+        <translation>Página siguiente</translation>
+    </message>
+    <message>
+        <source>Find side...</source>
+        <translation>Buscar lado...</translation>
+    </message>
+    <message>
+        <source>Save page...</source>
+        <translation>Guardar página...</translation>
+    </message>
+    <message>
+        <source>Plot...</source>
+        <translation>Gráfica...</translation>
+    </message>
+    <message>
+        <source>Tree...</source>
+        <translation>Árbol...</translation>
+    </message>
+    <message>
+        <source>Check yourself...</source>
+        <translation>Autoevaluación...</translation>
+    </message>
+    <message>
+        <source>Presentation</source>
+        <translation>Presentación</translation>
+    </message>
+    <message>
+        <source>About Velmora</source>
+        <translation>Acerca de Velmora</translation>
+    </message>
+    <message>
+        <source>Copy link</source>
+        <translation>Copiar enlace</translation>
+    </message>
+    <message>
+        <source>Find side</source>
+        <translation>Buscar lado</translation>
+    </message>
+    <message>
+        <source>Triangle</source>
+        <translation>Triángulo</translation>
+    </message>
+    <message>
+        <source>Plot</source>
+        <translation>Gráfica</translation>
+    </message>
+    <message>
+        <source>Save page</source>
+        <translation>Guardar página</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Acerca de</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>Acercar</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>Alejar</translation>
+    </message>
+    <message>
+        <source>Actual size</source>
+        <translation>Tamaño real</translation>
+    </message>
+    <message>
+        <source>Leave presentation</source>
+        <translation>Salir de la presentación</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Versión %1</translation>
+    </message>
+    <message>
+        <source>Lists primitive Pythagorean triples a page at a time.</source>
+        <translation>Enumera las ternas pitagóricas primitivas página a página.</translation>
+    </message>
+    <message>
+        <source>Free software under the MIT licence.</source>
+        <translation>Software libre bajo la licencia MIT.</translation>
+    </message>
+    <message>
+        <source>&amp;Find by:</source>
+        <translation>&amp;Buscar por:</translation>
+    </message>
+    <message>
+        <source>&amp;Number:</source>
+        <translation>&amp;Número:</translation>
+    </message>
+    <message>
+        <source>Triples found</source>
+        <translation>Ternas encontradas</translation>
+    </message>
+    <message>
+        <source>any side</source>
+        <translation>cualquier lado</translation>
+    </message>
+    <message>
+        <source>hypotenuse</source>
+        <translation>hipotenusa</translation>
+    </message>
+    <message>
+        <source>leg</source>
+        <translation>cateto</translation>
+    </message>
+    <message>
+        <source>perimeter</source>
+        <translation>perímetro</translation>
+    </message>
+    <message>
+        <source>area</source>
+        <translation>área</translation>
+    </message>
+    <message>
+        <source>inradius</source>
+        <translation>radio inscrito</translation>
+    </message>
+    <message>
+        <source>why</source>
+        <translation>por qué</translation>
+    </message>
+    <message>
+        <source>The first %1 are listed.</source>
+        <translation>Se listan las %1 primeras.</translation>
+    </message>
+    <message>
+        <source>Show &amp;page</source>
+        <translation>Mostrar &amp;página</translation>
+    </message>
+    <message>
+        <source>with &amp;multiples</source>
+        <translation>con &amp;múltiplos</translation>
+    </message>
+    <message>
+        <source>multiple of</source>
+        <translation>múltiplo de</translation>
+    </message>
+    <message>
+        <source>primitive</source>
+        <translation>primitiva</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>&amp;X:</source>
+        <translation>&amp;X:</translation>
+    </message>
+    <message>
+        <source>&amp;Y:</source>
+        <translation>&amp;Y:</translation>
+    </message>
+    <message>
+        <source>&amp;Show</source>
+        <translation>&amp;Mostrar</translation>
+    </message>
+    <message>
+        <source>row %1 of %2</source>
+        <translation>fila %1 de %2</translation>
+    </message>
+    <message>
+        <source>Triangle drawing</source>
+        <translation>Dibujo del triángulo</translation>
+    </message>
+    <message>
+        <source>&amp;Triangle</source>
+        <translation>&amp;Triángulo</translation>
+    </message>
+    <message>
+        <source>&amp;Gaussian square</source>
+        <translation>Cuadrado de &amp;Gauss</translation>
+    </message>
+    <message>
+        <source>&amp;Unit circle</source>
+        <translation>Circunferencia &amp;unidad</translation>
+    </message>
+    <message>
+        <source>The pair and its square in the complex plane</source>
+        <translation>El par y su cuadrado en el plano complejo</translation>
+    </message>
+    <message>
+        <source>The triple&apos;s point on the unit circle and the line to it</source>
+        <translation>El punto de la terna en la circunferencia unidad y la recta hasta él</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copiar</translation>
+    </message>
+    <message>
+        <source>Save &amp;picture...</source>
+        <translation>Guardar &amp;imagen...</translation>
+    </message>
+    <message>
+        <source>Save picture</source>
+        <translation>Guardar imagen</translation>
+    </message>
+    <message>
+        <source>PNG picture (*.png)</source>
+        <translation>Imagen PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>PDF document (*.pdf)</source>
+        <translation>Documento PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>The picture could not be saved to %1.</source>
+        <translation>No se pudo guardar la imagen en %1.</translation>
+    </message>
+    <message>
+        <source>Tree of triples</source>
+        <translation>Árbol de ternas</translation>
+    </message>
+    <message>
+        <source>Pa&amp;rent</source>
+        <translation>Pa&amp;dre</translation>
+    </message>
+    <message>
+        <source>(3, 4, 5) is the root: every primitive triple comes from it by one path of moves A, B and C.</source>
+        <translation>(3, 4, 5) es la raíz: cada terna primitiva sale de ella por un único camino de movimientos A, B y C.</translation>
+    </message>
+    <message>
+        <source>The tree is shown up to x = %1.</source>
+        <translation>El árbol se muestra hasta x = %1.</translation>
+    </message>
+    <message>
+        <source>x = %1 is above %2, where the table&apos;s pages end: no page to show.</source>
+        <translation>x = %1 supera %2, donde terminan las páginas de la tabla: no hay página que mostrar.</translation>
+    </message>
+    <message>
+        <source>Corrected to (%1, %2), as GO corrects.</source>
+        <translation>Corregido a (%1, %2), como corrige IR.</translation>
+    </message>
+    <message>
+        <source>(%1, %2) gives no primitive triple; the first from it is (%3, %4).</source>
+        <translation>(%1, %2) no da ninguna terna primitiva; la primera a partir de él es (%3, %4).</translation>
+    </message>
+    <message>
+        <source>Shown: %1, triple %2.</source>
+        <translation>Mostrado: %1, terna %2.</translation>
+    </message>
+    <message>
+        <source>Parent: %1, triple %2, by move %3.</source>
+        <translation>Padre: %1, terna %2, por el movimiento %3.</translation>
+    </message>
+    <message>
+        <source>Child by %1: %2, triple %3.</source>
+        <translation>Hijo por %1: %2, terna %3.</translation>
+    </message>
+    <message>
+        <source>Left and Right choose a child, now %1; Down shows it, Up the parent.</source>
+        <translation>Izquierda y Derecha eligen un hijo, ahora %1; Abajo lo muestra, Arriba el padre.</translation>
+    </message>
+    <message>
+        <source>Check yourself</source>
+        <translation>Autoevaluación</translation>
+    </message>
+    <message>
+        <source>Type the missing numbers and press Enter: each is checked at once. The same version hides the same cells as its worksheet. Nothing is stored or sent.</source>
+        <translation>Escribe los números que faltan y pulsa Intro: cada uno se comprueba al momento. La misma versión oculta las mismas casillas que su hoja de ejercicios. No se guarda ni se envía nada.</translation>
+    </message>
+    <message>
+        <source>The page with cells to fill in</source>
+        <translation>La página con casillas para rellenar</translation>
+    </message>
+    <message>
+        <source>to fill in</source>
+        <translation>por rellenar</translation>
+    </message>
+    <message>
+        <source>Row %1, %2</source>
+        <translation>Fila %1, %2</translation>
+    </message>
+    <message>
+        <source>%1 of %2 right</source>
+        <translation>%1 de %2 bien</translation>
+    </message>
+    <message>
+        <source>Show &amp;answer</source>
+        <translation>Mostrar &amp;respuesta</translation>
+    </message>
+    <message>
+        <source>answer shown</source>
+        <translation>respuesta mostrada</translation>
+    </message>
+    <message>
+        <source>That cell is not one to fill in.</source>
+        <translation>Esa casilla no es para rellenar.</translation>
+    </message>
+    <message>
+        <source>Press GO first: there is no page to check.</source>
+        <translation>Pulsa IR primero: no hay página que comprobar.</translation>
+    </message>
+    <message>
+        <source>Picture of all primitive triples</source>
+        <translation>Imagen de todas las ternas primitivas</translation>
+    </message>
+    <message>
+        <source>Legs up &amp;to:</source>
+        <translation>Catetos &amp;hasta:</translation>
+    </message>
+    <message>
+        <source>Show &amp;all</source>
+        <translation>Mostrar &amp;todo</translation>
+    </message>
+    <message>
+        <source>%1 triples with both legs up to %2, each drawn at (a, b) and (b, a). The wheel or + and - zoom, a drag or the arrow keys move, Home shows all.</source>
+        <translation>%1 ternas con ambos catetos hasta %2, cada una dibujada en (a, b) y (b, a). La rueda o + y - hacen zoom, arrastrar o las flechas mueven, Inicio lo muestra todo.</translation>
+    </message>
+    <message>
+        <source>1 triple with both legs up to %1, drawn at (a, b) and (b, a). The wheel or + and - zoom, a drag or the arrow keys move, Home shows all.</source>
+        <translation>1 terna con ambos catetos hasta %1, dibujada en (a, b) y (b, a). La rueda o + y - hacen zoom, arrastrar o las flechas mueven, Inicio lo muestra todo.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a bound from 1 to %2: the legs stay up to %3.</source>
+        <translation>«%1» no es un límite de 1 a %2: los catetos siguen hasta %3.</translation>
+    </message>
+    <message>
+        <source>a = %1, b = %2, c = %3 from X = %4, Y = %5: click or press Enter to show its page.</source>
+        <translation>a = %1, b = %2, c = %3 de X = %4, Y = %5: haz clic o pulsa Intro para mostrar su página.</translation>
+    </message>
+    <message>
+        <source>On the parabola %1.</source>
+        <translation>En la parábola %1.</translation>
+    </message>
+    <message>
+        <source>Colour &amp;by:</source>
+        <translation>&amp;Color según:</translation>
+    </message>
+    <message>
+        <source>include &amp;multiples</source>
+        <translation>incluir &amp;múltiplos</translation>
+    </message>
+    <message>
+        <source>11 on: again</source>
+        <translation>desde 11: otra vez</translation>
+    </message>
+    <message>
+        <source>Leave blank:</source>
+        <translation>Dejar en blanco:</translation>
+    </message>
+    <message>
+        <source>&amp;a</source>
+        <translation>&amp;a</translation>
+    </message>
+    <message>
+        <source>&amp;b</source>
+        <translation>&amp;b</translation>
+    </message>
+    <message>
+        <source>&amp;c</source>
+        <translation>&amp;c</translation>
+    </message>
+    <message>
+        <source>a&amp;ngle</source>
+        <translation>á&amp;ngulo</translation>
+    </message>
+    <message>
+        <source>A PDF is a worksheet, with its answers on the second page; the same version number makes the same sheet again.</source>
+        <translation>Un PDF es una hoja de ejercicios, con sus respuestas en la segunda página; el mismo número de versión vuelve a dar la misma hoja.</translation>
+    </message>
+    <message>
+        <source>or one or two cells a row at &amp;random</source>
+        <translation>o una o dos casillas por fila al a&amp;zar</translation>
+    </message>
+    <message>
+        <source>s&amp;huffle rows</source>
+        <translation>&amp;mezclar filas</translation>
+    </message>
+    <message>
+        <source>&amp;Version:</source>
+        <translation>&amp;Versión:</translation>
+    </message>
+    <message>
+        <source>&amp;Save...</source>
+        <translation>&amp;Guardar...</translation>
+    </message>
+    <message>
+        <source>CSV for a spreadsheet (*.csv)</source>
+        <translation>CSV para una hoja de cálculo (*.csv)</translation>
+    </message>
+    <message>
+        <source>Save &amp;as:</source>
+        <translation>Guardar c&amp;omo:</translation>
+    </message>
+    <message>
+        <source>The page could not be saved to %1.</source>
+        <translation>No se pudo guardar la página en %1.</translation>
+    </message>
+    <message>
+        <source>Type %1 from 1 to %2.</source>
+        <translation>Escribe %1 de 1 a %2.</translation>
+    </message>
+    <message>
+        <source>Right triangle with legs a = %1 and b = %2, hypotenuse c = %3, angle %4 degrees opposite a</source>
+        <translation>Triángulo rectángulo con catetos a = %1 y b = %2, hipotenusa c = %3, ángulo de %4 grados opuesto a a</translation>
+    </message>
+    <message>
+        <source>slope %1</source>
+        <translation>pendiente %1</translation>
+    </message>
+</context>
+</TS>

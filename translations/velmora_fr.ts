@@ -1,0 +1,443 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr_FR">
+<context>
+    <name>Window</name>
+    <message>
+        <source>GO</source>
+        <translation>LANCER</translation>
+    </message>
+    <message>
+        <source>reset</source>
+        <translation>effacer</translation>
+    </message>
+    <message>
+        <source>Velmora software web page</source>
+        <translation>Page web de Velmora software</translation>
+    </message>
+    <message>
+        <source>Primitive Pythagorean triples</source>
+        <translation>Triplets pythagoriciens primitifs</translation>
+    </message>
+    <message>
+        <source>Copy page</source>
+        <translation>Copier la page</translation>
+    </message>
+    <message>
+        <source>Previous page</source>
+        <translation>Page précédente</translation>
+    </message>
+    <message>
+        <source>Show triangle</source>
+        <translation>Montrer le triangle</translation>
+    </message>
+    <message>
+        <source>Next page</source>
+        <translation>Page suivante</translation>
+    </message>
+    <message>
+        <source>Find side...</source>
+        <translation>Chercher un côté...</translation>
+    </message>
+    <message>
+        <source>Save page...</source>
+        <translation>Enregistrer la page...</translation>
+    </message>
+    <message>
+        <source>Plot...</source>
+        <translation>Graphique...</translation>
+    </message>
+    <message>
+        <source>Tree...</source>
+        <translation>Arbre...</translation>
+    </message>
+    <message>
+        <source>Check yourself...</source>
+        <translation>Vérifier ses réponses...</translation>
+    </message>
+    <message>
+        <source>Presentation</source>
+        <translation>Présentation</translation>
+    </message>
+    <message>
+        <source>About Velmora</source>
+        <translation>À propos de Velmora</translation>
+    </message>
+    <message>
+        <source>Copy link</source>
+        <translation>Copier le lien</translation>
+    </message>
+    <message>
+        <source>Find side</source>
+        <translation>Chercher un côté</translation>
+    </message>
+    <message>
+        <source>Triangle</source>
+        <translation>Triangle</translation>
+    </message>
+    <message>
+        <source>Plot</source>
+        <translation>Graphique</translation>
+    </message>
+    <message>
+        <source>Save page</source>
+        <translation>Enregistrer la page</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>À propos</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>Zoom avant</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>Zoom arrière</translation>
+    </message>
+    <message>
+        <source>Actual size</source>
+        <translation>Taille réelle</translation>
+    </message>
+    <message>
+        <source>Leave presentation</source>
+        <translation>Quitter la présentation</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Version %1</translation>
+    </message>
+    <message>
+        <source>Lists primitive Pythagorean triples a page at a time.</source>
+        <translation>Liste les triplets pythagoriciens primitifs page par page.</translation>
+    </message>
+    <message>
+        <source>Free software under the MIT licence.</source>
+        <translation>Logiciel libre sous licence MIT.</translation>
+    </message>
+    <message>
+        <source>&amp;Find by:</source>
+        <translation>&amp;Chercher par :</translation>
+    </message>
+    <message>
+        <source>&amp;Number:</source>
+        <translation>&amp;Nombre :</translation>
+    </message>
+    <message>
+        <source>Triples found</source>
+        <translation>Triplets trouvés</translation>
+    </message>
+    <message>
+        <source>any side</source>
+        <translation>n&apos;importe quel côté</translation>
+    </message>
+    <message>
+        <source>hypotenuse</source>
+        <translation>hypoténuse</translation>
+    </message>
+    <message>
+        <source>leg</source>
+        <translation>côté de l&apos;angle droit</translation>
+    </message>
+    <message>
+        <source>perimeter</source>
+        <translation>périmètre</translation>
+    </message>
+    <message>
+        <source>area</source>
+        <translation>aire</translation>
+    </message>
+    <message>
+        <source>inradius</source>
+        <translation>rayon du cercle inscrit</translation>
+    </message>
+    <message>
+        <source>why</source>
+        <translation>pourquoi</translation>
+    </message>
+    <message>
+        <source>The first %1 are listed.</source>
+        <translation>Les %1 premiers sont listés.</translation>
+    </message>
+    <message>
+        <source>Show &amp;page</source>
+        <translation>Afficher la &amp;page</translation>
+    </message>
+    <message>
+        <source>with &amp;multiples</source>
+        <translation>avec les &amp;multiples</translation>
+    </message>
+    <message>
+        <source>multiple of</source>
+        <translation>multiple de</translation>
+    </message>
+    <message>
+        <source>primitive</source>
+        <translation>primitif</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>&amp;X:</source>
+        <translation>&amp;X :</translation>
+    </message>
+    <message>
+        <source>&amp;Y:</source>
+        <translation>&amp;Y :</translation>
+    </message>
+    <message>
+        <source>&amp;Show</source>
+        <translation>&amp;Afficher</translation>
+    </message>
+    <message>
+        <source>row %1 of %2</source>
+        <translation>ligne %1 sur %2</translation>
+    </message>
+    <message>
+        <source>Triangle drawing</source>
+        <translation>Dessin du triangle</translation>
+    </message>
+    <message>
+        <source>&amp;Triangle</source>
+        <translation>&amp;Triangle</translation>
+    </message>
+    <message>
+        <source>&amp;Gaussian square</source>
+        <translation>Carré de &amp;Gauss</translation>
+    </message>
+    <message>
+        <source>&amp;Unit circle</source>
+        <translation>Cercle &amp;unité</translation>
+    </message>
+    <message>
+        <source>The pair and its square in the complex plane</source>
+        <translation>Le couple et son carré dans le plan complexe</translation>
+    </message>
+    <message>
+        <source>The triple&apos;s point on the unit circle and the line to it</source>
+        <translation>Le point du triplet sur le cercle unité et la droite qui y mène</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copier</translation>
+    </message>
+    <message>
+        <source>Save &amp;picture...</source>
+        <translation>Enregistrer l&apos;&amp;image...</translation>
+    </message>
+    <message>
+        <source>Save picture</source>
+        <translation>Enregistrer l&apos;image</translation>
+    </message>
+    <message>
+        <source>PNG picture (*.png)</source>
+        <translation>Image PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>PDF document (*.pdf)</source>
+        <translation>Document PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>The picture could not be saved to %1.</source>
+        <translation>L&apos;image n&apos;a pas pu être enregistrée dans %1.</translation>
+    </message>
+    <message>
+        <source>Tree of triples</source>
+        <translation>Arbre des triplets</translation>
+    </message>
+    <message>
+        <source>Pa&amp;rent</source>
+        <translation>Pa&amp;rent</translation>
+    </message>
+    <message>
+        <source>(3, 4, 5) is the root: every primitive triple comes from it by one path of moves A, B and C.</source>
+        <translation>(3, 4, 5) est la racine : chaque triplet primitif en provient par un seul chemin de mouvements A, B et C.</translation>
+    </message>
+    <message>
+        <source>The tree is shown up to x = %1.</source>
+        <translation>L&apos;arbre est affiché jusqu&apos;à x = %1.</translation>
+    </message>
+    <message>
+        <source>x = %1 is above %2, where the table&apos;s pages end: no page to show.</source>
+        <translation>x = %1 dépasse %2, où s&apos;arrêtent les pages du tableau : aucune page à afficher.</translation>
+    </message>
+    <message>
+        <source>Corrected to (%1, %2), as GO corrects.</source>
+        <translation>Corrigé en (%1, %2), comme le fait LANCER.</translation>
+    </message>
+    <message>
+        <source>(%1, %2) gives no primitive triple; the first from it is (%3, %4).</source>
+        <translation>(%1, %2) ne donne aucun triplet primitif ; le premier à partir de lui est (%3, %4).</translation>
+    </message>
+    <message>
+        <source>Shown: %1, triple %2.</source>
+        <translation>Affiché : %1, triplet %2.</translation>
+    </message>
+    <message>
+        <source>Parent: %1, triple %2, by move %3.</source>
+        <translation>Parent : %1, triplet %2, par le mouvement %3.</translation>
+    </message>
+    <message>
+        <source>Child by %1: %2, triple %3.</source>
+        <translation>Enfant par %1 : %2, triplet %3.</translation>
+    </message>
+    <message>
+        <source>Left and Right choose a child, now %1; Down shows it, Up the parent.</source>
+        <translation>Gauche et Droite choisissent un enfant, maintenant %1 ; Bas l&apos;affiche, Haut le parent.</translation>
+    </message>
+    <message>
+        <source>Check yourself</source>
+        <translation>Vérifier ses réponses</translation>
+    </message>
+    <message>
+        <source>Type the missing numbers and press Enter: each is checked at once. The same version hides the same cells as its worksheet. Nothing is stored or sent.</source>
+        <translation>Tape les nombres manquants et appuie sur Entrée : chacun est vérifié aussitôt. La même version cache les mêmes cases que sa fiche d&apos;exercices. Rien n&apos;est enregistré ni envoyé.</translation>
+    </message>
+    <message>
+        <source>The page with cells to fill in</source>
+        <translation>La page avec les cases à remplir</translation>
+    </message>
+    <message>
+        <source>to fill in</source>
+        <translation>à remplir</translation>
+    </message>
+    <message>
+        <source>Row %1, %2</source>
+        <translation>Ligne %1, %2</translation>
+    </message>
+    <message>
+        <source>%1 of %2 right</source>
+        <translation>%1 sur %2 justes</translation>
+    </message>
+    <message>
+        <source>Show &amp;answer</source>
+        <translation>Afficher la &amp;réponse</translation>
+    </message>
+    <message>
+        <source>answer shown</source>
+        <translation>réponse affichée</translation>
+    </message>
+    <message>
+        <source>That cell is not one to fill in.</source>
+        <translation>Cette case n&apos;est pas à remplir.</translation>
+    </message>
+    <message>
+        <source>Press GO first: there is no page to check.</source>
+        <translation>Appuie d&apos;abord sur LANCER : il n&apos;y a pas de page à vérifier.</translation>
+    </message>
+    <message>
+        <source>Picture of all primitive triples</source>
+        <translation>Image de tous les triplets primitifs</translation>
+    </message>
+    <message>
+        <source>Legs up &amp;to:</source>
+        <translation>Côtés &amp;jusqu&apos;à :</translation>
+    </message>
+    <message>
+        <source>Show &amp;all</source>
+        <translation>&amp;Tout afficher</translation>
+    </message>
+    <message>
+        <source>%1 triples with both legs up to %2, each drawn at (a, b) and (b, a). The wheel or + and - zoom, a drag or the arrow keys move, Home shows all.</source>
+        <translation>%1 triplets dont les deux côtés de l&apos;angle droit vont jusqu&apos;à %2, chacun dessiné en (a, b) et (b, a). La molette ou + et - zooment, un glisser ou les flèches déplacent, Début montre tout.</translation>
+    </message>
+    <message>
+        <source>1 triple with both legs up to %1, drawn at (a, b) and (b, a). The wheel or + and - zoom, a drag or the arrow keys move, Home shows all.</source>
+        <translation>1 triplet dont les deux côtés de l&apos;angle droit vont jusqu&apos;à %1, dessiné en (a, b) et (b, a). La molette ou + et - zooment, un glisser ou les flèches déplacent, Début montre tout.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a bound from 1 to %2: the legs stay up to %3.</source>
+        <translation>« %1 » n&apos;est pas une borne de 1 à %2 : les côtés restent jusqu&apos;à %3.</translation>
+    </message>
+    <message>
+        <source>a = %1, b = %2, c = %3 from X = %4, Y = %5: click or press Enter to show its page.</source>
+        <translation>a = %1, b = %2, c = %3 à partir de X = %4, Y = %5 : clique ou appuie sur Entrée pour afficher sa page.</translation>
+    </message>
+    <message>
+        <source>On the parabola %1.</source>
+        <translation>Sur la parabole %1.</translation>
+    </message>
+    <message>
+        <source>Colour &amp;by:</source>
+        <translation>&amp;Couleur selon :</translation>
+    </message>
+    <message>
+        <source>include &amp;multiples</source>
+        <translation>inclure les &amp;multiples</translation>
+    </message>
+    <message>
+        <source>11 on: again</source>
+        <translation>dès 11 : à nouveau</translation>
+    </message>
+    <message>
+        <source>Leave blank:</source>
+        <translation>Laisser vide :</translation>
+    </message>
+    <message>
+        <source>&amp;a</source>
+        <translation>&amp;a</translation>
+    </message>
+    <message>
+        <source>&amp;b</source>
+        <translation>&amp;b</translation>
+    </message>
+    <message>
+        <source>&amp;c</source>
+        <translation>&amp;c</translation>
+    </message>
+    <message>
+        <source>a&amp;ngle</source>
+        <translation>a&amp;ngle</translation>
+    </message>
+    <message>
+        <source>A PDF is a worksheet, with its answers on the second page; the same version number makes the same sheet again.</source>
+        <translation>Un PDF est une fiche d&apos;exercices, avec ses réponses en deuxième page ; le même numéro de version refait la même fiche.</translation>
+    </message>
+    <message>
+        <source>or one or two cells a row at &amp;random</source>
+        <translation>ou une ou deux cases par ligne au &amp;hasard</translation>
+    </message>
+    <message>
+        <source>s&amp;huffle rows</source>
+        <translation>&amp;mélanger les lignes</translation>
+    </message>
+    <message>
+        <source>&amp;Version:</source>
+        <translation>&amp;Version :</translation>
+    </message>
+    <message>
+        <source>&amp;Save...</source>
+        <translation>&amp;Enregistrer...</translation>
+    </message>
+    <message>
+        <source>CSV for a spreadsheet (*.csv)</source>
+        <translation>CSV pour un tableur (*.csv)</translation>
+    </message>
+    <message>
+        <source>Save &amp;as:</source>
+        <translation>Enregistrer &amp;sous :</translation>
+    </message>
+    <message>
+        <source>The page could not be saved to %1.</source>
+        <translation>La page n&apos;a pas pu être enregistrée dans %1.</translation>
+    </message>
+    <message>
+        <source>Type %1 from 1 to %2.</source>
+        <translation>Tape %1 de 1 à %2.</translation>
+    </message>
+    <message>
+        <source>Right triangle with legs a = %1 and b = %2, hypotenuse c = %3, angle %4 degrees opposite a</source>
+        <translation>Triangle rectangle de côtés de l&apos;angle droit a = %1 et b = %2, hypoténuse c = %3, angle de %4 degrés opposé à a</translation>
+    </message>
+    <message>
+        <source>slope %1</source>
+        <translation>pente %1</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,443 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="it_IT">
+<context>
+    <name>Window</name>
+    <message>
+        <source>GO</source>
+        <translation>VAI</translation>
+    </message>
+    <message>
+        <source>reset</source>
+        <translation>azzera</translation>
+    </message>
+    <message>
+        <source>Velmora software web page</source>
+        <translation>Pagina web di Velmora software</translation>
+    </message>
+    <message>
+        <source>Primitive Pythagorean triples</source>
+        <translation>Terne pitagoriche primitive</translation>
+    </message>
+    <message>
+        <source>Copy page</source>
+        <translation>Copia pagina</translation>
+    </message>
+    <message>
+        <source>Previous page</source>
+        <translation>Pagina precedente</translation>
+    </message>
+    <message>
+        <source>Show triangle</source>
+        <translation>Mostra triangolo</translation>
+    </message>
+    <message>
+        <source>Next page</source>
+        <translation>Pagina successiva</translation>
+    </message>
+    <message>
+        <source>Find side...</source>
+        <translation>Trova lato...</translation>
+    </message>
+    <message>
+        <source>Save page...</source>
+        <translation>Salva pagina...</translation>
+    </message>
+    <message>
+        <source>Plot...</source>
+        <translation>Grafico...</translation>
+    </message>
+    <message>
+        <source>Tree...</source>
+        <translation>Albero...</translation>
+    </message>
+    <message>
+        <source>Check yourself...</source>
+        <translation>Autoverifica...</translation>
+    </message>
+    <message>
+        <source>Presentation</source>
+        <translation>Presentazione</translation>
+    </message>
+    <message>
+        <source>About Velmora</source>
+        <translation>Informazioni su Velmora</translation>
+    </message>
+    <message>
+        <source>Copy link</source>
+        <translation>Copia collegamento</translation>
+    </message>
+    <message>
+        <source>Find side</source>
+        <translation>Trova lato</translation>
+    </message>
+    <message>
+        <source>Triangle</source>
+        <translation>Triangolo</translation>
+    </message>
+    <message>
+        <source>Plot</source>
+        <translation>Grafico</translation>
+    </message>
+    <message>
+        <source>Save page</source>
+        <translation>Salva pagina</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Informazioni</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Esci</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>Ingrandisci</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>Riduci</translation>
+    </message>
+    <message>
+        <source>Actual size</source>
+        <translation>Dimensione reale</translation>
+    </message>
+    <message>
+        <source>Leave presentation</source>
+        <translation>Esci dalla presentazione</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Versione %1</translation>
+    </message>
+    <message>
+        <source>Lists primitive Pythagorean triples a page at a time.</source>
+        <translation>Elenca le terne pitagoriche primitive una pagina alla volta.</translation>
+    </message>
+    <message>
+        <source>Free software under the MIT licence.</source>
+        <translation>Software libero con licenza MIT.</translation>
+    </message>
+    <message>
+        <source>&amp;Find by:</source>
+        <translation>&amp;Cerca per:</translation>
+    </message>
+    <message>
+        <source>&amp;Number:</source>
+        <translation>&amp;Numero:</translation>
+    </message>
+    <message>
+        <source>Triples found</source>
+        <translation>Terne trovate</translation>
+    </message>
+    <message>
+        <source>any side</source>
+        <translation>un lato qualsiasi</translation>
+    </message>
+    <message>
+        <source>hypotenuse</source>
+        <translation>ipotenusa</translation>
+    </message>
+    <message>
+        <source>leg</source>
+        <translation>cateto</translation>
+    </message>
+    <message>
+        <source>perimeter</source>
+        <translation>perimetro</translation>
+    </message>
+    <message>
+        <source>area</source>
+        <translation>area</translation>
+    </message>
+    <message>
+        <source>inradius</source>
+        <translation>raggio inscritto</translation>
+    </message>
+    <message>
+        <source>why</source>
+        <translation>perché</translation>
+    </message>
+    <message>
+        <source>The first %1 are listed.</source>
+        <translation>Sono elencate le prime %1.</translation>
+    </message>
+    <message>
+        <source>Show &amp;page</source>
+        <translation>Mostra &amp;pagina</translation>
+    </message>
+    <message>
+        <source>with &amp;multiples</source>
+        <translation>con &amp;multipli</translation>
+    </message>
+    <message>
+        <source>multiple of</source>
+        <translation>multiplo di</translation>
+    </message>
+    <message>
+        <source>primitive</source>
+        <translation>primitiva</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>&amp;X:</source>
+        <translation>&amp;X:</translation>
+    </message>
+    <message>
+        <source>&amp;Y:</source>
+        <translation>&amp;Y:</translation>
+    </message>
+    <message>
+        <source>&amp;Show</source>
+        <translation>&amp;Mostra</translation>
+    </message>
+    <message>
+        <source>row %1 of %2</source>
+        <translation>riga %1 di %2</translation>
+    </message>
+    <message>
+        <source>Triangle drawing</source>
+        <translation>Disegno del triangolo</translation>
+    </message>
+    <message>
+        <source>&amp;Triangle</source>
+        <translation>&amp;Triangolo</translation>
+    </message>
+    <message>
+        <source>&amp;Gaussian square</source>
+        <translation>Quadrato di &amp;Gauss</translation>
+    </message>
+    <message>
+        <source>&amp;Unit circle</source>
+        <translation>Circonferenza &amp;unitaria</translation>
+    </message>
+    <message>
+        <source>The pair and its square in the complex plane</source>
+        <translation>La coppia e il suo quadrato nel piano complesso</translation>
+    </message>
+    <message>
+        <source>The triple&apos;s point on the unit circle and the line to it</source>
+        <translation>Il punto della terna sulla circonferenza unitaria e la retta fino a esso</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copia</translation>
+    </message>
+    <message>
+        <source>Save &amp;picture...</source>
+        <translation>Salva &amp;immagine...</translation>
+    </message>
+    <message>
+        <source>Save picture</source>
+        <translation>Salva immagine</translation>
+    </message>
+    <message>
+        <source>PNG picture (*.png)</source>
+        <translation>Immagine PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>PDF document (*.pdf)</source>
+        <translation>Documento PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>The picture could not be saved to %1.</source>
+        <translation>Non è stato possibile salvare l&apos;immagine in %1.</translation>
+    </message>
+    <message>
+        <source>Tree of triples</source>
+        <translation>Albero delle terne</translation>
+    </message>
+    <message>
+        <source>Pa&amp;rent</source>
+        <translation>&amp;Genitore</translation>
+    </message>
+    <message>
+        <source>(3, 4, 5) is the root: every primitive triple comes from it by one path of moves A, B and C.</source>
+        <translation>(3, 4, 5) è la radice: ogni terna primitiva nasce da essa per un solo percorso di mosse A, B e C.</translation>
+    </message>
+    <message>
+        <source>The tree is shown up to x = %1.</source>
+        <translation>L&apos;albero è mostrato fino a x = %1.</translation>
+    </message>
+    <message>
+        <source>x = %1 is above %2, where the table&apos;s pages end: no page to show.</source>
+        <translation>x = %1 supera %2, dove finiscono le pagine della tabella: nessuna pagina da mostrare.</translation>
+    </message>
+    <message>
+        <source>Corrected to (%1, %2), as GO corrects.</source>
+        <translation>Corretto in (%1, %2), come corregge VAI.</translation>
+    </message>
+    <message>
+        <source>(%1, %2) gives no primitive triple; the first from it is (%3, %4).</source>
+        <translation>(%1, %2) non dà alcuna terna primitiva; la prima a partire da essa è (%3, %4).</translation>
+    </message>
+    <message>
+        <source>Shown: %1, triple %2.</source>
+        <translation>Mostrata: %1, terna %2.</translation>
+    </message>
+    <message>
+        <source>Parent: %1, triple %2, by move %3.</source>
+        <translation>Genitore: %1, terna %2, con la mossa %3.</translation>
+    </message>
+    <message>
+        <source>Child by %1: %2, triple %3.</source>
+        <translation>Figlio con %1: %2, terna %3.</translation>
+    </message>
+    <message>
+        <source>Left and Right choose a child, now %1; Down shows it, Up the parent.</source>
+        <translation>Sinistra e Destra scelgono un figlio, ora %1; Giù lo mostra, Su il genitore.</translation>
+    </message>
+    <message>
+        <source>Check yourself</source>
+        <translation>Autoverifica</translation>
+    </message>
+    <message>
+        <source>Type the missing numbers and press Enter: each is checked at once. The same version hides the same cells as its worksheet. Nothing is stored or sent.</source>
+        <translation>Scrivi i numeri mancanti e premi Invio: ognuno viene controllato subito. La stessa versione nasconde le stesse caselle della sua scheda. Nulla viene salvato o inviato.</translation>
+    </message>
+    <message>
+        <source>The page with cells to fill in</source>
+        <translation>La pagina con le caselle da riempire</translation>
+    </message>
+    <message>
+        <source>to fill in</source>
+        <translation>da riempire</translation>
+    </message>
+    <message>
+        <source>Row %1, %2</source>
+        <translation>Riga %1, %2</translation>
+    </message>
+    <message>
+        <source>%1 of %2 right</source>
+        <translation>%1 su %2 giuste</translation>
+    </message>
+    <message>
+        <source>Show &amp;answer</source>
+        <translation>Mostra &amp;risposta</translation>
+    </message>
+    <message>
+        <source>answer shown</source>
+        <translation>risposta mostrata</translation>
+    </message>
+    <message>
+        <source>That cell is not one to fill in.</source>
+        <translation>Quella casella non è da riempire.</translation>
+    </message>
+    <message>
+        <source>Press GO first: there is no page to check.</source>
+        <translation>Premi prima VAI: non c&apos;è una pagina da controllare.</translation>
+    </message>
+    <message>
+        <source>Picture of all primitive triples</source>
+        <translation>Immagine di tutte le terne primitive</translation>
+    </message>
+    <message>
+        <source>Legs up &amp;to:</source>
+        <translation>Cateti &amp;fino a:</translation>
+    </message>
+    <message>
+        <source>Show &amp;all</source>
+        <translation>Mostra &amp;tutto</translation>
+    </message>
+    <message>
+        <source>%1 triples with both legs up to %2, each drawn at (a, b) and (b, a). The wheel or + and - zoom, a drag or the arrow keys move, Home shows all.</source>
+        <translation>%1 terne con entrambi i cateti fino a %2, ciascuna disegnata in (a, b) e (b, a). La rotella o + e - ingrandiscono, un trascinamento o le frecce spostano, Home mostra tutto.</translation>
+    </message>
+    <message>
+        <source>1 triple with both legs up to %1, drawn at (a, b) and (b, a). The wheel or + and - zoom, a drag or the arrow keys move, Home shows all.</source>
+        <translation>1 terna con entrambi i cateti fino a %1, disegnata in (a, b) e (b, a). La rotella o + e - ingrandiscono, un trascinamento o le frecce spostano, Home mostra tutto.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a bound from 1 to %2: the legs stay up to %3.</source>
+        <translation>«%1» non è un limite da 1 a %2: i cateti restano fino a %3.</translation>
+    </message>
+    <message>
+        <source>a = %1, b = %2, c = %3 from X = %4, Y = %5: click or press Enter to show its page.</source>
+        <translation>a = %1, b = %2, c = %3 da X = %4, Y = %5: fai clic o premi Invio per mostrarne la pagina.</translation>
+    </message>
+    <message>
+        <source>On the parabola %1.</source>
+        <translation>Sulla parabola %1.</translation>
+    </message>
+    <message>
+        <source>Colour &amp;by:</source>
+        <translation>&amp;Colore per:</translation>
+    </message>
+    <message>
+        <source>include &amp;multiples</source>
+        <translation>includi &amp;multipli</translation>
+    </message>
+    <message>
+        <source>11 on: again</source>
+        <translation>da 11: di nuovo</translation>
+    </message>
+    <message>
+        <source>Leave blank:</source>
+        <translation>Lascia vuoto:</translation>
+    </message>
+    <message>
+        <source>&amp;a</source>
+        <translation>&amp;a</translation>
+    </message>
+    <message>
+        <source>&amp;b</source>
+        <translation>&amp;b</translation>
+    </message>
+    <message>
+        <source>&amp;c</source>
+        <translation>&amp;c</translation>
+    </message>
+    <message>
+        <source>a&amp;ngle</source>
+        <translation>a&amp;ngolo</translation>
+    </message>
+    <message>
+        <source>A PDF is a worksheet, with its answers on the second page; the same version number makes the same sheet again.</source>
+        <translation>Un PDF è una scheda di esercizi, con le risposte nella seconda pagina; lo stesso numero di versione rifà la stessa scheda.</translation>
+    </message>
+    <message>
+        <source>or one or two cells a row at &amp;random</source>
+        <translation>o una o due caselle per riga a cas&amp;o</translation>
+    </message>
+    <message>
+        <source>s&amp;huffle rows</source>
+        <translation>me&amp;scola righe</translation>
+    </message>
+    <message>
+        <source>&amp;Version:</source>
+        <translation>&amp;Versione:</translation>
+    </message>
+    <message>
+        <source>&amp;Save...</source>
+        <translation>Sa&amp;lva...</translation>
+    </message>
+    <message>
+        <source>CSV for a spreadsheet (*.csv)</source>
+        <translation>CSV per un foglio di calcolo (*.csv)</translation>
+    </message>
+    <message>
+        <source>Save &amp;as:</source>
+        <translation>Salva co&amp;me:</translation>
+    </message>
+    <message>
+        <source>The page could not be saved to %1.</source>
+        <translation>Non è stato possibile salvare la pagina in %1.</translation>
+    </message>
+    <message>
+        <source>Type %1 from 1 to %2.</source>
+        <translation>Scrivi %1 da 1 a %2.</translation>
+    </message>
+    <message>
+        <source>Right triangle with legs a = %1 and b = %2, hypotenuse c = %3, angle %4 degrees opposite a</source>
+        <translation>Triangolo rettangolo con cateti a = %1 e b = %2, ipotenusa c = %3, angolo di %4 gradi opposto ad a</translation>
+    </message>
+    <message>
+        <source>slope %1</source>
+        <translation>pendenza %1</translation>
+    </message>
+</context>
+</TS>

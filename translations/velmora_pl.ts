@@ -1,0 +1,443 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pl_PL">
+<context>
+    <name>Window</name>
+    <message>
+        <source>GO</source>
+        <translation>START</translation>
+    </message>
+    <message>
+        <source>reset</source>
+        <translation>zeruj</translation>
+    </message>
+    <message>
+        <source>Velmora software web page</source>
+        <translation>Strona internetowa Velmora software</translation>
+    </message>
+    <message>
+        <source>Primitive Pythagorean triples</source>
+        <translation>Pierwotne trójki pitagorejskie</translation>
+    </message>
+    <message>
+        <source>Copy page</source>
+        <translation>Kopiuj stronę</translation>
+    </message>
+    <message>
+        <source>Previous page</source>
+        <translation>Poprzednia strona</translation>
+    </message>
+    <message>
+        <source>Show triangle</source>
+        <translation>Pokaż trójkąt</translation>
+    </message>
+    <message>
+        <source>Next page</source>
+        <translation>Następna strona</translation>
+    </message>
+    <message>
+        <source>Find side...</source>
+        <translation>Znajdź bok...</translation>
+    </message>
+    <message>
+        <source>Save page...</source>
+        <translation>Zapisz stronę...</translation>
+    </message>
+    <message>
+        <source>Plot...</source>
+        <translation>Wykres...</translation>
+    </message>
+    <message>
+        <source>Tree...</source>
+        <translation>Drzewo...</translation>
+    </message>
+    <message>
+        <source>Check yourself...</source>
+        <translation>Sprawdź się...</translation>
+    </message>
+    <message>
+        <source>Presentation</source>
+        <translation>Prezentacja</translation>
+    </message>
+    <message>
+        <source>About Velmora</source>
+        <translation>O programie Velmora</translation>
+    </message>
+    <message>
+        <source>Copy link</source>
+        <translation>Kopiuj link</translation>
+    </message>
+    <message>
+        <source>Find side</source>
+        <translation>Znajdź bok</translation>
+    </message>
+    <message>
+        <source>Triangle</source>
+        <translation>Trójkąt</translation>
+    </message>
+    <message>
+        <source>Plot</source>
+        <translation>Wykres</translation>
+    </message>
+    <message>
+        <source>Save page</source>
+        <translation>Zapisz stronę</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>O programie</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Zakończ</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>Powiększ</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>Pomniejsz</translation>
+    </message>
+    <message>
+        <source>Actual size</source>
+        <translation>Rzeczywisty rozmiar</translation>
+    </message>
+    <message>
+        <source>Leave presentation</source>
+        <translation>Zakończ prezentację</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Wersja %1</translation>
+    </message>
+    <message>
+        <source>Lists primitive Pythagorean triples a page at a time.</source>
+        <translation>Wypisuje pierwotne trójki pitagorejskie strona po stronie.</translation>
+    </message>
+    <message>
+        <source>Free software under the MIT licence.</source>
+        <translation>Wolne oprogramowanie na licencji MIT.</translation>
+    </message>
+    <message>
+        <source>&amp;Find by:</source>
+        <translation>&amp;Szukaj według:</translation>
+    </message>
+    <message>
+        <source>&amp;Number:</source>
+        <translation>&amp;Liczba:</translation>
+    </message>
+    <message>
+        <source>Triples found</source>
+        <translation>Znalezione trójki</translation>
+    </message>
+    <message>
+        <source>any side</source>
+        <translation>dowolny bok</translation>
+    </message>
+    <message>
+        <source>hypotenuse</source>
+        <translation>przeciwprostokątna</translation>
+    </message>
+    <message>
+        <source>leg</source>
+        <translation>przyprostokątna</translation>
+    </message>
+    <message>
+        <source>perimeter</source>
+        <translation>obwód</translation>
+    </message>
+    <message>
+        <source>area</source>
+        <translation>pole</translation>
+    </message>
+    <message>
+        <source>inradius</source>
+        <translation>promień okręgu wpisanego</translation>
+    </message>
+    <message>
+        <source>why</source>
+        <translation>dlaczego</translation>
+    </message>
+    <message>
+        <source>The first %1 are listed.</source>
+        <translation>Wypisano pierwsze %1.</translation>
+    </message>
+    <message>
+        <source>Show &amp;page</source>
+        <translation>Pokaż st&amp;ronę</translation>
+    </message>
+    <message>
+        <source>with &amp;multiples</source>
+        <translation>z &amp;wielokrotnościami</translation>
+    </message>
+    <message>
+        <source>multiple of</source>
+        <translation>wielokrotność</translation>
+    </message>
+    <message>
+        <source>primitive</source>
+        <translation>pierwotna</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zamknij</translation>
+    </message>
+    <message>
+        <source>&amp;X:</source>
+        <translation>&amp;X:</translation>
+    </message>
+    <message>
+        <source>&amp;Y:</source>
+        <translation>&amp;Y:</translation>
+    </message>
+    <message>
+        <source>&amp;Show</source>
+        <translation>&amp;Pokaż</translation>
+    </message>
+    <message>
+        <source>row %1 of %2</source>
+        <translation>wiersz %1 z %2</translation>
+    </message>
+    <message>
+        <source>Triangle drawing</source>
+        <translation>Rysunek trójkąta</translation>
+    </message>
+    <message>
+        <source>&amp;Triangle</source>
+        <translation>&amp;Trójkąt</translation>
+    </message>
+    <message>
+        <source>&amp;Gaussian square</source>
+        <translation>Kwadrat &amp;Gaussa</translation>
+    </message>
+    <message>
+        <source>&amp;Unit circle</source>
+        <translation>&amp;Okrąg jednostkowy</translation>
+    </message>
+    <message>
+        <source>The pair and its square in the complex plane</source>
+        <translation>Para i jej kwadrat na płaszczyźnie zespolonej</translation>
+    </message>
+    <message>
+        <source>The triple&apos;s point on the unit circle and the line to it</source>
+        <translation>Punkt trójki na okręgu jednostkowym i prosta do niego</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopiuj</translation>
+    </message>
+    <message>
+        <source>Save &amp;picture...</source>
+        <translation>&amp;Zapisz obraz...</translation>
+    </message>
+    <message>
+        <source>Save picture</source>
+        <translation>Zapisz obraz</translation>
+    </message>
+    <message>
+        <source>PNG picture (*.png)</source>
+        <translation>Obraz PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>PDF document (*.pdf)</source>
+        <translation>Dokument PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>The picture could not be saved to %1.</source>
+        <translation>Nie udało się zapisać obrazu w %1.</translation>
+    </message>
+    <message>
+        <source>Tree of triples</source>
+        <translation>Drzewo trójek</translation>
+    </message>
+    <message>
+        <source>Pa&amp;rent</source>
+        <translation>Ro&amp;dzic</translation>
+    </message>
+    <message>
+        <source>(3, 4, 5) is the root: every primitive triple comes from it by one path of moves A, B and C.</source>
+        <translation>(3, 4, 5) to korzeń: każda pierwotna trójka powstaje z niego jedną drogą ruchów A, B i C.</translation>
+    </message>
+    <message>
+        <source>The tree is shown up to x = %1.</source>
+        <translation>Drzewo jest pokazane do x = %1.</translation>
+    </message>
+    <message>
+        <source>x = %1 is above %2, where the table&apos;s pages end: no page to show.</source>
+        <translation>x = %1 przekracza %2, gdzie kończą się strony tabeli: nie ma strony do pokazania.</translation>
+    </message>
+    <message>
+        <source>Corrected to (%1, %2), as GO corrects.</source>
+        <translation>Poprawiono na (%1, %2), tak jak poprawia START.</translation>
+    </message>
+    <message>
+        <source>(%1, %2) gives no primitive triple; the first from it is (%3, %4).</source>
+        <translation>(%1, %2) nie daje pierwotnej trójki; pierwsza od tej pary to (%3, %4).</translation>
+    </message>
+    <message>
+        <source>Shown: %1, triple %2.</source>
+        <translation>Pokazano: %1, trójka %2.</translation>
+    </message>
+    <message>
+        <source>Parent: %1, triple %2, by move %3.</source>
+        <translation>Rodzic: %1, trójka %2, ruchem %3.</translation>
+    </message>
+    <message>
+        <source>Child by %1: %2, triple %3.</source>
+        <translation>Dziecko przez %1: %2, trójka %3.</translation>
+    </message>
+    <message>
+        <source>Left and Right choose a child, now %1; Down shows it, Up the parent.</source>
+        <translation>Lewo i Prawo wybierają dziecko, teraz %1; Dół je pokazuje, Góra rodzica.</translation>
+    </message>
+    <message>
+        <source>Check yourself</source>
+        <translation>Sprawdź się</translation>
+    </message>
+    <message>
+        <source>Type the missing numbers and press Enter: each is checked at once. The same version hides the same cells as its worksheet. Nothing is stored or sent.</source>
+        <translation>Wpisz brakujące liczby i naciśnij Enter: każda jest od razu sprawdzana. Ta sama wersja ukrywa te same pola co jej karta pracy. Nic nie jest zapisywane ani wysyłane.</translation>
+    </message>
+    <message>
+        <source>The page with cells to fill in</source>
+        <translation>Strona z polami do wypełnienia</translation>
+    </message>
+    <message>
+        <source>to fill in</source>
+        <translation>do wypełnienia</translation>
+    </message>
+    <message>
+        <source>Row %1, %2</source>
+        <translation>Wiersz %1, %2</translation>
+    </message>
+    <message>
+        <source>%1 of %2 right</source>
+        <translation>Dobrze: %1 z %2</translation>
+    </message>
+    <message>
+        <source>Show &amp;answer</source>
+        <translation>Pokaż &amp;odpowiedź</translation>
+    </message>
+    <message>
+        <source>answer shown</source>
+        <translation>odpowiedź pokazana</translation>
+    </message>
+    <message>
+        <source>That cell is not one to fill in.</source>
+        <translation>To pole nie jest do wypełnienia.</translation>
+    </message>
+    <message>
+        <source>Press GO first: there is no page to check.</source>
+        <translation>Najpierw naciśnij START: nie ma strony do sprawdzenia.</translation>
+    </message>
+    <message>
+        <source>Picture of all primitive triples</source>
+        <translation>Obraz wszystkich pierwotnych trójek</translation>
+    </message>
+    <message>
+        <source>Legs up &amp;to:</source>
+        <translation>Przyprostokątne &amp;do:</translation>
+    </message>
+    <message>
+        <source>Show &amp;all</source>
+        <translation>Pokaż &amp;wszystko</translation>
+    </message>
+    <message>
+        <source>%1 triples with both legs up to %2, each drawn at (a, b) and (b, a). The wheel or + and - zoom, a drag or the arrow keys move, Home shows all.</source>
+        <translation>Liczba trójek z obiema przyprostokątnymi do %2: %1, każda narysowana w (a, b) i (b, a). Kółko lub + i - powiększają, przeciąganie lub strzałki przesuwają, Home pokazuje wszystko.</translation>
+    </message>
+    <message>
+        <source>1 triple with both legs up to %1, drawn at (a, b) and (b, a). The wheel or + and - zoom, a drag or the arrow keys move, Home shows all.</source>
+        <translation>Jedna trójka z obiema przyprostokątnymi do %1, narysowana w (a, b) i (b, a). Kółko lub + i - powiększają, przeciąganie lub strzałki przesuwają, Home pokazuje wszystko.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a bound from 1 to %2: the legs stay up to %3.</source>
+        <translation>„%1” nie jest granicą od 1 do %2: przyprostokątne zostają do %3.</translation>
+    </message>
+    <message>
+        <source>a = %1, b = %2, c = %3 from X = %4, Y = %5: click or press Enter to show its page.</source>
+        <translation>a = %1, b = %2, c = %3 z X = %4, Y = %5: kliknij lub naciśnij Enter, aby pokazać jej stronę.</translation>
+    </message>
+    <message>
+        <source>On the parabola %1.</source>
+        <translation>Na paraboli %1.</translation>
+    </message>
+    <message>
+        <source>Colour &amp;by:</source>
+        <translation>&amp;Kolor według:</translation>
+    </message>
+    <message>
+        <source>include &amp;multiples</source>
+        <translation>z wie&amp;lokrotnościami</translation>
+    </message>
+    <message>
+        <source>11 on: again</source>
+        <translation>od 11: od nowa</translation>
+    </message>
+    <message>
+        <source>Leave blank:</source>
+        <translation>Zostaw puste:</translation>
+    </message>
+    <message>
+        <source>&amp;a</source>
+        <translation>&amp;a</translation>
+    </message>
+    <message>
+        <source>&amp;b</source>
+        <translation>&amp;b</translation>
+    </message>
+    <message>
+        <source>&amp;c</source>
+        <translation>&amp;c</translation>
+    </message>
+    <message>
+        <source>a&amp;ngle</source>
+        <translation>&amp;kąt</translation>
+    </message>
+    <message>
+        <source>A PDF is a worksheet, with its answers on the second page; the same version number makes the same sheet again.</source>
+        <translation>PDF to karta pracy z odpowiedziami na drugiej stronie; ten sam numer wersji daje znów tę samą kartę.</translation>
+    </message>
+    <message>
+        <source>or one or two cells a row at &amp;random</source>
+        <translation>lub jedno albo dwa pola w wierszu &amp;losowo</translation>
+    </message>
+    <message>
+        <source>s&amp;huffle rows</source>
+        <translation>wy&amp;mieszaj wiersze</translation>
+    </message>
+    <message>
+        <source>&amp;Version:</source>
+        <translation>&amp;Wersja:</translation>
+    </message>
+    <message>
+        <source>&amp;Save...</source>
+        <translation>&amp;Zapisz...</translation>
+    </message>
+    <message>
+        <source>CSV for a spreadsheet (*.csv)</source>
+        <translation>CSV dla arkusza kalkulacyjnego (*.csv)</translation>
+    </message>
+    <message>
+        <source>Save &amp;as:</source>
+        <translation>Zapisz &amp;jako:</translation>
+    </message>
+    <message>
+        <source>The page could not be saved to %1.</source>
+        <translation>Nie udało się zapisać strony w %1.</translation>
+    </message>
+    <message>
+        <source>Type %1 from 1 to %2.</source>
+        <translation>Wpisz %1 od 1 do %2.</translation>
+    </message>
+    <message>
+        <source>Right triangle with legs a = %1 and b = %2, hypotenuse c = %3, angle %4 degrees opposite a</source>
+        <translation>Trójkąt prostokątny o przyprostokątnych a = %1 i b = %2, przeciwprostokątnej c = %3, kąt %4 stopni naprzeciw a</translation>
+    </message>
+    <message>
+        <source>slope %1</source>
+        <translation>nachylenie %1</translation>
+    </message>
+</context>
+</TS>

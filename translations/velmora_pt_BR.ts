@@ -1,0 +1,443 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pt_BR">
+<context>
+    <name>Window</name>
+    <message>
+        <source>GO</source>
+        <translation>IR</translation>
+    </message>
+    <message>
+        <source>reset</source>
+        <translation>limpar</translation>
+    </message>
+    <message>
+        <source>Velmora software web page</source>
+        <translation>Página web de Velmora software</translation>
+    </message>
+    <message>
+        <source>Primitive Pythagorean triples</source>
+        <translation>Ternos pitagóricos primitivos</translation>
+    </message>
+    <message>
+        <source>Copy page</source>
+        <translation>Copiar página</translation>
+    </message>
+    <message>
+        <source>Previous page</source>
+        <translation>Página anterior</translation>
+    </message>
+    <message>
+        <source>Show triangle</source>
+        <translation>Mostrar triângulo</translation>
+    </message>
+    <message>
+        <source>Next page</source>
+        <translation>Próxima página</translation>
+    </message>
+    <message>
+        <source>Find side...</source>
+        <translation>Buscar lado...</translation>
+    </message>
+    <message>
+        <source>Save page...</source>
+        <translation>Salvar página...</translation>
+    </message>
+    <message>
+        <source>Plot...</source>
+        <translation>Gráfico...</translation>
+    </message>
+    <message>
+        <source>Tree...</source>
+        <translation>Árvore...</translation>
+    </message>
+    <message>
+        <source>Check yourself...</source>
+        <translation>Autoavaliação...</translation>
+    </message>
+    <message>
+        <source>Presentation</source>
+        <translation>Apresentação</translation>
+    </message>
+    <message>
+        <source>About Velmora</source>
+        <translation>Sobre o Velmora</translation>
+    </message>
+    <message>
+        <source>Copy link</source>
+        <translation>Copiar link</translation>
+    </message>
+    <message>
+        <source>Find side</source>
+        <translation>Buscar lado</translation>
+    </message>
+    <message>
+        <source>Triangle</source>
+        <translation>Triângulo</translation>
+    </message>
+    <message>
+        <source>Plot</source>
+        <translation>Gráfico</translation>
+    </message>
+    <message>
+        <source>Save page</source>
+        <translation>Salvar página</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Sobre</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Sair</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>Aumentar zoom</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>Diminuir zoom</translation>
+    </message>
+    <message>
+        <source>Actual size</source>
+        <translation>Tamanho real</translation>
+    </message>
+    <message>
+        <source>Leave presentation</source>
+        <translation>Sair da apresentação</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Versão %1</translation>
+    </message>
+    <message>
+        <source>Lists primitive Pythagorean triples a page at a time.</source>
+        <translation>Lista os ternos pitagóricos primitivos uma página de cada vez.</translation>
+    </message>
+    <message>
+        <source>Free software under the MIT licence.</source>
+        <translation>Software livre sob a licença MIT.</translation>
+    </message>
+    <message>
+        <source>&amp;Find by:</source>
+        <translation>&amp;Buscar por:</translation>
+    </message>
+    <message>
+        <source>&amp;Number:</source>
+        <translation>&amp;Número:</translation>
+    </message>
+    <message>
+        <source>Triples found</source>
+        <translation>Ternos encontrados</translation>
+    </message>
+    <message>
+        <source>any side</source>
+        <translation>qualquer lado</translation>
+    </message>
+    <message>
+        <source>hypotenuse</source>
+        <translation>hipotenusa</translation>
+    </message>
+    <message>
+        <source>leg</source>
+        <translation>cateto</translation>
+    </message>
+    <message>
+        <source>perimeter</source>
+        <translation>perímetro</translation>
+    </message>
+    <message>
+        <source>area</source>
+        <translation>área</translation>
+    </message>
+    <message>
+        <source>inradius</source>
+        <translation>raio inscrito</translation>
+    </message>
+    <message>
+        <source>why</source>
+        <translation>por quê</translation>
+    </message>
+    <message>
+        <source>The first %1 are listed.</source>
+        <translation>Os primeiros %1 estão listados.</translation>
+    </message>
+    <message>
+        <source>Show &amp;page</source>
+        <translation>Mostrar &amp;página</translation>
+    </message>
+    <message>
+        <source>with &amp;multiples</source>
+        <translation>com &amp;múltiplos</translation>
+    </message>
+    <message>
+        <source>multiple of</source>
+        <translation>múltiplo de</translation>
+    </message>
+    <message>
+        <source>primitive</source>
+        <translation>primitivo</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>&amp;X:</source>
+        <translation>&amp;X:</translation>
+    </message>
+    <message>
+        <source>&amp;Y:</source>
+        <translation>&amp;Y:</translation>
+    </message>
+    <message>
+        <source>&amp;Show</source>
+        <translation>&amp;Mostrar</translation>
+    </message>
+    <message>
+        <source>row %1 of %2</source>
+        <translation>linha %1 de %2</translation>
+    </message>
+    <message>
+        <source>Triangle drawing</source>
+        <translation>Desenho do triângulo</translation>
+    </message>
+    <message>
+        <source>&amp;Triangle</source>
+        <translation>&amp;Triângulo</translation>
+    </message>
+    <message>
+        <source>&amp;Gaussian square</source>
+        <translation>Quadrado de &amp;Gauss</translation>
+    </message>
+    <message>
+        <source>&amp;Unit circle</source>
+        <translation>Círculo &amp;unitário</translation>
+    </message>
+    <message>
+        <source>The pair and its square in the complex plane</source>
+        <translation>O par e seu quadrado no plano complexo</translation>
+    </message>
+    <message>
+        <source>The triple&apos;s point on the unit circle and the line to it</source>
+        <translation>O ponto do terno no círculo unitário e a reta até ele</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copiar</translation>
+    </message>
+    <message>
+        <source>Save &amp;picture...</source>
+        <translation>Salvar &amp;imagem...</translation>
+    </message>
+    <message>
+        <source>Save picture</source>
+        <translation>Salvar imagem</translation>
+    </message>
+    <message>
+        <source>PNG picture (*.png)</source>
+        <translation>Imagem PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>PDF document (*.pdf)</source>
+        <translation>Documento PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>The picture could not be saved to %1.</source>
+        <translation>Não foi possível salvar a imagem em %1.</translation>
+    </message>
+    <message>
+        <source>Tree of triples</source>
+        <translation>Árvore dos ternos</translation>
+    </message>
+    <message>
+        <source>Pa&amp;rent</source>
+        <translation>Pa&amp;i</translation>
+    </message>
+    <message>
+        <source>(3, 4, 5) is the root: every primitive triple comes from it by one path of moves A, B and C.</source>
+        <translation>(3, 4, 5) é a raiz: todo terno primitivo vem dela por um único caminho de movimentos A, B e C.</translation>
+    </message>
+    <message>
+        <source>The tree is shown up to x = %1.</source>
+        <translation>A árvore é mostrada até x = %1.</translation>
+    </message>
+    <message>
+        <source>x = %1 is above %2, where the table&apos;s pages end: no page to show.</source>
+        <translation>x = %1 passa de %2, onde terminam as páginas da tabela: nenhuma página para mostrar.</translation>
+    </message>
+    <message>
+        <source>Corrected to (%1, %2), as GO corrects.</source>
+        <translation>Corrigido para (%1, %2), como IR corrige.</translation>
+    </message>
+    <message>
+        <source>(%1, %2) gives no primitive triple; the first from it is (%3, %4).</source>
+        <translation>(%1, %2) não dá nenhum terno primitivo; o primeiro a partir dele é (%3, %4).</translation>
+    </message>
+    <message>
+        <source>Shown: %1, triple %2.</source>
+        <translation>Mostrado: %1, terno %2.</translation>
+    </message>
+    <message>
+        <source>Parent: %1, triple %2, by move %3.</source>
+        <translation>Pai: %1, terno %2, pelo movimento %3.</translation>
+    </message>
+    <message>
+        <source>Child by %1: %2, triple %3.</source>
+        <translation>Filho por %1: %2, terno %3.</translation>
+    </message>
+    <message>
+        <source>Left and Right choose a child, now %1; Down shows it, Up the parent.</source>
+        <translation>Esquerda e Direita escolhem um filho, agora %1; Baixo o mostra, Cima o pai.</translation>
+    </message>
+    <message>
+        <source>Check yourself</source>
+        <translation>Autoavaliação</translation>
+    </message>
+    <message>
+        <source>Type the missing numbers and press Enter: each is checked at once. The same version hides the same cells as its worksheet. Nothing is stored or sent.</source>
+        <translation>Digite os números que faltam e pressione Enter: cada um é conferido na hora. A mesma versão esconde as mesmas células da sua folha de exercícios. Nada é guardado nem enviado.</translation>
+    </message>
+    <message>
+        <source>The page with cells to fill in</source>
+        <translation>A página com células para preencher</translation>
+    </message>
+    <message>
+        <source>to fill in</source>
+        <translation>a preencher</translation>
+    </message>
+    <message>
+        <source>Row %1, %2</source>
+        <translation>Linha %1, %2</translation>
+    </message>
+    <message>
+        <source>%1 of %2 right</source>
+        <translation>%1 de %2 certos</translation>
+    </message>
+    <message>
+        <source>Show &amp;answer</source>
+        <translation>Mostrar &amp;resposta</translation>
+    </message>
+    <message>
+        <source>answer shown</source>
+        <translation>resposta mostrada</translation>
+    </message>
+    <message>
+        <source>That cell is not one to fill in.</source>
+        <translation>Essa célula não é para preencher.</translation>
+    </message>
+    <message>
+        <source>Press GO first: there is no page to check.</source>
+        <translation>Pressione IR primeiro: não há página para conferir.</translation>
+    </message>
+    <message>
+        <source>Picture of all primitive triples</source>
+        <translation>Imagem de todos os ternos primitivos</translation>
+    </message>
+    <message>
+        <source>Legs up &amp;to:</source>
+        <translation>Catetos &amp;até:</translation>
+    </message>
+    <message>
+        <source>Show &amp;all</source>
+        <translation>Mostrar &amp;tudo</translation>
+    </message>
+    <message>
+        <source>%1 triples with both legs up to %2, each drawn at (a, b) and (b, a). The wheel or + and - zoom, a drag or the arrow keys move, Home shows all.</source>
+        <translation>%1 ternos com os dois catetos até %2, cada um desenhado em (a, b) e (b, a). A roda ou + e - dão zoom, arrastar ou as setas movem, Home mostra tudo.</translation>
+    </message>
+    <message>
+        <source>1 triple with both legs up to %1, drawn at (a, b) and (b, a). The wheel or + and - zoom, a drag or the arrow keys move, Home shows all.</source>
+        <translation>1 terno com os dois catetos até %1, desenhado em (a, b) e (b, a). A roda ou + e - dão zoom, arrastar ou as setas movem, Home mostra tudo.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a bound from 1 to %2: the legs stay up to %3.</source>
+        <translation>&quot;%1&quot; não é um limite de 1 a %2: os catetos continuam até %3.</translation>
+    </message>
+    <message>
+        <source>a = %1, b = %2, c = %3 from X = %4, Y = %5: click or press Enter to show its page.</source>
+        <translation>a = %1, b = %2, c = %3 de X = %4, Y = %5: clique ou pressione Enter para mostrar a página dele.</translation>
+    </message>
+    <message>
+        <source>On the parabola %1.</source>
+        <translation>Na parábola %1.</translation>
+    </message>
+    <message>
+        <source>Colour &amp;by:</source>
+        <translation>&amp;Cor por:</translation>
+    </message>
+    <message>
+        <source>include &amp;multiples</source>
+        <translation>incluir &amp;múltiplos</translation>
+    </message>
+    <message>
+        <source>11 on: again</source>
+        <translation>de 11 em diante: de novo</translation>
+    </message>
+    <message>
+        <source>Leave blank:</source>
+        <translation>Deixar em branco:</translation>
+    </message>
+    <message>
+        <source>&amp;a</source>
+        <translation>&amp;a</translation>
+    </message>
+    <message>
+        <source>&amp;b</source>
+        <translation>&amp;b</translation>
+    </message>
+    <message>
+        <source>&amp;c</source>
+        <translation>&amp;c</translation>
+    </message>
+    <message>
+        <source>a&amp;ngle</source>
+        <translation>â&amp;ngulo</translation>
+    </message>
+    <message>
+        <source>A PDF is a worksheet, with its answers on the second page; the same version number makes the same sheet again.</source>
+        <translation>Um PDF é uma folha de exercícios, com as respostas na segunda página; o mesmo número de versão refaz a mesma folha.</translation>
+    </message>
+    <message>
+        <source>or one or two cells a row at &amp;random</source>
+        <translation>ou uma ou duas células por linha ao aca&amp;so</translation>
+    </message>
+    <message>
+        <source>s&amp;huffle rows</source>
+        <translation>&amp;embaralhar linhas</translation>
+    </message>
+    <message>
+        <source>&amp;Version:</source>
+        <translation>&amp;Versão:</translation>
+    </message>
+    <message>
+        <source>&amp;Save...</source>
+        <translation>Sa&amp;lvar...</translation>
+    </message>
+    <message>
+        <source>CSV for a spreadsheet (*.csv)</source>
+        <translation>CSV para planilha (*.csv)</translation>
+    </message>
+    <message>
+        <source>Save &amp;as:</source>
+        <translation>Salvar co&amp;mo:</translation>
+    </message>
+    <message>
+        <source>The page could not be saved to %1.</source>
+        <translation>Não foi possível salvar a página em %1.</translation>
+    </message>
+    <message>
+        <source>Type %1 from 1 to %2.</source>
+        <translation>Digite %1 de 1 a %2.</translation>
+    </message>
+    <message>
+        <source>Right triangle with legs a = %1 and b = %2, hypotenuse c = %3, angle %4 degrees opposite a</source>
+        <translation>Triângulo retângulo com catetos a = %1 e b = %2, hipotenusa c = %3, ângulo de %4 graus oposto a a</translation>
+    </message>
+    <message>
+        <source>slope %1</source>
+        <translation>inclinação %1</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,443 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="uk_UA">
+<context>
+    <name>Window</name>
+    <message>
+        <source>GO</source>
+        <translation>ПУСК</translation>
+    </message>
+    <message>
+        <source>reset</source>
+        <translation>скинути</translation>
+    </message>
+    <message>
+        <source>Velmora software web page</source>
+        <translation>Вебсторінка Velmora software</translation>
+    </message>
+    <message>
+        <source>Primitive Pythagorean triples</source>
+        <translation>Примітивні піфагорові трійки</translation>
+    </message>
+    <message>
+        <source>Copy page</source>
+        <translation>Копіювати сторінку</translation>
+    </message>
+    <message>
+        <source>Previous page</source>
+        <translation>Попередня сторінка</translation>
+    </message>
+    <message>
+        <source>Show triangle</source>
+        <translation>Показати трикутник</translation>
+    </message>
+    <message>
+        <source>Next page</source>
+        <translation>Наступна сторінка</translation>
+    </message>
+    <message>
+        <source>Find side...</source>
+        <translation>Знайти сторону...</translation>
+    </message>
+    <message>
+        <source>Save page...</source>
+        <translation>Зберегти сторінку...</translation>
+    </message>
+    <message>
+        <source>Plot...</source>
+        <translation>Графік...</translation>
+    </message>
+    <message>
+        <source>Tree...</source>
+        <translation>Дерево...</translation>
+    </message>
+    <message>
+        <source>Check yourself...</source>
+        <translation>Перевір себе...</translation>
+    </message>
+    <message>
+        <source>Presentation</source>
+        <translation>Презентація</translation>
+    </message>
+    <message>
+        <source>About Velmora</source>
+        <translation>Про Velmora</translation>
+    </message>
+    <message>
+        <source>Copy link</source>
+        <translation>Копіювати посилання</translation>
+    </message>
+    <message>
+        <source>Find side</source>
+        <translation>Знайти сторону</translation>
+    </message>
+    <message>
+        <source>Triangle</source>
+        <translation>Трикутник</translation>
+    </message>
+    <message>
+        <source>Plot</source>
+        <translation>Графік</translation>
+    </message>
+    <message>
+        <source>Save page</source>
+        <translation>Зберегти сторінку</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Про програму</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Вийти</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>Збільшити</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>Зменшити</translation>
+    </message>
+    <message>
+        <source>Actual size</source>
+        <translation>Справжній розмір</translation>
+    </message>
+    <message>
+        <source>Leave presentation</source>
+        <translation>Вийти з презентації</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Версія %1</translation>
+    </message>
+    <message>
+        <source>Lists primitive Pythagorean triples a page at a time.</source>
+        <translation>Виводить примітивні піфагорові трійки посторінково.</translation>
+    </message>
+    <message>
+        <source>Free software under the MIT licence.</source>
+        <translation>Вільне програмне забезпечення за ліцензією MIT.</translation>
+    </message>
+    <message>
+        <source>&amp;Find by:</source>
+        <translation>&amp;Шукати за:</translation>
+    </message>
+    <message>
+        <source>&amp;Number:</source>
+        <translation>&amp;Число:</translation>
+    </message>
+    <message>
+        <source>Triples found</source>
+        <translation>Знайдені трійки</translation>
+    </message>
+    <message>
+        <source>any side</source>
+        <translation>будь-яка сторона</translation>
+    </message>
+    <message>
+        <source>hypotenuse</source>
+        <translation>гіпотенуза</translation>
+    </message>
+    <message>
+        <source>leg</source>
+        <translation>катет</translation>
+    </message>
+    <message>
+        <source>perimeter</source>
+        <translation>периметр</translation>
+    </message>
+    <message>
+        <source>area</source>
+        <translation>площа</translation>
+    </message>
+    <message>
+        <source>inradius</source>
+        <translation>радіус вписаного кола</translation>
+    </message>
+    <message>
+        <source>why</source>
+        <translation>чому</translation>
+    </message>
+    <message>
+        <source>The first %1 are listed.</source>
+        <translation>Показано перші %1.</translation>
+    </message>
+    <message>
+        <source>Show &amp;page</source>
+        <translation>Показати &amp;сторінку</translation>
+    </message>
+    <message>
+        <source>with &amp;multiples</source>
+        <translation>з &amp;кратними</translation>
+    </message>
+    <message>
+        <source>multiple of</source>
+        <translation>кратне</translation>
+    </message>
+    <message>
+        <source>primitive</source>
+        <translation>примітивна</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрити</translation>
+    </message>
+    <message>
+        <source>&amp;X:</source>
+        <translation>&amp;X:</translation>
+    </message>
+    <message>
+        <source>&amp;Y:</source>
+        <translation>&amp;Y:</translation>
+    </message>
+    <message>
+        <source>&amp;Show</source>
+        <translation>&amp;Показати</translation>
+    </message>
+    <message>
+        <source>row %1 of %2</source>
+        <translation>рядок %1 з %2</translation>
+    </message>
+    <message>
+        <source>Triangle drawing</source>
+        <translation>Малюнок трикутника</translation>
+    </message>
+    <message>
+        <source>&amp;Triangle</source>
+        <translation>&amp;Трикутник</translation>
+    </message>
+    <message>
+        <source>&amp;Gaussian square</source>
+        <translation>Квадрат &amp;Гаусса</translation>
+    </message>
+    <message>
+        <source>&amp;Unit circle</source>
+        <translation>&amp;Одиничне коло</translation>
+    </message>
+    <message>
+        <source>The pair and its square in the complex plane</source>
+        <translation>Пара та її квадрат на комплексній площині</translation>
+    </message>
+    <message>
+        <source>The triple&apos;s point on the unit circle and the line to it</source>
+        <translation>Точка трійки на одиничному колі та пряма до неї</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Копіювати</translation>
+    </message>
+    <message>
+        <source>Save &amp;picture...</source>
+        <translation>&amp;Зберегти зображення...</translation>
+    </message>
+    <message>
+        <source>Save picture</source>
+        <translation>Зберегти зображення</translation>
+    </message>
+    <message>
+        <source>PNG picture (*.png)</source>
+        <translation>Зображення PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>PDF document (*.pdf)</source>
+        <translation>Документ PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>The picture could not be saved to %1.</source>
+        <translation>Не вдалося зберегти зображення в %1.</translation>
+    </message>
+    <message>
+        <source>Tree of triples</source>
+        <translation>Дерево трійок</translation>
+    </message>
+    <message>
+        <source>Pa&amp;rent</source>
+        <translation>&amp;Батько</translation>
+    </message>
+    <message>
+        <source>(3, 4, 5) is the root: every primitive triple comes from it by one path of moves A, B and C.</source>
+        <translation>(3, 4, 5) — корінь: кожна примітивна трійка походить від нього одним шляхом ходів A, B і C.</translation>
+    </message>
+    <message>
+        <source>The tree is shown up to x = %1.</source>
+        <translation>Дерево показано до x = %1.</translation>
+    </message>
+    <message>
+        <source>x = %1 is above %2, where the table&apos;s pages end: no page to show.</source>
+        <translation>x = %1 більше за %2, де закінчуються сторінки таблиці: немає сторінки для показу.</translation>
+    </message>
+    <message>
+        <source>Corrected to (%1, %2), as GO corrects.</source>
+        <translation>Виправлено на (%1, %2), як виправляє ПУСК.</translation>
+    </message>
+    <message>
+        <source>(%1, %2) gives no primitive triple; the first from it is (%3, %4).</source>
+        <translation>(%1, %2) не дає примітивної трійки; перша від неї — (%3, %4).</translation>
+    </message>
+    <message>
+        <source>Shown: %1, triple %2.</source>
+        <translation>Показано: %1, трійка %2.</translation>
+    </message>
+    <message>
+        <source>Parent: %1, triple %2, by move %3.</source>
+        <translation>Батько: %1, трійка %2, ходом %3.</translation>
+    </message>
+    <message>
+        <source>Child by %1: %2, triple %3.</source>
+        <translation>Нащадок за %1: %2, трійка %3.</translation>
+    </message>
+    <message>
+        <source>Left and Right choose a child, now %1; Down shows it, Up the parent.</source>
+        <translation>Ліворуч і Праворуч вибирають нащадка, зараз %1; Вниз показує його, Вгору — батька.</translation>
+    </message>
+    <message>
+        <source>Check yourself</source>
+        <translation>Перевір себе</translation>
+    </message>
+    <message>
+        <source>Type the missing numbers and press Enter: each is checked at once. The same version hides the same cells as its worksheet. Nothing is stored or sent.</source>
+        <translation>Введи пропущені числа й натисни Enter: кожне перевіряється відразу. Та сама версія приховує ті самі клітинки, що й її аркуш. Нічого не зберігається й не надсилається.</translation>
+    </message>
+    <message>
+        <source>The page with cells to fill in</source>
+        <translation>Сторінка з клітинками для заповнення</translation>
+    </message>
+    <message>
+        <source>to fill in</source>
+        <translation>заповнити</translation>
+    </message>
+    <message>
+        <source>Row %1, %2</source>
+        <translation>Рядок %1, %2</translation>
+    </message>
+    <message>
+        <source>%1 of %2 right</source>
+        <translation>Правильно: %1 з %2</translation>
+    </message>
+    <message>
+        <source>Show &amp;answer</source>
+        <translation>Показати &amp;відповідь</translation>
+    </message>
+    <message>
+        <source>answer shown</source>
+        <translation>відповідь показано</translation>
+    </message>
+    <message>
+        <source>That cell is not one to fill in.</source>
+        <translation>Цю клітинку не треба заповнювати.</translation>
+    </message>
+    <message>
+        <source>Press GO first: there is no page to check.</source>
+        <translation>Спершу натисни ПУСК: немає сторінки для перевірки.</translation>
+    </message>
+    <message>
+        <source>Picture of all primitive triples</source>
+        <translation>Зображення всіх примітивних трійок</translation>
+    </message>
+    <message>
+        <source>Legs up &amp;to:</source>
+        <translation>Катети &amp;до:</translation>
+    </message>
+    <message>
+        <source>Show &amp;all</source>
+        <translation>Показати &amp;все</translation>
+    </message>
+    <message>
+        <source>%1 triples with both legs up to %2, each drawn at (a, b) and (b, a). The wheel or + and - zoom, a drag or the arrow keys move, Home shows all.</source>
+        <translation>Трійок з обома катетами до %2: %1, кожна намальована в (a, b) і (b, a). Коліщатко або + і - масштабують, перетягування або стрілки зсувають, Home показує все.</translation>
+    </message>
+    <message>
+        <source>1 triple with both legs up to %1, drawn at (a, b) and (b, a). The wheel or + and - zoom, a drag or the arrow keys move, Home shows all.</source>
+        <translation>Одна трійка з обома катетами до %1, намальована в (a, b) і (b, a). Коліщатко або + і - масштабують, перетягування або стрілки зсувають, Home показує все.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a bound from 1 to %2: the legs stay up to %3.</source>
+        <translation>«%1» — не межа від 1 до %2: катети лишаються до %3.</translation>
+    </message>
+    <message>
+        <source>a = %1, b = %2, c = %3 from X = %4, Y = %5: click or press Enter to show its page.</source>
+        <translation>a = %1, b = %2, c = %3 з X = %4, Y = %5: клацни або натисни Enter, щоб показати її сторінку.</translation>
+    </message>
+    <message>
+        <source>On the parabola %1.</source>
+        <translation>На параболі %1.</translation>
+    </message>
+    <message>
+        <source>Colour &amp;by:</source>
+        <translation>&amp;Колір за:</translation>
+    </message>
+    <message>
+        <source>include &amp;multiples</source>
+        <translation>з к&amp;ратними</translation>
+    </message>
+    <message>
+        <source>11 on: again</source>
+        <translation>від 11: знову</translation>
+    </message>
+    <message>
+        <source>Leave blank:</source>
+        <translation>Залишити порожнім:</translation>
+    </message>
+    <message>
+        <source>&amp;a</source>
+        <translation>&amp;a</translation>
+    </message>
+    <message>
+        <source>&amp;b</source>
+        <translation>&amp;b</translation>
+    </message>
+    <message>
+        <source>&amp;c</source>
+        <translation>&amp;c</translation>
+    </message>
+    <message>
+        <source>a&amp;ngle</source>
+        <translation>&amp;кут</translation>
+    </message>
+    <message>
+        <source>A PDF is a worksheet, with its answers on the second page; the same version number makes the same sheet again.</source>
+        <translation>PDF — це аркуш із завданнями, з відповідями на другій сторінці; той самий номер версії знову дає той самий аркуш.</translation>
+    </message>
+    <message>
+        <source>or one or two cells a row at &amp;random</source>
+        <translation>або одна чи дві клітинки в рядку &amp;навмання</translation>
+    </message>
+    <message>
+        <source>s&amp;huffle rows</source>
+        <translation>&amp;перемішати рядки</translation>
+    </message>
+    <message>
+        <source>&amp;Version:</source>
+        <translation>Ве&amp;рсія:</translation>
+    </message>
+    <message>
+        <source>&amp;Save...</source>
+        <translation>&amp;Зберегти...</translation>
+    </message>
+    <message>
+        <source>CSV for a spreadsheet (*.csv)</source>
+        <translation>CSV для електронної таблиці (*.csv)</translation>
+    </message>
+    <message>
+        <source>Save &amp;as:</source>
+        <translation>Зберегти &amp;як:</translation>
+    </message>
+    <message>
+        <source>The page could not be saved to %1.</source>
+        <translation>Не вдалося зберегти сторінку в %1.</translation>
+    </message>
+    <message>
+        <source>Type %1 from 1 to %2.</source>
+        <translation>Введи %1 від 1 до %2.</translation>
+    </message>
+    <message>
+        <source>Right triangle with legs a = %1 and b = %2, hypotenuse c = %3, angle %4 degrees opposite a</source>
+        <translation>Прямокутний трикутник з катетами a = %1 і b = %2, гіпотенузою c = %3, кут %4 градусів навпроти a</translation>
+    </message>
+    <message>
+        <source>slope %1</source>
+        <translation>нахил %1</translation>
+    </message>
+</context>
+</TS>
