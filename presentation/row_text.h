@@ -1,6 +1,7 @@
 #pragma once
 
 #include "search/generator_pair.h"
+#include "search/translatable.h"
 
 #include <array>
 #include <cstddef>
@@ -15,9 +16,10 @@ inline constexpr int ColumnCount = 6;
 // The six cell texts of one table row, left to right: x, y, a, b, c and the angle in degrees.
 using RowTexts = std::array<std::string, ColumnCount>;
 
-// The headings of the table's columns, left to right; also the first line of a copied page.
-inline constexpr std::array<std::string_view, ColumnCount> ColumnHeadings = {"X", "Y", "a",
-                                                                             "b", "c", "angle"};
+// The headings of the table's columns, left to right; also the first line of a copied page. The
+// windows show "angle" in their language; a copied or saved page keeps it.
+inline constexpr std::array<std::string_view, ColumnCount> ColumnHeadings = {
+    "X", "Y", "a", "b", "c", translatable("Headings", "angle")};
 
 // Room for the texts of one row and a separator after each: five numbers of at most ten digits
 // and an angle of at most six characters.

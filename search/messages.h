@@ -1,6 +1,7 @@
 #pragma once
 
 #include "search/page_run.h"
+#include "search/translatable.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -11,12 +12,14 @@
 // box, or the command line). UTF-8.
 namespace velmora {
 
-// The message line shows exactly one of these.
-inline constexpr std::string_view StartMessage = "press GO   to start";
-inline constexpr std::string_view PairCorrectedMessage = "X,Y modified.....press GO";
-inline constexpr std::string_view BusyMessage = "busy...";
-inline constexpr std::string_view PageFullMessage = "pause....";
-inline constexpr std::string_view LimitReachedMessage = "upper limit reached";
+// The message line shows exactly one of these (in the window, in its language).
+inline constexpr std::string_view StartMessage = translatable("Messages", "press GO   to start");
+inline constexpr std::string_view PairCorrectedMessage =
+    translatable("Messages", "X,Y modified.....press GO");
+inline constexpr std::string_view BusyMessage = translatable("Messages", "busy...");
+inline constexpr std::string_view PageFullMessage = translatable("Messages", "pause....");
+inline constexpr std::string_view LimitReachedMessage =
+    translatable("Messages", "upper limit reached");
 
 // The message line after a page.
 [[nodiscard]] constexpr std::string_view endMessage(PageEnd end) {

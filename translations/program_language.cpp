@@ -85,8 +85,8 @@ InstalledLanguage::InstalledLanguage(const QString& language) {
         return;
     }
     // Qt's own come with the program on Windows and in a page, and from the system on Linux.
-    for (const QString& name : {QStringLiteral("qtbase_") + language,
-                                QStringLiteral("velmora_") + language}) {
+    for (const QString& name :
+         {QStringLiteral("qtbase_") + language, QStringLiteral("velmora_") + language}) {
         if (auto translator =
                 loadedTranslation(name, QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
             QCoreApplication::installTranslator(translator.get());

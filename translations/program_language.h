@@ -13,8 +13,8 @@ namespace velmora {
 
 // The languages the program is translated into, as its translation files name them. English is
 // the language of the source and needs no file.
-inline constexpr std::array<std::string_view, 7> TranslatedLanguages = {
-    "de", "es", "fr", "it", "pl", "pt_BR", "uk"};
+inline constexpr std::array<std::string_view, 7> TranslatedLanguages = {"de", "es",    "fr", "it",
+                                                                        "pl", "pt_BR", "uk"};
 
 // The language to speak, from languages wanted in order of preference ("de-AT", "pt_BR.UTF-8",
 // "fr"; a desktop's or a browser's list, or one asked for by name): the first that is English or

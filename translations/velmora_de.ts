@@ -2,6 +2,36 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>Headings</name>
+    <message>
+        <source>angle</source>
+        <translation>Winkel</translation>
+    </message>
+</context>
+<context>
+    <name>Messages</name>
+    <message>
+        <source>press GO   to start</source>
+        <translation>LOS drücken   zum Starten</translation>
+    </message>
+    <message>
+        <source>X,Y modified.....press GO</source>
+        <translation>X,Y geändert.....LOS drücken</translation>
+    </message>
+    <message>
+        <source>busy...</source>
+        <translation>rechne...</translation>
+    </message>
+    <message>
+        <source>pause....</source>
+        <translation>Pause....</translation>
+    </message>
+    <message>
+        <source>upper limit reached</source>
+        <translation>obere Grenze erreicht</translation>
+    </message>
+</context>
+<context>
     <name>Window</name>
     <message>
         <source>GO</source>
@@ -420,10 +450,6 @@
         <translation>CSV für eine Tabellenkalkulation (*.csv)</translation>
     </message>
     <message>
-        <source>Save &amp;as:</source>
-        <translation>Speichern a&amp;ls:</translation>
-    </message>
-    <message>
         <source>The page could not be saved to %1.</source>
         <translation>Die Seite konnte nicht unter %1 gespeichert werden.</translation>
     </message>
@@ -438,6 +464,10 @@
     <message>
         <source>slope %1</source>
         <translation>Steigung %1</translation>
+    </message>
+    <message>
+        <source>Sav&amp;e as:</source>
+        <translation>Speichern a&amp;ls:</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,36 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES">
 <context>
+    <name>Headings</name>
+    <message>
+        <source>angle</source>
+        <translation>ángulo</translation>
+    </message>
+</context>
+<context>
+    <name>Messages</name>
+    <message>
+        <source>press GO   to start</source>
+        <translation>pulsa IR   para empezar</translation>
+    </message>
+    <message>
+        <source>X,Y modified.....press GO</source>
+        <translation>X,Y cambiados.....pulsa IR</translation>
+    </message>
+    <message>
+        <source>busy...</source>
+        <translation>calculando...</translation>
+    </message>
+    <message>
+        <source>pause....</source>
+        <translation>pausa....</translation>
+    </message>
+    <message>
+        <source>upper limit reached</source>
+        <translation>límite superior alcanzado</translation>
+    </message>
+</context>
+<context>
     <name>Window</name>
     <message>
         <source>GO</source>
@@ -420,10 +450,6 @@
         <translation>CSV para una hoja de cálculo (*.csv)</translation>
     </message>
     <message>
-        <source>Save &amp;as:</source>
-        <translation>Guardar c&amp;omo:</translation>
-    </message>
-    <message>
         <source>The page could not be saved to %1.</source>
         <translation>No se pudo guardar la página en %1.</translation>
     </message>
@@ -438,6 +464,10 @@
     <message>
         <source>slope %1</source>
         <translation>pendiente %1</translation>
+    </message>
+    <message>
+        <source>Sav&amp;e as:</source>
+        <translation>Guardar c&amp;omo:</translation>
     </message>
 </context>
 </TS>

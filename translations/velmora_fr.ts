@@ -2,6 +2,36 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR">
 <context>
+    <name>Headings</name>
+    <message>
+        <source>angle</source>
+        <translation>angle</translation>
+    </message>
+</context>
+<context>
+    <name>Messages</name>
+    <message>
+        <source>press GO   to start</source>
+        <translation>LANCER   pour commencer</translation>
+    </message>
+    <message>
+        <source>X,Y modified.....press GO</source>
+        <translation>X,Y modifiés.....LANCER</translation>
+    </message>
+    <message>
+        <source>busy...</source>
+        <translation>calcul...</translation>
+    </message>
+    <message>
+        <source>pause....</source>
+        <translation>pause....</translation>
+    </message>
+    <message>
+        <source>upper limit reached</source>
+        <translation>limite supérieure atteinte</translation>
+    </message>
+</context>
+<context>
     <name>Window</name>
     <message>
         <source>GO</source>
@@ -420,10 +450,6 @@
         <translation>CSV pour un tableur (*.csv)</translation>
     </message>
     <message>
-        <source>Save &amp;as:</source>
-        <translation>Enregistrer &amp;sous :</translation>
-    </message>
-    <message>
         <source>The page could not be saved to %1.</source>
         <translation>La page n&apos;a pas pu être enregistrée dans %1.</translation>
     </message>
@@ -438,6 +464,10 @@
     <message>
         <source>slope %1</source>
         <translation>pente %1</translation>
+    </message>
+    <message>
+        <source>Sav&amp;e as:</source>
+        <translation>Enregistrer &amp;sous :</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,36 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it_IT">
 <context>
+    <name>Headings</name>
+    <message>
+        <source>angle</source>
+        <translation>angolo</translation>
+    </message>
+</context>
+<context>
+    <name>Messages</name>
+    <message>
+        <source>press GO   to start</source>
+        <translation>premi VAI   per iniziare</translation>
+    </message>
+    <message>
+        <source>X,Y modified.....press GO</source>
+        <translation>X,Y modificati.....premi VAI</translation>
+    </message>
+    <message>
+        <source>busy...</source>
+        <translation>calcolo...</translation>
+    </message>
+    <message>
+        <source>pause....</source>
+        <translation>pausa....</translation>
+    </message>
+    <message>
+        <source>upper limit reached</source>
+        <translation>limite superiore raggiunto</translation>
+    </message>
+</context>
+<context>
     <name>Window</name>
     <message>
         <source>GO</source>
@@ -420,10 +450,6 @@
         <translation>CSV per un foglio di calcolo (*.csv)</translation>
     </message>
     <message>
-        <source>Save &amp;as:</source>
-        <translation>Salva co&amp;me:</translation>
-    </message>
-    <message>
         <source>The page could not be saved to %1.</source>
         <translation>Non è stato possibile salvare la pagina in %1.</translation>
     </message>
@@ -438,6 +464,10 @@
     <message>
         <source>slope %1</source>
         <translation>pendenza %1</translation>
+    </message>
+    <message>
+        <source>Sav&amp;e as:</source>
+        <translation>Salva co&amp;me:</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,36 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pl_PL">
 <context>
+    <name>Headings</name>
+    <message>
+        <source>angle</source>
+        <translation>kąt</translation>
+    </message>
+</context>
+<context>
+    <name>Messages</name>
+    <message>
+        <source>press GO   to start</source>
+        <translation>naciśnij START   by zacząć</translation>
+    </message>
+    <message>
+        <source>X,Y modified.....press GO</source>
+        <translation>X,Y zmienione.....naciśnij START</translation>
+    </message>
+    <message>
+        <source>busy...</source>
+        <translation>liczę...</translation>
+    </message>
+    <message>
+        <source>pause....</source>
+        <translation>pauza....</translation>
+    </message>
+    <message>
+        <source>upper limit reached</source>
+        <translation>osiągnięto górną granicę</translation>
+    </message>
+</context>
+<context>
     <name>Window</name>
     <message>
         <source>GO</source>
@@ -420,10 +450,6 @@
         <translation>CSV dla arkusza kalkulacyjnego (*.csv)</translation>
     </message>
     <message>
-        <source>Save &amp;as:</source>
-        <translation>Zapisz &amp;jako:</translation>
-    </message>
-    <message>
         <source>The page could not be saved to %1.</source>
         <translation>Nie udało się zapisać strony w %1.</translation>
     </message>
@@ -438,6 +464,10 @@
     <message>
         <source>slope %1</source>
         <translation>nachylenie %1</translation>
+    </message>
+    <message>
+        <source>Sav&amp;e as:</source>
+        <translation>Zapisz &amp;jako:</translation>
     </message>
 </context>
 </TS>

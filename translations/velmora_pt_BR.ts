@@ -2,6 +2,36 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_BR">
 <context>
+    <name>Headings</name>
+    <message>
+        <source>angle</source>
+        <translation>ângulo</translation>
+    </message>
+</context>
+<context>
+    <name>Messages</name>
+    <message>
+        <source>press GO   to start</source>
+        <translation>aperte IR   para começar</translation>
+    </message>
+    <message>
+        <source>X,Y modified.....press GO</source>
+        <translation>X,Y alterados.....aperte IR</translation>
+    </message>
+    <message>
+        <source>busy...</source>
+        <translation>calculando...</translation>
+    </message>
+    <message>
+        <source>pause....</source>
+        <translation>pausa....</translation>
+    </message>
+    <message>
+        <source>upper limit reached</source>
+        <translation>limite superior atingido</translation>
+    </message>
+</context>
+<context>
     <name>Window</name>
     <message>
         <source>GO</source>
@@ -420,10 +450,6 @@
         <translation>CSV para planilha (*.csv)</translation>
     </message>
     <message>
-        <source>Save &amp;as:</source>
-        <translation>Salvar co&amp;mo:</translation>
-    </message>
-    <message>
         <source>The page could not be saved to %1.</source>
         <translation>Não foi possível salvar a página em %1.</translation>
     </message>
@@ -438,6 +464,10 @@
     <message>
         <source>slope %1</source>
         <translation>inclinação %1</translation>
+    </message>
+    <message>
+        <source>Sav&amp;e as:</source>
+        <translation>Salvar co&amp;mo:</translation>
     </message>
 </context>
 </TS>

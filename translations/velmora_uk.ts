@@ -2,6 +2,36 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="uk_UA">
 <context>
+    <name>Headings</name>
+    <message>
+        <source>angle</source>
+        <translation>кут</translation>
+    </message>
+</context>
+<context>
+    <name>Messages</name>
+    <message>
+        <source>press GO   to start</source>
+        <translation>натисни ПУСК   для старту</translation>
+    </message>
+    <message>
+        <source>X,Y modified.....press GO</source>
+        <translation>X,Y змінено.....натисни ПУСК</translation>
+    </message>
+    <message>
+        <source>busy...</source>
+        <translation>обчислення...</translation>
+    </message>
+    <message>
+        <source>pause....</source>
+        <translation>пауза....</translation>
+    </message>
+    <message>
+        <source>upper limit reached</source>
+        <translation>досягнуто верхньої межі</translation>
+    </message>
+</context>
+<context>
     <name>Window</name>
     <message>
         <source>GO</source>
@@ -420,10 +450,6 @@
         <translation>CSV для електронної таблиці (*.csv)</translation>
     </message>
     <message>
-        <source>Save &amp;as:</source>
-        <translation>Зберегти &amp;як:</translation>
-    </message>
-    <message>
         <source>The page could not be saved to %1.</source>
         <translation>Не вдалося зберегти сторінку в %1.</translation>
     </message>
@@ -438,6 +464,10 @@
     <message>
         <source>slope %1</source>
         <translation>нахил %1</translation>
+    </message>
+    <message>
+        <source>Sav&amp;e as:</source>
+        <translation>Зберегти &amp;як:</translation>
     </message>
 </context>
 </TS>

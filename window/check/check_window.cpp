@@ -48,7 +48,7 @@ CheckWindow::CheckWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     cells_->setAccessibleName(translated(CheckCellsName));
     QStringList headings;
     for (const std::string_view heading : ColumnHeadings) {
-        headings.append(qtText(heading));
+        headings.append(translatedCore(HeadingsContext, heading));
     }
     cells_->setHorizontalHeaderLabels(headings);
     cells_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
@@ -155,7 +155,7 @@ void CheckWindow::makeSheet() {
 QString CheckWindow::cellName(int row, int column) {
     return translated(CheckCellName)
         .arg(row + 1)
-        .arg(qtText(ColumnHeadings[static_cast<std::size_t>(column)]));
+        .arg(translatedCore(HeadingsContext, ColumnHeadings[static_cast<std::size_t>(column)]));
 }
 
 void CheckWindow::onCellEdited(QTableWidgetItem* item) {

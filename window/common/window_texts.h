@@ -221,7 +221,7 @@ inline constexpr UiText ShuffleRowsCaption{QT_TRANSLATE_NOOP("Window", "s&huffle
 inline constexpr UiText VersionCaption{QT_TRANSLATE_NOOP("Window", "&Version:")};
 inline constexpr UiText SavePageButtonCaption{QT_TRANSLATE_NOOP("Window", "&Save...")};
 inline constexpr UiText CsvFilter{QT_TRANSLATE_NOOP("Window", "CSV for a spreadsheet (*.csv)")};
-inline constexpr UiText SaveKindCaption{QT_TRANSLATE_NOOP("Window", "Save &as:")};
+inline constexpr UiText SaveKindCaption{QT_TRANSLATE_NOOP("Window", "Sav&e as:")};
 inline constexpr UiText SavePageFailed{
     QT_TRANSLATE_NOOP("Window", "The page could not be saved to %1.")};
 // Shown while the box holds no number in range; %1 is the measure with its article ("a side",

@@ -107,7 +107,7 @@ void FindSideDialog::createMatchesTable() {
     matches_->setAccessibleName(translated(SideMatchesName));
     QStringList headings;
     for (const std::string_view heading : ColumnHeadings) {
-        headings.append(qtText(heading));
+        headings.append(translatedCore(HeadingsContext, heading));
     }
     headings.append(translated(MultipleOfHeading));
     headings.append(translated(WorkingHeading));

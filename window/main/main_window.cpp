@@ -100,9 +100,9 @@ void MainWindow::createControls() {
     table_->setFont(layout::fontOf(layout::TableFont));
     table_->setAccessibleName(translated(TableName));
 
-    controls_.addLabel(object_name::XCaption, layout::XCaptionPosition, XBoxCaption,
+    controls_.addLabel(object_name::XCaption, layout::XCaptionPosition, qtText(XBoxCaption),
                        layout::WindowFont);
-    controls_.addLabel(object_name::YCaption, layout::YCaptionPosition, YBoxCaption,
+    controls_.addLabel(object_name::YCaption, layout::YCaptionPosition, qtText(YBoxCaption),
                        layout::WindowFont);
     xBox_ = controls_.addBox(object_name::XBox, layout::XBoxGeometry, XBoxCaption);
     yBox_ = controls_.addBox(object_name::YBox, layout::YBoxGeometry, YBoxCaption);
@@ -123,11 +123,12 @@ void MainWindow::createControls() {
 
     for (std::size_t line = 0; line < FormulaLines.size(); ++line) {
         controls_.addLabel(object_name::FormulaLines[line], layout::FormulaPositions[line],
-                           FormulaLines[line], layout::FormulaFont);
+                           qtText(FormulaLines[line]), layout::FormulaFont);
     }
     for (std::size_t column = 0; column < ColumnHeadings.size(); ++column) {
         const QPoint topLeft(layout::TableOrigin.x() + ColumnX[column], layout::HeadingTop);
-        controls_.addLabel(object_name::ColumnHeadings[column], topLeft, ColumnHeadings[column],
+        controls_.addLabel(object_name::ColumnHeadings[column], topLeft,
+                           translatedCore(HeadingsContext, ColumnHeadings[column]),
                            layout::WindowFont);
     }
 
@@ -136,7 +137,7 @@ void MainWindow::createControls() {
     logo_->setCursor(Qt::PointingHandCursor);
     logo_->setToolTip(qtText(program::MakerUrl));
     logo_->setAccessibleName(translated(LogoName));
-    controls_.addLabel(object_name::LogoCaption, layout::LogoCaptionPosition, LogoCaption,
+    controls_.addLabel(object_name::LogoCaption, layout::LogoCaptionPosition, qtText(LogoCaption),
                        layout::LogoCaptionFont);
 }
 
@@ -561,7 +562,7 @@ void MainWindow::showPair(GeneratorPair pair) {
 }
 
 void MainWindow::showMessage(std::string_view text) {
-    messageLine_->setText(qtText(text));
+    messageLine_->setText(translatedCore(MessagesContext, text));
 }
 
 void MainWindow::processPendingEventsOnce() {

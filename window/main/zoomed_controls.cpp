@@ -10,10 +10,10 @@
 
 namespace velmora {
 
-QLabel* ZoomedControls::addLabel(const char* name, QPoint designedTopLeft, std::string_view caption,
+QLabel* ZoomedControls::addLabel(const char* name, QPoint designedTopLeft, const QString& caption,
                                  const layout::FontSpec& font) {
     auto* label = add<QLabel>(name, QRect(designedTopLeft, QSize(1, 1)), font, true);
-    label->setText(qtText(caption));
+    label->setText(caption);
     return label;
 }
 

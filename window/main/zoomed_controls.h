@@ -29,7 +29,7 @@ public:
         controls_.push_back({control, designed, font, fitsText});
         return control;
     }
-    QLabel* addLabel(const char* name, QPoint designedTopLeft, std::string_view caption,
+    QLabel* addLabel(const char* name, QPoint designedTopLeft, const QString& caption,
                      const layout::FontSpec& font);
     // A box for a whole number: as many characters as the layout allows, and only whole ones.
     QLineEdit* addBox(const char* name, QRect designed, std::string_view accessibleName);

@@ -232,9 +232,23 @@ void PlotWindow::growTexts() {
     const QFont grown = scaledFont(font(), grownTextScale(size(), sizeAtZoom_));
     view_->setFont(grown);
     status_->setFont(grown);
-    // Two lines whatever it says, so that naming a point never resizes the picture under the
-    // pointer.
-    status_->setFixedHeight(status_->fontMetrics().lineSpacing() * 2 +
+    // As high as the longest thing it can say needs (two lines in English), whatever it says
+    // now, so that naming a point never resizes the picture under the pointer.
+    const QString wide = QStringLiteral("000000000");
+    const QString longest[] = {
+        translated(PlotStatus).arg(wide, wide),
+        translated(PlotPointStatus).arg(wide, wide, wide, wide, wide) + u' ' +
+            translated(PlotParabolaStatus).arg(wide + wide + wide),
+    };
+    const int width = std::max(status_->width(), 1);
+    int lines = 2;
+    for (const QString& text : longest) {
+        const QRect needed = status_->fontMetrics().boundingRect(
+            QRect(0, 0, width, QWIDGETSIZE_MAX), Qt::TextWordWrap, text);
+        lines = std::max(lines, (needed.height() + status_->fontMetrics().lineSpacing() - 1) /
+                                    status_->fontMetrics().lineSpacing());
+    }
+    status_->setFixedHeight(status_->fontMetrics().lineSpacing() * lines +
                             status_->contentsMargins().top() + status_->contentsMargins().bottom());
 }
 
