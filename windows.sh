@@ -12,7 +12,8 @@ run_tests=false
 [[ ${1:-} == --test ]] && run_tests=true
 
 started=$SECONDS
-tools/build/install_packages.sh nsis zip wine wine64 xvfb xauth fonts-liberation
+tools/build/install_packages.sh nsis zip wine wine64 xvfb xauth fonts-liberation \
+    qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
 qt=$(tools/build/build_windows_qt.sh | tail -n 1)
 echo "== static Qt ready after $((SECONDS - started)) s: $qt"
 

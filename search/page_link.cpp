@@ -7,6 +7,7 @@ namespace velmora {
 namespace {
 
 constexpr std::string_view FromName = "from";
+constexpr std::string_view LanguageName = "lang";
 
 // "%2C" as ',' and the like; nothing for a '%' that is not followed by two hex digits.
 std::optional<std::string> percentDecoded(std::string_view text) {
@@ -88,6 +89,18 @@ std::optional<PairEntry> pairFromPageLink(std::string_view query) {
         return std::nullopt;
     }
     return *entry;
+}
+
+std::optional<std::string> languageFromPageLink(std::string_view query) {
+    const std::optional<std::string_view> escaped = firstValueOf(query, LanguageName);
+    if (!escaped) {
+        return std::nullopt;
+    }
+    std::optional<std::string> value = percentDecoded(*escaped);
+    if (!value || value->empty()) {
+        return std::nullopt;
+    }
+    return value;
 }
 
 } // namespace velmora

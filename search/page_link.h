@@ -20,4 +20,8 @@ namespace velmora {
 // and %-escapes are decoded.
 [[nodiscard]] std::optional<PairEntry> pairFromPageLink(std::string_view query);
 
+// The language a query's first "lang" names ("?lang=de"), %-decoded; nothing without one, or when
+// its value is empty or not %-escaped properly. What it names is left to the caller to judge.
+[[nodiscard]] std::optional<std::string> languageFromPageLink(std::string_view query);
+
 } // namespace velmora

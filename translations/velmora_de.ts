@@ -469,5 +469,13 @@
         <source>Sav&amp;e as:</source>
         <translation>Speichern a&amp;ls:</translation>
     </message>
+    <message>
+        <source>−</source>
+        <translation>−</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
 </context>
 </TS>

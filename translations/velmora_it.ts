@@ -469,5 +469,13 @@
         <source>Sav&amp;e as:</source>
         <translation>Salva co&amp;me:</translation>
     </message>
+    <message>
+        <source>−</source>
+        <translation>−</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
 </context>
 </TS>

@@ -469,5 +469,13 @@
         <source>Sav&amp;e as:</source>
         <translation>Зберегти &amp;як:</translation>
     </message>
+    <message>
+        <source>−</source>
+        <translation>−</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
 </context>
 </TS>

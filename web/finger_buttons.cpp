@@ -23,8 +23,8 @@ constexpr int ButtonFontPixels = 18;
 constexpr int Margin = 8;
 
 struct FingerAction {
-    std::string_view button;
-    std::string_view action; // the window's action of that caption
+    UiText button;
+    UiText action; // the window's action of that caption
 };
 
 constexpr std::array<FingerAction, 9> Actions{{
@@ -40,13 +40,13 @@ constexpr std::array<FingerAction, 9> Actions{{
 }};
 
 // The window's action of this caption: the table's or the window's own.
-QAction* actionOf(MainWindow& window, std::string_view caption) {
+QAction* actionOf(MainWindow& window, UiText caption) {
     QList<QAction*> actions = window.actions();
     if (const auto* table = window.findChild<QWidget*>(QLatin1String(object_name::Table))) {
         actions += table->actions();
     }
     for (QAction* action : actions) {
-        if (action->text() == qtText(caption)) {
+        if (action->text() == translated(caption)) {
             return action;
         }
     }
@@ -65,7 +65,7 @@ FingerButtons::FingerButtons(MainWindow& window, QWidget* parent) : QWidget(pare
         if (action == nullptr) {
             continue;
         }
-        auto* button = new QPushButton(qtText(wanted.button), this);
+        auto* button = new QPushButton(translated(wanted.button), this);
         button->setFont(font);
         button->setFocusPolicy(Qt::NoFocus);
         // Room around the caption, as a finger's target wants.

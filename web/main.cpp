@@ -2,11 +2,15 @@
 // command line is for scripts), drawn in the faces its layout was made for, which the page
 // carries along, and centred in the page with no title bar of its own (the browser's tab is the
 // window). A link to the page may name the pair it opens at ("?from=13,4"), and the table's menu
-// gives the link of the page it shows. Below the window, a row of large buttons puts the actions
+// gives the link of the page it shows. The page speaks the language its address names
+// ("?lang=de") or else the browser's. Below the window, a row of large buttons puts the actions
 // of the table's menu in reach of a finger, and an on-screen keyboard deletes as it types.
 
+#include "search/messages.h"
 #include "search/page_link.h"
 #include "storage/zoom_setting.h"
+#include "translations/program_language.h"
+#include "web/browser_languages.h"
 #include "web/carried_fonts.h"
 #include "web/finger_buttons.h"
 #include "web/page_address.h"
@@ -36,12 +40,31 @@ void addCopyLink(velmora::MainWindow& window) {
     window.addTableAction(copyLink);
 }
 
+// The languages wanted: the one the address names ("?lang=de"), or else the browser's. A name
+// the program does not speak is said once, in the browser's console.
+QStringList wantedLanguages() {
+    if (const auto asked = velmora::languageFromPageLink(velmora::page_address::query())) {
+        const QString code = QString::fromStdString(*asked);
+        if (!velmora::speaksLanguage(code)) {
+            qWarning("no translation into '%s': the page speaks English",
+                     velmora::visibleText(*asked).c_str());
+        }
+        return {code};
+    }
+    QStringList wanted;
+    for (const std::string& language : velmora::browserLanguages()) {
+        wanted.append(QString::fromStdString(language));
+    }
+    return wanted;
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     velmora::addCarriedFonts();
     velmora::setUpApplication();
+    const velmora::InstalledLanguage language(velmora::languageFor(wantedLanguages()));
     velmora::screen_keyboard::forwardDeletions();
     velmora::ZoomSetting zoomSetting;
     velmora::PageBackdrop page;

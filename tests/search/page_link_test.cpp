@@ -92,5 +92,29 @@ TEST(PageLinkQueryTest, IsTheFromParameter) {
     EXPECT_EQ(pageLinkQuery({13, 4}), "?from=13,4");
 }
 
+struct LanguageCase {
+    const char* name;
+    std::string query;
+    std::optional<std::string> language;
+};
+
+class PageLanguageTest : public ::testing::TestWithParam<LanguageCase> {};
+
+TEST_P(PageLanguageTest, ReadsTheLanguageAsked) {
+    EXPECT_EQ(languageFromPageLink(GetParam().query), GetParam().language);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Queries, PageLanguageTest,
+    ::testing::Values(LanguageCase{"alone", "?lang=de", "de"},
+                      LanguageCase{"after_a_pair", "?from=13,4&lang=pt-BR", "pt-BR"},
+                      LanguageCase{"escaped", "?lang=pt%5FBR", "pt_BR"},
+                      LanguageCase{"first_of_two", "?lang=fr&lang=de", "fr"},
+                      LanguageCase{"none", "?from=13,4", std::nullopt},
+                      LanguageCase{"empty", "?lang=", std::nullopt},
+                      LanguageCase{"bad_escape", "?lang=%G1", std::nullopt},
+                      LanguageCase{"only_a_name_like_it", "?language=de", std::nullopt}),
+    CaseName{});
+
 } // namespace
 } // namespace velmora::testing

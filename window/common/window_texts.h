@@ -60,8 +60,8 @@ inline constexpr UiText TriangleButton{QT_TRANSLATE_NOOP("Window", "Triangle")};
 inline constexpr UiText PlotButton{QT_TRANSLATE_NOOP("Window", "Plot")};
 inline constexpr UiText SavePageButton{QT_TRANSLATE_NOOP("Window", "Save page")};
 inline constexpr UiText CopyPageButton{QT_TRANSLATE_NOOP("Window", "Copy page")};
-inline constexpr std::string_view ZoomOutButton = "−";
-inline constexpr std::string_view ZoomInButton = "+";
+inline constexpr UiText ZoomOutButton{QT_TRANSLATE_NOOP("Window", "−")};
+inline constexpr UiText ZoomInButton{QT_TRANSLATE_NOOP("Window", "+")};
 inline constexpr UiText AboutButton{QT_TRANSLATE_NOOP("Window", "About")};
 
 // Actions of the window that no menu shows; their keys are in the manual.

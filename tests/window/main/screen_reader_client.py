@@ -1,7 +1,10 @@
 #!/usr/bin/python3
 """Reads the program as a screen reader does, over the AT-SPI accessibility bus.
 
-Usage: screen_reader_client.py PROGRAM
+Usage: screen_reader_client.py PROGRAM [LANGUAGE]
+
+With a LANGUAGE (de), the program is started with --language LANGUAGE and the client looks for
+its controls and actions by their names in that language.
 
 Starts PROGRAM, finds its window, its GO and reset buttons and its results table on the bus,
 and, inside its own event loop, presses GO twice and reset once through the buttons' actions.
@@ -22,6 +25,18 @@ import time
 
 import pyatspi
 from gi.repository import GLib
+
+# What the client looks for, by the names a screen reader announces in each language it reads.
+NAMES = {
+    "en": {"GO": "GO", "reset": "reset", "Copy page": "Copy page",
+           "Show triangle": "Show triangle", "About Velmora": "About Velmora",
+           "Triangle": "Triangle"},
+    "de": {"GO": "LOS", "reset": "neu", "Copy page": "Seite kopieren",
+           "Show triangle": "Dreieck zeigen", "About Velmora": "Über Velmora",
+           "Triangle": "Dreieck"},
+}
+LANGUAGE = sys.argv[2] if len(sys.argv) > 2 else "en"
+WORDS = NAMES[LANGUAGE]
 
 ROWS, COLUMNS = 34, 6
 HEADER_CELLS = COLUMNS  # the cells' index in the table: the header row comes first
@@ -95,8 +110,8 @@ def press(button):
 class Session:
     def __init__(self, window):
         self.table = find(window, pyatspi.ROLE_TABLE)
-        self.go = find(window, pyatspi.ROLE_PUSH_BUTTON, "GO")
-        self.reset = find(window, pyatspi.ROLE_PUSH_BUTTON, "reset")
+        self.go = find(window, pyatspi.ROLE_PUSH_BUTTON, WORDS["GO"])
+        self.reset = find(window, pyatspi.ROLE_PUSH_BUTTON, WORDS["reset"])
         self.changed_cells = set()
         self.failures = []
         first, second = pages(2)
@@ -196,7 +211,7 @@ def table_action_problems(application, session):
     press(session.go)
     if not wait_until(lambda: session.cell_names() == first_page):
         return ["GO did not show the first page"]
-    problems = do_table_action(session.table, "Copy page")
+    problems = do_table_action(session.table, WORDS["Copy page"])
     expected = "\n".join(["X\tY\ta\tb\tc\tangle"] + ["\t".join(row) for row in first_page])
 
     def clipboard():
@@ -224,14 +239,14 @@ def table_action_problems(application, session):
     def open_menu():
         for menu in shown_menus:
             items = [menu.getChildAtIndex(i).name for i in range(menu.childCount)]
-            if "Copy page" in items:
+            if WORDS["Copy page"] in items:
                 return items
         return None
 
     items = wait_until(open_menu)
     pyatspi.Registry.deregisterEventListener(on_showing, "object:state-changed:showing")
     print(f"show menu: {items}", flush=True)
-    if not items or items[-1] != "About Velmora":
+    if not items or items[-1] != WORDS["About Velmora"]:
         problems.append(f"the table's menu showed {items}")
     subprocess.run(["xdotool", "key", "Escape"], check=False)
     return problems
@@ -241,7 +256,7 @@ def triangle_problems(application):
     """Opens the Triangle window with the table's "Show triangle" action and reads the working
     of the first row, (2, 1), as a screen reader reads a label."""
     table = find(application.getChildAtIndex(0), pyatspi.ROLE_TABLE)
-    problems = do_table_action(table, "Show triangle")
+    problems = do_table_action(table, WORDS["Show triangle"])
     expected_start = ("(x, y) = (2, 1): x > y, x \u2212 y = 1 is odd and gcd(2, 1) = 1, so the "
                       "triple is primitive\na = x\u00b2 \u2212 y\u00b2 = 2\u00b2 \u2212 1\u00b2 = "
                       "4 \u2212 1 = 3\n")
@@ -249,7 +264,7 @@ def triangle_problems(application):
     def working():
         for index in range(application.childCount):
             window = application.getChildAtIndex(index)
-            if window is None or window.name != "Triangle":
+            if window is None or window.name != WORDS["Triangle"]:
                 continue
             stack = [window]
             while stack:
@@ -269,7 +284,8 @@ def triangle_problems(application):
 
 
 def main():
-    program = subprocess.Popen([sys.argv[1]])
+    language = ["--language", LANGUAGE] if LANGUAGE != "en" else []
+    program = subprocess.Popen([sys.argv[1], *language])
     try:
         application = wait_for_application("velmora")
         if application is None:
