@@ -4,6 +4,7 @@
 #include "search/page_run.h"
 #include "search/prime_factors.h"
 #include "search/square_root.h"
+#include "search/translatable.h"
 #include "search/whole_number.h"
 
 #include <algorithm>
@@ -343,19 +344,19 @@ std::string_view measureName(Measure measure) {
 std::string_view measureWithArticle(Measure measure) {
     switch (measure) {
     case Measure::Hypotenuse:
-        return "a hypotenuse";
+        return translatable("Measures", "a hypotenuse");
     case Measure::Leg:
-        return "a leg";
+        return translatable("Measures", "a leg");
     case Measure::Perimeter:
-        return "a perimeter";
+        return translatable("Measures", "a perimeter");
     case Measure::Area:
-        return "an area";
+        return translatable("Measures", "an area");
     case Measure::Inradius:
-        return "an inradius";
+        return translatable("Measures", "an inradius");
     case Measure::AnySide:
         break;
     }
-    return "a side";
+    return translatable("Measures", "a side");
 }
 
 std::uint64_t largestValue(Measure measure) {

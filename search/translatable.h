@@ -15,5 +15,6 @@ consteval std::string_view translatable(std::string_view /*context*/, std::strin
 // The contexts, as the windows name them when they look a text up.
 inline constexpr char MessagesContext[] = "Messages";
 inline constexpr char HeadingsContext[] = "Headings";
+inline constexpr char MeasuresContext[] = "Measures";
 
 } // namespace velmora

@@ -9,6 +9,33 @@
     </message>
 </context>
 <context>
+    <name>Measures</name>
+    <message>
+        <source>a hypotenuse</source>
+        <translation>eine Hypotenuse</translation>
+    </message>
+    <message>
+        <source>a leg</source>
+        <translation>eine Kathete</translation>
+    </message>
+    <message>
+        <source>a perimeter</source>
+        <translation>einen Umfang</translation>
+    </message>
+    <message>
+        <source>an area</source>
+        <translation>einen Flächeninhalt</translation>
+    </message>
+    <message>
+        <source>an inradius</source>
+        <translation>einen Inkreisradius</translation>
+    </message>
+    <message>
+        <source>a side</source>
+        <translation>eine Seitenlänge</translation>
+    </message>
+</context>
+<context>
     <name>Messages</name>
     <message>
         <source>press GO   to start</source>

@@ -9,6 +9,33 @@
     </message>
 </context>
 <context>
+    <name>Measures</name>
+    <message>
+        <source>a hypotenuse</source>
+        <translation>una hipotenusa</translation>
+    </message>
+    <message>
+        <source>a leg</source>
+        <translation>un cateto</translation>
+    </message>
+    <message>
+        <source>a perimeter</source>
+        <translation>un perímetro</translation>
+    </message>
+    <message>
+        <source>an area</source>
+        <translation>un área</translation>
+    </message>
+    <message>
+        <source>an inradius</source>
+        <translation>un radio inscrito</translation>
+    </message>
+    <message>
+        <source>a side</source>
+        <translation>un lado</translation>
+    </message>
+</context>
+<context>
     <name>Messages</name>
     <message>
         <source>press GO   to start</source>

@@ -9,6 +9,33 @@
     </message>
 </context>
 <context>
+    <name>Measures</name>
+    <message>
+        <source>a hypotenuse</source>
+        <translation>une hypoténuse</translation>
+    </message>
+    <message>
+        <source>a leg</source>
+        <translation>un côté de l&apos;angle droit</translation>
+    </message>
+    <message>
+        <source>a perimeter</source>
+        <translation>un périmètre</translation>
+    </message>
+    <message>
+        <source>an area</source>
+        <translation>une aire</translation>
+    </message>
+    <message>
+        <source>an inradius</source>
+        <translation>un rayon du cercle inscrit</translation>
+    </message>
+    <message>
+        <source>a side</source>
+        <translation>un côté</translation>
+    </message>
+</context>
+<context>
     <name>Messages</name>
     <message>
         <source>press GO   to start</source>

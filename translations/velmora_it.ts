@@ -9,6 +9,33 @@
     </message>
 </context>
 <context>
+    <name>Measures</name>
+    <message>
+        <source>a hypotenuse</source>
+        <translation>un&apos;ipotenusa</translation>
+    </message>
+    <message>
+        <source>a leg</source>
+        <translation>un cateto</translation>
+    </message>
+    <message>
+        <source>a perimeter</source>
+        <translation>un perimetro</translation>
+    </message>
+    <message>
+        <source>an area</source>
+        <translation>un&apos;area</translation>
+    </message>
+    <message>
+        <source>an inradius</source>
+        <translation>un raggio inscritto</translation>
+    </message>
+    <message>
+        <source>a side</source>
+        <translation>un lato</translation>
+    </message>
+</context>
+<context>
     <name>Messages</name>
     <message>
         <source>press GO   to start</source>

@@ -9,6 +9,33 @@
     </message>
 </context>
 <context>
+    <name>Measures</name>
+    <message>
+        <source>a hypotenuse</source>
+        <translation>przeciwprostokątną</translation>
+    </message>
+    <message>
+        <source>a leg</source>
+        <translation>przyprostokątną</translation>
+    </message>
+    <message>
+        <source>a perimeter</source>
+        <translation>obwód</translation>
+    </message>
+    <message>
+        <source>an area</source>
+        <translation>pole</translation>
+    </message>
+    <message>
+        <source>an inradius</source>
+        <translation>promień okręgu wpisanego</translation>
+    </message>
+    <message>
+        <source>a side</source>
+        <translation>bok</translation>
+    </message>
+</context>
+<context>
     <name>Messages</name>
     <message>
         <source>press GO   to start</source>

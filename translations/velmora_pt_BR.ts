@@ -9,6 +9,33 @@
     </message>
 </context>
 <context>
+    <name>Measures</name>
+    <message>
+        <source>a hypotenuse</source>
+        <translation>uma hipotenusa</translation>
+    </message>
+    <message>
+        <source>a leg</source>
+        <translation>um cateto</translation>
+    </message>
+    <message>
+        <source>a perimeter</source>
+        <translation>um perímetro</translation>
+    </message>
+    <message>
+        <source>an area</source>
+        <translation>uma área</translation>
+    </message>
+    <message>
+        <source>an inradius</source>
+        <translation>um raio inscrito</translation>
+    </message>
+    <message>
+        <source>a side</source>
+        <translation>um lado</translation>
+    </message>
+</context>
+<context>
     <name>Messages</name>
     <message>
         <source>press GO   to start</source>

@@ -9,6 +9,33 @@
     </message>
 </context>
 <context>
+    <name>Measures</name>
+    <message>
+        <source>a hypotenuse</source>
+        <translation>гіпотенузу</translation>
+    </message>
+    <message>
+        <source>a leg</source>
+        <translation>катет</translation>
+    </message>
+    <message>
+        <source>a perimeter</source>
+        <translation>периметр</translation>
+    </message>
+    <message>
+        <source>an area</source>
+        <translation>площу</translation>
+    </message>
+    <message>
+        <source>an inradius</source>
+        <translation>радіус вписаного кола</translation>
+    </message>
+    <message>
+        <source>a side</source>
+        <translation>сторону</translation>
+    </message>
+</context>
+<context>
     <name>Messages</name>
     <message>
         <source>press GO   to start</source>

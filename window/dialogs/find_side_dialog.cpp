@@ -140,7 +140,7 @@ void FindSideDialog::onSideChanged() {
     if (!value) {
         found_.clear();
         summary_->setText(translated(SideRangeHint)
-                              .arg(qtText(measureWithArticle(measure)))
+                              .arg(translatedCore(MeasuresContext, measureWithArticle(measure)))
                               .arg(largestValue(measure)));
         return;
     }
