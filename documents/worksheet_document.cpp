@@ -1,6 +1,8 @@
 #include "documents/worksheet_document.h"
 
 #include "documents/pdf_document.h"
+#include "search/translatable.h"
+#include "translations/translated_text.h"
 
 #include <QFont>
 #include <QPainter>
@@ -56,7 +58,8 @@ void paintTable(QPainter& painter, double top, double width, double bottom,
             }
             painter.setFont(sheetFont(cellText, heading || mark));
             painter.drawText(cell, Qt::AlignCenter,
-                             heading ? text(ColumnHeadings[column]) : text(rows[row - 1][column]));
+                             heading ? translatedCore(HeadingsContext, ColumnHeadings[column])
+                                     : text(rows[row - 1][column]));
         }
     }
     // The grid: a line under the headings and round every cell.
@@ -85,22 +88,25 @@ void paintSheet(QPainter& painter, const Worksheet& sheet, bool answers) {
         painter.drawText(QRectF(0, y, width, size * 1.5),
                          static_cast<int>((alignment | Qt::AlignVCenter).toInt()), said);
     };
-    const QString version = QString::fromStdString(versionText(sheet.version));
+    // In the language the program speaks: the sheet is for the class.
+    const QString version = translatedCore(WorksheetContext, VersionPattern).arg(sheet.version);
+    const QString title =
+        translatedCore(WorksheetContext, HandoutTitlePattern).arg(sheet.first.x).arg(sheet.first.y);
     if (answers) {
-        line(text(AnswersHeading), TitleSize, true, Qt::AlignLeft);
+        line(translatedCore(WorksheetContext, AnswersHeading), TitleSize, true, Qt::AlignLeft);
         line(version, TextSize, false, Qt::AlignRight);
         y += TitleSize * 1.6;
-        line(QString::fromStdString(sheet.title), TextSize, false, Qt::AlignLeft);
+        line(title, TextSize, false, Qt::AlignLeft);
         y += TextSize * 2;
         paintTable(painter, y, width, height, sheet.answers, sheet.blanks);
         return;
     }
-    line(QString::fromStdString(sheet.title), TitleSize, true, Qt::AlignLeft);
+    line(title, TitleSize, true, Qt::AlignLeft);
     y += TitleSize * 1.6;
     line(version, TextSize, false, Qt::AlignRight);
-    line(text(WorksheetNameLine), TextSize, false, Qt::AlignLeft);
+    line(translatedCore(WorksheetContext, WorksheetNameLine), TextSize, false, Qt::AlignLeft);
     y += TextSize * 2;
-    line(text(WorksheetInstructions), TextSize, false, Qt::AlignLeft);
+    line(translatedCore(WorksheetContext, WorksheetInstructions), TextSize, false, Qt::AlignLeft);
     y += TextSize * 1.6;
     line(text(WorksheetFormulas), TextSize, false, Qt::AlignLeft);
     y += TextSize * 2.2;
@@ -112,8 +118,9 @@ void paintSheet(QPainter& painter, const Worksheet& sheet, bool answers) {
 
 bool writeWorksheetPdf(QIODevice& device, const Worksheet& sheet, const QPageSize& pageSize) {
     return writePdfPages(
-        device, pageSize, QString::fromStdString(sheet.title), 2,
-        [&sheet](QPainter& painter, int page) { paintSheet(painter, sheet, page == 1); });
+        device, pageSize,
+        translatedCore(WorksheetContext, HandoutTitlePattern).arg(sheet.first.x).arg(sheet.first.y),
+        2, [&sheet](QPainter& painter, int page) { paintSheet(painter, sheet, page == 1); });
 }
 
 } // namespace velmora

@@ -5,8 +5,7 @@
 namespace velmora {
 
 std::string handoutTitle(GeneratorPair first) {
-    return "Primitive Pythagorean triples from X = " + std::to_string(first.x) +
-           ", Y = " + std::to_string(first.y);
+    return filledPattern(HandoutTitlePattern, {std::to_string(first.x), std::to_string(first.y)});
 }
 
 std::string csvText(std::span<const RowTexts> rows) {

@@ -2,6 +2,7 @@
 
 #include "presentation/row_text.h"
 #include "search/generator_pair.h"
+#include "search/translatable.h"
 
 #include <bitset>
 #include <span>
@@ -20,6 +21,9 @@ struct Handout {
 };
 
 // The handout's title: "Primitive Pythagorean triples from X = 13, Y = 4".
+// The pattern of the title, %1 and %2 the pair.
+inline constexpr std::string_view HandoutTitlePattern =
+    translatable("Worksheet", "Primitive Pythagorean triples from X = %1, Y = %2");
 [[nodiscard]] std::string handoutTitle(GeneratorPair first);
 
 // Rows for a spreadsheet (csvLine): a heading line of the column names, then a line for each row.

@@ -1,5 +1,7 @@
 #include "presentation/worksheet.h"
 
+#include "search/translatable.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -69,7 +71,7 @@ std::string trimmed(std::string_view text) {
 
 Worksheet makeWorksheet(const Handout& page, const WorksheetOptions& options) {
     Worksheet sheet;
-    sheet.title = handoutTitle(page.first);
+    sheet.first = page.first;
     sheet.version = options.version;
     sheet.answers = page.rows;
     std::mt19937 random(options.version);
@@ -104,7 +106,7 @@ std::uint32_t versionFrom(std::uint64_t anyNumber) {
 }
 
 std::string versionText(std::uint32_t version) {
-    return "version " + std::to_string(version);
+    return filledPattern(VersionPattern, {std::to_string(version)});
 }
 
 CellCheck checkCell(std::string_view typed, std::string_view answer, int column) {
@@ -134,17 +136,17 @@ CellCheck checkCell(std::string_view typed, std::string_view answer, int column)
 std::string_view checkText(CellCheck check) {
     switch (check) {
     case CellCheck::Right:
-        return "right";
+        return translatable("Checks", "right");
     case CellCheck::Wrong:
-        return "not right: try again";
+        return translatable("Checks", "not right: try again");
     case CellCheck::NotAWholeNumber:
-        return "not a whole number: type digits only";
+        return translatable("Checks", "not a whole number: type digits only");
     case CellCheck::NotANumber:
-        return "not a number: type digits and a decimal point";
+        return translatable("Checks", "not a number: type digits and a decimal point");
     case CellCheck::Empty:
         break;
     }
-    return "empty";
+    return translatable("Checks", "empty");
 }
 
 } // namespace velmora

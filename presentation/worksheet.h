@@ -1,6 +1,7 @@
 #pragma once
 
 #include "presentation/handout.h"
+#include "search/translatable.h"
 
 #include <bitset>
 #include <cstdint>
@@ -26,7 +27,7 @@ struct WorksheetOptions {
 
 // A worksheet: the rows filled in (its answers), and the cells each leaves blank.
 struct Worksheet {
-    std::string title;
+    GeneratorPair first; // the page's, which its title names (handoutTitle)
     std::uint32_t version = 1;
     std::vector<RowTexts> answers;
     std::vector<BlankCells> blanks; // one a row
@@ -47,14 +48,15 @@ inline constexpr std::uint32_t LastVersion = 9999;
 
 // The sheet's texts, in the order they stand on it.
 inline constexpr std::string_view WorksheetNameLine =
-    "Name: ____________________   Class: ________   Date: ____________";
-inline constexpr std::string_view WorksheetInstructions =
-    "Fill in each empty cell; the angle, opposite a, is in degrees to two decimals.";
+    translatable("Worksheet", "Name: ____________________   Class: ________   Date: ____________");
+inline constexpr std::string_view WorksheetInstructions = translatable(
+    "Worksheet", "Fill in each empty cell; the angle, opposite a, is in degrees to two decimals.");
 inline constexpr std::string_view WorksheetFormulas =
     "a = x\u00b2 \u2212 y\u00b2     b = 2xy     c = x\u00b2 + y\u00b2     a\u00b2 + b\u00b2 = "
     "c\u00b2";
-inline constexpr std::string_view AnswersHeading = "Answers";
-// "version 4821".
+inline constexpr std::string_view AnswersHeading = translatable("Worksheet", "Answers");
+// "version 4821": the pattern, and it filled.
+inline constexpr std::string_view VersionPattern = translatable("Worksheet", "version %1");
 [[nodiscard]] std::string versionText(std::uint32_t version);
 
 // What a pupil typed into a blank cell, checked against its answer.

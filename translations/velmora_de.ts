@@ -2,6 +2,29 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>Checks</name>
+    <message>
+        <source>right</source>
+        <translation>richtig</translation>
+    </message>
+    <message>
+        <source>not right: try again</source>
+        <translation>nicht richtig: versuch es noch einmal</translation>
+    </message>
+    <message>
+        <source>not a whole number: type digits only</source>
+        <translation>keine ganze Zahl: nur Ziffern eingeben</translation>
+    </message>
+    <message>
+        <source>not a number: type digits and a decimal point</source>
+        <translation>keine Zahl: Ziffern und ein Dezimalzeichen eingeben</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>leer</translation>
+    </message>
+</context>
+<context>
     <name>Headings</name>
     <message>
         <source>angle</source>
@@ -503,6 +526,29 @@
     <message>
         <source>+</source>
         <translation>+</translation>
+    </message>
+</context>
+<context>
+    <name>Worksheet</name>
+    <message>
+        <source>Primitive Pythagorean triples from X = %1, Y = %2</source>
+        <translation>Primitive pythagoreische Tripel ab X = %1, Y = %2</translation>
+    </message>
+    <message>
+        <source>Name: ____________________   Class: ________   Date: ____________</source>
+        <translation>Name: ____________________   Klasse: ________   Datum: ____________</translation>
+    </message>
+    <message>
+        <source>Fill in each empty cell; the angle, opposite a, is in degrees to two decimals.</source>
+        <translation>Fülle jedes leere Feld aus; der Winkel gegenüber a steht in Grad auf zwei Dezimalstellen.</translation>
+    </message>
+    <message>
+        <source>Answers</source>
+        <translation>Lösungen</translation>
+    </message>
+    <message>
+        <source>version %1</source>
+        <translation>Version %1</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,29 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR">
 <context>
+    <name>Checks</name>
+    <message>
+        <source>right</source>
+        <translation>juste</translation>
+    </message>
+    <message>
+        <source>not right: try again</source>
+        <translation>pas juste : essaie encore</translation>
+    </message>
+    <message>
+        <source>not a whole number: type digits only</source>
+        <translation>pas un nombre entier : tape seulement des chiffres</translation>
+    </message>
+    <message>
+        <source>not a number: type digits and a decimal point</source>
+        <translation>pas un nombre : tape des chiffres et une virgule ou un point</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>vide</translation>
+    </message>
+</context>
+<context>
     <name>Headings</name>
     <message>
         <source>angle</source>
@@ -503,6 +526,29 @@
     <message>
         <source>+</source>
         <translation>+</translation>
+    </message>
+</context>
+<context>
+    <name>Worksheet</name>
+    <message>
+        <source>Primitive Pythagorean triples from X = %1, Y = %2</source>
+        <translation>Triplets pythagoriciens primitifs à partir de X = %1, Y = %2</translation>
+    </message>
+    <message>
+        <source>Name: ____________________   Class: ________   Date: ____________</source>
+        <translation>Nom : ____________________   Classe : ________   Date : ____________</translation>
+    </message>
+    <message>
+        <source>Fill in each empty cell; the angle, opposite a, is in degrees to two decimals.</source>
+        <translation>Remplis chaque case vide ; l&apos;angle, opposé à a, est en degrés à deux décimales.</translation>
+    </message>
+    <message>
+        <source>Answers</source>
+        <translation>Réponses</translation>
+    </message>
+    <message>
+        <source>version %1</source>
+        <translation>version %1</translation>
     </message>
 </context>
 </TS>

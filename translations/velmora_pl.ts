@@ -2,6 +2,29 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pl_PL">
 <context>
+    <name>Checks</name>
+    <message>
+        <source>right</source>
+        <translation>dobrze</translation>
+    </message>
+    <message>
+        <source>not right: try again</source>
+        <translation>źle: spróbuj jeszcze raz</translation>
+    </message>
+    <message>
+        <source>not a whole number: type digits only</source>
+        <translation>to nie liczba całkowita: wpisz same cyfry</translation>
+    </message>
+    <message>
+        <source>not a number: type digits and a decimal point</source>
+        <translation>to nie liczba: wpisz cyfry i przecinek lub kropkę</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>puste</translation>
+    </message>
+</context>
+<context>
     <name>Headings</name>
     <message>
         <source>angle</source>
@@ -503,6 +526,29 @@
     <message>
         <source>+</source>
         <translation>+</translation>
+    </message>
+</context>
+<context>
+    <name>Worksheet</name>
+    <message>
+        <source>Primitive Pythagorean triples from X = %1, Y = %2</source>
+        <translation>Pierwotne trójki pitagorejskie od X = %1, Y = %2</translation>
+    </message>
+    <message>
+        <source>Name: ____________________   Class: ________   Date: ____________</source>
+        <translation>Imię i nazwisko: ____________________   Klasa: ________   Data: ____________</translation>
+    </message>
+    <message>
+        <source>Fill in each empty cell; the angle, opposite a, is in degrees to two decimals.</source>
+        <translation>Wypełnij puste pola; kąt naprzeciw a podaj w stopniach, z dwoma miejscami po przecinku.</translation>
+    </message>
+    <message>
+        <source>Answers</source>
+        <translation>Odpowiedzi</translation>
+    </message>
+    <message>
+        <source>version %1</source>
+        <translation>wersja %1</translation>
     </message>
 </context>
 </TS>

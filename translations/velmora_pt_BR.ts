@@ -2,6 +2,29 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_BR">
 <context>
+    <name>Checks</name>
+    <message>
+        <source>right</source>
+        <translation>certo</translation>
+    </message>
+    <message>
+        <source>not right: try again</source>
+        <translation>não está certo: tente de novo</translation>
+    </message>
+    <message>
+        <source>not a whole number: type digits only</source>
+        <translation>não é um número inteiro: digite só algarismos</translation>
+    </message>
+    <message>
+        <source>not a number: type digits and a decimal point</source>
+        <translation>não é um número: digite algarismos e uma vírgula ou um ponto</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>vazio</translation>
+    </message>
+</context>
+<context>
     <name>Headings</name>
     <message>
         <source>angle</source>
@@ -503,6 +526,29 @@
     <message>
         <source>+</source>
         <translation>+</translation>
+    </message>
+</context>
+<context>
+    <name>Worksheet</name>
+    <message>
+        <source>Primitive Pythagorean triples from X = %1, Y = %2</source>
+        <translation>Ternos pitagóricos primitivos a partir de X = %1, Y = %2</translation>
+    </message>
+    <message>
+        <source>Name: ____________________   Class: ________   Date: ____________</source>
+        <translation>Nome: ____________________   Turma: ________   Data: ____________</translation>
+    </message>
+    <message>
+        <source>Fill in each empty cell; the angle, opposite a, is in degrees to two decimals.</source>
+        <translation>Preencha cada célula vazia; o ângulo, oposto a a, fica em graus com duas casas decimais.</translation>
+    </message>
+    <message>
+        <source>Answers</source>
+        <translation>Respostas</translation>
+    </message>
+    <message>
+        <source>version %1</source>
+        <translation>versão %1</translation>
     </message>
 </context>
 </TS>

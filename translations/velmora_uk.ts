@@ -2,6 +2,29 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="uk_UA">
 <context>
+    <name>Checks</name>
+    <message>
+        <source>right</source>
+        <translation>правильно</translation>
+    </message>
+    <message>
+        <source>not right: try again</source>
+        <translation>неправильно: спробуй ще раз</translation>
+    </message>
+    <message>
+        <source>not a whole number: type digits only</source>
+        <translation>не ціле число: вводь лише цифри</translation>
+    </message>
+    <message>
+        <source>not a number: type digits and a decimal point</source>
+        <translation>не число: вводь цифри й кому або крапку</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>порожньо</translation>
+    </message>
+</context>
+<context>
     <name>Headings</name>
     <message>
         <source>angle</source>
@@ -503,6 +526,29 @@
     <message>
         <source>+</source>
         <translation>+</translation>
+    </message>
+</context>
+<context>
+    <name>Worksheet</name>
+    <message>
+        <source>Primitive Pythagorean triples from X = %1, Y = %2</source>
+        <translation>Примітивні піфагорові трійки від X = %1, Y = %2</translation>
+    </message>
+    <message>
+        <source>Name: ____________________   Class: ________   Date: ____________</source>
+        <translation>Ім&apos;я: ____________________   Клас: ________   Дата: ____________</translation>
+    </message>
+    <message>
+        <source>Fill in each empty cell; the angle, opposite a, is in degrees to two decimals.</source>
+        <translation>Заповни кожну порожню клітинку; кут навпроти a — у градусах із двома знаками після коми.</translation>
+    </message>
+    <message>
+        <source>Answers</source>
+        <translation>Відповіді</translation>
+    </message>
+    <message>
+        <source>version %1</source>
+        <translation>версія %1</translation>
     </message>
 </context>
 </TS>

@@ -591,6 +591,19 @@ def main():
             check(f"a link with {hostile[:24]}... opens as a plain start, the table blank",
                   page.open(origin, hostile) and page.copied_rows() == [] and
                   differing_pixels(page.window_picture(), plain_start) < 50)
+        # In German (?lang=de), GO from (13, 4) shows what the Linux window shows in German: its
+        # picture made by the screenshot tool for the README.
+        german = os.path.join(os.path.dirname(linux_picture), "languages", "de", "screenshot.png")
+        page.open(origin, "?lang=de")
+        page.enter_pair("13", "4")
+        browser.click(page.at(GO))
+        page.wait_for_rows(from_13_4)
+        shown = page.window_picture()
+        linux_german = Image.open(german).convert("RGB")
+        differing = (differing_pixels(shown, linux_german, blur=2)
+                     if shown.size == linux_german.size else -1)
+        check("with ?lang=de the page is the German Linux window", 0 <= differing <= 100,
+              f"{differing} pixels differ")
         page.open(origin)
 
         # The first visit on a slow link (10 Mbit/s, 40 ms), past every kept copy: the loading

@@ -12,6 +12,10 @@ tools/build/setup.sh release screenshot
 pictures=$(mktemp -d)
 trap 'rm -rf "$pictures"' EXIT
 xvfb-run -a -s "-screen 0 1280x1024x24" build/release/tools/generate/screenshot "$pictures"
+# The same in German, for the page asked for in German.
+mkdir -p "$pictures/languages/de"
+xvfb-run -a -s "-screen 0 1280x1024x24" build/release/tools/generate/screenshot \
+    "$pictures/languages/de" de
 /usr/bin/python3 tests/web/browser_checks.py "$site" build/release/app/velmora \
     "$pictures/screenshot.png"
 /usr/bin/python3 tests/web/touch_checks.py "$site" build/release/app/velmora

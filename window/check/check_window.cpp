@@ -170,7 +170,7 @@ void CheckWindow::onCellEdited(QTableWidgetItem* item) {
     const CellCheck check =
         checkCell(item->text().toStdString(), sheet_.answers[row][column], item->column());
     checks_[row][column] = check;
-    const QString said = qtText(checkText(check));
+    const QString said = translatedCore(ChecksContext, checkText(check));
     filling_ = true;
     item->setBackground(check == CellCheck::Right   ? RightColour
                         : check == CellCheck::Empty ? HiddenColour

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "search/translatable.h"
+#include "translations/translated_text.h"
 #include "window/common/window_texts.h"
 
 #include <QCoreApplication>
 #include <QString>
-#include <string>
 #include <string_view>
 
 namespace velmora {
@@ -18,12 +18,6 @@ namespace velmora {
 // A window's text in the language the program speaks.
 [[nodiscard]] inline QString translated(UiText text) {
     return QCoreApplication::translate(UiTextContext, text.source);
-}
-
-// A text of the core (marked by translatable()) in the language the program speaks; a text no
-// translation knows, as it is.
-[[nodiscard]] inline QString translatedCore(const char* context, std::string_view text) {
-    return QCoreApplication::translate(context, std::string(text).c_str());
 }
 
 } // namespace velmora

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QCoreApplication>
+#include <QString>
+#include <string>
+#include <string_view>
+
+namespace velmora {
+
+// A text of the core (marked by translatable()) in the language the program speaks, looked up
+// in its context; a text no translation knows comes back as it is.
+[[nodiscard]] inline QString translatedCore(const char* context, std::string_view text) {
+    return QCoreApplication::translate(context, std::string(text).c_str());
+}
+
+} // namespace velmora
