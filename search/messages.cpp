@@ -148,10 +148,7 @@ std::string beyondRangeMessage(long long count, std::string_view measure, std::u
 }
 
 std::string conversionErrorText(std::string_view boxText) {
-    std::string text = "'";
-    text += visibleText(boxText);
-    text += "' is not a valid integer value";
-    return withClosingFullStop(std::move(text));
+    return withClosingFullStop(filledPattern(ConversionErrorPattern, {visibleText(boxText)}));
 }
 
 } // namespace velmora

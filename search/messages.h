@@ -55,7 +55,10 @@ inline constexpr std::string_view LimitReachedMessage =
 // Whether `text` is well-formed UTF-8 throughout.
 [[nodiscard]] bool isUtf8(std::string_view text);
 
-// The complete message for a box (or a command-line value) that does not hold a whole number.
+// The complete message for a box (or a command-line value) that does not hold a whole number: the
+// pattern, %1 the box's text made visible, and a closing full stop.
+inline constexpr std::string_view ConversionErrorPattern =
+    translatable("Messages", "'%1' is not a valid integer value");
 [[nodiscard]] std::string conversionErrorText(std::string_view boxText);
 
 } // namespace velmora

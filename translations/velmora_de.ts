@@ -80,6 +80,10 @@
         <source>upper limit reached</source>
         <translation>obere Grenze erreicht</translation>
     </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translation>„%1“ ist keine gültige ganze Zahl</translation>
+    </message>
 </context>
 <context>
     <name>Window</name>

@@ -80,6 +80,10 @@
         <source>upper limit reached</source>
         <translation>límite superior alcanzado</translation>
     </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translation>«%1» no es un número entero válido</translation>
+    </message>
 </context>
 <context>
     <name>Window</name>

@@ -80,6 +80,10 @@
         <source>upper limit reached</source>
         <translation>limite supérieure atteinte</translation>
     </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translation>« %1 » n&apos;est pas un nombre entier valide</translation>
+    </message>
 </context>
 <context>
     <name>Window</name>

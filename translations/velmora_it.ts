@@ -80,6 +80,10 @@
         <source>upper limit reached</source>
         <translation>limite superiore raggiunto</translation>
     </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translation>«%1» non è un numero intero valido</translation>
+    </message>
 </context>
 <context>
     <name>Window</name>

@@ -80,6 +80,10 @@
         <source>upper limit reached</source>
         <translation>osiągnięto górną granicę</translation>
     </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translation>„%1” nie jest poprawną liczbą całkowitą</translation>
+    </message>
 </context>
 <context>
     <name>Window</name>

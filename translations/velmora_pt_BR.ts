@@ -80,6 +80,10 @@
         <source>upper limit reached</source>
         <translation>limite superior atingido</translation>
     </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translation>&quot;%1&quot; não é um número inteiro válido</translation>
+    </message>
 </context>
 <context>
     <name>Window</name>

@@ -80,6 +80,10 @@
         <source>upper limit reached</source>
         <translation>досягнуто верхньої межі</translation>
     </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translation>«%1» не є правильним цілим числом</translation>
+    </message>
 </context>
 <context>
     <name>Window</name>

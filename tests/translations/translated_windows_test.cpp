@@ -277,7 +277,7 @@ void TranslatedWindowsTest::everyWindowFitsItsTexts() {
 
 void TranslatedWindowsTest::theWindowSpeaksTheLanguage() {
     // Seen through the controls, as a German user sees it: the buttons, the message line, the
-    // heading and the menu.
+    // heading, the menu and the error box.
     const SpokenLanguage spoken(QStringLiteral("de"));
     Program program;
     QCOMPARE(program.goButton()->text(), QStringLiteral("LOS"));
@@ -291,6 +291,11 @@ void TranslatedWindowsTest::theWindowSpeaksTheLanguage() {
         menu.append(action->text());
     }
     QVERIFY2(menu.contains(QStringLiteral("Seite kopieren")), qPrintable(menu.join(u',')));
+    // The error box says what was pasted in German, as the window reads it.
+    program.pasteInto(program.xBox(), QStringLiteral("12a"));
+    const auto seen = velmora::testing::closeMessageBoxDuring([&] { program.clickGo(); });
+    QVERIFY(seen.has_value());
+    QCOMPARE(seen->text, QStringLiteral("„12a“ ist keine gültige ganze Zahl."));
 }
 
 QTEST_MAIN(TranslatedWindowsTest)
