@@ -3,8 +3,10 @@
 #include "presentation/row_text.h"
 #include "search/page_run.h"
 #include "search/primitive_multiple.h"
+#include "search/translatable.h"
 
 #include <numeric>
+#include <utility>
 
 namespace velmora {
 
@@ -36,7 +38,7 @@ std::string tripleText(std::uint64_t a, std::uint64_t b, std::uint64_t c) {
 
 } // namespace
 
-std::vector<std::string> triangleWorking(GeneratorPair pair) {
+std::vector<Phrase> triangleWorkingPhrases(GeneratorPair pair) {
     const std::uint64_t x = pair.x;
     const std::uint64_t y = pair.y;
     const TripleRow row = tripleOf(pair);
@@ -47,42 +49,69 @@ std::vector<std::string> triangleWorking(GeneratorPair pair) {
     const bool evenDifference = (x - y) % 2 == 0;
     const std::string minus = " \u2212 ";
     const std::string times = " \u00d7 ";
+    // A line of formulas alone: the same in every language.
+    const auto formulas = [](std::string line) {
+        return Phrase{WorkingContext, "%1", {std::move(line)}};
+    };
 
-    std::vector<std::string> lines;
-    const std::string given = joined("(x, y) = ", pairText(pair), ": x > y");
+    std::vector<Phrase> lines;
     if (evenDifference) {
-        lines.push_back(joined(given, ", but x", minus, "y = ", number(x - y),
-                               " is even, so a, b and c are all even: the table skips it"));
+        lines.push_back({WorkingContext,
+                         translatable("Working", "(x, y) = %1: x > y, but x \u2212 y = %2 is even, "
+                                                 "so a, b and c are all even: the table skips it"),
+                         {pairText(pair), number(x - y)}});
     } else if (divisor > 1) {
-        lines.push_back(joined(given, " and x", minus, "y = ", number(x - y), " is odd, but gcd(",
-                               number(x), ", ", number(y), ") = ", number(divisor), ", so ",
-                               squared(divisor), " = ", number(divisor * divisor),
-                               " divides a, b and c: the table skips it"));
+        lines.push_back(
+            {WorkingContext,
+             translatable("Working",
+                          "(x, y) = %1: x > y and x \u2212 y = %2 is odd, but gcd(%3, %4) = %5, so "
+                          "%6 = %7 divides a, b and c: the table skips it"),
+             {pairText(pair), number(x - y), number(x), number(y), number(divisor),
+              squared(divisor), number(divisor * divisor)}});
     } else {
-        lines.push_back(joined(given, ", x", minus, "y = ", number(x - y), " is odd and gcd(",
-                               number(x), ", ", number(y), ") = 1, so the triple is primitive"));
+        lines.push_back({WorkingContext,
+                         translatable("Working", "(x, y) = %1: x > y, x \u2212 y = %2 is odd and "
+                                                 "gcd(%3, %4) = 1, so the triple is primitive"),
+                         {pairText(pair), number(x - y), number(x), number(y)}});
     }
-    lines.push_back(joined("a = x\u00b2", minus, "y\u00b2 = ", squared(x), minus, squared(y), " = ",
-                           number(x * x), minus, number(y * y), " = ", number(a)));
-    lines.push_back(joined("b = 2xy = 2", times, number(x), times, number(y), " = ", number(b)));
-    lines.push_back(joined("c = x\u00b2 + y\u00b2 = ", squared(x), " + ", squared(y), " = ",
-                           number(x * x), " + ", number(y * y), " = ", number(c)));
-    lines.push_back(joined("a\u00b2 + b\u00b2 = ", squared(a), " + ", squared(b), " = ",
-                           number(a * a), " + ", number(b * b), " = ", number(a * a + b * b), " = ",
-                           squared(c), " = c\u00b2"));
-    lines.push_back(joined("angle = atan(a / b) = atan(", number(a), " / ", number(b),
-                           ") = ", angleText(row), "\u00b0"));
+    lines.push_back(
+        formulas(joined("a = x\u00b2", minus, "y\u00b2 = ", squared(x), minus, squared(y), " = ",
+                        number(x * x), minus, number(y * y), " = ", number(a))));
+    lines.push_back(
+        formulas(joined("b = 2xy = 2", times, number(x), times, number(y), " = ", number(b))));
+    lines.push_back(formulas(joined("c = x\u00b2 + y\u00b2 = ", squared(x), " + ", squared(y),
+                                    " = ", number(x * x), " + ", number(y * y), " = ", number(c))));
+    lines.push_back(formulas(joined("a\u00b2 + b\u00b2 = ", squared(a), " + ", squared(b), " = ",
+                                    number(a * a), " + ", number(b * b), " = ",
+                                    number(a * a + b * b), " = ", squared(c), " = c\u00b2")));
+    lines.push_back({WorkingContext,
+                     translatable("Working", "angle = atan(a / b) = atan(%1 / %2) = %3\u00b0"),
+                     {number(a), number(b), angleText(row)}});
     if (evenDifference || divisor > 1) {
         const PrimitiveMultiple multiple = primitiveMultipleOf(pair);
         const TripleRow& primitive = multiple.primitive;
         const std::string asMultiple = multiple.legsSwapped
                                            ? tripleText(primitive.b, primitive.a, primitive.c)
                                            : tripleText(primitive.a, primitive.b, primitive.c);
-        lines.push_back(joined("(a, b, c) = ", number(multiple.factor), times, asMultiple,
-                               ", the primitive triple ",
-                               tripleText(primitive.a, primitive.b, primitive.c), " of ",
-                               pairText({primitive.x, primitive.y}),
-                               multiple.legsSwapped ? " with its legs the other way round" : ""));
+        const std::string_view pattern =
+            multiple.legsSwapped
+                ? translatable("Working", "(a, b, c) = %1 \u00d7 %2, the primitive triple %3 of "
+                                          "%4 with its legs the other way round")
+                : translatable("Working",
+                               "(a, b, c) = %1 \u00d7 %2, the primitive triple %3 of %4");
+        lines.push_back({WorkingContext,
+                         pattern,
+                         {number(multiple.factor), asMultiple,
+                          tripleText(primitive.a, primitive.b, primitive.c),
+                          pairText({primitive.x, primitive.y})}});
+    }
+    return lines;
+}
+
+std::vector<std::string> triangleWorking(GeneratorPair pair) {
+    std::vector<std::string> lines;
+    for (const Phrase& phrase : triangleWorkingPhrases(pair)) {
+        lines.push_back(englishText(phrase));
     }
     return lines;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "search/generator_pair.h"
+#include "search/translatable.h"
 
 #include <string>
 #include <vector>
@@ -12,5 +13,7 @@ namespace velmora {
 // y, the check a² + b² = c², the angle as the table shows it, and for a skipped pair what the
 // triple is a multiple of. UTF-8; what the Triangle window shows and copies.
 [[nodiscard]] std::vector<std::string> triangleWorking(GeneratorPair pair);
+// The same lines as phrases, for a window to show in its language.
+[[nodiscard]] std::vector<Phrase> triangleWorkingPhrases(GeneratorPair pair);
 
 } // namespace velmora

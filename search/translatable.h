@@ -1,9 +1,9 @@
 #pragma once
 
 #include <cstddef>
-#include <initializer_list>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace velmora {
 
@@ -18,13 +18,13 @@ consteval std::string_view translatable(std::string_view /*context*/, std::strin
 // A pattern's places %1 to %9 filled with arguments, in English; a window fills the translated
 // pattern instead.
 [[nodiscard]] inline std::string filledPattern(std::string_view pattern,
-                                               std::initializer_list<std::string> arguments) {
+                                               const std::vector<std::string>& arguments) {
     std::string filled;
     for (std::size_t at = 0; at < pattern.size(); ++at) {
         const char next = at + 1 < pattern.size() ? pattern[at + 1] : '\0';
         const auto place = static_cast<std::size_t>(next - '1');
         if (pattern[at] == '%' && next >= '1' && next <= '9' && place < arguments.size()) {
-            filled += *(arguments.begin() + place);
+            filled += arguments[place];
             ++at;
         } else {
             filled += pattern[at];
@@ -33,11 +33,24 @@ consteval std::string_view translatable(std::string_view /*context*/, std::strin
     return filled;
 }
 
+// A sentence of the core: its pattern (marked with translatable() in context, or, for a line
+// of formulas alone, "%1" with the line as its argument) and the texts of its places.
+struct Phrase {
+    const char* context;
+    std::string_view pattern;
+    std::vector<std::string> arguments;
+};
+
+[[nodiscard]] inline std::string englishText(const Phrase& phrase) {
+    return filledPattern(phrase.pattern, phrase.arguments);
+}
+
 // The contexts, as the windows name them when they look a text up.
 inline constexpr char MessagesContext[] = "Messages";
 inline constexpr char HeadingsContext[] = "Headings";
 inline constexpr char MeasuresContext[] = "Measures";
 inline constexpr char ChecksContext[] = "Checks";
 inline constexpr char WorksheetContext[] = "Worksheet";
+inline constexpr char WorkingContext[] = "Working";
 
 } // namespace velmora

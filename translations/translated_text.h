@@ -1,5 +1,7 @@
 #pragma once
 
+#include "search/translatable.h"
+
 #include <QCoreApplication>
 #include <QString>
 #include <string>
@@ -11,6 +13,12 @@ namespace velmora {
 // in its context; a text no translation knows comes back as it is.
 [[nodiscard]] inline QString translatedCore(const char* context, std::string_view text) {
     return QCoreApplication::translate(context, std::string(text).c_str());
+}
+
+// A phrase of the core in the language the program speaks: its pattern translated, then filled.
+[[nodiscard]] inline QString translatedPhrase(const Phrase& phrase) {
+    const QString pattern = translatedCore(phrase.context, phrase.pattern);
+    return QString::fromStdString(filledPattern(pattern.toStdString(), phrase.arguments));
 }
 
 } // namespace velmora

@@ -533,6 +533,33 @@
     </message>
 </context>
 <context>
+    <name>Working</name>
+    <message>
+        <source>(x, y) = %1: x &gt; y, but x − y = %2 is even, so a, b and c are all even: the table skips it</source>
+        <translation>(x, y) = %1: x &gt; y, aber x − y = %2 ist gerade, also sind a, b und c alle gerade: die Tabelle überspringt es</translation>
+    </message>
+    <message>
+        <source>(x, y) = %1: x &gt; y and x − y = %2 is odd, but gcd(%3, %4) = %5, so %6 = %7 divides a, b and c: the table skips it</source>
+        <translation>(x, y) = %1: x &gt; y und x − y = %2 ist ungerade, aber ggT(%3, %4) = %5, also teilt %6 = %7 a, b und c: die Tabelle überspringt es</translation>
+    </message>
+    <message>
+        <source>(x, y) = %1: x &gt; y, x − y = %2 is odd and gcd(%3, %4) = 1, so the triple is primitive</source>
+        <translation>(x, y) = %1: x &gt; y, x − y = %2 ist ungerade und ggT(%3, %4) = 1, also ist das Tripel primitiv</translation>
+    </message>
+    <message>
+        <source>angle = atan(a / b) = atan(%1 / %2) = %3°</source>
+        <translation>Winkel = atan(a / b) = atan(%1 / %2) = %3°</translation>
+    </message>
+    <message>
+        <source>(a, b, c) = %1 × %2, the primitive triple %3 of %4 with its legs the other way round</source>
+        <translation>(a, b, c) = %1 × %2, das primitive Tripel %3 von %4 mit vertauschten Katheten</translation>
+    </message>
+    <message>
+        <source>(a, b, c) = %1 × %2, the primitive triple %3 of %4</source>
+        <translation>(a, b, c) = %1 × %2, das primitive Tripel %3 von %4</translation>
+    </message>
+</context>
+<context>
     <name>Worksheet</name>
     <message>
         <source>Primitive Pythagorean triples from X = %1, Y = %2</source>

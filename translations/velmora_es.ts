@@ -533,6 +533,33 @@
     </message>
 </context>
 <context>
+    <name>Working</name>
+    <message>
+        <source>(x, y) = %1: x &gt; y, but x − y = %2 is even, so a, b and c are all even: the table skips it</source>
+        <translation>(x, y) = %1: x &gt; y, pero x − y = %2 es par, así que a, b y c son todos pares: la tabla lo salta</translation>
+    </message>
+    <message>
+        <source>(x, y) = %1: x &gt; y and x − y = %2 is odd, but gcd(%3, %4) = %5, so %6 = %7 divides a, b and c: the table skips it</source>
+        <translation>(x, y) = %1: x &gt; y y x − y = %2 es impar, pero mcd(%3, %4) = %5, así que %6 = %7 divide a a, b y c: la tabla lo salta</translation>
+    </message>
+    <message>
+        <source>(x, y) = %1: x &gt; y, x − y = %2 is odd and gcd(%3, %4) = 1, so the triple is primitive</source>
+        <translation>(x, y) = %1: x &gt; y, x − y = %2 es impar y mcd(%3, %4) = 1, así que la terna es primitiva</translation>
+    </message>
+    <message>
+        <source>angle = atan(a / b) = atan(%1 / %2) = %3°</source>
+        <translation>ángulo = atan(a / b) = atan(%1 / %2) = %3°</translation>
+    </message>
+    <message>
+        <source>(a, b, c) = %1 × %2, the primitive triple %3 of %4 with its legs the other way round</source>
+        <translation>(a, b, c) = %1 × %2, la terna primitiva %3 de %4 con los catetos al revés</translation>
+    </message>
+    <message>
+        <source>(a, b, c) = %1 × %2, the primitive triple %3 of %4</source>
+        <translation>(a, b, c) = %1 × %2, la terna primitiva %3 de %4</translation>
+    </message>
+</context>
+<context>
     <name>Worksheet</name>
     <message>
         <source>Primitive Pythagorean triples from X = %1, Y = %2</source>

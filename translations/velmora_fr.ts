@@ -533,6 +533,33 @@
     </message>
 </context>
 <context>
+    <name>Working</name>
+    <message>
+        <source>(x, y) = %1: x &gt; y, but x − y = %2 is even, so a, b and c are all even: the table skips it</source>
+        <translation>(x, y) = %1 : x &gt; y, mais x − y = %2 est pair, donc a, b et c sont tous pairs : le tableau le saute</translation>
+    </message>
+    <message>
+        <source>(x, y) = %1: x &gt; y and x − y = %2 is odd, but gcd(%3, %4) = %5, so %6 = %7 divides a, b and c: the table skips it</source>
+        <translation>(x, y) = %1 : x &gt; y et x − y = %2 est impair, mais pgcd(%3, %4) = %5, donc %6 = %7 divise a, b et c : le tableau le saute</translation>
+    </message>
+    <message>
+        <source>(x, y) = %1: x &gt; y, x − y = %2 is odd and gcd(%3, %4) = 1, so the triple is primitive</source>
+        <translation>(x, y) = %1 : x &gt; y, x − y = %2 est impair et pgcd(%3, %4) = 1, donc le triplet est primitif</translation>
+    </message>
+    <message>
+        <source>angle = atan(a / b) = atan(%1 / %2) = %3°</source>
+        <translation>angle = atan(a / b) = atan(%1 / %2) = %3°</translation>
+    </message>
+    <message>
+        <source>(a, b, c) = %1 × %2, the primitive triple %3 of %4 with its legs the other way round</source>
+        <translation>(a, b, c) = %1 × %2, le triplet primitif %3 de %4, côtés de l&apos;angle droit inversés</translation>
+    </message>
+    <message>
+        <source>(a, b, c) = %1 × %2, the primitive triple %3 of %4</source>
+        <translation>(a, b, c) = %1 × %2, le triplet primitif %3 de %4</translation>
+    </message>
+</context>
+<context>
     <name>Worksheet</name>
     <message>
         <source>Primitive Pythagorean triples from X = %1, Y = %2</source>

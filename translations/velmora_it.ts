@@ -533,6 +533,33 @@
     </message>
 </context>
 <context>
+    <name>Working</name>
+    <message>
+        <source>(x, y) = %1: x &gt; y, but x − y = %2 is even, so a, b and c are all even: the table skips it</source>
+        <translation>(x, y) = %1: x &gt; y, ma x − y = %2 è pari, quindi a, b e c sono tutti pari: la tabella lo salta</translation>
+    </message>
+    <message>
+        <source>(x, y) = %1: x &gt; y and x − y = %2 is odd, but gcd(%3, %4) = %5, so %6 = %7 divides a, b and c: the table skips it</source>
+        <translation>(x, y) = %1: x &gt; y e x − y = %2 è dispari, ma MCD(%3, %4) = %5, quindi %6 = %7 divide a, b e c: la tabella lo salta</translation>
+    </message>
+    <message>
+        <source>(x, y) = %1: x &gt; y, x − y = %2 is odd and gcd(%3, %4) = 1, so the triple is primitive</source>
+        <translation>(x, y) = %1: x &gt; y, x − y = %2 è dispari e MCD(%3, %4) = 1, quindi la terna è primitiva</translation>
+    </message>
+    <message>
+        <source>angle = atan(a / b) = atan(%1 / %2) = %3°</source>
+        <translation>angolo = atan(a / b) = atan(%1 / %2) = %3°</translation>
+    </message>
+    <message>
+        <source>(a, b, c) = %1 × %2, the primitive triple %3 of %4 with its legs the other way round</source>
+        <translation>(a, b, c) = %1 × %2, la terna primitiva %3 di %4 con i cateti scambiati</translation>
+    </message>
+    <message>
+        <source>(a, b, c) = %1 × %2, the primitive triple %3 of %4</source>
+        <translation>(a, b, c) = %1 × %2, la terna primitiva %3 di %4</translation>
+    </message>
+</context>
+<context>
     <name>Worksheet</name>
     <message>
         <source>Primitive Pythagorean triples from X = %1, Y = %2</source>

@@ -533,6 +533,33 @@
     </message>
 </context>
 <context>
+    <name>Working</name>
+    <message>
+        <source>(x, y) = %1: x &gt; y, but x − y = %2 is even, so a, b and c are all even: the table skips it</source>
+        <translation>(x, y) = %1: x &gt; y, mas x − y = %2 é par, então a, b e c são todos pares: a tabela o pula</translation>
+    </message>
+    <message>
+        <source>(x, y) = %1: x &gt; y and x − y = %2 is odd, but gcd(%3, %4) = %5, so %6 = %7 divides a, b and c: the table skips it</source>
+        <translation>(x, y) = %1: x &gt; y e x − y = %2 é ímpar, mas mdc(%3, %4) = %5, então %6 = %7 divide a, b e c: a tabela o pula</translation>
+    </message>
+    <message>
+        <source>(x, y) = %1: x &gt; y, x − y = %2 is odd and gcd(%3, %4) = 1, so the triple is primitive</source>
+        <translation>(x, y) = %1: x &gt; y, x − y = %2 é ímpar e mdc(%3, %4) = 1, então o terno é primitivo</translation>
+    </message>
+    <message>
+        <source>angle = atan(a / b) = atan(%1 / %2) = %3°</source>
+        <translation>ângulo = atan(a / b) = atan(%1 / %2) = %3°</translation>
+    </message>
+    <message>
+        <source>(a, b, c) = %1 × %2, the primitive triple %3 of %4 with its legs the other way round</source>
+        <translation>(a, b, c) = %1 × %2, o terno primitivo %3 de %4 com os catetos trocados</translation>
+    </message>
+    <message>
+        <source>(a, b, c) = %1 × %2, the primitive triple %3 of %4</source>
+        <translation>(a, b, c) = %1 × %2, o terno primitivo %3 de %4</translation>
+    </message>
+</context>
+<context>
     <name>Worksheet</name>
     <message>
         <source>Primitive Pythagorean triples from X = %1, Y = %2</source>

@@ -238,7 +238,11 @@ void TriangleWindow::showPair(GeneratorPair pair) {
         }
         return texts.join(u'\n');
     };
-    working_->setText(joined(triangleWorking(pair)));
+    QStringList working;
+    for (const Phrase& phrase : triangleWorkingPhrases(pair)) {
+        working.append(translatedPhrase(phrase));
+    }
+    working_->setText(working.join(u'\n'));
     gaussianWorking_->setText(joined(gaussianSquareWorking(pair)));
     circleWorking_->setText(joined(unitCircleWorking(pair)));
     keepWorkingsLeastHeight();

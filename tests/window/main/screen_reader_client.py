@@ -30,10 +30,15 @@ from gi.repository import GLib
 NAMES = {
     "en": {"GO": "GO", "reset": "reset", "Copy page": "Copy page",
            "Show triangle": "Show triangle", "About Velmora": "About Velmora",
-           "Triangle": "Triangle"},
+           "Triangle": "Triangle",
+           "why": "x > y, x \u2212 y = 1 is odd and gcd(2, 1) = 1, so the triple is primitive",
+           "angle": "angle"},
     "de": {"GO": "LOS", "reset": "neu", "Copy page": "Seite kopieren",
            "Show triangle": "Dreieck zeigen", "About Velmora": "Über Velmora",
-           "Triangle": "Dreieck"},
+           "Triangle": "Dreieck",
+           "why": "x > y, x \u2212 y = 1 ist ungerade und ggT(2, 1) = 1, also ist das Tripel "
+                  "primitiv",
+           "angle": "Winkel"},
 }
 LANGUAGE = sys.argv[2] if len(sys.argv) > 2 else "en"
 WORDS = NAMES[LANGUAGE]
@@ -257,9 +262,8 @@ def triangle_problems(application):
     of the first row, (2, 1), as a screen reader reads a label."""
     table = find(application.getChildAtIndex(0), pyatspi.ROLE_TABLE)
     problems = do_table_action(table, WORDS["Show triangle"])
-    expected_start = ("(x, y) = (2, 1): x > y, x \u2212 y = 1 is odd and gcd(2, 1) = 1, so the "
-                      "triple is primitive\na = x\u00b2 \u2212 y\u00b2 = 2\u00b2 \u2212 1\u00b2 = "
-                      "4 \u2212 1 = 3\n")
+    expected_start = (f"(x, y) = (2, 1): {WORDS['why']}\na = x\u00b2 \u2212 y\u00b2 = 2\u00b2 "
+                      "\u2212 1\u00b2 = 4 \u2212 1 = 3\n")
 
     def working():
         for index in range(application.childCount):
@@ -276,7 +280,7 @@ def triangle_problems(application):
 
     text = wait_until(working)
     print(f"Triangle window: working {'read' if text else 'not found'}", flush=True)
-    expected_angle = "angle = atan(a / b) = atan(3 / 4) = 36.87\u00b0"
+    expected_angle = f"{WORDS['angle']} = atan(a / b) = atan(3 / 4) = 36.87\u00b0"
     if not text or not text.startswith(expected_start) or expected_angle not in text:
         problems.append(f"the Triangle window's working read {text!r}")
     subprocess.run(["xdotool", "key", "Escape"], check=False)
