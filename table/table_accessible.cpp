@@ -2,6 +2,7 @@
 
 #include "presentation/table_layout.h"
 #include "table/results_table.h"
+#include "translations/translated_text.h"
 
 #include <QAction>
 #include <QContextMenuEvent>
@@ -206,7 +207,7 @@ QAccessibleInterface* TableAccessible::headerCell(int column) const {
 
 QString TableAccessible::columnDescription(int column) const {
     return column >= 0 && column < ColumnCount
-               ? QString::fromUtf8(ColumnHeadings[static_cast<std::size_t>(column)])
+               ? translatedCore(HeadingsContext, ColumnHeadings[static_cast<std::size_t>(column)])
                : QString();
 }
 

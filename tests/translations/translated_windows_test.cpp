@@ -13,6 +13,7 @@
 #include "window/common/window_texts.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
@@ -286,6 +287,9 @@ void TranslatedWindowsTest::theWindowSpeaksTheLanguage() {
     QCOMPARE(program.messageLine()->text(), QStringLiteral("Pause...."));
     QCOMPARE(program.control<QLabel>(object_name::ColumnHeadings[5])->text(),
              QStringLiteral("Winkel"));
+    // A screen reader hears the table's heading in German too.
+    QAccessibleInterface* table = QAccessible::queryAccessibleInterface(program.table());
+    QCOMPARE(table->tableInterface()->columnDescription(5), QStringLiteral("Winkel"));
     QStringList menu;
     for (const QAction* action : program.table()->actions()) {
         menu.append(action->text());
