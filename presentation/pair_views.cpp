@@ -1,5 +1,7 @@
 #include "presentation/pair_views.h"
 
+#include "search/translatable.h"
+
 #include <numeric>
 
 namespace velmora {
@@ -22,7 +24,7 @@ std::string fractionText(std::uint64_t numerator, std::uint64_t denominator) {
     return denominator == 1 ? text(numerator) : text(numerator) + "/" + text(denominator);
 }
 
-std::vector<std::string> gaussianSquareWorking(GeneratorPair pair) {
+std::vector<Phrase> gaussianSquarePhrases(GeneratorPair pair) {
     const std::uint64_t x = pair.x;
     const std::uint64_t y = pair.y;
     const std::uint64_t a = x * x - y * y;
@@ -30,36 +32,53 @@ std::vector<std::string> gaussianSquareWorking(GeneratorPair pair) {
     const std::uint64_t c = x * x + y * y;
     const std::string z = text(x) + " + " + text(y) + "i";
     return {
-        "(x + yi)" + Squared + " = (x" + Squared + " " + Minus + " y" + Squared + ") + 2xy i",
-        "(" + z + ")" + Squared + " = (" + text(x * x) + " " + Minus + " " + text(y * y) + ") + " +
-            text(b) + "i = " + text(a) + " + " + text(b) + "i",
-        "|" + z + "|" + Squared + " = " + text(x) + Squared + " + " + text(y) + Squared + " = " +
-            text(c),
-        "so a = " + text(a) + ", b = " + text(b) + " and c = |" + z + "|" + Squared + " = " +
-            text(c),
-        "squaring doubles the angle of " + z + " and squares its length \u221a" + text(c) + " to " +
-            text(c),
+        formulaLine("(x + yi)" + Squared + " = (x" + Squared + " " + Minus + " y" + Squared +
+                    ") + 2xy i"),
+        formulaLine("(" + z + ")" + Squared + " = (" + text(x * x) + " " + Minus + " " +
+                    text(y * y) + ") + " + text(b) + "i = " + text(a) + " + " + text(b) + "i"),
+        formulaLine("|" + z + "|" + Squared + " = " + text(x) + Squared + " + " + text(y) +
+                    Squared + " = " + text(c)),
+        {WorkingContext,
+         translatable("Working", "so a = %1, b = %2 and c = |%3|\u00b2 = %4"),
+         {text(a), text(b), z, text(c)}},
+        {WorkingContext,
+         translatable("Working",
+                      "squaring doubles the angle of %1 and squares its length \u221a%2 to %3"),
+         {z, text(c), text(c)}},
     };
 }
 
-std::vector<std::string> unitCircleWorking(GeneratorPair pair) {
+std::vector<std::string> gaussianSquareWorking(GeneratorPair pair) {
+    return englishTexts(gaussianSquarePhrases(pair));
+}
+
+std::vector<Phrase> unitCirclePhrases(GeneratorPair pair) {
     const std::uint64_t x = pair.x;
     const std::uint64_t y = pair.y;
     const std::uint64_t a = x * x - y * y;
     const std::uint64_t b = 2 * x * y;
     const std::uint64_t c = x * x + y * y;
-    const std::string pointX = fractionText(a, c);
-    const std::string pointY = fractionText(b, c);
     return {
-        "(a/c, b/c) = (" + pointX + ", " + pointY + ") lies on X" + Squared + " + Y" + Squared +
-            " = 1:",
-        "(" + text(a) + Squared + " + " + text(b) + Squared + ") / " + text(c) + Squared + " = " +
-            text(a * a + b * b) + " / " + text(c * c) + " = 1",
-        "the line from (" + Minus +
-            "1, 0) through it has the slope (b/c) / (a/c + 1) = b / (a + c)",
-        "= " + text(b) + " / " + text(a + c) + " = " + fractionText(b, a + c) + " = y/x",
-        "every slope y/x between 0 and 1 gives a rational point, and so a triple",
+        {WorkingContext,
+         translatable("Working", "(a/c, b/c) = (%1, %2) lies on X\u00b2 + Y\u00b2 = 1:"),
+         {fractionText(a, c), fractionText(b, c)}},
+        formulaLine("(" + text(a) + Squared + " + " + text(b) + Squared + ") / " + text(c) +
+                    Squared + " = " + text(a * a + b * b) + " / " + text(c * c) + " = 1"),
+        {WorkingContext,
+         translatable("Working", "the line from (\u2212" // "1" after the escape's four digits
+                                 "1, 0) through it has the slope (b/c) / (a/c + 1) = b / (a + c)"),
+         {}},
+        formulaLine("= " + text(b) + " / " + text(a + c) + " = " + fractionText(b, a + c) +
+                    " = y/x"),
+        {WorkingContext,
+         translatable("Working",
+                      "every slope y/x between 0 and 1 gives a rational point, and so a triple"),
+         {}},
     };
+}
+
+std::vector<std::string> unitCircleWorking(GeneratorPair pair) {
+    return englishTexts(unitCirclePhrases(pair));
 }
 
 } // namespace velmora

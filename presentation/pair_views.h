@@ -1,6 +1,7 @@
 #pragma once
 
 #include "search/generator_pair.h"
+#include "search/translatable.h"
 
 #include <cstdint>
 #include <string>
@@ -14,10 +15,12 @@ namespace velmora {
 // The Gaussian square: (x + yi)² = (x² − y²) + 2xy i = a + b i, and |x + yi|² = x² + y² = c, so
 // squaring a Gaussian integer gives a triple.
 [[nodiscard]] std::vector<std::string> gaussianSquareWorking(GeneratorPair pair);
+[[nodiscard]] std::vector<Phrase> gaussianSquarePhrases(GeneratorPair pair);
 
 // The unit circle: (a/c, b/c) is a rational point of X² + Y² = 1, and the line from (−1, 0)
 // through it has the slope y/x, so every slope y/x gives a point and a triple.
 [[nodiscard]] std::vector<std::string> unitCircleWorking(GeneratorPair pair);
+[[nodiscard]] std::vector<Phrase> unitCirclePhrases(GeneratorPair pair);
 
 // A fraction in lowest terms, as text: "8/17", or "1" for 17/17.
 [[nodiscard]] std::string fractionText(std::uint64_t numerator, std::uint64_t denominator);

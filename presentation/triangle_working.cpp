@@ -6,7 +6,6 @@
 #include "search/translatable.h"
 
 #include <numeric>
-#include <utility>
 
 namespace velmora {
 
@@ -49,10 +48,6 @@ std::vector<Phrase> triangleWorkingPhrases(GeneratorPair pair) {
     const bool evenDifference = (x - y) % 2 == 0;
     const std::string minus = " \u2212 ";
     const std::string times = " \u00d7 ";
-    // A line of formulas alone: the same in every language.
-    const auto formulas = [](std::string line) {
-        return Phrase{WorkingContext, "%1", {std::move(line)}};
-    };
 
     std::vector<Phrase> lines;
     if (evenDifference) {
@@ -75,13 +70,13 @@ std::vector<Phrase> triangleWorkingPhrases(GeneratorPair pair) {
                          {pairText(pair), number(x - y), number(x), number(y)}});
     }
     lines.push_back(
-        formulas(joined("a = x\u00b2", minus, "y\u00b2 = ", squared(x), minus, squared(y), " = ",
+        formulaLine(joined("a = x\u00b2", minus, "y\u00b2 = ", squared(x), minus, squared(y), " = ",
                         number(x * x), minus, number(y * y), " = ", number(a))));
     lines.push_back(
-        formulas(joined("b = 2xy = 2", times, number(x), times, number(y), " = ", number(b))));
-    lines.push_back(formulas(joined("c = x\u00b2 + y\u00b2 = ", squared(x), " + ", squared(y),
+        formulaLine(joined("b = 2xy = 2", times, number(x), times, number(y), " = ", number(b))));
+    lines.push_back(formulaLine(joined("c = x\u00b2 + y\u00b2 = ", squared(x), " + ", squared(y),
                                     " = ", number(x * x), " + ", number(y * y), " = ", number(c))));
-    lines.push_back(formulas(joined("a\u00b2 + b\u00b2 = ", squared(a), " + ", squared(b), " = ",
+    lines.push_back(formulaLine(joined("a\u00b2 + b\u00b2 = ", squared(a), " + ", squared(b), " = ",
                                     number(a * a), " + ", number(b * b), " = ",
                                     number(a * a + b * b), " = ", squared(c), " = c\u00b2")));
     lines.push_back({WorkingContext,
@@ -109,11 +104,7 @@ std::vector<Phrase> triangleWorkingPhrases(GeneratorPair pair) {
 }
 
 std::vector<std::string> triangleWorking(GeneratorPair pair) {
-    std::vector<std::string> lines;
-    for (const Phrase& phrase : triangleWorkingPhrases(pair)) {
-        lines.push_back(englishText(phrase));
-    }
-    return lines;
+    return englishTexts(triangleWorkingPhrases(pair));
 }
 
 } // namespace velmora

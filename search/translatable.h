@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace velmora {
@@ -43,6 +44,20 @@ struct Phrase {
 
 [[nodiscard]] inline std::string englishText(const Phrase& phrase) {
     return filledPattern(phrase.pattern, phrase.arguments);
+}
+
+[[nodiscard]] inline std::vector<std::string> englishTexts(const std::vector<Phrase>& phrases) {
+    std::vector<std::string> texts;
+    texts.reserve(phrases.size());
+    for (const Phrase& phrase : phrases) {
+        texts.push_back(englishText(phrase));
+    }
+    return texts;
+}
+
+// A line of formulas alone, the same in every language.
+[[nodiscard]] inline Phrase formulaLine(std::string line) {
+    return Phrase{"", "%1", {std::move(line)}};
 }
 
 // The contexts, as the windows name them when they look a text up.

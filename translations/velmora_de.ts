@@ -558,6 +558,26 @@
         <source>(a, b, c) = %1 × %2, the primitive triple %3 of %4</source>
         <translation>(a, b, c) = %1 × %2, das primitive Tripel %3 von %4</translation>
     </message>
+    <message>
+        <source>so a = %1, b = %2 and c = |%3|² = %4</source>
+        <translation>also a = %1, b = %2 und c = |%3|² = %4</translation>
+    </message>
+    <message>
+        <source>squaring doubles the angle of %1 and squares its length √%2 to %3</source>
+        <translation>Quadrieren verdoppelt den Winkel von %1 und quadriert seinen Betrag √%2 zu %3</translation>
+    </message>
+    <message>
+        <source>(a/c, b/c) = (%1, %2) lies on X² + Y² = 1:</source>
+        <translation>(a/c, b/c) = (%1, %2) liegt auf X² + Y² = 1:</translation>
+    </message>
+    <message>
+        <source>every slope y/x between 0 and 1 gives a rational point, and so a triple</source>
+        <translation>jede Steigung y/x zwischen 0 und 1 ergibt einen rationalen Punkt und damit ein Tripel</translation>
+    </message>
+    <message>
+        <source>the line from (−1, 0) through it has the slope (b/c) / (a/c + 1) = b / (a + c)</source>
+        <translation>die Gerade von (−1, 0) durch ihn hat die Steigung (b/c) / (a/c + 1) = b / (a + c)</translation>
+    </message>
 </context>
 <context>
     <name>Worksheet</name>

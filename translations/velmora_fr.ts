@@ -558,6 +558,26 @@
         <source>(a, b, c) = %1 × %2, the primitive triple %3 of %4</source>
         <translation>(a, b, c) = %1 × %2, le triplet primitif %3 de %4</translation>
     </message>
+    <message>
+        <source>so a = %1, b = %2 and c = |%3|² = %4</source>
+        <translation>donc a = %1, b = %2 et c = |%3|² = %4</translation>
+    </message>
+    <message>
+        <source>squaring doubles the angle of %1 and squares its length √%2 to %3</source>
+        <translation>élever au carré double l&apos;argument de %1 et élève au carré son module √%2 en %3</translation>
+    </message>
+    <message>
+        <source>(a/c, b/c) = (%1, %2) lies on X² + Y² = 1:</source>
+        <translation>(a/c, b/c) = (%1, %2) est sur X² + Y² = 1 :</translation>
+    </message>
+    <message>
+        <source>every slope y/x between 0 and 1 gives a rational point, and so a triple</source>
+        <translation>chaque pente y/x entre 0 et 1 donne un point rationnel, et donc un triplet</translation>
+    </message>
+    <message>
+        <source>the line from (−1, 0) through it has the slope (b/c) / (a/c + 1) = b / (a + c)</source>
+        <translation>la droite passant par (−1, 0) et ce point a pour pente (b/c) / (a/c + 1) = b / (a + c)</translation>
+    </message>
 </context>
 <context>
     <name>Worksheet</name>

@@ -558,6 +558,26 @@
         <source>(a, b, c) = %1 × %2, the primitive triple %3 of %4</source>
         <translation>(a, b, c) = %1 × %2, pierwotna trójka %3 pary %4</translation>
     </message>
+    <message>
+        <source>so a = %1, b = %2 and c = |%3|² = %4</source>
+        <translation>więc a = %1, b = %2 i c = |%3|² = %4</translation>
+    </message>
+    <message>
+        <source>squaring doubles the angle of %1 and squares its length √%2 to %3</source>
+        <translation>podniesienie do kwadratu podwaja argument %1 i podnosi do kwadratu jego moduł √%2 do %3</translation>
+    </message>
+    <message>
+        <source>(a/c, b/c) = (%1, %2) lies on X² + Y² = 1:</source>
+        <translation>(a/c, b/c) = (%1, %2) leży na X² + Y² = 1:</translation>
+    </message>
+    <message>
+        <source>every slope y/x between 0 and 1 gives a rational point, and so a triple</source>
+        <translation>każde nachylenie y/x między 0 a 1 daje punkt wymierny, a więc trójkę</translation>
+    </message>
+    <message>
+        <source>the line from (−1, 0) through it has the slope (b/c) / (a/c + 1) = b / (a + c)</source>
+        <translation>prosta z (−1, 0) przez ten punkt ma nachylenie (b/c) / (a/c + 1) = b / (a + c)</translation>
+    </message>
 </context>
 <context>
     <name>Worksheet</name>

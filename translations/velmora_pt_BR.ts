@@ -558,6 +558,26 @@
         <source>(a, b, c) = %1 × %2, the primitive triple %3 of %4</source>
         <translation>(a, b, c) = %1 × %2, o terno primitivo %3 de %4</translation>
     </message>
+    <message>
+        <source>so a = %1, b = %2 and c = |%3|² = %4</source>
+        <translation>então a = %1, b = %2 e c = |%3|² = %4</translation>
+    </message>
+    <message>
+        <source>squaring doubles the angle of %1 and squares its length √%2 to %3</source>
+        <translation>elevar ao quadrado dobra o argumento de %1 e eleva ao quadrado seu módulo √%2 para %3</translation>
+    </message>
+    <message>
+        <source>(a/c, b/c) = (%1, %2) lies on X² + Y² = 1:</source>
+        <translation>(a/c, b/c) = (%1, %2) está em X² + Y² = 1:</translation>
+    </message>
+    <message>
+        <source>every slope y/x between 0 and 1 gives a rational point, and so a triple</source>
+        <translation>cada inclinação y/x entre 0 e 1 dá um ponto racional, e assim um terno</translation>
+    </message>
+    <message>
+        <source>the line from (−1, 0) through it has the slope (b/c) / (a/c + 1) = b / (a + c)</source>
+        <translation>a reta de (−1, 0) por esse ponto tem inclinação (b/c) / (a/c + 1) = b / (a + c)</translation>
+    </message>
 </context>
 <context>
     <name>Worksheet</name>

@@ -558,6 +558,26 @@
         <source>(a, b, c) = %1 × %2, the primitive triple %3 of %4</source>
         <translation>(a, b, c) = %1 × %2, примітивна трійка %3 пари %4</translation>
     </message>
+    <message>
+        <source>so a = %1, b = %2 and c = |%3|² = %4</source>
+        <translation>тож a = %1, b = %2 і c = |%3|² = %4</translation>
+    </message>
+    <message>
+        <source>squaring doubles the angle of %1 and squares its length √%2 to %3</source>
+        <translation>піднесення до квадрата подвоює аргумент %1 і підносить до квадрата його модуль √%2 до %3</translation>
+    </message>
+    <message>
+        <source>(a/c, b/c) = (%1, %2) lies on X² + Y² = 1:</source>
+        <translation>(a/c, b/c) = (%1, %2) лежить на X² + Y² = 1:</translation>
+    </message>
+    <message>
+        <source>every slope y/x between 0 and 1 gives a rational point, and so a triple</source>
+        <translation>кожен нахил y/x між 0 і 1 дає раціональну точку, а отже трійку</translation>
+    </message>
+    <message>
+        <source>the line from (−1, 0) through it has the slope (b/c) / (a/c + 1) = b / (a + c)</source>
+        <translation>пряма з (−1, 0) через цю точку має нахил (b/c) / (a/c + 1) = b / (a + c)</translation>
+    </message>
 </context>
 <context>
     <name>Worksheet</name>

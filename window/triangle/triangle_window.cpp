@@ -231,20 +231,17 @@ void TriangleWindow::showPair(GeneratorPair pair) {
     view_->showTriple(tripleOf(pair));
     gaussianSquare_->showPair(pair);
     unitCircle_->showPair(pair);
-    const auto joined = [](const std::vector<std::string>& lines) {
-        QStringList texts;
-        for (const std::string& line : lines) {
-            texts.append(qtText(line));
+    // Each working in the window's language, a line a phrase.
+    const auto joined = [](const std::vector<Phrase>& phrases) {
+        QStringList lines;
+        for (const Phrase& phrase : phrases) {
+            lines.append(translatedPhrase(phrase));
         }
-        return texts.join(u'\n');
+        return lines.join(u'\n');
     };
-    QStringList working;
-    for (const Phrase& phrase : triangleWorkingPhrases(pair)) {
-        working.append(translatedPhrase(phrase));
-    }
-    working_->setText(working.join(u'\n'));
-    gaussianWorking_->setText(joined(gaussianSquareWorking(pair)));
-    circleWorking_->setText(joined(unitCircleWorking(pair)));
+    working_->setText(joined(triangleWorkingPhrases(pair)));
+    gaussianWorking_->setText(joined(gaussianSquarePhrases(pair)));
+    circleWorking_->setText(joined(unitCirclePhrases(pair)));
     keepWorkingsLeastHeight();
     // Grows, never shrinks, for a working that wraps to more lines.
     if (layout() != nullptr) {
