@@ -71,14 +71,15 @@ std::vector<Phrase> triangleWorkingPhrases(GeneratorPair pair) {
     }
     lines.push_back(
         formulaLine(joined("a = x\u00b2", minus, "y\u00b2 = ", squared(x), minus, squared(y), " = ",
-                        number(x * x), minus, number(y * y), " = ", number(a))));
+                           number(x * x), minus, number(y * y), " = ", number(a))));
     lines.push_back(
         formulaLine(joined("b = 2xy = 2", times, number(x), times, number(y), " = ", number(b))));
-    lines.push_back(formulaLine(joined("c = x\u00b2 + y\u00b2 = ", squared(x), " + ", squared(y),
-                                    " = ", number(x * x), " + ", number(y * y), " = ", number(c))));
+    lines.push_back(
+        formulaLine(joined("c = x\u00b2 + y\u00b2 = ", squared(x), " + ", squared(y), " = ",
+                           number(x * x), " + ", number(y * y), " = ", number(c))));
     lines.push_back(formulaLine(joined("a\u00b2 + b\u00b2 = ", squared(a), " + ", squared(b), " = ",
-                                    number(a * a), " + ", number(b * b), " = ",
-                                    number(a * a + b * b), " = ", squared(c), " = c\u00b2")));
+                                       number(a * a), " + ", number(b * b), " = ",
+                                       number(a * a + b * b), " = ", squared(c), " = c\u00b2")));
     lines.push_back({WorkingContext,
                      translatable("Working", "angle = atan(a / b) = atan(%1 / %2) = %3\u00b0"),
                      {number(a), number(b), angleText(row)}});
