@@ -38,23 +38,14 @@ TreeWindow::TreeWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     setWindowTitle(translated(TreeTitle));
 
     // Made in the order Tab moves through them.
-    auto* xCaption = new QLabel(translated(TriangleXCaption), this);
-    xBox_ = new QLineEdit(this);
-    xBox_->setObjectName(QLatin1String(object_name::TreeXBox));
-    xBox_->setAccessibleName(qtText(XBoxCaption));
-    xCaption->setBuddy(xBox_);
-    auto* yCaption = new QLabel(translated(TriangleYCaption), this);
-    yBox_ = new QLineEdit(this);
-    yBox_->setObjectName(QLatin1String(object_name::TreeYBox));
-    yBox_->setAccessibleName(qtText(YBoxCaption));
-    yCaption->setBuddy(yBox_);
+    const PairBoxRow pairRow = makePairBoxRow(
+        this, {object_name::TreeXBox, object_name::TreeYBox, object_name::TreeShowButton});
+    xBox_ = pairRow.xBox;
+    yBox_ = pairRow.yBox;
     for (QLineEdit* box : {xBox_, yBox_}) {
-        box->setMaxLength(layout::BoxMaxLength);
         connect(box, &QLineEdit::returnPressed, this, &TreeWindow::onShowTypedPair);
     }
-    auto* showButton = new QPushButton(translated(ShowPairCaption), this);
-    showButton->setObjectName(QLatin1String(object_name::TreeShowButton));
-    connect(showButton, &QPushButton::clicked, this, &TreeWindow::onShowTypedPair);
+    connect(pairRow.showButton, &QPushButton::clicked, this, &TreeWindow::onShowTypedPair);
 
     view_ = new TreeView(this);
     connect(view_, &TreeView::pairRequested, this, &TreeWindow::moveTo);
@@ -77,13 +68,6 @@ TreeWindow::TreeWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     auto* closeButton = new QPushButton(translated(CloseCaption), this);
     connect(closeButton, &QPushButton::clicked, this, &QWidget::close);
 
-    auto* pairRow = new QHBoxLayout;
-    pairRow->addWidget(xCaption);
-    pairRow->addWidget(xBox_);
-    pairRow->addWidget(yCaption);
-    pairRow->addWidget(yBox_);
-    pairRow->addWidget(showButton);
-    pairRow->addStretch();
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(parentButton_);
     buttons->addWidget(showPageButton);
@@ -91,7 +75,7 @@ TreeWindow::TreeWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     buttons->addStretch();
     buttons->addWidget(closeButton);
     auto* whole = new QVBoxLayout(this);
-    whole->addLayout(pairRow);
+    whole->addLayout(pairRow.layout);
     whole->addWidget(path_);
     whole->addWidget(working_);
     whole->addWidget(view_, 1);

@@ -83,34 +83,19 @@ TriangleWindow::TriangleWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
 }
 
 QLayout* TriangleWindow::createPairRow() {
-    auto* pairRow = new QHBoxLayout;
-    auto* xCaption = new QLabel(translated(TriangleXCaption), this);
-    xBox_ = new QLineEdit(this);
-    xBox_->setObjectName(QLatin1String(object_name::TriangleXBox));
-    xBox_->setAccessibleName(qtText(XBoxCaption));
-    xCaption->setBuddy(xBox_);
-    auto* yCaption = new QLabel(translated(TriangleYCaption), this);
-    yBox_ = new QLineEdit(this);
-    yBox_->setObjectName(QLatin1String(object_name::TriangleYBox));
-    yBox_->setAccessibleName(qtText(YBoxCaption));
-    yCaption->setBuddy(yBox_);
+    const PairBoxRow pairRow =
+        makePairBoxRow(this, {object_name::TriangleXBox, object_name::TriangleYBox,
+                              object_name::TriangleShowButton});
+    xBox_ = pairRow.xBox;
+    yBox_ = pairRow.yBox;
     for (QLineEdit* box : {xBox_, yBox_}) {
-        box->setMaxLength(layout::BoxMaxLength);
         connect(box, &QLineEdit::returnPressed, this, &TriangleWindow::onShowTypedPair);
     }
-    auto* showButton = new QPushButton(translated(ShowPairCaption), this);
-    showButton->setObjectName(QLatin1String(object_name::TriangleShowButton));
-    connect(showButton, &QPushButton::clicked, this, &TriangleWindow::onShowTypedPair);
+    connect(pairRow.showButton, &QPushButton::clicked, this, &TriangleWindow::onShowTypedPair);
     position_ = new QLabel(this);
     position_->setObjectName(QLatin1String(object_name::TrianglePosition));
-    pairRow->addWidget(xCaption);
-    pairRow->addWidget(xBox_);
-    pairRow->addWidget(yCaption);
-    pairRow->addWidget(yBox_);
-    pairRow->addWidget(showButton);
-    pairRow->addStretch();
-    pairRow->addWidget(position_);
-    return pairRow;
+    pairRow.layout->addWidget(position_);
+    return pairRow.layout;
 }
 
 QWidget* TriangleWindow::createViews() {
