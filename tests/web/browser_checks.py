@@ -292,6 +292,21 @@ class Page:
         """Whether the window's picture comes to differ from before (a menu or a box opened)."""
         return wait_until(lambda: differing_pixels(self.window_picture(), before) > 2000)
 
+    def wait_until_still(self):
+        """Waits until the window's picture stops changing: a box that has just appeared is
+        drawn whole and has the keyboard. Gives up after wait_until's time (a caret that blinks
+        somewhere never lets it be still), which is as good for what follows."""
+        last = [self.window_picture()]
+
+        def still():
+            time.sleep(0.2)
+            now = self.window_picture()
+            unchanged = differing_pixels(now, last[0]) == 0
+            last[0] = now
+            return unchanged
+
+        return wait_until(still)
+
     def reload(self):
         """Reloads the page; returns whether the window was painted again."""
         self.browser.evaluate("performance.clearMarks()")
@@ -432,6 +447,8 @@ def main():
         before = page.window_picture()
         browser.click(page.at(GO))
         check("GO with a pasted '12a' opens the error box", page.wait_for_change(before))
+        # Enter only once the box has the keyboard: before, it would press GO again.
+        page.wait_until_still()
         browser.press("Enter")
         closed = wait_until(lambda: differing_pixels(page.window_picture(), before) < 500)
         check("Enter closes the error box", closed)
