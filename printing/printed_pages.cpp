@@ -136,9 +136,9 @@ int printTriplesWithMeasure(const MeasureRequest& request) {
         result.outcome != WriteResult::Outcome::Written) {
         return failureStatus(result);
     }
-    for (const std::string& line :
+    for (const Phrase& line :
          summaryLines(request.measure, request.value, request.multiples, found)) {
-        printErrorLine(line);
+        printErrorLine(englishText(line));
     }
     return 0;
 }

@@ -22,7 +22,6 @@ constexpr std::uint64_t LargestLinearValue = 1'000'000'000'000;
 constexpr std::uint64_t LargestAreaValue = 1'000'000'000'000'000'000;
 
 const std::string Times = "\u00d7";
-const std::string Minus = "\u2212";
 const std::string Squared = "\u00b2";
 
 std::string text(std::uint64_t number) {
@@ -45,16 +44,18 @@ Factors dividedBy(Factors factors, std::uint64_t divisor) {
     return factors;
 }
 
+std::string tripleText(const TripleRow& row) {
+    return "(" + text(row.a) + ", " + text(row.b) + ", " + text(row.c) + ")";
+}
+
 // Gathers the primitive pairs one measure's rule finds for one value, with the working of
 // those in range.
 class Solutions {
 public:
-    explicit Solutions(std::string prefix) : prefix_(std::move(prefix)) {}
-
-    // Adds (x, y) when it is a primitive pair; MakeDetail gives the working between the prefix
-    // and the triple, built only for a pair in range.
-    template <typename MakeDetail>
-    void add(std::uint64_t x, std::uint64_t y, MakeDetail&& makeDetail) {
+    // Adds (x, y) when it is a primitive pair; makeWorking(triple) gives the working that ends
+    // with the triple's text, built only for a pair in range.
+    template <typename MakeWorking>
+    void add(std::uint64_t x, std::uint64_t y, MakeWorking&& makeWorking) {
         if (!isPrimitiveGenerator(x, y)) {
             return;
         }
@@ -64,9 +65,7 @@ public:
         }
         const TripleRow row =
             tripleOf({static_cast<std::uint32_t>(x), static_cast<std::uint32_t>(y)});
-        found_.push_back({1, row,
-                          prefix_ + makeDetail() + ": (" + text(row.a) + ", " + text(row.b) + ", " +
-                              text(row.c) + ")"});
+        found_.push_back({1, row, makeWorking(tripleText(row))});
     }
 
     // In search order.
@@ -80,14 +79,9 @@ public:
     [[nodiscard]] long long beyondRange() const { return beyondRange_; }
 
 private:
-    std::string prefix_;
     std::vector<MeasureMatch> found_;
     long long beyondRange_ = 0;
 };
-
-std::string soXAndY(std::uint64_t x, std::uint64_t y) {
-    return ", so x = " + text(x) + " and y = " + text(y);
-}
 
 // A prime p = 1 (mod 4) as u² + v², u > v: from a square root of -1 modulo p, by Euclid's
 // algorithm stopped below the square root of p.
@@ -152,9 +146,11 @@ void addHypotenuses(std::uint64_t value, const Factors& factors, Solutions& foun
         const auto second = static_cast<std::uint64_t>(std::llabs(product.imaginary));
         const std::uint64_t x = std::max(first, second);
         const std::uint64_t y = std::min(first, second);
-        found.add(x, y, [&] {
-            return text(value) + " = " + text(x) + Squared + " + " + text(y) + Squared +
-                   soXAndY(x, y);
+        found.add(x, y, [&](std::string triple) {
+            return Phrase{WorkingContext,
+                          translatable("Working", "hypotenuse x\u00b2 + y\u00b2 = %1: %1 = "
+                                                  "%2\u00b2 + %3\u00b2, so x = %2 and y = %3: %4"),
+                          {text(value), text(x), text(y), std::move(triple)}};
         });
     }
 }
@@ -168,8 +164,13 @@ void addLegs(std::uint64_t value, const Factors& factors, Solutions& oddLegs, So
             if (d >= e) {
                 break;
             }
-            oddLegs.add((d + e) / 2, (e - d) / 2, [&] {
-                return text(d) + " " + Times + " " + text(e) + soXAndY((d + e) / 2, (e - d) / 2);
+            oddLegs.add((d + e) / 2, (e - d) / 2, [&](std::string triple) {
+                return Phrase{WorkingContext,
+                              translatable("Working", "leg x\u00b2 \u2212 y\u00b2 = (x \u2212 y)(x "
+                                                      "+ y) = %1: %2 \u00d7 %3, so x = %4 and y = "
+                                                      "%5: %6"),
+                              {text(value), text(d), text(e), text((d + e) / 2), text((e - d) / 2),
+                               std::move(triple)}};
             });
         }
     }
@@ -181,9 +182,12 @@ void addLegs(std::uint64_t value, const Factors& factors, Solutions& oddLegs, So
                 break;
             }
             if (product % y == 0) {
-                evenLegs.add(x, y, [&] {
-                    return "xy = " + text(product) + " = " + text(x) + " " + Times + " " + text(y) +
-                           soXAndY(x, y);
+                evenLegs.add(x, y, [&](std::string triple) {
+                    return Phrase{
+                        WorkingContext,
+                        translatable("Working", "leg 2xy = %1: xy = %2 = %3 \u00d7 %4, so "
+                                                "x = %3 and y = %4: %5"),
+                        {text(value), text(product), text(x), text(y), std::move(triple)}};
                 });
             }
         }
@@ -202,7 +206,12 @@ void addPerimeters(std::uint64_t value, const Factors& factors, Solutions& found
             break;
         }
         if (sum < 2 * x) {
-            found.add(x, sum - x, [&] { return "x(x + y) = " + text(half) + soXAndY(x, sum - x); });
+            found.add(x, sum - x, [&](std::string triple) {
+                return Phrase{WorkingContext,
+                              translatable("Working", "perimeter 2x(x + y) = %1: x(x + y) = %2, so "
+                                                      "x = %3 and y = %4: %5"),
+                              {text(value), text(half), text(x), text(sum - x), std::move(triple)}};
+            });
         }
     }
 }
@@ -231,9 +240,12 @@ void addAreas(std::uint64_t value, const Factors& factors, Solutions& found) {
             }
         }
         if (restOf(low) == rest) {
-            found.add(low, y, [&] {
-                return "y = " + text(y) + " and x(x" + Squared + " " + Minus + " " + text(y * y) +
-                       ") = " + text(rest) + ", so x = " + text(low);
+            found.add(low, y, [&](std::string triple) {
+                return Phrase{
+                    WorkingContext,
+                    translatable("Working", "area xy(x \u2212 y)(x + y) = %1: y = %2 and "
+                                            "x(x\u00b2 \u2212 %3) = %4, so x = %5: %6"),
+                    {text(value), text(y), text(y * y), text(rest), text(low), std::move(triple)}};
             });
         }
     }
@@ -243,45 +255,26 @@ void addAreas(std::uint64_t value, const Factors& factors, Solutions& found) {
 void addInradii(std::uint64_t value, const Factors& factors, Solutions& found) {
     for (const std::uint64_t y : divisorsOf(factors)) {
         const std::uint64_t difference = value / y;
-        found.add(y + difference, y, [&] {
-            return "y = " + text(y) + " and x " + Minus + " y = " + text(difference) +
-                   ", so x = " + text(y + difference);
+        found.add(y + difference, y, [&](std::string triple) {
+            return Phrase{
+                WorkingContext,
+                translatable("Working", "inradius y(x \u2212 y) = %1: y = %2 and x "
+                                        "\u2212 y = %3, so x = %4: %5"),
+                {text(value), text(y), text(difference), text(y + difference), std::move(triple)}};
         });
     }
 }
 
-std::string formulaOf(Measure measure) {
-    switch (measure) {
-    case Measure::Perimeter:
-        return "2x(x + y)";
-    case Measure::Area:
-        return "xy(x " + Minus + " y)(x + y)";
-    case Measure::Inradius:
-        return "y(x " + Minus + " y)";
-    case Measure::Hypotenuse:
-    case Measure::AnySide:
-    case Measure::Leg:
-        break;
-    }
-    return "x" + Squared + " + y" + Squared;
-}
-
 // The primitive triples with the measure equal to value, in search order.
-MeasureMatches primitiveTriples(Measure measure, std::uint64_t value, const Factors& factors,
-                                const std::string& multiplePrefix) {
-    const std::string valueText = " = " + text(value) + ": ";
-    const auto prefixOf = [&](std::string_view name, const std::string& formula) {
-        return multiplePrefix + std::string(name) + " " + formula + valueText;
-    };
+MeasureMatches primitiveTriples(Measure measure, std::uint64_t value, const Factors& factors) {
     std::vector<Solutions> rules;
     switch (measure) {
     case Measure::AnySide:
     case Measure::Leg:
     case Measure::Hypotenuse: {
-        Solutions oddLegs(prefixOf("leg", "x" + Squared + " " + Minus + " y" + Squared + " = (x " +
-                                              Minus + " y)(x + y)"));
-        Solutions evenLegs(prefixOf("leg", "2xy"));
-        Solutions hypotenuses(prefixOf("hypotenuse", formulaOf(Measure::Hypotenuse)));
+        Solutions oddLegs;
+        Solutions evenLegs;
+        Solutions hypotenuses;
         if (measure != Measure::Hypotenuse) {
             addLegs(value, factors, oddLegs, evenLegs);
         }
@@ -294,16 +287,13 @@ MeasureMatches primitiveTriples(Measure measure, std::uint64_t value, const Fact
         break;
     }
     case Measure::Perimeter:
-        rules.emplace_back(prefixOf(measureName(measure), formulaOf(measure)));
-        addPerimeters(value, factors, rules.back());
+        addPerimeters(value, factors, rules.emplace_back());
         break;
     case Measure::Area:
-        rules.emplace_back(prefixOf(measureName(measure), formulaOf(measure)));
-        addAreas(value, factors, rules.back());
+        addAreas(value, factors, rules.emplace_back());
         break;
     case Measure::Inradius:
-        rules.emplace_back(prefixOf(measureName(measure), formulaOf(measure)));
-        addInradii(value, factors, rules.back());
+        addInradii(value, factors, rules.emplace_back());
         break;
     }
     MeasureMatches all;
@@ -319,6 +309,14 @@ MeasureMatches primitiveTriples(Measure measure, std::uint64_t value, const Fact
                                 std::pair(r.primitive.x, r.primitive.y);
                      });
     return all;
+}
+
+Phrase measureObject(Measure measure) {
+    return Phrase{MeasuresContext, measureWithArticle(measure), {}};
+}
+
+Phrase measureWith(Measure measure) {
+    return Phrase{MeasuresAfterWithContext, measureAfterWith(measure), {}};
 }
 
 } // namespace
@@ -359,6 +357,24 @@ std::string_view measureWithArticle(Measure measure) {
     return translatable("Measures", "a side");
 }
 
+std::string_view measureAfterWith(Measure measure) {
+    switch (measure) {
+    case Measure::Hypotenuse:
+        return translatable("MeasuresAfterWith", "a hypotenuse");
+    case Measure::Leg:
+        return translatable("MeasuresAfterWith", "a leg");
+    case Measure::Perimeter:
+        return translatable("MeasuresAfterWith", "a perimeter");
+    case Measure::Area:
+        return translatable("MeasuresAfterWith", "an area");
+    case Measure::Inradius:
+        return translatable("MeasuresAfterWith", "an inradius");
+    case Measure::AnySide:
+        break;
+    }
+    return translatable("MeasuresAfterWith", "a side");
+}
+
 std::uint64_t largestValue(Measure measure) {
     return measure == Measure::Area ? LargestAreaValue : LargestLinearValue;
 }
@@ -366,7 +382,7 @@ std::uint64_t largestValue(Measure measure) {
 MeasureMatches triplesWithMeasure(Measure measure, std::uint64_t value, bool withMultiples) {
     const Factors factors = primeFactors(value);
     if (!withMultiples) {
-        return primitiveTriples(measure, value, factors, {});
+        return primitiveTriples(measure, value, factors);
     }
     MeasureMatches all;
     for (const std::uint64_t factor : divisorsOf(factors)) {
@@ -376,15 +392,17 @@ MeasureMatches triplesWithMeasure(Measure measure, std::uint64_t value, bool wit
         }
         const std::uint64_t divisor = measure == Measure::Area ? factor * factor : factor;
         const std::uint64_t primitiveValue = value / divisor;
-        const std::string prefix =
-            factor == 1 ? std::string()
-                        : text(value) + " = " +
-                              (measure == Measure::Area ? text(factor) + Squared : text(factor)) +
-                              " " + Times + " " + text(primitiveValue) + ", ";
         MeasureMatches primitive =
-            primitiveTriples(measure, primitiveValue, dividedBy(factors, divisor), prefix);
+            primitiveTriples(measure, primitiveValue, dividedBy(factors, divisor));
+        const std::string multiple =
+            text(value) + " = " +
+            (measure == Measure::Area ? text(factor) + Squared : text(factor)) + " " + Times + " " +
+            text(primitiveValue);
         for (MeasureMatch& match : primitive.matches) {
             match.factor = factor;
+            if (factor > 1) {
+                match.working = Phrase{"", "%1, %2", {multiple, std::move(match.working)}};
+            }
             all.matches.push_back(std::move(match));
         }
         all.beyondRange += primitive.beyondRange;
@@ -392,66 +410,123 @@ MeasureMatches triplesWithMeasure(Measure measure, std::uint64_t value, bool wit
     return all;
 }
 
-std::string whyNoPrimitiveTriple(Measure measure, std::uint64_t value) {
+std::optional<Phrase> whyNoPrimitiveTriple(Measure measure, std::uint64_t value) {
+    const auto reason = [](std::string_view text) { return Phrase{MessagesContext, text, {}}; };
     switch (measure) {
     case Measure::Perimeter:
         if (value % 2 == 1) {
-            return "a perimeter 2x(x + y) is even";
+            return reason(translatable("Messages", "a perimeter 2x(x + y) is even"));
         }
         break;
     case Measure::Area:
         if (value % 6 != 0) {
-            return "an area is a multiple of 6";
+            return reason(translatable("Messages", "an area is a multiple of 6"));
         }
         break;
     case Measure::Leg:
         if (value % 4 == 2) {
-            return "a leg is odd, x" + Squared + " " + Minus + " y" + Squared +
-                   ", or a multiple of 4, 2xy";
+            return reason(translatable(
+                "Messages", "a leg is odd, x\u00b2 \u2212 y\u00b2, or a multiple of 4, 2xy"));
         }
         if (value == 1) {
-            return "the smallest legs are 3 and 4";
+            return reason(translatable("Messages", "the smallest legs are 3 and 4"));
         }
         break;
     case Measure::AnySide:
         if (value % 4 == 2) {
-            return "a side is odd, or a multiple of 4";
+            return reason(translatable("Messages", "a side is odd, or a multiple of 4"));
         }
         if (value == 1) {
-            return "the smallest triple is (3, 4, 5)";
+            return reason(translatable("Messages", "the smallest triple is (3, 4, 5)"));
         }
         break;
     case Measure::Hypotenuse:
         for (const PrimePower& factor : primeFactors(value)) {
             if (factor.prime % 4 != 1) {
-                return "a hypotenuse x" + Squared + " + y" + Squared +
-                       " has only prime factors 1 more than a multiple of 4, and " + text(value) +
-                       " has " + text(factor.prime);
+                return Phrase{MessagesContext,
+                              translatable("Messages", "a hypotenuse x\u00b2 + y\u00b2 has only "
+                                                       "prime factors 1 more than a multiple of 4, "
+                                                       "and %1 has %2"),
+                              {text(value), text(factor.prime)}};
             }
         }
         if (value == 1) {
-            return "the smallest hypotenuse is 5";
+            return reason(translatable("Messages", "the smallest hypotenuse is 5"));
         }
         break;
     case Measure::Inradius:
         break;
     }
-    return {};
+    return std::nullopt;
 }
 
-std::vector<std::string> summaryLines(Measure measure, std::uint64_t value, bool withMultiples,
-                                      const MeasureMatches& found) {
-    const std::string_view named = measureWithArticle(measure);
-    std::string count =
-        countMessage(found.matches.size(), named, value, withMultiples, found.beyondRange > 0);
+Phrase countPhrase(std::size_t count, Measure measure, std::uint64_t value, bool withMultiples,
+                   bool moreBeyondRange) {
+    if (count == 0) {
+        if (!moreBeyondRange) {
+            return Phrase{MessagesContext,
+                          withMultiples
+                              ? translatable("Messages", "no triple has %1 of %2")
+                              : translatable("Messages", "no primitive triple has %1 of %2"),
+                          {measureObject(measure), text(value)}};
+        }
+        return Phrase{MessagesContext,
+                      withMultiples
+                          ? translatable("Messages", "no multiple of a primitive triple "
+                                                     "with x up to %1 has %2 of %3")
+                          : translatable("Messages", "no primitive triple with x up to %1 "
+                                                     "has %2 of %3"),
+                      {text(MaxX), measureObject(measure), text(value)}};
+    }
+    const bool one = count == 1;
+    std::string_view pattern;
+    if (withMultiples) {
+        pattern = one ? translatable("Messages", "%1 triple with %2 of %3, multiples of primitive "
+                                                 "ones included")
+                      : translatable("Messages", "%1 triples with %2 of %3, multiples of primitive "
+                                                 "ones included");
+    } else {
+        pattern = one ? translatable("Messages", "%1 triple with %2 of %3")
+                      : translatable("Messages", "%1 triples with %2 of %3");
+    }
+    return Phrase{MessagesContext, pattern, {text(count), measureWith(measure), text(value)}};
+}
+
+Phrase beyondRangePhrase(long long count, Measure measure, std::uint64_t value,
+                         bool withMultiples) {
+    const bool one = count == 1;
+    std::string_view pattern;
+    if (withMultiples) {
+        pattern = one ? translatable("Messages", "%1 more triple with %2 of %3 is a multiple of a "
+                                                 "triple with x above %4 and not listed")
+                      : translatable("Messages", "%1 more triples with %2 of %3 are multiples of "
+                                                 "triples with x above %4 and not listed");
+    } else {
+        pattern = one ? translatable("Messages", "%1 more triple with %2 of %3 has x above %4 and "
+                                                 "is not listed")
+                      : translatable("Messages", "%1 more triples with %2 of %3 have x above %4 "
+                                                 "and are not listed");
+    }
+    return Phrase{MessagesContext,
+                  pattern,
+                  {std::to_string(count), measureWith(measure), text(value), text(MaxX)}};
+}
+
+std::vector<Phrase> summaryLines(Measure measure, std::uint64_t value, bool withMultiples,
+                                 const MeasureMatches& found) {
+    Phrase count =
+        countPhrase(found.matches.size(), measure, value, withMultiples, found.beyondRange > 0);
     if (found.matches.empty() && found.beyondRange == 0 && !withMultiples) {
-        if (const std::string why = whyNoPrimitiveTriple(measure, value); !why.empty()) {
-            count += ": " + why;
+        if (std::optional<Phrase> why = whyNoPrimitiveTriple(measure, value)) {
+            // A statement and the reason for it.
+            count = Phrase{MessagesContext,
+                           translatable("Messages", "%1: %2"),
+                           {std::move(count), std::move(*why)}};
         }
     }
-    std::vector<std::string> lines{count};
+    std::vector<Phrase> lines{std::move(count)};
     if (found.beyondRange > 0) {
-        lines.push_back(beyondRangeMessage(found.beyondRange, named, value, withMultiples));
+        lines.push_back(beyondRangePhrase(found.beyondRange, measure, value, withMultiples));
     }
     return lines;
 }

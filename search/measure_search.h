@@ -2,9 +2,12 @@
 
 #include "search/expected.h"
 #include "search/generator_pair.h"
+#include "search/translatable.h"
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,10 +28,13 @@ inline constexpr std::array<Measure, 6> AllMeasures{Measure::AnySide, Measure::H
                                                     Measure::Leg,     Measure::Perimeter,
                                                     Measure::Area,    Measure::Inradius};
 
-// The measure's name as the command line and the working say it: "side", "hypotenuse", ...
+// The measure's name as the command line's options say it: "side", "hypotenuse", ...
 [[nodiscard]] std::string_view measureName(Measure measure);
-// The name with its article, to follow "with": "a side", "an area".
+// The name with its article, as the object of a verb: "has a side", "Type an area".
 [[nodiscard]] std::string_view measureWithArticle(Measure measure);
+// The name with its article after "with": "with a side", "with an area". The same in English,
+// but not in a language whose nouns change with their case.
+[[nodiscard]] std::string_view measureAfterWith(Measure measure);
 
 // The largest value a measure is looked up for: 10^12, and 10^18 for an area (which grows as x⁴).
 [[nodiscard]] std::uint64_t largestValue(Measure measure);
@@ -39,7 +45,7 @@ struct MeasureMatch {
     TripleRow primitive;      // the primitive triple, as the table shows it
     // One line of working: "perimeter 2x(x + y) = 30: x(x + y) = 15, so x = 3 and y = 2:
     // (5, 12, 13)"; for a multiple, "90 = 3 × 30, perimeter 2x(x + y) = 30: ...".
-    std::string working;
+    Phrase working;
 };
 
 struct MeasureMatches {
@@ -57,15 +63,26 @@ struct MeasureMatches {
                                                 bool withMultiples);
 
 // Why no primitive triple has the measure equal to value, when a rule says so at once ("a
-// perimeter 2x(x + y) is even"); empty otherwise.
-[[nodiscard]] std::string whyNoPrimitiveTriple(Measure measure, std::uint64_t value);
+// perimeter 2x(x + y) is even").
+[[nodiscard]] std::optional<Phrase> whyNoPrimitiveTriple(Measure measure, std::uint64_t value);
 
-// What a search by a measure found, in one or two lines: how many triples are listed ("2 triples
-// with a perimeter of 60"; when there is none, with the rule that says why, if one does: "no
-// primitive triple has a perimeter of 31: a perimeter 2x(x + y) is even"), then how many lie
-// beyond the range, if any.
-[[nodiscard]] std::vector<std::string>
-summaryLines(Measure measure, std::uint64_t value, bool withMultiples, const MeasureMatches& found);
+// How many triples in the program's range have the measure equal to value: "3 triples with a
+// side of 65", or "no primitive triple has a side of 7"; with none in the range but some beyond
+// it, "no primitive triple with x up to 9999 has a side of 1000000". With multiples: "5 triples
+// with a side of 60, multiples of primitive ones included", "no triple has a side of 2", "no
+// multiple of a primitive triple with x up to 9999 has ...".
+[[nodiscard]] Phrase countPhrase(std::size_t count, Measure measure, std::uint64_t value,
+                                 bool withMultiples, bool moreBeyondRange);
+// That `count` (at least 1) further triples with the measure equal to value have x above the
+// program's range, or, with multiples, are multiples of triples with x above it.
+[[nodiscard]] Phrase beyondRangePhrase(long long count, Measure measure, std::uint64_t value,
+                                       bool withMultiples);
+
+// What a search by a measure found, in one or two lines: how many triples are listed, when there
+// is none with the rule that says why, if one does ("no primitive triple has a perimeter of 31:
+// a perimeter 2x(x + y) is even"), then how many lie beyond the range, if any.
+[[nodiscard]] std::vector<Phrase> summaryLines(Measure measure, std::uint64_t value,
+                                               bool withMultiples, const MeasureMatches& found);
 
 // A value as typed: one or more ASCII digits, from 1 to largestValue(measure). Fails with the
 // range, worded to follow "takes": "a number from 1 to 1000000000000".

@@ -117,36 +117,6 @@ bool isUtf8(std::string_view text) {
     return true;
 }
 
-std::string countMessage(std::size_t count, std::string_view measure, std::uint64_t value,
-                         bool withMultiples, bool moreBeyondRange) {
-    const std::string withValue = std::string(measure) + " of " + std::to_string(value);
-    if (count == 0) {
-        const std::string range = " with x up to " + std::to_string(MaxX);
-        if (withMultiples) {
-            return moreBeyondRange
-                       ? "no multiple of a primitive triple" + range + " has " + withValue
-                       : "no triple has " + withValue;
-        }
-        return moreBeyondRange ? "no primitive triple" + range + " has " + withValue
-                               : "no primitive triple has " + withValue;
-    }
-    return std::to_string(count) + (count == 1 ? " triple" : " triples") + " with " + withValue +
-           (withMultiples ? ", multiples of primitive ones included" : "");
-}
-
-std::string beyondRangeMessage(long long count, std::string_view measure, std::uint64_t value,
-                               bool withMultiples) {
-    const bool one = count == 1;
-    std::string said = std::to_string(count) + (one ? " more triple" : " more triples") + " with " +
-                       std::string(measure) + " of " + std::to_string(value);
-    if (withMultiples) {
-        return said + (one ? " is a multiple of a triple" : " are multiples of triples") +
-               " with x above " + std::to_string(MaxX) + " and not listed";
-    }
-    return said + (one ? " has x above " : " have x above ") + std::to_string(MaxX) +
-           (one ? " and is not listed" : " and are not listed");
-}
-
 std::string conversionErrorText(std::string_view boxText) {
     return withClosingFullStop(filledPattern(ConversionErrorPattern, {visibleText(boxText)}));
 }

@@ -26,19 +26,6 @@ inline constexpr std::string_view LimitReachedMessage =
     return end == PageEnd::LimitReached ? LimitReachedMessage : PageFullMessage;
 }
 
-// How many triples in the program's range have a measure (with its article: "a side", "an
-// area") of value: "3 triples with a side of 65", or "no primitive triple has a side of 7"; with
-// none in the range but some beyond it, "no primitive triple with x up to 9999 has a side of
-// 1000000". With multiples: "5 triples with a side of 60, multiples of primitive ones included",
-// "no triple has a side of 2", "no multiple of a primitive triple with x up to 9999 has ...".
-[[nodiscard]] std::string countMessage(std::size_t count, std::string_view measure,
-                                       std::uint64_t value, bool withMultiples,
-                                       bool moreBeyondRange);
-// That `count` (at least 1) further triples with that measure have x above the program's range,
-// or, with multiples, are multiples of triples with x above it.
-[[nodiscard]] std::string beyondRangeMessage(long long count, std::string_view measure,
-                                             std::uint64_t value, bool withMultiples);
-
 // A message ends as a sentence does: with a full stop, unless its last character is already
 // one, or another mark that sorts before it (a quote, a closing bracket, ...), which would look
 // doubled with a stop after it.

@@ -23,9 +23,10 @@ consteval std::string_view translatable(std::string_view /*context*/, std::strin
     std::string filled;
     for (std::size_t at = 0; at < pattern.size(); ++at) {
         const char next = at + 1 < pattern.size() ? pattern[at + 1] : '\0';
-        const auto place = static_cast<std::size_t>(next - '1');
-        if (pattern[at] == '%' && next >= '1' && next <= '9' && place < arguments.size()) {
-            filled += arguments[place];
+        const bool isPlace = pattern[at] == '%' && next >= '1' && next <= '9' &&
+                             static_cast<std::size_t>(next - '1') < arguments.size();
+        if (isPlace) {
+            filled += arguments[static_cast<std::size_t>(next - '1')];
             ++at;
         } else {
             filled += pattern[at];
@@ -34,16 +35,46 @@ consteval std::string_view translatable(std::string_view /*context*/, std::strin
     return filled;
 }
 
+struct Phrase;
+
+// What fills one place of a phrase: a text as it stands (a number, a formula), or a phrase of its
+// own (a measure's name, a reason), which a window translates before it fills the place.
+struct PhraseArgument {
+    PhraseArgument(std::string plain) : text(std::move(plain)) {} // NOLINT: a text is an argument
+    PhraseArgument(Phrase inner);                                 // NOLINT: so is a phrase
+    std::string text;
+    std::vector<Phrase> phrase; // empty, or the one phrase
+};
+
 // A sentence of the core: its pattern (marked with translatable() in context, or, for a line
-// of formulas alone, "%1" with the line as its argument) and the texts of its places.
+// of formulas alone, "%1" with the line as its argument) and what fills its places. A phrase
+// without places is a translatable text alone.
 struct Phrase {
     const char* context;
     std::string_view pattern;
-    std::vector<std::string> arguments;
+    std::vector<PhraseArgument> arguments;
 };
 
+inline PhraseArgument::PhraseArgument(Phrase inner) : phrase{std::move(inner)} {
+}
+
+// The phrase filled in, each text given by textOf(context, text): the English text as it stands,
+// or its translation.
+template <typename TextOf>
+[[nodiscard]] std::string filledPhrase(const Phrase& phrase, const TextOf& textOf) {
+    std::vector<std::string> arguments;
+    arguments.reserve(phrase.arguments.size());
+    for (const PhraseArgument& argument : phrase.arguments) {
+        arguments.push_back(argument.phrase.empty()
+                                ? argument.text
+                                : filledPhrase(argument.phrase.front(), textOf));
+    }
+    return filledPattern(textOf(phrase.context, phrase.pattern), arguments);
+}
+
 [[nodiscard]] inline std::string englishText(const Phrase& phrase) {
-    return filledPattern(phrase.pattern, phrase.arguments);
+    return filledPhrase(
+        phrase, [](const char* /*context*/, std::string_view text) { return std::string(text); });
 }
 
 [[nodiscard]] inline std::vector<std::string> englishTexts(const std::vector<Phrase>& phrases) {
@@ -64,6 +95,7 @@ struct Phrase {
 inline constexpr char MessagesContext[] = "Messages";
 inline constexpr char HeadingsContext[] = "Headings";
 inline constexpr char MeasuresContext[] = "Measures";
+inline constexpr char MeasuresAfterWithContext[] = "MeasuresAfterWith";
 inline constexpr char ChecksContext[] = "Checks";
 inline constexpr char WorksheetContext[] = "Worksheet";
 inline constexpr char WorkingContext[] = "Working";

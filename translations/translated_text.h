@@ -15,10 +15,13 @@ namespace velmora {
     return QCoreApplication::translate(context, std::string(text).c_str());
 }
 
-// A phrase of the core in the language the program speaks: its pattern translated, then filled.
+// A phrase of the core in the language the program speaks: its pattern and the phrases among its
+// arguments translated, then filled.
 [[nodiscard]] inline QString translatedPhrase(const Phrase& phrase) {
-    const QString pattern = translatedCore(phrase.context, phrase.pattern);
-    return QString::fromStdString(filledPattern(pattern.toStdString(), phrase.arguments));
+    return QString::fromStdString(
+        filledPhrase(phrase, [](const char* context, std::string_view text) {
+            return translatedCore(context, text).toStdString();
+        }));
 }
 
 } // namespace velmora

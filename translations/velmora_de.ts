@@ -59,6 +59,33 @@
     </message>
 </context>
 <context>
+    <name>MeasuresAfterWith</name>
+    <message>
+        <source>a hypotenuse</source>
+        <translation>einer Hypotenuse</translation>
+    </message>
+    <message>
+        <source>a leg</source>
+        <translation>einer Kathete</translation>
+    </message>
+    <message>
+        <source>a perimeter</source>
+        <translation>einem Umfang</translation>
+    </message>
+    <message>
+        <source>an area</source>
+        <translation>einem Flächeninhalt</translation>
+    </message>
+    <message>
+        <source>an inradius</source>
+        <translation>einem Inkreisradius</translation>
+    </message>
+    <message>
+        <source>a side</source>
+        <translation>einer Seitenlänge</translation>
+    </message>
+</context>
+<context>
     <name>Messages</name>
     <message>
         <source>press GO   to start</source>
@@ -83,6 +110,90 @@
     <message>
         <source>&apos;%1&apos; is not a valid integer value</source>
         <translation>„%1“ ist keine gültige ganze Zahl</translation>
+    </message>
+    <message>
+        <source>a perimeter 2x(x + y) is even</source>
+        <translation>ein Umfang 2x(x + y) ist gerade</translation>
+    </message>
+    <message>
+        <source>an area is a multiple of 6</source>
+        <translation>ein Flächeninhalt ist ein Vielfaches von 6</translation>
+    </message>
+    <message>
+        <source>a leg is odd, x² − y², or a multiple of 4, 2xy</source>
+        <translation>eine Kathete ist ungerade, x² − y², oder ein Vielfaches von 4, 2xy</translation>
+    </message>
+    <message>
+        <source>the smallest legs are 3 and 4</source>
+        <translation>die kleinsten Katheten sind 3 und 4</translation>
+    </message>
+    <message>
+        <source>a side is odd, or a multiple of 4</source>
+        <translation>eine Seitenlänge ist ungerade oder ein Vielfaches von 4</translation>
+    </message>
+    <message>
+        <source>the smallest triple is (3, 4, 5)</source>
+        <translation>das kleinste Tripel ist (3, 4, 5)</translation>
+    </message>
+    <message>
+        <source>a hypotenuse x² + y² has only prime factors 1 more than a multiple of 4, and %1 has %2</source>
+        <translation>eine Hypotenuse x² + y² hat nur Primfaktoren, die um 1 größer als ein Vielfaches von 4 sind, und %1 hat %2</translation>
+    </message>
+    <message>
+        <source>the smallest hypotenuse is 5</source>
+        <translation>die kleinste Hypotenuse ist 5</translation>
+    </message>
+    <message>
+        <source>no triple has %1 of %2</source>
+        <translation>kein Tripel hat %1 von %2</translation>
+    </message>
+    <message>
+        <source>no primitive triple has %1 of %2</source>
+        <translation>kein primitives Tripel hat %1 von %2</translation>
+    </message>
+    <message>
+        <source>no multiple of a primitive triple with x up to %1 has %2 of %3</source>
+        <translation>kein Vielfaches eines primitiven Tripels mit x bis %1 hat %2 von %3</translation>
+    </message>
+    <message>
+        <source>no primitive triple with x up to %1 has %2 of %3</source>
+        <translation>kein primitives Tripel mit x bis %1 hat %2 von %3</translation>
+    </message>
+    <message>
+        <source>%1 triple with %2 of %3, multiples of primitive ones included</source>
+        <translation>%1 Tripel mit %2 von %3, Vielfache primitiver Tripel eingeschlossen</translation>
+    </message>
+    <message>
+        <source>%1 triples with %2 of %3, multiples of primitive ones included</source>
+        <translation>%1 Tripel mit %2 von %3, Vielfache primitiver Tripel eingeschlossen</translation>
+    </message>
+    <message>
+        <source>%1 triple with %2 of %3</source>
+        <translation>%1 Tripel mit %2 von %3</translation>
+    </message>
+    <message>
+        <source>%1 triples with %2 of %3</source>
+        <translation>%1 Tripel mit %2 von %3</translation>
+    </message>
+    <message>
+        <source>%1 more triple with %2 of %3 is a multiple of a triple with x above %4 and not listed</source>
+        <translation>%1 weiteres Tripel mit %2 von %3 ist ein Vielfaches eines Tripels mit x über %4 und nicht aufgeführt</translation>
+    </message>
+    <message>
+        <source>%1 more triples with %2 of %3 are multiples of triples with x above %4 and not listed</source>
+        <translation>%1 weitere Tripel mit %2 von %3 sind Vielfache von Tripeln mit x über %4 und nicht aufgeführt</translation>
+    </message>
+    <message>
+        <source>%1 more triple with %2 of %3 has x above %4 and is not listed</source>
+        <translation>%1 weiteres Tripel mit %2 von %3 hat x über %4 und ist nicht aufgeführt</translation>
+    </message>
+    <message>
+        <source>%1 more triples with %2 of %3 have x above %4 and are not listed</source>
+        <translation>%1 weitere Tripel mit %2 von %3 haben x über %4 und sind nicht aufgeführt</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
@@ -577,6 +688,30 @@
     <message>
         <source>the line from (−1, 0) through it has the slope (b/c) / (a/c + 1) = b / (a + c)</source>
         <translation>die Gerade von (−1, 0) durch ihn hat die Steigung (b/c) / (a/c + 1) = b / (a + c)</translation>
+    </message>
+    <message>
+        <source>hypotenuse x² + y² = %1: %1 = %2² + %3², so x = %2 and y = %3: %4</source>
+        <translation>Hypotenuse x² + y² = %1: %1 = %2² + %3², also x = %2 und y = %3: %4</translation>
+    </message>
+    <message>
+        <source>leg x² − y² = (x − y)(x + y) = %1: %2 × %3, so x = %4 and y = %5: %6</source>
+        <translation>Kathete x² − y² = (x − y)(x + y) = %1: %2 × %3, also x = %4 und y = %5: %6</translation>
+    </message>
+    <message>
+        <source>leg 2xy = %1: xy = %2 = %3 × %4, so x = %3 and y = %4: %5</source>
+        <translation>Kathete 2xy = %1: xy = %2 = %3 × %4, also x = %3 und y = %4: %5</translation>
+    </message>
+    <message>
+        <source>perimeter 2x(x + y) = %1: x(x + y) = %2, so x = %3 and y = %4: %5</source>
+        <translation>Umfang 2x(x + y) = %1: x(x + y) = %2, also x = %3 und y = %4: %5</translation>
+    </message>
+    <message>
+        <source>area xy(x − y)(x + y) = %1: y = %2 and x(x² − %3) = %4, so x = %5: %6</source>
+        <translation>Flächeninhalt xy(x − y)(x + y) = %1: y = %2 und x(x² − %3) = %4, also x = %5: %6</translation>
+    </message>
+    <message>
+        <source>inradius y(x − y) = %1: y = %2 and x − y = %3, so x = %4: %5</source>
+        <translation>Inkreisradius y(x − y) = %1: y = %2 und x − y = %3, also x = %4: %5</translation>
     </message>
 </context>
 <context>

@@ -59,6 +59,33 @@
     </message>
 </context>
 <context>
+    <name>MeasuresAfterWith</name>
+    <message>
+        <source>a hypotenuse</source>
+        <translation>una hipotenusa</translation>
+    </message>
+    <message>
+        <source>a leg</source>
+        <translation>un cateto</translation>
+    </message>
+    <message>
+        <source>a perimeter</source>
+        <translation>un perímetro</translation>
+    </message>
+    <message>
+        <source>an area</source>
+        <translation>un área</translation>
+    </message>
+    <message>
+        <source>an inradius</source>
+        <translation>un radio inscrito</translation>
+    </message>
+    <message>
+        <source>a side</source>
+        <translation>un lado</translation>
+    </message>
+</context>
+<context>
     <name>Messages</name>
     <message>
         <source>press GO   to start</source>
@@ -83,6 +110,90 @@
     <message>
         <source>&apos;%1&apos; is not a valid integer value</source>
         <translation>«%1» no es un número entero válido</translation>
+    </message>
+    <message>
+        <source>a perimeter 2x(x + y) is even</source>
+        <translation>un perímetro 2x(x + y) es par</translation>
+    </message>
+    <message>
+        <source>an area is a multiple of 6</source>
+        <translation>un área es múltiplo de 6</translation>
+    </message>
+    <message>
+        <source>a leg is odd, x² − y², or a multiple of 4, 2xy</source>
+        <translation>un cateto es impar, x² − y², o múltiplo de 4, 2xy</translation>
+    </message>
+    <message>
+        <source>the smallest legs are 3 and 4</source>
+        <translation>los catetos más pequeños son 3 y 4</translation>
+    </message>
+    <message>
+        <source>a side is odd, or a multiple of 4</source>
+        <translation>un lado es impar, o múltiplo de 4</translation>
+    </message>
+    <message>
+        <source>the smallest triple is (3, 4, 5)</source>
+        <translation>la terna más pequeña es (3, 4, 5)</translation>
+    </message>
+    <message>
+        <source>a hypotenuse x² + y² has only prime factors 1 more than a multiple of 4, and %1 has %2</source>
+        <translation>una hipotenusa x² + y² solo tiene factores primos que superan en 1 a un múltiplo de 4, y %1 tiene %2</translation>
+    </message>
+    <message>
+        <source>the smallest hypotenuse is 5</source>
+        <translation>la hipotenusa más pequeña es 5</translation>
+    </message>
+    <message>
+        <source>no triple has %1 of %2</source>
+        <translation>ninguna terna tiene %1 de %2</translation>
+    </message>
+    <message>
+        <source>no primitive triple has %1 of %2</source>
+        <translation>ninguna terna primitiva tiene %1 de %2</translation>
+    </message>
+    <message>
+        <source>no multiple of a primitive triple with x up to %1 has %2 of %3</source>
+        <translation>ningún múltiplo de una terna primitiva con x hasta %1 tiene %2 de %3</translation>
+    </message>
+    <message>
+        <source>no primitive triple with x up to %1 has %2 of %3</source>
+        <translation>ninguna terna primitiva con x hasta %1 tiene %2 de %3</translation>
+    </message>
+    <message>
+        <source>%1 triple with %2 of %3, multiples of primitive ones included</source>
+        <translation>%1 terna con %2 de %3, incluidos los múltiplos de ternas primitivas</translation>
+    </message>
+    <message>
+        <source>%1 triples with %2 of %3, multiples of primitive ones included</source>
+        <translation>%1 ternas con %2 de %3, incluidos los múltiplos de ternas primitivas</translation>
+    </message>
+    <message>
+        <source>%1 triple with %2 of %3</source>
+        <translation>%1 terna con %2 de %3</translation>
+    </message>
+    <message>
+        <source>%1 triples with %2 of %3</source>
+        <translation>%1 ternas con %2 de %3</translation>
+    </message>
+    <message>
+        <source>%1 more triple with %2 of %3 is a multiple of a triple with x above %4 and not listed</source>
+        <translation>%1 terna más con %2 de %3 es múltiplo de una terna con x mayor que %4 y no se lista</translation>
+    </message>
+    <message>
+        <source>%1 more triples with %2 of %3 are multiples of triples with x above %4 and not listed</source>
+        <translation>%1 ternas más con %2 de %3 son múltiplos de ternas con x mayor que %4 y no se listan</translation>
+    </message>
+    <message>
+        <source>%1 more triple with %2 of %3 has x above %4 and is not listed</source>
+        <translation>%1 terna más con %2 de %3 tiene x mayor que %4 y no se lista</translation>
+    </message>
+    <message>
+        <source>%1 more triples with %2 of %3 have x above %4 and are not listed</source>
+        <translation>%1 ternas más con %2 de %3 tienen x mayor que %4 y no se listan</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
@@ -577,6 +688,30 @@
     <message>
         <source>the line from (−1, 0) through it has the slope (b/c) / (a/c + 1) = b / (a + c)</source>
         <translation>la recta desde (−1, 0) que pasa por él tiene pendiente (b/c) / (a/c + 1) = b / (a + c)</translation>
+    </message>
+    <message>
+        <source>hypotenuse x² + y² = %1: %1 = %2² + %3², so x = %2 and y = %3: %4</source>
+        <translation>hipotenusa x² + y² = %1: %1 = %2² + %3², así que x = %2, y = %3: %4</translation>
+    </message>
+    <message>
+        <source>leg x² − y² = (x − y)(x + y) = %1: %2 × %3, so x = %4 and y = %5: %6</source>
+        <translation>cateto x² − y² = (x − y)(x + y) = %1: %2 × %3, así que x = %4, y = %5: %6</translation>
+    </message>
+    <message>
+        <source>leg 2xy = %1: xy = %2 = %3 × %4, so x = %3 and y = %4: %5</source>
+        <translation>cateto 2xy = %1: xy = %2 = %3 × %4, así que x = %3, y = %4: %5</translation>
+    </message>
+    <message>
+        <source>perimeter 2x(x + y) = %1: x(x + y) = %2, so x = %3 and y = %4: %5</source>
+        <translation>perímetro 2x(x + y) = %1: x(x + y) = %2, así que x = %3, y = %4: %5</translation>
+    </message>
+    <message>
+        <source>area xy(x − y)(x + y) = %1: y = %2 and x(x² − %3) = %4, so x = %5: %6</source>
+        <translation>área xy(x − y)(x + y) = %1: y = %2, x(x² − %3) = %4, así que x = %5: %6</translation>
+    </message>
+    <message>
+        <source>inradius y(x − y) = %1: y = %2 and x − y = %3, so x = %4: %5</source>
+        <translation>radio inscrito y(x − y) = %1: y = %2, x − y = %3, así que x = %4: %5</translation>
     </message>
 </context>
 <context>

@@ -59,6 +59,33 @@
     </message>
 </context>
 <context>
+    <name>MeasuresAfterWith</name>
+    <message>
+        <source>a hypotenuse</source>
+        <translation>une hypoténuse</translation>
+    </message>
+    <message>
+        <source>a leg</source>
+        <translation>un côté de l&apos;angle droit</translation>
+    </message>
+    <message>
+        <source>a perimeter</source>
+        <translation>un périmètre</translation>
+    </message>
+    <message>
+        <source>an area</source>
+        <translation>une aire</translation>
+    </message>
+    <message>
+        <source>an inradius</source>
+        <translation>un rayon du cercle inscrit</translation>
+    </message>
+    <message>
+        <source>a side</source>
+        <translation>un côté</translation>
+    </message>
+</context>
+<context>
     <name>Messages</name>
     <message>
         <source>press GO   to start</source>
@@ -83,6 +110,90 @@
     <message>
         <source>&apos;%1&apos; is not a valid integer value</source>
         <translation>« %1 » n&apos;est pas un nombre entier valide</translation>
+    </message>
+    <message>
+        <source>a perimeter 2x(x + y) is even</source>
+        <translation>un périmètre 2x(x + y) est pair</translation>
+    </message>
+    <message>
+        <source>an area is a multiple of 6</source>
+        <translation>une aire est un multiple de 6</translation>
+    </message>
+    <message>
+        <source>a leg is odd, x² − y², or a multiple of 4, 2xy</source>
+        <translation>un côté de l&apos;angle droit est impair, x² − y², ou multiple de 4, 2xy</translation>
+    </message>
+    <message>
+        <source>the smallest legs are 3 and 4</source>
+        <translation>les plus petits côtés de l&apos;angle droit sont 3 et 4</translation>
+    </message>
+    <message>
+        <source>a side is odd, or a multiple of 4</source>
+        <translation>un côté est impair, ou multiple de 4</translation>
+    </message>
+    <message>
+        <source>the smallest triple is (3, 4, 5)</source>
+        <translation>le plus petit triplet est (3, 4, 5)</translation>
+    </message>
+    <message>
+        <source>a hypotenuse x² + y² has only prime factors 1 more than a multiple of 4, and %1 has %2</source>
+        <translation>une hypoténuse x² + y² n&apos;a que des facteurs premiers valant 1 de plus qu&apos;un multiple de 4, et %1 a %2</translation>
+    </message>
+    <message>
+        <source>the smallest hypotenuse is 5</source>
+        <translation>la plus petite hypoténuse est 5</translation>
+    </message>
+    <message>
+        <source>no triple has %1 of %2</source>
+        <translation>aucun triplet n&apos;a %1 de %2</translation>
+    </message>
+    <message>
+        <source>no primitive triple has %1 of %2</source>
+        <translation>aucun triplet primitif n&apos;a %1 de %2</translation>
+    </message>
+    <message>
+        <source>no multiple of a primitive triple with x up to %1 has %2 of %3</source>
+        <translation>aucun multiple d&apos;un triplet primitif avec x jusqu&apos;à %1 n&apos;a %2 de %3</translation>
+    </message>
+    <message>
+        <source>no primitive triple with x up to %1 has %2 of %3</source>
+        <translation>aucun triplet primitif avec x jusqu&apos;à %1 n&apos;a %2 de %3</translation>
+    </message>
+    <message>
+        <source>%1 triple with %2 of %3, multiples of primitive ones included</source>
+        <translation>%1 triplet avec %2 de %3, multiples de triplets primitifs compris</translation>
+    </message>
+    <message>
+        <source>%1 triples with %2 of %3, multiples of primitive ones included</source>
+        <translation>%1 triplets avec %2 de %3, multiples de triplets primitifs compris</translation>
+    </message>
+    <message>
+        <source>%1 triple with %2 of %3</source>
+        <translation>%1 triplet avec %2 de %3</translation>
+    </message>
+    <message>
+        <source>%1 triples with %2 of %3</source>
+        <translation>%1 triplets avec %2 de %3</translation>
+    </message>
+    <message>
+        <source>%1 more triple with %2 of %3 is a multiple of a triple with x above %4 and not listed</source>
+        <translation>%1 triplet de plus avec %2 de %3 est multiple d&apos;un triplet avec x au-delà de %4 et n&apos;est pas listé</translation>
+    </message>
+    <message>
+        <source>%1 more triples with %2 of %3 are multiples of triples with x above %4 and not listed</source>
+        <translation>%1 triplets de plus avec %2 de %3 sont multiples de triplets avec x au-delà de %4 et ne sont pas listés</translation>
+    </message>
+    <message>
+        <source>%1 more triple with %2 of %3 has x above %4 and is not listed</source>
+        <translation>%1 triplet de plus avec %2 de %3 a x au-delà de %4 et n&apos;est pas listé</translation>
+    </message>
+    <message>
+        <source>%1 more triples with %2 of %3 have x above %4 and are not listed</source>
+        <translation>%1 triplets de plus avec %2 de %3 ont x au-delà de %4 et ne sont pas listés</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1 : %2</translation>
     </message>
 </context>
 <context>
@@ -577,6 +688,30 @@
     <message>
         <source>the line from (−1, 0) through it has the slope (b/c) / (a/c + 1) = b / (a + c)</source>
         <translation>la droite passant par (−1, 0) et ce point a pour pente (b/c) / (a/c + 1) = b / (a + c)</translation>
+    </message>
+    <message>
+        <source>hypotenuse x² + y² = %1: %1 = %2² + %3², so x = %2 and y = %3: %4</source>
+        <translation>hypoténuse x² + y² = %1 : %1 = %2² + %3², donc x = %2 et y = %3 : %4</translation>
+    </message>
+    <message>
+        <source>leg x² − y² = (x − y)(x + y) = %1: %2 × %3, so x = %4 and y = %5: %6</source>
+        <translation>côté de l&apos;angle droit x² − y² = (x − y)(x + y) = %1 : %2 × %3, donc x = %4 et y = %5 : %6</translation>
+    </message>
+    <message>
+        <source>leg 2xy = %1: xy = %2 = %3 × %4, so x = %3 and y = %4: %5</source>
+        <translation>côté de l&apos;angle droit 2xy = %1 : xy = %2 = %3 × %4, donc x = %3 et y = %4 : %5</translation>
+    </message>
+    <message>
+        <source>perimeter 2x(x + y) = %1: x(x + y) = %2, so x = %3 and y = %4: %5</source>
+        <translation>périmètre 2x(x + y) = %1 : x(x + y) = %2, donc x = %3 et y = %4 : %5</translation>
+    </message>
+    <message>
+        <source>area xy(x − y)(x + y) = %1: y = %2 and x(x² − %3) = %4, so x = %5: %6</source>
+        <translation>aire xy(x − y)(x + y) = %1 : y = %2 et x(x² − %3) = %4, donc x = %5 : %6</translation>
+    </message>
+    <message>
+        <source>inradius y(x − y) = %1: y = %2 and x − y = %3, so x = %4: %5</source>
+        <translation>rayon du cercle inscrit y(x − y) = %1 : y = %2 et x − y = %3, donc x = %4 : %5</translation>
     </message>
 </context>
 <context>

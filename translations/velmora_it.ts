@@ -59,6 +59,33 @@
     </message>
 </context>
 <context>
+    <name>MeasuresAfterWith</name>
+    <message>
+        <source>a hypotenuse</source>
+        <translation>un&apos;ipotenusa</translation>
+    </message>
+    <message>
+        <source>a leg</source>
+        <translation>un cateto</translation>
+    </message>
+    <message>
+        <source>a perimeter</source>
+        <translation>un perimetro</translation>
+    </message>
+    <message>
+        <source>an area</source>
+        <translation>un&apos;area</translation>
+    </message>
+    <message>
+        <source>an inradius</source>
+        <translation>un raggio inscritto</translation>
+    </message>
+    <message>
+        <source>a side</source>
+        <translation>un lato</translation>
+    </message>
+</context>
+<context>
     <name>Messages</name>
     <message>
         <source>press GO   to start</source>
@@ -83,6 +110,90 @@
     <message>
         <source>&apos;%1&apos; is not a valid integer value</source>
         <translation>«%1» non è un numero intero valido</translation>
+    </message>
+    <message>
+        <source>a perimeter 2x(x + y) is even</source>
+        <translation>un perimetro 2x(x + y) è pari</translation>
+    </message>
+    <message>
+        <source>an area is a multiple of 6</source>
+        <translation>un&apos;area è multipla di 6</translation>
+    </message>
+    <message>
+        <source>a leg is odd, x² − y², or a multiple of 4, 2xy</source>
+        <translation>un cateto è dispari, x² − y², o multiplo di 4, 2xy</translation>
+    </message>
+    <message>
+        <source>the smallest legs are 3 and 4</source>
+        <translation>i cateti più piccoli sono 3 e 4</translation>
+    </message>
+    <message>
+        <source>a side is odd, or a multiple of 4</source>
+        <translation>un lato è dispari, o multiplo di 4</translation>
+    </message>
+    <message>
+        <source>the smallest triple is (3, 4, 5)</source>
+        <translation>la terna più piccola è (3, 4, 5)</translation>
+    </message>
+    <message>
+        <source>a hypotenuse x² + y² has only prime factors 1 more than a multiple of 4, and %1 has %2</source>
+        <translation>un&apos;ipotenusa x² + y² ha solo fattori primi che superano di 1 un multiplo di 4, e %1 ha %2</translation>
+    </message>
+    <message>
+        <source>the smallest hypotenuse is 5</source>
+        <translation>l&apos;ipotenusa più piccola è 5</translation>
+    </message>
+    <message>
+        <source>no triple has %1 of %2</source>
+        <translation>nessuna terna ha %1 di %2</translation>
+    </message>
+    <message>
+        <source>no primitive triple has %1 of %2</source>
+        <translation>nessuna terna primitiva ha %1 di %2</translation>
+    </message>
+    <message>
+        <source>no multiple of a primitive triple with x up to %1 has %2 of %3</source>
+        <translation>nessun multiplo di una terna primitiva con x fino a %1 ha %2 di %3</translation>
+    </message>
+    <message>
+        <source>no primitive triple with x up to %1 has %2 of %3</source>
+        <translation>nessuna terna primitiva con x fino a %1 ha %2 di %3</translation>
+    </message>
+    <message>
+        <source>%1 triple with %2 of %3, multiples of primitive ones included</source>
+        <translation>%1 terna con %2 di %3, multipli di terne primitive inclusi</translation>
+    </message>
+    <message>
+        <source>%1 triples with %2 of %3, multiples of primitive ones included</source>
+        <translation>%1 terne con %2 di %3, multipli di terne primitive inclusi</translation>
+    </message>
+    <message>
+        <source>%1 triple with %2 of %3</source>
+        <translation>%1 terna con %2 di %3</translation>
+    </message>
+    <message>
+        <source>%1 triples with %2 of %3</source>
+        <translation>%1 terne con %2 di %3</translation>
+    </message>
+    <message>
+        <source>%1 more triple with %2 of %3 is a multiple of a triple with x above %4 and not listed</source>
+        <translation>%1 altra terna con %2 di %3 è multipla di una terna con x oltre %4 e non è elencata</translation>
+    </message>
+    <message>
+        <source>%1 more triples with %2 of %3 are multiples of triples with x above %4 and not listed</source>
+        <translation>altre %1 terne con %2 di %3 sono multiple di terne con x oltre %4 e non sono elencate</translation>
+    </message>
+    <message>
+        <source>%1 more triple with %2 of %3 has x above %4 and is not listed</source>
+        <translation>%1 altra terna con %2 di %3 ha x oltre %4 e non è elencata</translation>
+    </message>
+    <message>
+        <source>%1 more triples with %2 of %3 have x above %4 and are not listed</source>
+        <translation>altre %1 terne con %2 di %3 hanno x oltre %4 e non sono elencate</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
@@ -577,6 +688,30 @@
     <message>
         <source>the line from (−1, 0) through it has the slope (b/c) / (a/c + 1) = b / (a + c)</source>
         <translation>la retta da (−1, 0) per quel punto ha pendenza (b/c) / (a/c + 1) = b / (a + c)</translation>
+    </message>
+    <message>
+        <source>hypotenuse x² + y² = %1: %1 = %2² + %3², so x = %2 and y = %3: %4</source>
+        <translation>ipotenusa x² + y² = %1: %1 = %2² + %3², quindi x = %2 e y = %3: %4</translation>
+    </message>
+    <message>
+        <source>leg x² − y² = (x − y)(x + y) = %1: %2 × %3, so x = %4 and y = %5: %6</source>
+        <translation>cateto x² − y² = (x − y)(x + y) = %1: %2 × %3, quindi x = %4 e y = %5: %6</translation>
+    </message>
+    <message>
+        <source>leg 2xy = %1: xy = %2 = %3 × %4, so x = %3 and y = %4: %5</source>
+        <translation>cateto 2xy = %1: xy = %2 = %3 × %4, quindi x = %3 e y = %4: %5</translation>
+    </message>
+    <message>
+        <source>perimeter 2x(x + y) = %1: x(x + y) = %2, so x = %3 and y = %4: %5</source>
+        <translation>perimetro 2x(x + y) = %1: x(x + y) = %2, quindi x = %3 e y = %4: %5</translation>
+    </message>
+    <message>
+        <source>area xy(x − y)(x + y) = %1: y = %2 and x(x² − %3) = %4, so x = %5: %6</source>
+        <translation>area xy(x − y)(x + y) = %1: y = %2 e x(x² − %3) = %4, quindi x = %5: %6</translation>
+    </message>
+    <message>
+        <source>inradius y(x − y) = %1: y = %2 and x − y = %3, so x = %4: %5</source>
+        <translation>raggio inscritto y(x − y) = %1: y = %2 e x − y = %3, quindi x = %4: %5</translation>
     </message>
 </context>
 <context>

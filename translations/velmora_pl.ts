@@ -59,6 +59,33 @@
     </message>
 </context>
 <context>
+    <name>MeasuresAfterWith</name>
+    <message>
+        <source>a hypotenuse</source>
+        <translation>przeciwprostokątnej</translation>
+    </message>
+    <message>
+        <source>a leg</source>
+        <translation>przyprostokątnej</translation>
+    </message>
+    <message>
+        <source>a perimeter</source>
+        <translation>obwodzie</translation>
+    </message>
+    <message>
+        <source>an area</source>
+        <translation>polu</translation>
+    </message>
+    <message>
+        <source>an inradius</source>
+        <translation>promieniu okręgu wpisanego</translation>
+    </message>
+    <message>
+        <source>a side</source>
+        <translation>boku</translation>
+    </message>
+</context>
+<context>
     <name>Messages</name>
     <message>
         <source>press GO   to start</source>
@@ -83,6 +110,90 @@
     <message>
         <source>&apos;%1&apos; is not a valid integer value</source>
         <translation>„%1” nie jest poprawną liczbą całkowitą</translation>
+    </message>
+    <message>
+        <source>a perimeter 2x(x + y) is even</source>
+        <translation>obwód 2x(x + y) jest parzysty</translation>
+    </message>
+    <message>
+        <source>an area is a multiple of 6</source>
+        <translation>pole jest wielokrotnością 6</translation>
+    </message>
+    <message>
+        <source>a leg is odd, x² − y², or a multiple of 4, 2xy</source>
+        <translation>przyprostokątna jest nieparzysta, x² − y², albo jest wielokrotnością 4, 2xy</translation>
+    </message>
+    <message>
+        <source>the smallest legs are 3 and 4</source>
+        <translation>najmniejsze przyprostokątne to 3 i 4</translation>
+    </message>
+    <message>
+        <source>a side is odd, or a multiple of 4</source>
+        <translation>bok jest nieparzysty albo jest wielokrotnością 4</translation>
+    </message>
+    <message>
+        <source>the smallest triple is (3, 4, 5)</source>
+        <translation>najmniejsza trójka to (3, 4, 5)</translation>
+    </message>
+    <message>
+        <source>a hypotenuse x² + y² has only prime factors 1 more than a multiple of 4, and %1 has %2</source>
+        <translation>przeciwprostokątna x² + y² ma tylko czynniki pierwsze o 1 większe od wielokrotności 4, a %1 ma czynnik %2</translation>
+    </message>
+    <message>
+        <source>the smallest hypotenuse is 5</source>
+        <translation>najmniejsza przeciwprostokątna to 5</translation>
+    </message>
+    <message>
+        <source>no triple has %1 of %2</source>
+        <translation>nie ma trójki mającej %1 %2</translation>
+    </message>
+    <message>
+        <source>no primitive triple has %1 of %2</source>
+        <translation>nie ma trójki pierwotnej mającej %1 %2</translation>
+    </message>
+    <message>
+        <source>no multiple of a primitive triple with x up to %1 has %2 of %3</source>
+        <translation>nie ma wielokrotności trójki pierwotnej z x do %1 mającej %2 %3</translation>
+    </message>
+    <message>
+        <source>no primitive triple with x up to %1 has %2 of %3</source>
+        <translation>nie ma trójki pierwotnej z x do %1 mającej %2 %3</translation>
+    </message>
+    <message>
+        <source>%1 triple with %2 of %3, multiples of primitive ones included</source>
+        <translation>%1 trójka o %2 %3, z wielokrotnościami trójek pierwotnych</translation>
+    </message>
+    <message>
+        <source>%1 triples with %2 of %3, multiples of primitive ones included</source>
+        <translation>trójki o %2 %3 (z wielokrotnościami trójek pierwotnych): %1</translation>
+    </message>
+    <message>
+        <source>%1 triple with %2 of %3</source>
+        <translation>%1 trójka o %2 %3</translation>
+    </message>
+    <message>
+        <source>%1 triples with %2 of %3</source>
+        <translation>trójki o %2 %3: %1</translation>
+    </message>
+    <message>
+        <source>%1 more triple with %2 of %3 is a multiple of a triple with x above %4 and not listed</source>
+        <translation>jeszcze %1 trójka o %2 %3 jest wielokrotnością trójki z x powyżej %4 i nie jest wypisana</translation>
+    </message>
+    <message>
+        <source>%1 more triples with %2 of %3 are multiples of triples with x above %4 and not listed</source>
+        <translation>dalsze trójki o %2 %3 są wielokrotnościami trójek z x powyżej %4 i nie są wypisane: %1</translation>
+    </message>
+    <message>
+        <source>%1 more triple with %2 of %3 has x above %4 and is not listed</source>
+        <translation>jeszcze %1 trójka o %2 %3 ma x powyżej %4 i nie jest wypisana</translation>
+    </message>
+    <message>
+        <source>%1 more triples with %2 of %3 have x above %4 and are not listed</source>
+        <translation>dalsze trójki o %2 %3 mają x powyżej %4 i nie są wypisane: %1</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
@@ -577,6 +688,30 @@
     <message>
         <source>the line from (−1, 0) through it has the slope (b/c) / (a/c + 1) = b / (a + c)</source>
         <translation>prosta z (−1, 0) przez ten punkt ma nachylenie (b/c) / (a/c + 1) = b / (a + c)</translation>
+    </message>
+    <message>
+        <source>hypotenuse x² + y² = %1: %1 = %2² + %3², so x = %2 and y = %3: %4</source>
+        <translation>przeciwprostokątna x² + y² = %1: %1 = %2² + %3², więc x = %2 i y = %3: %4</translation>
+    </message>
+    <message>
+        <source>leg x² − y² = (x − y)(x + y) = %1: %2 × %3, so x = %4 and y = %5: %6</source>
+        <translation>przyprostokątna x² − y² = (x − y)(x + y) = %1: %2 × %3, więc x = %4 i y = %5: %6</translation>
+    </message>
+    <message>
+        <source>leg 2xy = %1: xy = %2 = %3 × %4, so x = %3 and y = %4: %5</source>
+        <translation>przyprostokątna 2xy = %1: xy = %2 = %3 × %4, więc x = %3 i y = %4: %5</translation>
+    </message>
+    <message>
+        <source>perimeter 2x(x + y) = %1: x(x + y) = %2, so x = %3 and y = %4: %5</source>
+        <translation>obwód 2x(x + y) = %1: x(x + y) = %2, więc x = %3 i y = %4: %5</translation>
+    </message>
+    <message>
+        <source>area xy(x − y)(x + y) = %1: y = %2 and x(x² − %3) = %4, so x = %5: %6</source>
+        <translation>pole xy(x − y)(x + y) = %1: y = %2 i x(x² − %3) = %4, więc x = %5: %6</translation>
+    </message>
+    <message>
+        <source>inradius y(x − y) = %1: y = %2 and x − y = %3, so x = %4: %5</source>
+        <translation>promień okręgu wpisanego y(x − y) = %1: y = %2 i x − y = %3, więc x = %4: %5</translation>
     </message>
 </context>
 <context>

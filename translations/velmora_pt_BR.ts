@@ -59,6 +59,33 @@
     </message>
 </context>
 <context>
+    <name>MeasuresAfterWith</name>
+    <message>
+        <source>a hypotenuse</source>
+        <translation>uma hipotenusa</translation>
+    </message>
+    <message>
+        <source>a leg</source>
+        <translation>um cateto</translation>
+    </message>
+    <message>
+        <source>a perimeter</source>
+        <translation>um perímetro</translation>
+    </message>
+    <message>
+        <source>an area</source>
+        <translation>uma área</translation>
+    </message>
+    <message>
+        <source>an inradius</source>
+        <translation>um raio inscrito</translation>
+    </message>
+    <message>
+        <source>a side</source>
+        <translation>um lado</translation>
+    </message>
+</context>
+<context>
     <name>Messages</name>
     <message>
         <source>press GO   to start</source>
@@ -83,6 +110,90 @@
     <message>
         <source>&apos;%1&apos; is not a valid integer value</source>
         <translation>&quot;%1&quot; não é um número inteiro válido</translation>
+    </message>
+    <message>
+        <source>a perimeter 2x(x + y) is even</source>
+        <translation>um perímetro 2x(x + y) é par</translation>
+    </message>
+    <message>
+        <source>an area is a multiple of 6</source>
+        <translation>uma área é múltiplo de 6</translation>
+    </message>
+    <message>
+        <source>a leg is odd, x² − y², or a multiple of 4, 2xy</source>
+        <translation>um cateto é ímpar, x² − y², ou múltiplo de 4, 2xy</translation>
+    </message>
+    <message>
+        <source>the smallest legs are 3 and 4</source>
+        <translation>os menores catetos são 3 e 4</translation>
+    </message>
+    <message>
+        <source>a side is odd, or a multiple of 4</source>
+        <translation>um lado é ímpar, ou múltiplo de 4</translation>
+    </message>
+    <message>
+        <source>the smallest triple is (3, 4, 5)</source>
+        <translation>o menor terno é (3, 4, 5)</translation>
+    </message>
+    <message>
+        <source>a hypotenuse x² + y² has only prime factors 1 more than a multiple of 4, and %1 has %2</source>
+        <translation>uma hipotenusa x² + y² só tem fatores primos que excedem em 1 um múltiplo de 4, e %1 tem %2</translation>
+    </message>
+    <message>
+        <source>the smallest hypotenuse is 5</source>
+        <translation>a menor hipotenusa é 5</translation>
+    </message>
+    <message>
+        <source>no triple has %1 of %2</source>
+        <translation>nenhum terno tem %1 de %2</translation>
+    </message>
+    <message>
+        <source>no primitive triple has %1 of %2</source>
+        <translation>nenhum terno primitivo tem %1 de %2</translation>
+    </message>
+    <message>
+        <source>no multiple of a primitive triple with x up to %1 has %2 of %3</source>
+        <translation>nenhum múltiplo de um terno primitivo com x até %1 tem %2 de %3</translation>
+    </message>
+    <message>
+        <source>no primitive triple with x up to %1 has %2 of %3</source>
+        <translation>nenhum terno primitivo com x até %1 tem %2 de %3</translation>
+    </message>
+    <message>
+        <source>%1 triple with %2 of %3, multiples of primitive ones included</source>
+        <translation>%1 terno com %2 de %3, incluindo múltiplos de ternos primitivos</translation>
+    </message>
+    <message>
+        <source>%1 triples with %2 of %3, multiples of primitive ones included</source>
+        <translation>%1 ternos com %2 de %3, incluindo múltiplos de ternos primitivos</translation>
+    </message>
+    <message>
+        <source>%1 triple with %2 of %3</source>
+        <translation>%1 terno com %2 de %3</translation>
+    </message>
+    <message>
+        <source>%1 triples with %2 of %3</source>
+        <translation>%1 ternos com %2 de %3</translation>
+    </message>
+    <message>
+        <source>%1 more triple with %2 of %3 is a multiple of a triple with x above %4 and not listed</source>
+        <translation>mais %1 terno com %2 de %3 é múltiplo de um terno com x acima de %4 e não está listado</translation>
+    </message>
+    <message>
+        <source>%1 more triples with %2 of %3 are multiples of triples with x above %4 and not listed</source>
+        <translation>mais %1 ternos com %2 de %3 são múltiplos de ternos com x acima de %4 e não estão listados</translation>
+    </message>
+    <message>
+        <source>%1 more triple with %2 of %3 has x above %4 and is not listed</source>
+        <translation>mais %1 terno com %2 de %3 tem x acima de %4 e não está listado</translation>
+    </message>
+    <message>
+        <source>%1 more triples with %2 of %3 have x above %4 and are not listed</source>
+        <translation>mais %1 ternos com %2 de %3 têm x acima de %4 e não estão listados</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
@@ -577,6 +688,30 @@
     <message>
         <source>the line from (−1, 0) through it has the slope (b/c) / (a/c + 1) = b / (a + c)</source>
         <translation>a reta de (−1, 0) por esse ponto tem inclinação (b/c) / (a/c + 1) = b / (a + c)</translation>
+    </message>
+    <message>
+        <source>hypotenuse x² + y² = %1: %1 = %2² + %3², so x = %2 and y = %3: %4</source>
+        <translation>hipotenusa x² + y² = %1: %1 = %2² + %3², então x = %2 e y = %3: %4</translation>
+    </message>
+    <message>
+        <source>leg x² − y² = (x − y)(x + y) = %1: %2 × %3, so x = %4 and y = %5: %6</source>
+        <translation>cateto x² − y² = (x − y)(x + y) = %1: %2 × %3, então x = %4 e y = %5: %6</translation>
+    </message>
+    <message>
+        <source>leg 2xy = %1: xy = %2 = %3 × %4, so x = %3 and y = %4: %5</source>
+        <translation>cateto 2xy = %1: xy = %2 = %3 × %4, então x = %3 e y = %4: %5</translation>
+    </message>
+    <message>
+        <source>perimeter 2x(x + y) = %1: x(x + y) = %2, so x = %3 and y = %4: %5</source>
+        <translation>perímetro 2x(x + y) = %1: x(x + y) = %2, então x = %3 e y = %4: %5</translation>
+    </message>
+    <message>
+        <source>area xy(x − y)(x + y) = %1: y = %2 and x(x² − %3) = %4, so x = %5: %6</source>
+        <translation>área xy(x − y)(x + y) = %1: y = %2 e x(x² − %3) = %4, então x = %5: %6</translation>
+    </message>
+    <message>
+        <source>inradius y(x − y) = %1: y = %2 and x − y = %3, so x = %4: %5</source>
+        <translation>raio inscrito y(x − y) = %1: y = %2 e x − y = %3, então x = %4: %5</translation>
     </message>
 </context>
 <context>

@@ -59,6 +59,33 @@
     </message>
 </context>
 <context>
+    <name>MeasuresAfterWith</name>
+    <message>
+        <source>a hypotenuse</source>
+        <translation>з гіпотенузою</translation>
+    </message>
+    <message>
+        <source>a leg</source>
+        <translation>з катетом</translation>
+    </message>
+    <message>
+        <source>a perimeter</source>
+        <translation>з периметром</translation>
+    </message>
+    <message>
+        <source>an area</source>
+        <translation>з площею</translation>
+    </message>
+    <message>
+        <source>an inradius</source>
+        <translation>з радіусом вписаного кола</translation>
+    </message>
+    <message>
+        <source>a side</source>
+        <translation>зі стороною</translation>
+    </message>
+</context>
+<context>
     <name>Messages</name>
     <message>
         <source>press GO   to start</source>
@@ -83,6 +110,90 @@
     <message>
         <source>&apos;%1&apos; is not a valid integer value</source>
         <translation>«%1» не є правильним цілим числом</translation>
+    </message>
+    <message>
+        <source>a perimeter 2x(x + y) is even</source>
+        <translation>периметр 2x(x + y) парний</translation>
+    </message>
+    <message>
+        <source>an area is a multiple of 6</source>
+        <translation>площа кратна 6</translation>
+    </message>
+    <message>
+        <source>a leg is odd, x² − y², or a multiple of 4, 2xy</source>
+        <translation>катет непарний, x² − y², або кратний 4, 2xy</translation>
+    </message>
+    <message>
+        <source>the smallest legs are 3 and 4</source>
+        <translation>найменші катети — 3 і 4</translation>
+    </message>
+    <message>
+        <source>a side is odd, or a multiple of 4</source>
+        <translation>сторона непарна або кратна 4</translation>
+    </message>
+    <message>
+        <source>the smallest triple is (3, 4, 5)</source>
+        <translation>найменша трійка — (3, 4, 5)</translation>
+    </message>
+    <message>
+        <source>a hypotenuse x² + y² has only prime factors 1 more than a multiple of 4, and %1 has %2</source>
+        <translation>гіпотенуза x² + y² має лише прості множники, на 1 більші за кратне 4, а %1 має множник %2</translation>
+    </message>
+    <message>
+        <source>the smallest hypotenuse is 5</source>
+        <translation>найменша гіпотенуза — 5</translation>
+    </message>
+    <message>
+        <source>no triple has %1 of %2</source>
+        <translation>немає трійки, що має %1 %2</translation>
+    </message>
+    <message>
+        <source>no primitive triple has %1 of %2</source>
+        <translation>немає примітивної трійки, що має %1 %2</translation>
+    </message>
+    <message>
+        <source>no multiple of a primitive triple with x up to %1 has %2 of %3</source>
+        <translation>немає кратного примітивної трійки з x до %1, що має %2 %3</translation>
+    </message>
+    <message>
+        <source>no primitive triple with x up to %1 has %2 of %3</source>
+        <translation>немає примітивної трійки з x до %1, що має %2 %3</translation>
+    </message>
+    <message>
+        <source>%1 triple with %2 of %3, multiples of primitive ones included</source>
+        <translation>%1 трійка %2 %3, разом із кратними примітивних трійок</translation>
+    </message>
+    <message>
+        <source>%1 triples with %2 of %3, multiples of primitive ones included</source>
+        <translation>трійки %2 %3, разом із кратними примітивних трійок: %1</translation>
+    </message>
+    <message>
+        <source>%1 triple with %2 of %3</source>
+        <translation>%1 трійка %2 %3</translation>
+    </message>
+    <message>
+        <source>%1 triples with %2 of %3</source>
+        <translation>трійки %2 %3: %1</translation>
+    </message>
+    <message>
+        <source>%1 more triple with %2 of %3 is a multiple of a triple with x above %4 and not listed</source>
+        <translation>ще %1 трійка %2 %3 є кратною трійки з x понад %4 і не показана</translation>
+    </message>
+    <message>
+        <source>%1 more triples with %2 of %3 are multiples of triples with x above %4 and not listed</source>
+        <translation>ще трійки %2 %3 є кратними трійок з x понад %4 і не показані: %1</translation>
+    </message>
+    <message>
+        <source>%1 more triple with %2 of %3 has x above %4 and is not listed</source>
+        <translation>ще %1 трійка %2 %3 має x понад %4 і не показана</translation>
+    </message>
+    <message>
+        <source>%1 more triples with %2 of %3 have x above %4 and are not listed</source>
+        <translation>ще трійки %2 %3 мають x понад %4 і не показані: %1</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
@@ -577,6 +688,30 @@
     <message>
         <source>the line from (−1, 0) through it has the slope (b/c) / (a/c + 1) = b / (a + c)</source>
         <translation>пряма з (−1, 0) через цю точку має нахил (b/c) / (a/c + 1) = b / (a + c)</translation>
+    </message>
+    <message>
+        <source>hypotenuse x² + y² = %1: %1 = %2² + %3², so x = %2 and y = %3: %4</source>
+        <translation>гіпотенуза x² + y² = %1: %1 = %2² + %3², отже x = %2 і y = %3: %4</translation>
+    </message>
+    <message>
+        <source>leg x² − y² = (x − y)(x + y) = %1: %2 × %3, so x = %4 and y = %5: %6</source>
+        <translation>катет x² − y² = (x − y)(x + y) = %1: %2 × %3, отже x = %4 і y = %5: %6</translation>
+    </message>
+    <message>
+        <source>leg 2xy = %1: xy = %2 = %3 × %4, so x = %3 and y = %4: %5</source>
+        <translation>катет 2xy = %1: xy = %2 = %3 × %4, отже x = %3 і y = %4: %5</translation>
+    </message>
+    <message>
+        <source>perimeter 2x(x + y) = %1: x(x + y) = %2, so x = %3 and y = %4: %5</source>
+        <translation>периметр 2x(x + y) = %1: x(x + y) = %2, отже x = %3 і y = %4: %5</translation>
+    </message>
+    <message>
+        <source>area xy(x − y)(x + y) = %1: y = %2 and x(x² − %3) = %4, so x = %5: %6</source>
+        <translation>площа xy(x − y)(x + y) = %1: y = %2 і x(x² − %3) = %4, отже x = %5: %6</translation>
+    </message>
+    <message>
+        <source>inradius y(x − y) = %1: y = %2 and x − y = %3, so x = %4: %5</source>
+        <translation>радіус вписаного кола y(x − y) = %1: y = %2 і x − y = %3, отже x = %4: %5</translation>
     </message>
 </context>
 <context>

@@ -94,13 +94,13 @@ TEST_P(EveryMeasure, FindsExactlyWhatAScanFinds) {
             std::vector<Match> listed;
             for (const MeasureMatch& match : found.matches) {
                 listed.emplace_back(match.factor, match.primitive.x, match.primitive.y);
-                EXPECT_FALSE(match.working.empty());
+                EXPECT_FALSE(englishText(match.working).empty());
             }
             EXPECT_TRUE(std::is_sorted(listed.begin(), listed.end())) << value;
             EXPECT_EQ(listed, multiples ? expected : primitiveOnly)
                 << measureName(measure) << " " << value << (multiples ? " with multiples" : "");
             EXPECT_EQ(found.beyondRange, 0);
-            if (!multiples && !whyNoPrimitiveTriple(measure, value).empty()) {
+            if (!multiples && whyNoPrimitiveTriple(measure, value)) {
                 EXPECT_TRUE(primitiveOnly.empty()) << measureName(measure) << " " << value;
             }
         }
@@ -132,7 +132,7 @@ TEST_P(EveryMeasure, AnswersLargeValuesQuickly) {
                         measureOf(measure, match.primitive.x, match.primitive.y, which);
                     measured |= (measure == Measure::Area ? k * k : k) * primitive == value;
                 }
-                EXPECT_TRUE(measured) << value << ": " << match.working;
+                EXPECT_TRUE(measured) << value << ": " << englishText(match.working);
             }
         }
     }
@@ -160,7 +160,7 @@ TEST_P(KnownValues, AreFoundWithTheirWorking) {
     ASSERT_EQ(found.matches.size(), known.listed);
     EXPECT_EQ(found.beyondRange, known.beyond);
     if (!known.firstWorking.empty()) {
-        EXPECT_EQ(found.matches.front().working, known.firstWorking);
+        EXPECT_EQ(englishText(found.matches.front().working), known.firstWorking);
     }
 }
 
@@ -190,12 +190,72 @@ INSTANTIATE_TEST_SUITE_P(
         KnownValue{Measure::Area, 7, 0, 0, ""}));
 
 TEST(WhyNoPrimitiveTriple, NamesTheRule) {
-    EXPECT_EQ(whyNoPrimitiveTriple(Measure::Perimeter, 31), "a perimeter 2x(x + y) is even");
-    EXPECT_EQ(whyNoPrimitiveTriple(Measure::Area, 20), "an area is a multiple of 6");
-    EXPECT_EQ(whyNoPrimitiveTriple(Measure::Hypotenuse, 21),
+    const auto why = [](Measure measure, std::uint64_t value) {
+        const std::optional<Phrase> reason = whyNoPrimitiveTriple(measure, value);
+        return reason ? englishText(*reason) : std::string();
+    };
+    EXPECT_EQ(why(Measure::Perimeter, 31), "a perimeter 2x(x + y) is even");
+    EXPECT_EQ(why(Measure::Area, 20), "an area is a multiple of 6");
+    EXPECT_EQ(why(Measure::Hypotenuse, 21),
               "a hypotenuse x\u00b2 + y\u00b2 has only prime factors 1 more than a multiple of 4, "
               "and 21 has 3");
-    EXPECT_EQ(whyNoPrimitiveTriple(Measure::Perimeter, 30), "");
+    EXPECT_EQ(why(Measure::Perimeter, 30), "");
+}
+
+// The multiple's working leads the primitive triple's.
+TEST(MultipleWorking, ShowsTheFactorFirst) {
+    const MeasureMatches found = triplesWithMeasure(Measure::Perimeter, 90, true);
+    ASSERT_FALSE(found.matches.empty());
+    const auto multiple = std::find_if(found.matches.begin(), found.matches.end(),
+                                       [](const MeasureMatch& match) { return match.factor == 3; });
+    ASSERT_NE(multiple, found.matches.end());
+    EXPECT_EQ(englishText(multiple->working),
+              "90 = 3 \u00d7 30, perimeter 2x(x + y) = 30: x(x + y) = 15, so x = 3 and y = 2: "
+              "(5, 12, 13)");
+}
+
+struct SideCountCase {
+    const char* name;
+    Measure measure;
+    bool multiples; // multiples of primitive triples counted too
+    std::size_t inRange;
+    long long beyond;
+    std::string said; // the count line, then the line about those beyond, if any
+};
+
+class SideCountMessages : public ::testing::TestWithParam<SideCountCase> {};
+
+TEST_P(SideCountMessages, AgreeInNumber) {
+    const SideCountCase& c = GetParam();
+    std::string said =
+        englishText(countPhrase(c.inRange, c.measure, 65, c.multiples, c.beyond > 0));
+    if (c.beyond > 0) {
+        said += '\n';
+        said += englishText(beyondRangePhrase(c.beyond, c.measure, 65, c.multiples));
+    }
+    EXPECT_EQ(said, c.said);
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Counts, SideCountMessages, ::testing::Values(
+    SideCountCase{"none_at_all", Measure::AnySide, false, 0, 0, "no primitive triple has a side of 65"},
+    SideCountCase{"none_here_one_beyond", Measure::AnySide, false, 0, 1, "no primitive triple with x up to 9999 has a side of 65\n1 more triple with a side of 65 has x above 9999 and is not listed"},
+    SideCountCase{"one_here_two_beyond", Measure::AnySide, false, 1, 2, "1 triple with a side of 65\n2 more triples with a side of 65 have x above 9999 and are not listed"},
+    SideCountCase{"two_here", Measure::AnySide, false, 2, 0, "2 triples with a side of 65"},
+    SideCountCase{"multiples_none_at_all", Measure::AnySide, true, 0, 0, "no triple has a side of 65"},
+    SideCountCase{"multiples_none_here_one_beyond", Measure::AnySide, true, 0, 1, "no multiple of a primitive triple with x up to 9999 has a side of 65\n1 more triple with a side of 65 is a multiple of a triple with x above 9999 and not listed"},
+    SideCountCase{"multiples_one_here_two_beyond", Measure::AnySide, true, 1, 2, "1 triple with a side of 65, multiples of primitive ones included\n2 more triples with a side of 65 are multiples of triples with x above 9999 and not listed"},
+    SideCountCase{"area_one_beyond", Measure::Area, false, 0, 1, "no primitive triple with x up to 9999 has an area of 65\n1 more triple with an area of 65 has x above 9999 and is not listed"},
+    SideCountCase{"perimeter_multiples_two_here", Measure::Perimeter, true, 2, 0, "2 triples with a perimeter of 65, multiples of primitive ones included"}),
+    [](const auto& parameter) { return std::string(parameter.param.name); });
+// clang-format on
+
+// A count with no triple and a rule that says why: the reason follows the count.
+TEST(SummaryLines, GiveTheReasonForNone) {
+    const MeasureMatches found = triplesWithMeasure(Measure::Perimeter, 31, false);
+    EXPECT_EQ(englishTexts(summaryLines(Measure::Perimeter, 31, false, found)),
+              std::vector<std::string>{
+                  "no primitive triple has a perimeter of 31: a perimeter 2x(x + y) is even"});
 }
 
 struct TypedValue {

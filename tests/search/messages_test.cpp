@@ -72,40 +72,5 @@ INSTANTIATE_TEST_SUITE_P(Texts, ClosingFullStopTest, ::testing::Values(
     CaseName{});
 // clang-format on
 
-struct SideCountCase {
-    const char* name;
-    const char* measure; // with its article
-    bool multiples;      // multiples of primitive triples counted too
-    std::size_t inRange;
-    long long beyond;
-    std::string said; // the count line, then the line about those beyond, if any
-};
-
-class SideCountMessages : public ::testing::TestWithParam<SideCountCase> {};
-
-TEST_P(SideCountMessages, AgreeInNumber) {
-    const SideCountCase& c = GetParam();
-    std::string said = countMessage(c.inRange, c.measure, 65, c.multiples, c.beyond > 0);
-    if (c.beyond > 0) {
-        said += '\n';
-        said += beyondRangeMessage(c.beyond, c.measure, 65, c.multiples);
-    }
-    EXPECT_EQ(said, c.said);
-}
-
-// clang-format off
-INSTANTIATE_TEST_SUITE_P(Counts, SideCountMessages, ::testing::Values(
-    SideCountCase{"none_at_all", "a side", false, 0, 0, "no primitive triple has a side of 65"},
-    SideCountCase{"none_here_one_beyond", "a side", false, 0, 1, "no primitive triple with x up to 9999 has a side of 65\n1 more triple with a side of 65 has x above 9999 and is not listed"},
-    SideCountCase{"one_here_two_beyond", "a side", false, 1, 2, "1 triple with a side of 65\n2 more triples with a side of 65 have x above 9999 and are not listed"},
-    SideCountCase{"two_here", "a side", false, 2, 0, "2 triples with a side of 65"},
-    SideCountCase{"multiples_none_at_all", "a side", true, 0, 0, "no triple has a side of 65"},
-    SideCountCase{"multiples_none_here_one_beyond", "a side", true, 0, 1, "no multiple of a primitive triple with x up to 9999 has a side of 65\n1 more triple with a side of 65 is a multiple of a triple with x above 9999 and not listed"},
-    SideCountCase{"multiples_one_here_two_beyond", "a side", true, 1, 2, "1 triple with a side of 65, multiples of primitive ones included\n2 more triples with a side of 65 are multiples of triples with x above 9999 and not listed"},
-    SideCountCase{"area_one_beyond", "an area", false, 0, 1, "no primitive triple with x up to 9999 has an area of 65\n1 more triple with an area of 65 has x above 9999 and is not listed"},
-    SideCountCase{"perimeter_multiples_two_here", "a perimeter", true, 2, 0, "2 triples with a perimeter of 65, multiples of primitive ones included"}),
-    CaseName{});
-// clang-format on
-
 } // namespace
 } // namespace velmora::testing

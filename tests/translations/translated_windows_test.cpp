@@ -17,13 +17,16 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialog>
 #include <QKeySequence>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTabBar>
+#include <QTableWidget>
 #include <QTest>
 #include <QTranslator>
 #include <cmath>
@@ -181,6 +184,8 @@ private slots:
     void everyWindowFitsItsTexts_data();
     void everyWindowFitsItsTexts();
     void theWindowSpeaksTheLanguage();
+    void findSideSpeaksTheLanguage_data();
+    void findSideSpeaksTheLanguage();
 };
 
 namespace {
@@ -300,6 +305,56 @@ void TranslatedWindowsTest::theWindowSpeaksTheLanguage() {
     const auto seen = velmora::testing::closeMessageBoxDuring([&] { program.clickGo(); });
     QVERIFY(seen.has_value());
     QCOMPARE(seen->text, QStringLiteral("„12a“ ist keine gültige ganze Zahl."));
+}
+
+void TranslatedWindowsTest::findSideSpeaksTheLanguage_data() {
+    QTest::addColumn<int>("measure"); // its place in the choice
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<bool>("multiples");
+    QTest::addColumn<QString>("summary");
+    QTest::addColumn<QString>("firstWorking");
+    // The count takes the measure in the dative after "mit", the denial in the accusative.
+    QTest::newRow("perimeter with its reason")
+        << 3 << QStringLiteral("31") << false
+        << QStringLiteral("kein primitives Tripel hat einen Umfang von 31: ein Umfang 2x(x + y) "
+                          "ist gerade")
+        << QString();
+    QTest::newRow("perimeter with a multiple")
+        << 3 << QStringLiteral("90") << true
+        << QStringLiteral("2 Tripel mit einem Umfang von 90, Vielfache primitiver Tripel "
+                          "eingeschlossen")
+        << QStringLiteral(
+               "Umfang 2x(x + y) = 90: x(x + y) = 45, also x = 5 und y = 4: (9, 40, 41)");
+    QTest::newRow("hypotenuse")
+        << 1 << QStringLiteral("65") << false
+        << QStringLiteral("2 Tripel mit einer Hypotenuse von 65")
+        << QStringLiteral("Hypotenuse x\u00b2 + y\u00b2 = 65: 65 = 7\u00b2 + 4\u00b2, also x = 7 "
+                          "und y = 4: (33, 56, 65)");
+}
+
+void TranslatedWindowsTest::findSideSpeaksTheLanguage() {
+    QFETCH(int, measure);
+    QFETCH(QString, value);
+    QFETCH(bool, multiples);
+    QFETCH(QString, summary);
+    QFETCH(QString, firstWorking);
+    const SpokenLanguage spoken(QStringLiteral("de"));
+    Program program;
+    triggerTableAction(program, FindSideCaption);
+    auto* dialog = program.form.findChild<QDialog*>(object_name::FindSideDialog);
+    QVERIFY(dialog != nullptr && QTest::qWaitForWindowActive(dialog));
+    auto* choice = dialog->findChild<QComboBox*>(object_name::MeasureChoice);
+    choice->setCurrentIndex(measure);
+    if (multiples) {
+        QTest::mouseClick(dialog->findChild<QCheckBox*>(object_name::WithMultiples),
+                          Qt::LeftButton);
+    }
+    QTest::keyClicks(dialog->findChild<QLineEdit*>(object_name::SideBox), value);
+    QCOMPARE(dialog->findChild<QLabel*>(object_name::SideSummary)->text(), summary);
+    if (!firstWorking.isEmpty()) {
+        const auto* matches = dialog->findChild<QTableWidget*>(object_name::SideMatches);
+        QCOMPARE(matches->item(0, matches->columnCount() - 1)->text(), firstWorking);
+    }
 }
 
 QTEST_MAIN(TranslatedWindowsTest)

@@ -146,8 +146,8 @@ void FindSideDialog::onSideChanged() {
     }
     MeasureMatches found = triplesWithMeasure(measure, *value, multiples);
     QStringList summary;
-    for (const std::string& line : summaryLines(measure, *value, multiples, found)) {
-        summary.append(QString::fromStdString(line));
+    for (const Phrase& line : summaryLines(measure, *value, multiples, found)) {
+        summary.append(translatedPhrase(line));
     }
     if (found.matches.size() > ListedLimit) {
         found.matches.resize(ListedLimit);
@@ -181,7 +181,7 @@ void FindSideDialog::showMatches() {
                          .arg(primitive.a)
                          .arg(primitive.b)
                          .arg(primitive.c),
-            QString::fromStdString(match.working)};
+            translatedPhrase(match.working)};
         for (int column = 0; column <= WorkingColumn; ++column) {
             matches_->setItem(row, column,
                               new QTableWidgetItem(cells[static_cast<std::size_t>(column)]));
