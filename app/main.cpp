@@ -2,7 +2,6 @@
 
 #include "cli/command_line.h"
 #include "storage/zoom_setting.h"
-#include "system/error_lines.h"
 #include "translations/program_language.h"
 #include "window/main/application_setup.h"
 #include "window/main/main_window.h"
@@ -15,20 +14,17 @@ int main(int argc, char* argv[]) {
     if (commandLine.exitStatus) {
         return *commandLine.exitStatus;
     }
-    const std::optional<QString> askedLanguage =
-        commandLine.language ? std::optional(QString::fromStdString(*commandLine.language))
-                             : std::nullopt;
-    if (askedLanguage && !velmora::speaksLanguage(*askedLanguage)) {
-        velmora::printErrorLine(velmora::programMessage(
-            "no translation into '" + *commandLine.language + "': the window speaks English"));
-    }
     const auto application = velmora::startApplication(argc, argv);
     if (!application) {
         return EXIT_FAILURE;
     }
     // A language asked for by name wins over the desktop's.
-    const velmora::InstalledLanguage language(velmora::languageFor(
-        askedLanguage ? QStringList{*askedLanguage} : velmora::desktopLanguages()));
+    const velmora::InstalledLanguage language(
+        velmora::chooseLanguage(commandLine.language
+                                    ? std::optional(QString::fromStdString(*commandLine.language))
+                                    : std::nullopt,
+                                velmora::desktopLanguages())
+            .language);
     velmora::ZoomSetting zoomSetting;
     velmora::MainWindow window(zoomSetting.startZoom(commandLine.zoomPercent));
     QObject::connect(&window, &velmora::MainWindow::zoomChosen,

@@ -3,9 +3,9 @@
 #include "cli/qt_window_options.h"
 #include "cli/zoom_option.h"
 #include "presentation/zoom.h"
+#include "printing/command_line_messages.h"
 #include "printing/print_options.h"
 #include "printing/printed_pages.h"
-#include "printing/usage_hint.h"
 #include "search/generator_pair.h"
 #include "search/measure_search.h"
 #include "search/messages.h"
@@ -13,6 +13,7 @@
 #include "system/error_lines.h"
 #include "system/output.h"
 #include "system/program_identity.h"
+#include "translations/program_language.h"
 
 #include <QCommandLineParser>
 #include <QRegularExpression>
@@ -31,8 +32,16 @@ namespace {
 
 constexpr int UsageErrorStatus = 2;
 
-constexpr const char* MultiplesHint =
-    "--multiples goes with --side, --hypotenuse, --leg, --perimeter, --area or --inradius";
+Phrase multiplesHint() {
+    return withHelpHint(commandLinePhrase(translatable(
+        "CommandLine",
+        "--multiples goes with --side, --hypotenuse, --leg, --perimeter, --area or --inradius")));
+}
+
+// An option's name as the command line writes it: "--side".
+std::string optionName(std::string_view name) {
+    return "--" + std::string(name);
+}
 
 // An argument as Qt text. Qt's plain conversion drops a byte order mark at the start, which would
 // let a value through with an invisible character before it.
@@ -49,8 +58,10 @@ bool looksLikeLanguageCode(const QString& code) {
     return shape.match(code).hasMatch();
 }
 
-// The program's own options.
+// The program's own options, and Qt's help and version options, described in the user's
+// language.
 struct Options {
+    QCommandLineOption helpAll;
     QCommandLineOption help;
     QCommandLineOption version;
     QCommandLineOption print;
@@ -65,85 +76,104 @@ struct Options {
 };
 
 // What each measure's option says in --help.
-QString measureHelp(Measure measure) {
+std::string_view measureHelp(Measure measure) {
     switch (measure) {
     case Measure::Hypotenuse:
-        return QStringLiteral("As --side, for a hypotenuse c = x^2 + y^2 of N.");
+        return translatable("CommandLine", "As --side, for a hypotenuse c = x^2 + y^2 of N.");
     case Measure::Leg:
-        return QStringLiteral("As --side, for a leg (a = x^2 - y^2 or b = 2xy) of N.");
+        return translatable("CommandLine", "As --side, for a leg (a = x^2 - y^2 or b = 2xy) of N.");
     case Measure::Perimeter:
-        return QStringLiteral("As --side, for a perimeter a + b + c = 2x(x + y) of N.");
+        return translatable("CommandLine",
+                            "As --side, for a perimeter a + b + c = 2x(x + y) of N.");
     case Measure::Area:
-        return QStringLiteral("As --side, for an area ab/2 = xy(x - y)(x + y) of N, up to 10^18.");
+        return translatable("CommandLine",
+                            "As --side, for an area ab/2 = xy(x - y)(x + y) of N, up to 10^18.");
     case Measure::Inradius:
-        return QStringLiteral("As --side, for an inradius (a + b - c)/2 = y(x - y) of N: the "
-                              "radius of the circle inside the triangle.");
+        return translatable("CommandLine",
+                            "As --side, for an inradius (a + b - c)/2 = y(x - y) of N: the radius "
+                            "of the circle inside the triangle.");
     case Measure::AnySide:
         break;
     }
-    return QStringLiteral("Print every primitive triple with x up to %1 that has a side (a, b or "
-                          "c) of N, up to 10^12, in the order of the pages, instead of pages "
-                          "(--print may be left out); standard error says how many, and how many "
-                          "more have x above %1.")
-        .arg(MaxX);
+    return translatable("CommandLine",
+                        "Print every primitive triple with x up to %1 that has a side (a, b or c) "
+                        "of N, up to 10^12, in the order of the pages, instead of pages (--print "
+                        "may be left out); standard error says how many, and how many more have x "
+                        "above %1.");
 }
 
-std::vector<QCommandLineOption> measureOptions() {
+std::vector<QCommandLineOption> measureOptions(const Translation& words) {
     std::vector<QCommandLineOption> options;
     for (const Measure measure : AllMeasures) {
+        const QString help = words.text(CommandLineContext, measureHelp(measure));
         options.emplace_back(
             QString::fromLatin1(measureName(measure).data(),
                                 static_cast<qsizetype>(measureName(measure).size())),
-            measureHelp(measure), QStringLiteral("N"));
+            measure == Measure::AnySide ? help.arg(MaxX) : help, QStringLiteral("N"));
     }
     return options;
 }
 
-Options addOptions(QCommandLineParser& parser) {
-    parser.setApplicationDescription(QStringLiteral(
+Options addOptions(QCommandLineParser& parser, const Translation& words) {
+    const auto said = [&words](std::string_view text) {
+        return words.text(CommandLineContext, text);
+    };
+    parser.setApplicationDescription(said(translatable(
+        "CommandLine",
         "Lists primitive Pythagorean triples a page at a time: in a window, or with --print\n"
         "on standard output, one triple a line: x, y, a, b, c and the angle opposite a in\n"
-        "degrees, separated by tabs."));
-    const QCommandLineOption help = parser.addHelpOption();
-    const QCommandLineOption version = parser.addVersionOption();
+        "degrees, separated by tabs.")));
+    // Qt's own help and version options, with their descriptions in the user's language.
+    QStringList helpNames{QStringLiteral("h"), QStringLiteral("help")};
+#ifdef Q_OS_WIN
+    helpNames.prepend(QStringLiteral("?"));
+#endif
     const Options options{
-        help,
-        version,
+        {QStringLiteral("help-all"),
+         said(translatable("CommandLine", "Displays help including Qt specific options."))},
+        {helpNames, said(translatable("CommandLine", "Displays help on commandline options."))},
+        {{QStringLiteral("v"), QStringLiteral("version")},
+         said(translatable("CommandLine", "Displays version information."))},
         {QStringLiteral("print"),
-         QStringLiteral("Print pages to standard output instead of opening the window.")},
+         said(translatable("CommandLine",
+                           "Print pages to standard output instead of opening the window."))},
         {QStringLiteral("from"),
-         QStringLiteral("Start the pages at the pair X,Y, corrected as GO corrects the boxes "
-                        "(default: %1,%2).")
+         said(translatable("CommandLine", "Start the pages at the pair X,Y, corrected as GO "
+                                          "corrects the boxes (default: %1,%2)."))
              .arg(DefaultPair.x)
              .arg(DefaultPair.y),
          QStringLiteral("X,Y")},
         {QStringLiteral("pages"),
-         QStringLiteral("Print N pages of %1 triples, as N presses of GO would, or all pages up "
-                        "to x = %2 (default: 1).")
+         said(translatable("CommandLine", "Print N pages of %1 triples, as N presses of GO "
+                                          "would, or all pages up to x = %2 (default: 1)."))
              .arg(RowCount)
              .arg(MaxX),
          QStringLiteral("N|all")},
-        measureOptions(),
+        measureOptions(words),
         {QStringLiteral("multiples"),
-         QStringLiteral("With a measure: also every multiple k x (a, b, c) of a primitive triple "
-                        "that has it (k x its measure, k x k x its area); each line ends with k, "
-                        "after the multiple's sides.")},
+         said(translatable("CommandLine",
+                           "With a measure: also every multiple k x (a, b, c) of a primitive "
+                           "triple that has it (k x its measure, k x k x its area); each line "
+                           "ends with k, after the multiple's sides."))},
         {QStringLiteral("format"),
-         QStringLiteral(
-             "With --print or a measure: csv writes the lines as CSV for a spreadsheet (a "
-             "heading line, commas, CR LF line ends); tsv, the default, as tab-separated lines."),
+         said(translatable("CommandLine",
+                           "With --print or a measure: csv writes the lines as CSV for a "
+                           "spreadsheet (a heading line, commas, CR LF line ends); tsv, the "
+                           "default, as tab-separated lines.")),
          QStringLiteral("csv|tsv")},
         {QStringLiteral("zoom"),
-         QStringLiteral("Open the window at PERCENT of its size, from %1 to %2, for this start "
-                        "only (Ctrl+Plus, Ctrl+Minus and Ctrl+0 change it and remember it).")
+         said(translatable("CommandLine",
+                           "Open the window at PERCENT of its size, from %1 to %2, for this start "
+                           "only (Ctrl+Plus, Ctrl+Minus and Ctrl+0 change it and remember it)."))
              .arg(zoom::Smallest)
              .arg(zoom::Largest),
          QStringLiteral("PERCENT")},
         {QStringLiteral("language"),
-         QStringLiteral("Speak CODE in the window (de, es, fr, it, pl, pt_BR, uk or en) instead "
-                        "of the desktop's language."),
+         said(translatable("CommandLine", "Speak CODE in the window (de, es, fr, it, pl, pt_BR, "
+                                          "uk or en) instead of the desktop's language.")),
          QStringLiteral("CODE")},
     };
+    parser.addOptions({options.help, options.helpAll, options.version});
     parser.addOptions({options.print, options.from, options.pages});
     parser.addOptions(QList<QCommandLineOption>(options.measures.begin(), options.measures.end()));
     parser.addOptions({options.multiples, options.format, options.zoom, options.language});
@@ -176,9 +206,20 @@ void addQtWindowOptions(QCommandLineParser& parser) {
     }
 }
 
-QString helpText(const QCommandLineParser& parser) {
-    QString text = parser.helpText().replace(QStringLiteral("<executable_name>"),
-                                             QString::fromStdString(std::string(program::Name)));
+// Qt's help text in the user's language: Qt's parser lays it out, but before there is an
+// application it says its own words ("Usage:", "Options:") in English.
+QString helpText(const QCommandLineParser& parser, const Translation& words) {
+    QStringList lines = parser.helpText().split(u'\n');
+    lines.first() =
+        words.text(CommandLineContext, translatable("CommandLine", "Usage: %1"))
+            .arg(QString::fromStdString(std::string(program::Name)) + u' ' +
+                 words.text(CommandLineContext, translatable("CommandLine", "[options]")));
+    const qsizetype optionsHeading = lines.indexOf(QStringLiteral("Options:"));
+    if (optionsHeading > 0) {
+        lines[optionsHeading] =
+            words.text(CommandLineContext, translatable("CommandLine", "Options:"));
+    }
+    QString text = lines.join(u'\n');
     if (parser.isSet(QStringLiteral("help-all"))) {
         QStringList names;
         for (const char* name : qt_window_options::WithValue) {
@@ -187,26 +228,27 @@ QString helpText(const QCommandLineParser& parser) {
         for (const char* name : qt_window_options::Flags) {
             names.append(QLatin1String(name));
         }
-        text += QStringLiteral("\nQt's options for the window, passed on to Qt: -") +
-                names.join(QStringLiteral(", -")) + u'\n';
+        text += u'\n' +
+                words
+                    .text(CommandLineContext,
+                          translatable("CommandLine",
+                                       "Qt's options for the window, passed on to Qt: %1"))
+                    .arg(u'-' + names.join(QStringLiteral(", -"))) +
+                u'\n';
     }
     return text;
 }
 
 // A value for one of Qt's window options that would show as something else, or change a
-// terminal, when Qt quotes it in a message of its own: the option and the value, or nothing.
-std::optional<std::string> unshowableQtOptionValue(const QCommandLineParser& parser) {
+// terminal, when Qt quotes it in a message of its own: the refusal, or nothing.
+std::optional<Phrase> unshowableQtOptionValue(const QCommandLineParser& parser) {
     for (const char* name : qt_window_options::WithValue) {
         for (const QString& value : parser.values(QLatin1String(name))) {
-            const std::string text = value.toStdString();
-            if (visibleText(text) != text) {
-                // Built up by appending: GCC 12 warns falsely (-Wrestrict) about "-" + string.
-                std::string refusal = "-";
-                refusal += name;
-                refusal += " takes a value without control or invisible characters: '";
-                refusal += text;
-                refusal += "'";
-                return refusal;
+            if (std::string text = value.toStdString(); visibleText(text) != text) {
+                return commandLinePhrase(
+                    translatable("CommandLine",
+                                 "-%1 takes a value without control or invisible characters: '%2'"),
+                    {std::string(name), std::move(text)});
             }
         }
     }
@@ -216,10 +258,11 @@ std::optional<std::string> unshowableQtOptionValue(const QCommandLineParser& par
 // Without --print: how the window opens.
 CommandLineRequest readWindowOptions(const QCommandLineParser& parser, const Options& options) {
     if (parser.isSet(options.from) || parser.isSet(options.pages) || parser.isSet(options.format)) {
-        return UsageError{withHelpHint("--from, --pages and --format go with --print")};
+        return UsageError{withHelpHint(commandLinePhrase(
+            translatable("CommandLine", "--from, --pages and --format go with --print")))};
     }
     if (parser.isSet(options.multiples)) {
-        return UsageError{withHelpHint(MultiplesHint)};
+        return UsageError{multiplesHint()};
     }
     // Qt reads its own options again and quotes them in its messages: refuse what it would
     // pass on raw to a terminal.
@@ -230,14 +273,15 @@ CommandLineRequest readWindowOptions(const QCommandLineParser& parser, const Opt
     if (parser.isSet(options.zoom)) {
         const Expected<int> percent = readZoomPercent(parser.value(options.zoom).toStdString());
         if (!percent) {
-            return UsageError{percent.error()};
+            return UsageError{percent.failure()};
         }
         window.zoomPercent = *percent;
     }
     if (parser.isSet(options.language)) {
         const QString code = parser.value(options.language);
         if (!looksLikeLanguageCode(code)) {
-            return UsageError{withHelpHint("--language takes a code such as de or pt_BR")};
+            return UsageError{withHelpHint(commandLinePhrase(
+                translatable("CommandLine", "--language takes a code such as de or pt_BR")))};
         }
         window.language = code.toStdString();
     }
@@ -248,56 +292,61 @@ CommandLineRequest readWindowOptions(const QCommandLineParser& parser, const Opt
 CommandLineRequest readPrintOptions(const QCommandLineParser& parser, const Options& options) {
     for (const QCommandLineOption* windowOption : {&options.zoom, &options.language}) {
         if (parser.isSet(*windowOption)) {
-            return UsageError{withHelpHint("--" + windowOption->names().front().toStdString() +
-                                           " is for the window, not --print")};
+            return UsageError{withHelpHint(
+                commandLinePhrase(translatable("CommandLine", "%1 is for the window, not --print"),
+                                  {optionName(windowOption->names().front().toStdString())}))};
         }
     }
     std::optional<RowFormat> format;
     if (parser.isSet(options.format)) {
         const Expected<RowFormat> read = readRowFormat(parser.value(options.format).toStdString());
         if (!read) {
-            return UsageError{read.error()};
+            return UsageError{read.failure()};
         }
         format = *read;
     }
     const auto measures = setMeasures(parser, options);
     if (measures.size() > 1) {
-        return UsageError{withHelpHint("--" + std::string(measureName(measures[0].first)) +
-                                       " and --" + std::string(measureName(measures[1].first)) +
-                                       " cannot be asked for at once")};
+        return UsageError{withHelpHint(
+            commandLinePhrase(translatable("CommandLine", "%1 and %2 cannot be asked for at once"),
+                              {optionName(measureName(measures[0].first)),
+                               optionName(measureName(measures[1].first))}))};
     }
     if (!measures.empty()) {
         const auto [measure, option] = measures.front();
-        const std::string name = "--" + std::string(measureName(measure));
+        const std::string name = optionName(measureName(measure));
         if (parser.isSet(options.from) || parser.isSet(options.pages)) {
-            return UsageError{
-                withHelpHint(name + " lists triples, not pages: it takes no --from or --pages")};
+            return UsageError{withHelpHint(commandLinePhrase(
+                translatable("CommandLine",
+                             "%1 lists triples, not pages: it takes no --from or --pages"),
+                {name}))};
         }
         const Expected<std::uint64_t> value =
             readMeasureValue(measure, parser.value(*option).toStdString());
         if (!value) {
-            return UsageError{withHelpHint(name + " takes " + value.error())};
+            return UsageError{withHelpHint(commandLinePhrase(
+                translatable("CommandLine", "%1 takes %2"), {name, value.failure()}))};
         }
         return MeasureRequest{measure, *value, parser.isSet(options.multiples),
                               format.value_or(RowFormat::Tsv)};
     }
 
     if (parser.isSet(options.multiples)) {
-        return UsageError{withHelpHint(MultiplesHint)};
+        return UsageError{multiplesHint()};
     }
     PrintRequest request;
     request.format = format.value_or(RowFormat::Tsv);
     if (parser.isSet(options.from)) {
         const Expected<PairEntry> start = readStartPair(parser.value(options.from).toStdString());
         if (!start) {
-            return UsageError{start.error()};
+            return UsageError{start.failure()};
         }
         request.start = *start;
     }
     if (parser.isSet(options.pages)) {
         const Expected<long long> count = readPageCount(parser.value(options.pages).toStdString());
         if (!count) {
-            return UsageError{count.error()};
+            return UsageError{count.failure()};
         }
         request.pages = *count;
     }
@@ -305,31 +354,40 @@ CommandLineRequest readPrintOptions(const QCommandLineParser& parser, const Opti
 }
 
 // Help and version go to standard output; a failure to write them is an error like any other.
-int showInformation(const ShowInformation& information) {
+int showInformation(const ShowInformation& information, const SayPhrase& say) {
     const WriteResult result = writeAll(Stream::Output, information.text);
     if (result.outcome == WriteResult::Outcome::Failed) {
-        printErrorLine(
-            programMessage("cannot write the " + information.what + ": " + result.reason));
+        const std::string_view pattern =
+            information.what == ShowInformation::What::Help
+                ? translatable("CommandLine", "cannot write the help: %1")
+                : translatable("CommandLine", "cannot write the version: %1");
+        printErrorLine(programMessage(say(commandLinePhrase(pattern, {result.reason}))));
         return 1;
     }
     return 0;
 }
 
 // The exit status of a request that ends the program, or nothing for the window.
-std::optional<int> carryOut(const CommandLineRequest& request) {
+std::optional<int> carryOut(const CommandLineRequest& request, const SayPhrase& say) {
     return std::visit(
-        [](const auto& what) -> std::optional<int> {
+        [&say](const auto& what) -> std::optional<int> {
             using Request = std::decay_t<decltype(what)>;
             if constexpr (std::is_same_v<Request, UsageError>) {
-                printErrorLine(programMessage(what.message));
+                printErrorLine(programMessage(say(what.message)));
                 return UsageErrorStatus;
             } else if constexpr (std::is_same_v<Request, ShowInformation>) {
-                return showInformation(what);
+                return showInformation(what, say);
             } else if constexpr (std::is_same_v<Request, MeasureRequest>) {
-                return printTriplesWithMeasure(what);
+                return printTriplesWithMeasure(what, say);
             } else if constexpr (std::is_same_v<Request, PrintRequest>) {
-                return printPages(what);
+                return printPages(what, say);
             } else {
+                if (what.language && !speaksLanguage(QString::fromStdString(*what.language))) {
+                    printErrorLine(programMessage(say(commandLinePhrase(
+                        translatable("CommandLine",
+                                     "no translation into '%1': the window speaks English"),
+                        {*what.language}))));
+                }
                 return std::nullopt;
             }
         },
@@ -338,12 +396,14 @@ std::optional<int> carryOut(const CommandLineRequest& request) {
 
 } // namespace
 
-CommandLineRequest readCommandLine(const std::vector<std::string>& arguments) {
+CommandLineRequest readCommandLine(const std::vector<std::string>& arguments,
+                                   const Translation& words) {
     QStringList texts;
     for (const std::string& argument : arguments) {
         // Qt would turn the bytes into U+FFFD and quote something else than was given.
         if (!isUtf8(argument)) {
-            return UsageError{withHelpHint("an argument is not UTF-8 text: '" + argument + "'")};
+            return UsageError{withHelpHint(commandLinePhrase(
+                translatable("CommandLine", "an argument is not UTF-8 text: '%1'"), {argument}))};
         }
         texts.append(argumentText(argument));
     }
@@ -351,22 +411,25 @@ CommandLineRequest readCommandLine(const std::vector<std::string>& arguments) {
     QCommandLineParser parser;
     // Qt's window options are single-dash words (-platform xcb); so are ours then (-print).
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    const Options options = addOptions(parser);
+    const Options options = addOptions(parser, words);
     addQtWindowOptions(parser);
 
     if (!parser.parse(texts)) {
-        return UsageError{withHelpHint(parser.errorText().toStdString())};
+        // Qt's own words: in English, as there is no application yet to translate them.
+        return UsageError{withHelpHint(formulaLine(parser.errorText().toStdString()))};
     }
-    if (parser.isSet(options.help) || parser.isSet(QStringLiteral("help-all"))) {
-        return ShowInformation{helpText(parser).toStdString(), "help"};
+    if (parser.isSet(options.help) || parser.isSet(options.helpAll)) {
+        return ShowInformation{helpText(parser, words).toStdString(), ShowInformation::What::Help};
     }
     if (parser.isSet(options.version)) {
-        return ShowInformation{
-            std::string(program::Name) + " " + std::string(program::Version) + "\n", "version"};
+        return ShowInformation{std::string(program::Name) + " " + std::string(program::Version) +
+                                   "\n",
+                               ShowInformation::What::Version};
     }
     if (!parser.positionalArguments().isEmpty()) {
-        return UsageError{withHelpHint("unexpected argument '" +
-                                       parser.positionalArguments().front().toStdString() + "'")};
+        return UsageError{
+            withHelpHint(commandLinePhrase(translatable("CommandLine", "unexpected argument '%1'"),
+                                           {parser.positionalArguments().front().toStdString()}))};
     }
     // A measure prints on its own: it has no meaning for the window.
     if (!parser.isSet(options.print) && setMeasures(parser, options).empty()) {
@@ -376,9 +439,12 @@ CommandLineRequest readCommandLine(const std::vector<std::string>& arguments) {
 }
 
 CommandLineOutcome runCommandLine(int argc, char** argv) {
-    const CommandLineRequest request = readCommandLine(programArguments(argc, argv));
+    // The command line speaks the desktop's language; --language is for the window.
+    const Translation words(languageFor(desktopLanguages()));
+    const CommandLineRequest request = readCommandLine(programArguments(argc, argv), words);
     CommandLineOutcome outcome;
-    outcome.exitStatus = carryOut(request);
+    outcome.exitStatus =
+        carryOut(request, [&words](const Phrase& phrase) { return words.said(phrase); });
     if (const auto* window = std::get_if<OpenWindow>(&request)) {
         outcome.zoomPercent = window->zoomPercent;
         outcome.language = window->language;

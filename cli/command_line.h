@@ -1,6 +1,8 @@
 #pragma once
 
 #include "printing/print_options.h"
+#include "search/translatable.h"
+#include "translations/translation.h"
 
 #include <cstdint>
 #include <optional>
@@ -12,11 +14,12 @@ namespace velmora {
 
 // What the command line can ask for, read without carrying anything out.
 struct UsageError {
-    std::string message; // one line, without the program's name
+    Phrase message; // one line, without the program's name
 };
 struct ShowInformation { // --help or --version, for standard output
+    enum class What { Help, Version };
     std::string text;
-    std::string what; // "help" or "version", for a message when it cannot be written
+    What what; // for a message when it cannot be written
 };
 struct OpenWindow {
     std::optional<int> zoomPercent;      // --zoom, for this start only
@@ -28,7 +31,9 @@ using CommandLineRequest =
 // Reads the arguments (the program's name first, as UTF-8). An unknown option, a bad value or an
 // argument that is not UTF-8 is a usage error; Qt's own window options (-platform, -style, ...)
 // are let through for the window unless a value would show as something else in Qt's messages.
-[[nodiscard]] CommandLineRequest readCommandLine(const std::vector<std::string>& arguments);
+// The help is in the language of words.
+[[nodiscard]] CommandLineRequest readCommandLine(const std::vector<std::string>& arguments,
+                                                 const Translation& words = Translation());
 
 // What the program does after the command line: an exit status when it is done (--help,
 // --version, --print, a usage error), or else how to open the window.
@@ -40,7 +45,8 @@ struct CommandLineOutcome {
 
 // Reads the command line and carries it out before anything of the desktop is touched: help and
 // version are printed, pages or the triples with a measure go to standard output, a usage error is
-// one line on standard error.
+// one line on standard error, and so is a language for the window that the program does not speak.
+// What it says, it says in the desktop's language; what it prints as data stays as it is.
 [[nodiscard]] CommandLineOutcome runCommandLine(int argc, char** argv);
 
 } // namespace velmora

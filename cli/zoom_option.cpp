@@ -1,7 +1,7 @@
 #include "cli/zoom_option.h"
 
 #include "presentation/zoom.h"
-#include "printing/usage_hint.h"
+#include "printing/command_line_messages.h"
 #include "search/whole_number.h"
 
 #include <string>
@@ -15,8 +15,9 @@ Expected<int> readZoomPercent(std::string_view value) {
     if (const auto percent = wholeNumber<int>(value); percent && zoom::isValid(*percent)) {
         return *percent;
     }
-    return Failure{withHelpHint("--zoom takes a percentage from " + std::to_string(zoom::Smallest) +
-                                " to " + std::to_string(zoom::Largest))};
+    return Failure{withHelpHint(
+        commandLinePhrase(translatable("CommandLine", "--zoom takes a percentage from %1 to %2"),
+                          {std::to_string(zoom::Smallest), std::to_string(zoom::Largest)}))};
 }
 
 } // namespace velmora

@@ -1,6 +1,6 @@
 #include "printing/print_options.h"
 
-#include "printing/usage_hint.h"
+#include "printing/command_line_messages.h"
 #include "search/whole_number.h"
 
 namespace velmora {
@@ -8,7 +8,8 @@ namespace velmora {
 Expected<PairEntry> readStartPair(std::string_view value) {
     const std::size_t comma = value.find(',');
     if (comma == std::string_view::npos) {
-        return Failure{withHelpHint("--from takes a pair X,Y")};
+        return Failure{withHelpHint(
+            commandLinePhrase(translatable("CommandLine", "--from takes a pair X,Y")))};
     }
     // "12, 5" reads as "12,5".
     const auto isBlank = [](char ch) { return ch == ' ' || ch == '\t'; };
@@ -30,7 +31,8 @@ Expected<long long> readPageCount(std::string_view value) {
     if (const auto count = wholeNumber<long long>(value); count && *count >= 1) {
         return *count;
     }
-    return Failure{withHelpHint("--pages takes a number of pages from 1, or all")};
+    return Failure{withHelpHint(commandLinePhrase(
+        translatable("CommandLine", "--pages takes a number of pages from 1, or all")))};
 }
 
 Expected<RowFormat> readRowFormat(std::string_view value) {
@@ -40,7 +42,8 @@ Expected<RowFormat> readRowFormat(std::string_view value) {
     if (value == "csv") {
         return RowFormat::Csv;
     }
-    return Failure{withHelpHint("--format takes csv or tsv")};
+    return Failure{
+        withHelpHint(commandLinePhrase(translatable("CommandLine", "--format takes csv or tsv")))};
 }
 
 } // namespace velmora

@@ -2,6 +2,7 @@
 
 #include "presentation/csv.h"
 #include "presentation/row_text.h"
+#include "printing/command_line_messages.h"
 #include "printing/row_text_pipeline.h"
 #include "search/measure_search.h"
 #include "search/messages.h"
@@ -25,11 +26,12 @@ std::string pairText(GeneratorPair pair) {
 
 // The exit status after a failed write: 0 when the reader went away, else 1 with a note saying
 // why.
-int failureStatus(const WriteResult& result) {
+int failureStatus(const WriteResult& result, const SayPhrase& say) {
     if (result.outcome == WriteResult::Outcome::ReaderGone) {
         return 0;
     }
-    printErrorLine(programMessage("cannot write the pages: " + result.reason));
+    printErrorLine(programMessage(say(commandLinePhrase(
+        translatable("CommandLine", "cannot write the pages: %1"), {result.reason}))));
     return 1;
 }
 
@@ -44,11 +46,12 @@ std::string_view firstLines(std::string_view text, long long rows) {
 
 } // namespace
 
-int printPages(const PrintRequest& request) {
+int printPages(const PrintRequest& request, const SayPhrase& say) {
     ignoreBrokenPipe();
     if (request.start.corrected) {
-        printErrorLine(programMessage("the pair was corrected: the pages start at " +
-                                      pairText(request.start.pair)));
+        printErrorLine(programMessage(say(commandLinePhrase(
+            translatable("CommandLine", "the pair was corrected: the pages start at %1"),
+            {pairText(request.start.pair)}))));
     }
 
     // N pages hold the first N * RowCount rows from the start on: each page starts where the
@@ -63,7 +66,7 @@ int printPages(const PrintRequest& request) {
         const std::string heading = csvLine(ColumnHeadings);
         if (const WriteResult result = writeAll(Stream::Output, heading);
             result.outcome != WriteResult::Outcome::Written) {
-            return failureStatus(result);
+            return failureStatus(result, say);
         }
     }
     long long written = 0;
@@ -84,7 +87,7 @@ int printPages(const PrintRequest& request) {
         }
         if (const WriteResult result = writeAll(Stream::Output, text);
             result.outcome != WriteResult::Outcome::Written) {
-            return failureStatus(result);
+            return failureStatus(result, say);
         }
         written += count;
         rows.giveBack(std::move(*block));
@@ -97,7 +100,7 @@ int printPages(const PrintRequest& request) {
     return 0;
 }
 
-int printTriplesWithMeasure(const MeasureRequest& request) {
+int printTriplesWithMeasure(const MeasureRequest& request, const SayPhrase& say) {
     ignoreBrokenPipe();
     const MeasureMatches found =
         triplesWithMeasure(request.measure, request.value, request.multiples);
@@ -134,11 +137,11 @@ int printTriplesWithMeasure(const MeasureRequest& request) {
     }
     if (const WriteResult result = writeAll(Stream::Output, text);
         result.outcome != WriteResult::Outcome::Written) {
-        return failureStatus(result);
+        return failureStatus(result, say);
     }
     for (const Phrase& line :
          summaryLines(request.measure, request.value, request.multiples, found)) {
-        printErrorLine(englishText(line));
+        printErrorLine(say(line));
     }
     return 0;
 }

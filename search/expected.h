@@ -1,5 +1,7 @@
 #pragma once
 
+#include "search/translatable.h"
+
 #include <string>
 #include <utility>
 #include <variant>
@@ -9,9 +11,13 @@
 // the compilers we build with do not all have yet.
 namespace velmora {
 
-// The message of a failed reading, complete and ready to show (made visible by whoever shows it).
+// The message of a failed reading, complete and ready to show (made visible by whoever shows it):
+// a phrase that a window or the command line says in its language, or a text that stays as it is.
 struct Failure {
-    std::string message;
+    Failure(Phrase phrase) : message(std::move(phrase)) {}               // NOLINT: implicit
+    Failure(std::string text) : message(formulaLine(std::move(text))) {} // NOLINT: implicit
+    Failure(const char* text) : Failure(std::string(text)) {}            // NOLINT: implicit
+    Phrase message;
 };
 
 template <typename Value> class Expected {
@@ -28,8 +34,9 @@ public:
     [[nodiscard]] const Value& operator*() const { return value(); }
     [[nodiscard]] const Value* operator->() const { return &value(); }
 
-    // Only when !has_value().
-    [[nodiscard]] const std::string& error() const { return std::get<1>(state_).message; }
+    // Only when !has_value(): the message, and the message in English.
+    [[nodiscard]] const Phrase& failure() const { return std::get<1>(state_).message; }
+    [[nodiscard]] std::string error() const { return englishText(failure()); }
 
 private:
     std::variant<Value, Failure> state_;

@@ -536,7 +536,9 @@ Expected<std::uint64_t> readMeasureValue(Measure measure, std::string_view text)
         value && *value >= 1 && *value <= largestValue(measure)) {
         return *value;
     }
-    return Failure{"a number from 1 to " + std::to_string(largestValue(measure))};
+    return Failure{Phrase{"CommandLine",
+                          translatable("CommandLine", "a number from 1 to %1"),
+                          {std::to_string(largestValue(measure))}}};
 }
 
 } // namespace velmora

@@ -77,13 +77,6 @@ std::string named(const char* pattern, unsigned value) {
 
 } // namespace
 
-std::string withClosingFullStop(std::string text) {
-    if (!text.empty() && text.back() > '.') {
-        text += '.';
-    }
-    return text;
-}
-
 std::string visibleText(std::string_view utf8) {
     std::string shown;
     shown.reserve(utf8.size());
@@ -117,8 +110,10 @@ bool isUtf8(std::string_view text) {
     return true;
 }
 
-std::string conversionErrorText(std::string_view boxText) {
-    return withClosingFullStop(filledPattern(ConversionErrorPattern, {visibleText(boxText)}));
+Phrase conversionError(std::string_view boxText) {
+    return Phrase{MessagesContext,
+                  translatable("Messages", "'%1' is not a valid integer value."),
+                  {visibleText(boxText)}};
 }
 
 } // namespace velmora

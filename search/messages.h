@@ -26,11 +26,6 @@ inline constexpr std::string_view LimitReachedMessage =
     return end == PageEnd::LimitReached ? LimitReachedMessage : PageFullMessage;
 }
 
-// A message ends as a sentence does: with a full stop, unless its last character is already
-// one, or another mark that sorts before it (a quote, a closing bracket, ...), which would look
-// doubled with a stop after it.
-[[nodiscard]] std::string withClosingFullStop(std::string text);
-
 // Text as the user can safely be shown it: characters that would show nothing, or change what
 // the rest of the line looks like, are replaced by a visible name: NUL by ␀, every other control
 // character, format character (zero-width and direction marks among them), line or paragraph
@@ -42,10 +37,11 @@ inline constexpr std::string_view LimitReachedMessage =
 // Whether `text` is well-formed UTF-8 throughout.
 [[nodiscard]] bool isUtf8(std::string_view text);
 
-// The complete message for a box (or a command-line value) that does not hold a whole number: the
-// pattern, %1 the box's text made visible, and a closing full stop.
-inline constexpr std::string_view ConversionErrorPattern =
-    translatable("Messages", "'%1' is not a valid integer value");
-[[nodiscard]] std::string conversionErrorText(std::string_view boxText);
+// The complete message for a box (or a command-line value) that does not hold a whole number, %1
+// the box's text made visible.
+[[nodiscard]] Phrase conversionError(std::string_view boxText);
+[[nodiscard]] inline std::string conversionErrorText(std::string_view boxText) {
+    return englishText(conversionError(boxText));
+}
 
 } // namespace velmora

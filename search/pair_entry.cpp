@@ -32,7 +32,7 @@ Expected<std::int32_t> parseInteger(std::string_view text) {
             }
         }
     }
-    return Failure{conversionErrorText(text)};
+    return Failure{conversionError(text)};
 }
 
 PairEntry correctPair(std::int32_t enteredX, std::int32_t enteredY) {
@@ -65,11 +65,11 @@ Expected<PairEntry> readPair(std::string_view xText, std::string_view yText) {
     }
     const Expected<std::int32_t> x = parseInteger(xText);
     if (!x) {
-        return Failure{x.error()};
+        return Failure{x.failure()};
     }
     const Expected<std::int32_t> y = parseInteger(yText);
     if (!y) {
-        return Failure{y.error()};
+        return Failure{y.failure()};
     }
     return correctPair(*x, *y);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -39,9 +40,10 @@ struct Phrase;
 
 // What fills one place of a phrase: a text as it stands (a number, a formula), or a phrase of its
 // own (a measure's name, a reason), which a window translates before it fills the place.
+// (Its constructors are defined below Phrase, where the vector of phrases can be made.)
 struct PhraseArgument {
-    PhraseArgument(std::string plain) : text(std::move(plain)) {} // NOLINT: a text is an argument
-    PhraseArgument(Phrase inner);                                 // NOLINT: so is a phrase
+    PhraseArgument(std::string plain); // NOLINT: a text is an argument
+    PhraseArgument(Phrase inner);      // NOLINT: so is a phrase
     std::string text;
     std::vector<Phrase> phrase; // empty, or the one phrase
 };
@@ -55,6 +57,8 @@ struct Phrase {
     std::vector<PhraseArgument> arguments;
 };
 
+inline PhraseArgument::PhraseArgument(std::string plain) : text(std::move(plain)) {
+}
 inline PhraseArgument::PhraseArgument(Phrase inner) : phrase{std::move(inner)} {
 }
 
@@ -85,6 +89,9 @@ template <typename TextOf>
     }
     return texts;
 }
+
+// How a phrase is said: in English (englishText), or in the language a translation speaks.
+using SayPhrase = std::function<std::string(const Phrase&)>;
 
 // A line of formulas alone, the same in every language.
 [[nodiscard]] inline Phrase formulaLine(std::string line) {

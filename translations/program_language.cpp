@@ -75,6 +75,13 @@ bool speaksLanguage(const QString& asked) {
     return isEnglish(canonicalName(asked)) || !translationFor(asked).isEmpty();
 }
 
+LanguageChoice chooseLanguage(const std::optional<QString>& asked, const QStringList& wanted) {
+    if (asked) {
+        return {languageFor({*asked}), !speaksLanguage(*asked)};
+    }
+    return {languageFor(wanted), false};
+}
+
 QStringList desktopLanguages() {
     return QLocale::system().uiLanguages();
 }

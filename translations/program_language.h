@@ -4,6 +4,7 @@
 #include <QStringList>
 #include <array>
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -24,6 +25,17 @@ inline constexpr std::array<std::string_view, 7> TranslatedLanguages = {"de", "e
 
 // Whether a language asked for by name is one the program speaks (English counts).
 [[nodiscard]] bool speaksLanguage(const QString& asked);
+
+// The language to speak, and whether the one asked for by name is unknown.
+struct LanguageChoice {
+    QString language; // empty for English
+    bool askedIsUnknown = false;
+};
+
+// The language asked for by name (on the command line, in the page's address), English when the
+// program does not speak it; or, when none is asked for, the first of the wanted ones it speaks.
+[[nodiscard]] LanguageChoice chooseLanguage(const std::optional<QString>& asked,
+                                            const QStringList& wanted);
 
 // The languages the desktop's user interface is set to, in order (on Linux the LANGUAGE and
 // LC_MESSAGES variables, on Windows the user's display language, in a browser its languages).

@@ -25,6 +25,181 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>--multiples goes with --side, --hypotenuse, --leg, --perimeter, --area or --inradius</source>
+        <translation>--multiples gehört zu --side, --hypotenuse, --leg, --perimeter, --area oder --inradius</translation>
+    </message>
+    <message>
+        <source>As --side, for a hypotenuse c = x^2 + y^2 of N.</source>
+        <translation>Wie --side, für eine Hypotenuse c = x^2 + y^2 von N.</translation>
+    </message>
+    <message>
+        <source>As --side, for a leg (a = x^2 - y^2 or b = 2xy) of N.</source>
+        <translation>Wie --side, für eine Kathete (a = x^2 - y^2 oder b = 2xy) von N.</translation>
+    </message>
+    <message>
+        <source>As --side, for a perimeter a + b + c = 2x(x + y) of N.</source>
+        <translation>Wie --side, für einen Umfang a + b + c = 2x(x + y) von N.</translation>
+    </message>
+    <message>
+        <source>As --side, for an area ab/2 = xy(x - y)(x + y) of N, up to 10^18.</source>
+        <translation>Wie --side, für einen Flächeninhalt ab/2 = xy(x - y)(x + y) von N, bis 10^18.</translation>
+    </message>
+    <message>
+        <source>As --side, for an inradius (a + b - c)/2 = y(x - y) of N: the radius of the circle inside the triangle.</source>
+        <translation>Wie --side, für einen Inkreisradius (a + b - c)/2 = y(x - y) von N: den Radius des Kreises im Dreieck.</translation>
+    </message>
+    <message>
+        <source>Print every primitive triple with x up to %1 that has a side (a, b or c) of N, up to 10^12, in the order of the pages, instead of pages (--print may be left out); standard error says how many, and how many more have x above %1.</source>
+        <translation>Gibt statt Seiten jedes primitive Tripel mit x bis %1 aus, das eine Seitenlänge (a, b oder c) von N hat, bis 10^12, in der Reihenfolge der Seiten (--print kann entfallen); die Standardfehlerausgabe nennt ihre Anzahl und wie viele weitere x über %1 haben.</translation>
+    </message>
+    <message>
+        <source>Lists primitive Pythagorean triples a page at a time: in a window, or with --print
+on standard output, one triple a line: x, y, a, b, c and the angle opposite a in
+degrees, separated by tabs.</source>
+        <translation>Listet primitive pythagoreische Tripel seitenweise auf: in einem Fenster oder mit
+--print auf der Standardausgabe, ein Tripel je Zeile: x, y, a, b, c und der Winkel
+gegenüber a in Grad, durch Tabulatoren getrennt.</translation>
+    </message>
+    <message>
+        <source>Displays help including Qt specific options.</source>
+        <translation>Zeigt Hilfe einschließlich Qt-spezifischer Optionen an.</translation>
+    </message>
+    <message>
+        <source>Displays help on commandline options.</source>
+        <translation>Zeigt Hilfe zu den Kommandozeilenoptionen an.</translation>
+    </message>
+    <message>
+        <source>Displays version information.</source>
+        <translation>Zeigt Versionsinformation an.</translation>
+    </message>
+    <message>
+        <source>Print pages to standard output instead of opening the window.</source>
+        <translation>Gibt Seiten auf der Standardausgabe aus, statt das Fenster zu öffnen.</translation>
+    </message>
+    <message>
+        <source>Start the pages at the pair X,Y, corrected as GO corrects the boxes (default: %1,%2).</source>
+        <translation>Beginnt die Seiten beim Paar X,Y, korrigiert, wie LOS die Felder korrigiert (Vorgabe: %1,%2).</translation>
+    </message>
+    <message>
+        <source>Print N pages of %1 triples, as N presses of GO would, or all pages up to x = %2 (default: 1).</source>
+        <translation>Gibt N Seiten mit je %1 Tripeln aus, wie N Klicks auf LOS, oder alle Seiten bis x = %2 (Vorgabe: 1).</translation>
+    </message>
+    <message>
+        <source>With a measure: also every multiple k x (a, b, c) of a primitive triple that has it (k x its measure, k x k x its area); each line ends with k, after the multiple&apos;s sides.</source>
+        <translation>Mit einem Maß: auch jedes Vielfache k x (a, b, c) eines primitiven Tripels, das es hat (k x sein Maß, k x k x sein Flächeninhalt); jede Zeile endet nach den Seiten des Vielfachen mit k.</translation>
+    </message>
+    <message>
+        <source>With --print or a measure: csv writes the lines as CSV for a spreadsheet (a heading line, commas, CR LF line ends); tsv, the default, as tab-separated lines.</source>
+        <translation>Mit --print oder einem Maß: csv schreibt die Zeilen als CSV für eine Tabellenkalkulation (eine Kopfzeile, Kommas, CR-LF-Zeilenenden); tsv, die Vorgabe, als durch Tabulatoren getrennte Zeilen.</translation>
+    </message>
+    <message>
+        <source>Open the window at PERCENT of its size, from %1 to %2, for this start only (Ctrl+Plus, Ctrl+Minus and Ctrl+0 change it and remember it).</source>
+        <translation>Öffnet das Fenster mit PERCENT seiner Größe, von %1 bis %2, nur für diesen Start (Strg+Plus, Strg+Minus und Strg+0 ändern sie und merken sie sich).</translation>
+    </message>
+    <message>
+        <source>Speak CODE in the window (de, es, fr, it, pl, pt_BR, uk or en) instead of the desktop&apos;s language.</source>
+        <translation>Spricht im Fenster CODE (de, es, fr, it, pl, pt_BR, uk oder en) statt der Sprache des Desktops.</translation>
+    </message>
+    <message>
+        <source>Usage: %1</source>
+        <translation>Aufruf: %1</translation>
+    </message>
+    <message>
+        <source>[options]</source>
+        <translation>[Optionen]</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Optionen:</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s options for the window, passed on to Qt: %1</source>
+        <translation>Optionen von Qt für das Fenster, an Qt weitergegeben: %1</translation>
+    </message>
+    <message>
+        <source>-%1 takes a value without control or invisible characters: &apos;%2&apos;</source>
+        <translation>-%1 nimmt einen Wert ohne Steuer- oder unsichtbare Zeichen: &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>--from, --pages and --format go with --print</source>
+        <translation>--from, --pages und --format gehören zu --print</translation>
+    </message>
+    <message>
+        <source>--language takes a code such as de or pt_BR</source>
+        <translation>--language nimmt einen Code wie de oder pt_BR</translation>
+    </message>
+    <message>
+        <source>%1 is for the window, not --print</source>
+        <translation>%1 ist für das Fenster, nicht für --print</translation>
+    </message>
+    <message>
+        <source>%1 and %2 cannot be asked for at once</source>
+        <translation>%1 und %2 können nicht zugleich verlangt werden</translation>
+    </message>
+    <message>
+        <source>%1 lists triples, not pages: it takes no --from or --pages</source>
+        <translation>%1 listet Tripel auf, keine Seiten: es nimmt kein --from oder --pages</translation>
+    </message>
+    <message>
+        <source>%1 takes %2</source>
+        <translation>%1 nimmt %2</translation>
+    </message>
+    <message>
+        <source>cannot write the help: %1</source>
+        <translation>die Hilfe kann nicht geschrieben werden: %1</translation>
+    </message>
+    <message>
+        <source>cannot write the version: %1</source>
+        <translation>die Version kann nicht geschrieben werden: %1</translation>
+    </message>
+    <message>
+        <source>no translation into &apos;%1&apos;: the window speaks English</source>
+        <translation>keine Übersetzung in &apos;%1&apos;: das Fenster spricht Englisch</translation>
+    </message>
+    <message>
+        <source>an argument is not UTF-8 text: &apos;%1&apos;</source>
+        <translation>ein Argument ist kein UTF-8-Text: &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;</source>
+        <translation>unerwartetes Argument &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>--zoom takes a percentage from %1 to %2</source>
+        <translation>--zoom nimmt einen Prozentwert von %1 bis %2</translation>
+    </message>
+    <message>
+        <source>%1 (see %2 --help)</source>
+        <translation>%1 (siehe %2 --help)</translation>
+    </message>
+    <message>
+        <source>--from takes a pair X,Y</source>
+        <translation>--from nimmt ein Paar X,Y</translation>
+    </message>
+    <message>
+        <source>--pages takes a number of pages from 1, or all</source>
+        <translation>--pages nimmt eine Seitenzahl ab 1 oder all</translation>
+    </message>
+    <message>
+        <source>--format takes csv or tsv</source>
+        <translation>--format nimmt csv oder tsv</translation>
+    </message>
+    <message>
+        <source>cannot write the pages: %1</source>
+        <translation>die Seiten können nicht geschrieben werden: %1</translation>
+    </message>
+    <message>
+        <source>the pair was corrected: the pages start at %1</source>
+        <translation>das Paar wurde korrigiert: die Seiten beginnen bei %1</translation>
+    </message>
+    <message>
+        <source>a number from 1 to %1</source>
+        <translation>eine Zahl von 1 bis %1</translation>
+    </message>
+</context>
+<context>
     <name>Headings</name>
     <message>
         <source>angle</source>
@@ -106,10 +281,6 @@
     <message>
         <source>upper limit reached</source>
         <translation>obere Grenze erreicht</translation>
-    </message>
-    <message>
-        <source>&apos;%1&apos; is not a valid integer value</source>
-        <translation>„%1“ ist keine gültige ganze Zahl</translation>
     </message>
     <message>
         <source>a perimeter 2x(x + y) is even</source>
@@ -194,6 +365,49 @@
     <message>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value.</source>
+        <translation>„%1“ ist keine gültige ganze Zahl.</translation>
+    </message>
+</context>
+<context>
+    <name>Page</name>
+    <message>
+        <source>Loading Velmora...</source>
+        <translation>Velmora wird geladen...</translation>
+    </message>
+    <message>
+        <source>Velmora&apos;s program downloaded</source>
+        <translation>Velmoras Programm heruntergeladen</translation>
+    </message>
+    <message>
+        <source>Starting Velmora...</source>
+        <translation>Velmora startet...</translation>
+    </message>
+    <message>
+        <source>Downloading Velmora: %1 of %2</source>
+        <translation>Velmora wird heruntergeladen: %1 von %2</translation>
+    </message>
+    <message>
+        <source>Downloading Velmora: %1</source>
+        <translation>Velmora wird heruntergeladen: %1</translation>
+    </message>
+    <message>
+        <source>Compiling Velmora...</source>
+        <translation>Velmora wird kompiliert...</translation>
+    </message>
+    <message>
+        <source>Loading Velmora: %1...</source>
+        <translation>Velmora wird geladen: %1...</translation>
+    </message>
+    <message>
+        <source>Velmora could not start: %1</source>
+        <translation>Velmora konnte nicht starten: %1</translation>
+    </message>
+    <message>
+        <source>Velmora has stopped. Reload the page to start it again.</source>
+        <translation>Velmora wurde beendet. Lade die Seite neu, um es wieder zu starten.</translation>
     </message>
 </context>
 <context>

@@ -25,6 +25,181 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>--multiples goes with --side, --hypotenuse, --leg, --perimeter, --area or --inradius</source>
+        <translation>--multiples va con --side, --hypotenuse, --leg, --perimeter, --area o --inradius</translation>
+    </message>
+    <message>
+        <source>As --side, for a hypotenuse c = x^2 + y^2 of N.</source>
+        <translation>Como --side, para una hipotenusa c = x^2 + y^2 de N.</translation>
+    </message>
+    <message>
+        <source>As --side, for a leg (a = x^2 - y^2 or b = 2xy) of N.</source>
+        <translation>Como --side, para un cateto (a = x^2 - y^2 o b = 2xy) de N.</translation>
+    </message>
+    <message>
+        <source>As --side, for a perimeter a + b + c = 2x(x + y) of N.</source>
+        <translation>Como --side, para un perímetro a + b + c = 2x(x + y) de N.</translation>
+    </message>
+    <message>
+        <source>As --side, for an area ab/2 = xy(x - y)(x + y) of N, up to 10^18.</source>
+        <translation>Como --side, para un área ab/2 = xy(x - y)(x + y) de N, hasta 10^18.</translation>
+    </message>
+    <message>
+        <source>As --side, for an inradius (a + b - c)/2 = y(x - y) of N: the radius of the circle inside the triangle.</source>
+        <translation>Como --side, para un radio inscrito (a + b - c)/2 = y(x - y) de N: el radio de la circunferencia inscrita en el triángulo.</translation>
+    </message>
+    <message>
+        <source>Print every primitive triple with x up to %1 that has a side (a, b or c) of N, up to 10^12, in the order of the pages, instead of pages (--print may be left out); standard error says how many, and how many more have x above %1.</source>
+        <translation>Escribe, en lugar de páginas, cada terna primitiva con x hasta %1 que tenga un lado (a, b o c) de N, hasta 10^12, en el orden de las páginas (--print puede omitirse); la salida de errores dice cuántas hay y cuántas más tienen x mayor que %1.</translation>
+    </message>
+    <message>
+        <source>Lists primitive Pythagorean triples a page at a time: in a window, or with --print
+on standard output, one triple a line: x, y, a, b, c and the angle opposite a in
+degrees, separated by tabs.</source>
+        <translation>Lista ternas pitagóricas primitivas página a página: en una ventana, o con --print
+en la salida estándar, una terna por línea: x, y, a, b, c y el ángulo opuesto a a
+en grados, separados por tabuladores.</translation>
+    </message>
+    <message>
+        <source>Displays help including Qt specific options.</source>
+        <translation>Muestra la ayuda, incluidas las opciones propias de Qt.</translation>
+    </message>
+    <message>
+        <source>Displays help on commandline options.</source>
+        <translation>Muestra la ayuda sobre las opciones de la línea de órdenes.</translation>
+    </message>
+    <message>
+        <source>Displays version information.</source>
+        <translation>Muestra la información de versión.</translation>
+    </message>
+    <message>
+        <source>Print pages to standard output instead of opening the window.</source>
+        <translation>Escribe páginas en la salida estándar en lugar de abrir la ventana.</translation>
+    </message>
+    <message>
+        <source>Start the pages at the pair X,Y, corrected as GO corrects the boxes (default: %1,%2).</source>
+        <translation>Empieza las páginas en el par X,Y, corregido como IR corrige las casillas (por defecto: %1,%2).</translation>
+    </message>
+    <message>
+        <source>Print N pages of %1 triples, as N presses of GO would, or all pages up to x = %2 (default: 1).</source>
+        <translation>Escribe N páginas de %1 ternas, como N pulsaciones de IR, o todas las páginas hasta x = %2 (por defecto: 1).</translation>
+    </message>
+    <message>
+        <source>With a measure: also every multiple k x (a, b, c) of a primitive triple that has it (k x its measure, k x k x its area); each line ends with k, after the multiple&apos;s sides.</source>
+        <translation>Con una medida: también cada múltiplo k x (a, b, c) de una terna primitiva que la tenga (k x su medida, k x k x su área); cada línea termina con k, tras los lados del múltiplo.</translation>
+    </message>
+    <message>
+        <source>With --print or a measure: csv writes the lines as CSV for a spreadsheet (a heading line, commas, CR LF line ends); tsv, the default, as tab-separated lines.</source>
+        <translation>Con --print o una medida: csv escribe las líneas como CSV para una hoja de cálculo (una línea de encabezado, comas, finales de línea CR LF); tsv, el predeterminado, como líneas separadas por tabuladores.</translation>
+    </message>
+    <message>
+        <source>Open the window at PERCENT of its size, from %1 to %2, for this start only (Ctrl+Plus, Ctrl+Minus and Ctrl+0 change it and remember it).</source>
+        <translation>Abre la ventana al PERCENT de su tamaño, de %1 a %2, solo para este inicio (Ctrl+Más, Ctrl+Menos y Ctrl+0 lo cambian y lo recuerdan).</translation>
+    </message>
+    <message>
+        <source>Speak CODE in the window (de, es, fr, it, pl, pt_BR, uk or en) instead of the desktop&apos;s language.</source>
+        <translation>Habla CODE en la ventana (de, es, fr, it, pl, pt_BR, uk o en) en lugar del idioma del escritorio.</translation>
+    </message>
+    <message>
+        <source>Usage: %1</source>
+        <translation>Uso: %1</translation>
+    </message>
+    <message>
+        <source>[options]</source>
+        <translation>[opciones]</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Opciones:</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s options for the window, passed on to Qt: %1</source>
+        <translation>Opciones de Qt para la ventana, que se pasan a Qt: %1</translation>
+    </message>
+    <message>
+        <source>-%1 takes a value without control or invisible characters: &apos;%2&apos;</source>
+        <translation>-%1 admite un valor sin caracteres de control ni invisibles: &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>--from, --pages and --format go with --print</source>
+        <translation>--from, --pages y --format van con --print</translation>
+    </message>
+    <message>
+        <source>--language takes a code such as de or pt_BR</source>
+        <translation>--language admite un código como de o pt_BR</translation>
+    </message>
+    <message>
+        <source>%1 is for the window, not --print</source>
+        <translation>%1 es para la ventana, no para --print</translation>
+    </message>
+    <message>
+        <source>%1 and %2 cannot be asked for at once</source>
+        <translation>%1 y %2 no pueden pedirse a la vez</translation>
+    </message>
+    <message>
+        <source>%1 lists triples, not pages: it takes no --from or --pages</source>
+        <translation>%1 lista ternas, no páginas: no admite --from ni --pages</translation>
+    </message>
+    <message>
+        <source>%1 takes %2</source>
+        <translation>%1 admite %2</translation>
+    </message>
+    <message>
+        <source>cannot write the help: %1</source>
+        <translation>no se puede escribir la ayuda: %1</translation>
+    </message>
+    <message>
+        <source>cannot write the version: %1</source>
+        <translation>no se puede escribir la versión: %1</translation>
+    </message>
+    <message>
+        <source>no translation into &apos;%1&apos;: the window speaks English</source>
+        <translation>no hay traducción a &apos;%1&apos;: la ventana habla inglés</translation>
+    </message>
+    <message>
+        <source>an argument is not UTF-8 text: &apos;%1&apos;</source>
+        <translation>un argumento no es texto UTF-8: &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;</source>
+        <translation>argumento inesperado &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>--zoom takes a percentage from %1 to %2</source>
+        <translation>--zoom admite un porcentaje de %1 a %2</translation>
+    </message>
+    <message>
+        <source>%1 (see %2 --help)</source>
+        <translation>%1 (véase %2 --help)</translation>
+    </message>
+    <message>
+        <source>--from takes a pair X,Y</source>
+        <translation>--from admite un par X,Y</translation>
+    </message>
+    <message>
+        <source>--pages takes a number of pages from 1, or all</source>
+        <translation>--pages admite un número de páginas desde 1, o all</translation>
+    </message>
+    <message>
+        <source>--format takes csv or tsv</source>
+        <translation>--format admite csv o tsv</translation>
+    </message>
+    <message>
+        <source>cannot write the pages: %1</source>
+        <translation>no se pueden escribir las páginas: %1</translation>
+    </message>
+    <message>
+        <source>the pair was corrected: the pages start at %1</source>
+        <translation>el par se corrigió: las páginas empiezan en %1</translation>
+    </message>
+    <message>
+        <source>a number from 1 to %1</source>
+        <translation>un número de 1 a %1</translation>
+    </message>
+</context>
+<context>
     <name>Headings</name>
     <message>
         <source>angle</source>
@@ -106,10 +281,6 @@
     <message>
         <source>upper limit reached</source>
         <translation>límite superior alcanzado</translation>
-    </message>
-    <message>
-        <source>&apos;%1&apos; is not a valid integer value</source>
-        <translation>«%1» no es un número entero válido</translation>
     </message>
     <message>
         <source>a perimeter 2x(x + y) is even</source>
@@ -194,6 +365,49 @@
     <message>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value.</source>
+        <translation>«%1» no es un número entero válido.</translation>
+    </message>
+</context>
+<context>
+    <name>Page</name>
+    <message>
+        <source>Loading Velmora...</source>
+        <translation>Cargando Velmora...</translation>
+    </message>
+    <message>
+        <source>Velmora&apos;s program downloaded</source>
+        <translation>Programa de Velmora descargado</translation>
+    </message>
+    <message>
+        <source>Starting Velmora...</source>
+        <translation>Iniciando Velmora...</translation>
+    </message>
+    <message>
+        <source>Downloading Velmora: %1 of %2</source>
+        <translation>Descargando Velmora: %1 de %2</translation>
+    </message>
+    <message>
+        <source>Downloading Velmora: %1</source>
+        <translation>Descargando Velmora: %1</translation>
+    </message>
+    <message>
+        <source>Compiling Velmora...</source>
+        <translation>Compilando Velmora...</translation>
+    </message>
+    <message>
+        <source>Loading Velmora: %1...</source>
+        <translation>Cargando Velmora: %1...</translation>
+    </message>
+    <message>
+        <source>Velmora could not start: %1</source>
+        <translation>Velmora no pudo iniciarse: %1</translation>
+    </message>
+    <message>
+        <source>Velmora has stopped. Reload the page to start it again.</source>
+        <translation>Velmora se ha detenido. Recarga la página para iniciarlo de nuevo.</translation>
     </message>
 </context>
 <context>

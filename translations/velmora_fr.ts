@@ -25,6 +25,181 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>--multiples goes with --side, --hypotenuse, --leg, --perimeter, --area or --inradius</source>
+        <translation>--multiples va avec --side, --hypotenuse, --leg, --perimeter, --area ou --inradius</translation>
+    </message>
+    <message>
+        <source>As --side, for a hypotenuse c = x^2 + y^2 of N.</source>
+        <translation>Comme --side, pour une hypoténuse c = x^2 + y^2 de N.</translation>
+    </message>
+    <message>
+        <source>As --side, for a leg (a = x^2 - y^2 or b = 2xy) of N.</source>
+        <translation>Comme --side, pour un côté de l&apos;angle droit (a = x^2 - y^2 ou b = 2xy) de N.</translation>
+    </message>
+    <message>
+        <source>As --side, for a perimeter a + b + c = 2x(x + y) of N.</source>
+        <translation>Comme --side, pour un périmètre a + b + c = 2x(x + y) de N.</translation>
+    </message>
+    <message>
+        <source>As --side, for an area ab/2 = xy(x - y)(x + y) of N, up to 10^18.</source>
+        <translation>Comme --side, pour une aire ab/2 = xy(x - y)(x + y) de N, jusqu&apos;à 10^18.</translation>
+    </message>
+    <message>
+        <source>As --side, for an inradius (a + b - c)/2 = y(x - y) of N: the radius of the circle inside the triangle.</source>
+        <translation>Comme --side, pour un rayon du cercle inscrit (a + b - c)/2 = y(x - y) de N : le rayon du cercle intérieur au triangle.</translation>
+    </message>
+    <message>
+        <source>Print every primitive triple with x up to %1 that has a side (a, b or c) of N, up to 10^12, in the order of the pages, instead of pages (--print may be left out); standard error says how many, and how many more have x above %1.</source>
+        <translation>Écrire, au lieu des pages, chaque triplet primitif avec x jusqu&apos;à %1 qui a un côté (a, b ou c) de N, jusqu&apos;à 10^12, dans l&apos;ordre des pages (--print peut être omis) ; la sortie d&apos;erreur dit combien il y en a, et combien d&apos;autres ont x au-delà de %1.</translation>
+    </message>
+    <message>
+        <source>Lists primitive Pythagorean triples a page at a time: in a window, or with --print
+on standard output, one triple a line: x, y, a, b, c and the angle opposite a in
+degrees, separated by tabs.</source>
+        <translation>Liste les triplets pythagoriciens primitifs page par page : dans une fenêtre,
+ou avec --print sur la sortie standard, un triplet par ligne : x, y, a, b, c et
+l&apos;angle opposé à a en degrés, séparés par des tabulations.</translation>
+    </message>
+    <message>
+        <source>Displays help including Qt specific options.</source>
+        <translation>Afficher l&apos;aide, y compris les options propres à Qt.</translation>
+    </message>
+    <message>
+        <source>Displays help on commandline options.</source>
+        <translation>Afficher l&apos;aide sur les options de la ligne de commande.</translation>
+    </message>
+    <message>
+        <source>Displays version information.</source>
+        <translation>Afficher les informations de version.</translation>
+    </message>
+    <message>
+        <source>Print pages to standard output instead of opening the window.</source>
+        <translation>Écrire des pages sur la sortie standard au lieu d&apos;ouvrir la fenêtre.</translation>
+    </message>
+    <message>
+        <source>Start the pages at the pair X,Y, corrected as GO corrects the boxes (default: %1,%2).</source>
+        <translation>Commencer les pages à la paire X,Y, corrigée comme LANCER corrige les cases (par défaut : %1,%2).</translation>
+    </message>
+    <message>
+        <source>Print N pages of %1 triples, as N presses of GO would, or all pages up to x = %2 (default: 1).</source>
+        <translation>Écrire N pages de %1 triplets, comme N appuis sur LANCER, ou toutes les pages jusqu&apos;à x = %2 (par défaut : 1).</translation>
+    </message>
+    <message>
+        <source>With a measure: also every multiple k x (a, b, c) of a primitive triple that has it (k x its measure, k x k x its area); each line ends with k, after the multiple&apos;s sides.</source>
+        <translation>Avec une mesure : aussi chaque multiple k x (a, b, c) d&apos;un triplet primitif qui l&apos;a (k x sa mesure, k x k x son aire) ; chaque ligne finit par k, après les côtés du multiple.</translation>
+    </message>
+    <message>
+        <source>With --print or a measure: csv writes the lines as CSV for a spreadsheet (a heading line, commas, CR LF line ends); tsv, the default, as tab-separated lines.</source>
+        <translation>Avec --print ou une mesure : csv écrit les lignes en CSV pour un tableur (une ligne d&apos;en-tête, des virgules, des fins de ligne CR LF) ; tsv, par défaut, en lignes séparées par des tabulations.</translation>
+    </message>
+    <message>
+        <source>Open the window at PERCENT of its size, from %1 to %2, for this start only (Ctrl+Plus, Ctrl+Minus and Ctrl+0 change it and remember it).</source>
+        <translation>Ouvrir la fenêtre à PERCENT de sa taille, de %1 à %2, pour ce démarrage seulement (Ctrl+Plus, Ctrl+Moins et Ctrl+0 la changent et la retiennent).</translation>
+    </message>
+    <message>
+        <source>Speak CODE in the window (de, es, fr, it, pl, pt_BR, uk or en) instead of the desktop&apos;s language.</source>
+        <translation>Parler CODE dans la fenêtre (de, es, fr, it, pl, pt_BR, uk ou en) au lieu de la langue du bureau.</translation>
+    </message>
+    <message>
+        <source>Usage: %1</source>
+        <translation>Utilisation : %1</translation>
+    </message>
+    <message>
+        <source>[options]</source>
+        <translation>[options]</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Options :</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s options for the window, passed on to Qt: %1</source>
+        <translation>Options de Qt pour la fenêtre, transmises à Qt : %1</translation>
+    </message>
+    <message>
+        <source>-%1 takes a value without control or invisible characters: &apos;%2&apos;</source>
+        <translation>-%1 prend une valeur sans caractère de contrôle ni invisible : &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>--from, --pages and --format go with --print</source>
+        <translation>--from, --pages et --format vont avec --print</translation>
+    </message>
+    <message>
+        <source>--language takes a code such as de or pt_BR</source>
+        <translation>--language prend un code tel que de ou pt_BR</translation>
+    </message>
+    <message>
+        <source>%1 is for the window, not --print</source>
+        <translation>%1 est pour la fenêtre, pas pour --print</translation>
+    </message>
+    <message>
+        <source>%1 and %2 cannot be asked for at once</source>
+        <translation>%1 et %2 ne peuvent pas être demandés ensemble</translation>
+    </message>
+    <message>
+        <source>%1 lists triples, not pages: it takes no --from or --pages</source>
+        <translation>%1 liste des triplets, pas des pages : il ne prend ni --from ni --pages</translation>
+    </message>
+    <message>
+        <source>%1 takes %2</source>
+        <translation>%1 prend %2</translation>
+    </message>
+    <message>
+        <source>cannot write the help: %1</source>
+        <translation>impossible d&apos;écrire l&apos;aide : %1</translation>
+    </message>
+    <message>
+        <source>cannot write the version: %1</source>
+        <translation>impossible d&apos;écrire la version : %1</translation>
+    </message>
+    <message>
+        <source>no translation into &apos;%1&apos;: the window speaks English</source>
+        <translation>pas de traduction en &apos;%1&apos; : la fenêtre parle anglais</translation>
+    </message>
+    <message>
+        <source>an argument is not UTF-8 text: &apos;%1&apos;</source>
+        <translation>un argument n&apos;est pas du texte UTF-8 : &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;</source>
+        <translation>argument inattendu &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>--zoom takes a percentage from %1 to %2</source>
+        <translation>--zoom prend un pourcentage de %1 à %2</translation>
+    </message>
+    <message>
+        <source>%1 (see %2 --help)</source>
+        <translation>%1 (voir %2 --help)</translation>
+    </message>
+    <message>
+        <source>--from takes a pair X,Y</source>
+        <translation>--from prend une paire X,Y</translation>
+    </message>
+    <message>
+        <source>--pages takes a number of pages from 1, or all</source>
+        <translation>--pages prend un nombre de pages à partir de 1, ou all</translation>
+    </message>
+    <message>
+        <source>--format takes csv or tsv</source>
+        <translation>--format prend csv ou tsv</translation>
+    </message>
+    <message>
+        <source>cannot write the pages: %1</source>
+        <translation>impossible d&apos;écrire les pages : %1</translation>
+    </message>
+    <message>
+        <source>the pair was corrected: the pages start at %1</source>
+        <translation>la paire a été corrigée : les pages commencent à %1</translation>
+    </message>
+    <message>
+        <source>a number from 1 to %1</source>
+        <translation>un nombre de 1 à %1</translation>
+    </message>
+</context>
+<context>
     <name>Headings</name>
     <message>
         <source>angle</source>
@@ -106,10 +281,6 @@
     <message>
         <source>upper limit reached</source>
         <translation>limite supérieure atteinte</translation>
-    </message>
-    <message>
-        <source>&apos;%1&apos; is not a valid integer value</source>
-        <translation>« %1 » n&apos;est pas un nombre entier valide</translation>
     </message>
     <message>
         <source>a perimeter 2x(x + y) is even</source>
@@ -194,6 +365,49 @@
     <message>
         <source>%1: %2</source>
         <translation>%1 : %2</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value.</source>
+        <translation>« %1 » n&apos;est pas un nombre entier valide.</translation>
+    </message>
+</context>
+<context>
+    <name>Page</name>
+    <message>
+        <source>Loading Velmora...</source>
+        <translation>Chargement de Velmora...</translation>
+    </message>
+    <message>
+        <source>Velmora&apos;s program downloaded</source>
+        <translation>Programme de Velmora téléchargé</translation>
+    </message>
+    <message>
+        <source>Starting Velmora...</source>
+        <translation>Démarrage de Velmora...</translation>
+    </message>
+    <message>
+        <source>Downloading Velmora: %1 of %2</source>
+        <translation>Téléchargement de Velmora : %1 sur %2</translation>
+    </message>
+    <message>
+        <source>Downloading Velmora: %1</source>
+        <translation>Téléchargement de Velmora : %1</translation>
+    </message>
+    <message>
+        <source>Compiling Velmora...</source>
+        <translation>Compilation de Velmora...</translation>
+    </message>
+    <message>
+        <source>Loading Velmora: %1...</source>
+        <translation>Chargement de Velmora : %1...</translation>
+    </message>
+    <message>
+        <source>Velmora could not start: %1</source>
+        <translation>Velmora n&apos;a pas pu démarrer : %1</translation>
+    </message>
+    <message>
+        <source>Velmora has stopped. Reload the page to start it again.</source>
+        <translation>Velmora s&apos;est arrêté. Recharge la page pour le relancer.</translation>
     </message>
 </context>
 <context>

@@ -25,6 +25,181 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>--multiples goes with --side, --hypotenuse, --leg, --perimeter, --area or --inradius</source>
+        <translation>--multiples idzie w parze z --side, --hypotenuse, --leg, --perimeter, --area lub --inradius</translation>
+    </message>
+    <message>
+        <source>As --side, for a hypotenuse c = x^2 + y^2 of N.</source>
+        <translation>Jak --side, dla przeciwprostokątnej c = x^2 + y^2 równej N.</translation>
+    </message>
+    <message>
+        <source>As --side, for a leg (a = x^2 - y^2 or b = 2xy) of N.</source>
+        <translation>Jak --side, dla przyprostokątnej (a = x^2 - y^2 lub b = 2xy) równej N.</translation>
+    </message>
+    <message>
+        <source>As --side, for a perimeter a + b + c = 2x(x + y) of N.</source>
+        <translation>Jak --side, dla obwodu a + b + c = 2x(x + y) równego N.</translation>
+    </message>
+    <message>
+        <source>As --side, for an area ab/2 = xy(x - y)(x + y) of N, up to 10^18.</source>
+        <translation>Jak --side, dla pola ab/2 = xy(x - y)(x + y) równego N, do 10^18.</translation>
+    </message>
+    <message>
+        <source>As --side, for an inradius (a + b - c)/2 = y(x - y) of N: the radius of the circle inside the triangle.</source>
+        <translation>Jak --side, dla promienia okręgu wpisanego (a + b - c)/2 = y(x - y) równego N: promienia okręgu wewnątrz trójkąta.</translation>
+    </message>
+    <message>
+        <source>Print every primitive triple with x up to %1 that has a side (a, b or c) of N, up to 10^12, in the order of the pages, instead of pages (--print may be left out); standard error says how many, and how many more have x above %1.</source>
+        <translation>Wypisuje zamiast stron każdą trójkę pierwotną z x do %1, która ma bok (a, b lub c) równy N, do 10^12, w kolejności stron (--print można pominąć); standardowe wyjście błędów podaje, ile ich jest i ile jeszcze ma x powyżej %1.</translation>
+    </message>
+    <message>
+        <source>Lists primitive Pythagorean triples a page at a time: in a window, or with --print
+on standard output, one triple a line: x, y, a, b, c and the angle opposite a in
+degrees, separated by tabs.</source>
+        <translation>Wypisuje pierwotne trójki pitagorejskie strona po stronie: w oknie lub z --print
+na standardowe wyjście, jedną trójkę w wierszu: x, y, a, b, c i kąt naprzeciw a
+w stopniach, rozdzielone tabulatorami.</translation>
+    </message>
+    <message>
+        <source>Displays help including Qt specific options.</source>
+        <translation>Wyświetla pomoc wraz z opcjami specyficznymi dla Qt.</translation>
+    </message>
+    <message>
+        <source>Displays help on commandline options.</source>
+        <translation>Wyświetla pomoc o opcjach wiersza poleceń.</translation>
+    </message>
+    <message>
+        <source>Displays version information.</source>
+        <translation>Wyświetla numer wersji.</translation>
+    </message>
+    <message>
+        <source>Print pages to standard output instead of opening the window.</source>
+        <translation>Wypisuje strony na standardowe wyjście zamiast otwierać okno.</translation>
+    </message>
+    <message>
+        <source>Start the pages at the pair X,Y, corrected as GO corrects the boxes (default: %1,%2).</source>
+        <translation>Zaczyna strony od pary X,Y, poprawionej tak, jak START poprawia pola (domyślnie: %1,%2).</translation>
+    </message>
+    <message>
+        <source>Print N pages of %1 triples, as N presses of GO would, or all pages up to x = %2 (default: 1).</source>
+        <translation>Wypisuje N stron po %1 trójek, jak N naciśnięć START, albo wszystkie strony do x = %2 (domyślnie: 1).</translation>
+    </message>
+    <message>
+        <source>With a measure: also every multiple k x (a, b, c) of a primitive triple that has it (k x its measure, k x k x its area); each line ends with k, after the multiple&apos;s sides.</source>
+        <translation>Z miarą: także każda wielokrotność k x (a, b, c) trójki pierwotnej, która ją ma (k x jej miara, k x k x jej pole); każdy wiersz kończy się liczbą k, po bokach wielokrotności.</translation>
+    </message>
+    <message>
+        <source>With --print or a measure: csv writes the lines as CSV for a spreadsheet (a heading line, commas, CR LF line ends); tsv, the default, as tab-separated lines.</source>
+        <translation>Z --print lub miarą: csv zapisuje wiersze jako CSV dla arkusza kalkulacyjnego (wiersz nagłówka, przecinki, końce wierszy CR LF); tsv, domyślnie, jako wiersze rozdzielone tabulatorami.</translation>
+    </message>
+    <message>
+        <source>Open the window at PERCENT of its size, from %1 to %2, for this start only (Ctrl+Plus, Ctrl+Minus and Ctrl+0 change it and remember it).</source>
+        <translation>Otwiera okno w PERCENT jego rozmiaru, od %1 do %2, tylko przy tym uruchomieniu (Ctrl+Plus, Ctrl+Minus i Ctrl+0 zmieniają go i zapamiętują).</translation>
+    </message>
+    <message>
+        <source>Speak CODE in the window (de, es, fr, it, pl, pt_BR, uk or en) instead of the desktop&apos;s language.</source>
+        <translation>Okno mówi w języku CODE (de, es, fr, it, pl, pt_BR, uk lub en) zamiast w języku pulpitu.</translation>
+    </message>
+    <message>
+        <source>Usage: %1</source>
+        <translation>Sposób użycia: %1</translation>
+    </message>
+    <message>
+        <source>[options]</source>
+        <translation>[opcje]</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Opcje:</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s options for the window, passed on to Qt: %1</source>
+        <translation>Opcje Qt dla okna, przekazywane do Qt: %1</translation>
+    </message>
+    <message>
+        <source>-%1 takes a value without control or invisible characters: &apos;%2&apos;</source>
+        <translation>-%1 przyjmuje wartość bez znaków sterujących i niewidocznych: &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>--from, --pages and --format go with --print</source>
+        <translation>--from, --pages i --format idą w parze z --print</translation>
+    </message>
+    <message>
+        <source>--language takes a code such as de or pt_BR</source>
+        <translation>--language przyjmuje kod, np. de lub pt_BR</translation>
+    </message>
+    <message>
+        <source>%1 is for the window, not --print</source>
+        <translation>%1 jest dla okna, nie dla --print</translation>
+    </message>
+    <message>
+        <source>%1 and %2 cannot be asked for at once</source>
+        <translation>nie można naraz użyć %1 i %2</translation>
+    </message>
+    <message>
+        <source>%1 lists triples, not pages: it takes no --from or --pages</source>
+        <translation>%1 wypisuje trójki, nie strony: nie przyjmuje --from ani --pages</translation>
+    </message>
+    <message>
+        <source>%1 takes %2</source>
+        <translation>%1 przyjmuje %2</translation>
+    </message>
+    <message>
+        <source>cannot write the help: %1</source>
+        <translation>nie można zapisać pomocy: %1</translation>
+    </message>
+    <message>
+        <source>cannot write the version: %1</source>
+        <translation>nie można zapisać wersji: %1</translation>
+    </message>
+    <message>
+        <source>no translation into &apos;%1&apos;: the window speaks English</source>
+        <translation>brak tłumaczenia na &apos;%1&apos;: okno mówi po angielsku</translation>
+    </message>
+    <message>
+        <source>an argument is not UTF-8 text: &apos;%1&apos;</source>
+        <translation>argument nie jest tekstem UTF-8: &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;</source>
+        <translation>nieoczekiwany argument &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>--zoom takes a percentage from %1 to %2</source>
+        <translation>--zoom przyjmuje wartość procentową od %1 do %2</translation>
+    </message>
+    <message>
+        <source>%1 (see %2 --help)</source>
+        <translation>%1 (zobacz %2 --help)</translation>
+    </message>
+    <message>
+        <source>--from takes a pair X,Y</source>
+        <translation>--from przyjmuje parę X,Y</translation>
+    </message>
+    <message>
+        <source>--pages takes a number of pages from 1, or all</source>
+        <translation>--pages przyjmuje liczbę stron od 1 lub all</translation>
+    </message>
+    <message>
+        <source>--format takes csv or tsv</source>
+        <translation>--format przyjmuje csv lub tsv</translation>
+    </message>
+    <message>
+        <source>cannot write the pages: %1</source>
+        <translation>nie można zapisać stron: %1</translation>
+    </message>
+    <message>
+        <source>the pair was corrected: the pages start at %1</source>
+        <translation>para została poprawiona: strony zaczynają się od %1</translation>
+    </message>
+    <message>
+        <source>a number from 1 to %1</source>
+        <translation>liczbę od 1 do %1</translation>
+    </message>
+</context>
+<context>
     <name>Headings</name>
     <message>
         <source>angle</source>
@@ -106,10 +281,6 @@
     <message>
         <source>upper limit reached</source>
         <translation>osiągnięto górną granicę</translation>
-    </message>
-    <message>
-        <source>&apos;%1&apos; is not a valid integer value</source>
-        <translation>„%1” nie jest poprawną liczbą całkowitą</translation>
     </message>
     <message>
         <source>a perimeter 2x(x + y) is even</source>
@@ -194,6 +365,49 @@
     <message>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value.</source>
+        <translation>„%1” nie jest poprawną liczbą całkowitą.</translation>
+    </message>
+</context>
+<context>
+    <name>Page</name>
+    <message>
+        <source>Loading Velmora...</source>
+        <translation>Wczytywanie Velmory...</translation>
+    </message>
+    <message>
+        <source>Velmora&apos;s program downloaded</source>
+        <translation>Pobrany program Velmory</translation>
+    </message>
+    <message>
+        <source>Starting Velmora...</source>
+        <translation>Uruchamianie Velmory...</translation>
+    </message>
+    <message>
+        <source>Downloading Velmora: %1 of %2</source>
+        <translation>Pobieranie Velmory: %1 z %2</translation>
+    </message>
+    <message>
+        <source>Downloading Velmora: %1</source>
+        <translation>Pobieranie Velmory: %1</translation>
+    </message>
+    <message>
+        <source>Compiling Velmora...</source>
+        <translation>Kompilowanie Velmory...</translation>
+    </message>
+    <message>
+        <source>Loading Velmora: %1...</source>
+        <translation>Wczytywanie Velmory: %1...</translation>
+    </message>
+    <message>
+        <source>Velmora could not start: %1</source>
+        <translation>Nie udało się uruchomić Velmory: %1</translation>
+    </message>
+    <message>
+        <source>Velmora has stopped. Reload the page to start it again.</source>
+        <translation>Velmora zatrzymała się. Wczytaj stronę ponownie, aby ją uruchomić.</translation>
     </message>
 </context>
 <context>

@@ -25,6 +25,181 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>--multiples goes with --side, --hypotenuse, --leg, --perimeter, --area or --inradius</source>
+        <translation>--multiples acompanha --side, --hypotenuse, --leg, --perimeter, --area ou --inradius</translation>
+    </message>
+    <message>
+        <source>As --side, for a hypotenuse c = x^2 + y^2 of N.</source>
+        <translation>Como --side, para uma hipotenusa c = x^2 + y^2 de N.</translation>
+    </message>
+    <message>
+        <source>As --side, for a leg (a = x^2 - y^2 or b = 2xy) of N.</source>
+        <translation>Como --side, para um cateto (a = x^2 - y^2 ou b = 2xy) de N.</translation>
+    </message>
+    <message>
+        <source>As --side, for a perimeter a + b + c = 2x(x + y) of N.</source>
+        <translation>Como --side, para um perímetro a + b + c = 2x(x + y) de N.</translation>
+    </message>
+    <message>
+        <source>As --side, for an area ab/2 = xy(x - y)(x + y) of N, up to 10^18.</source>
+        <translation>Como --side, para uma área ab/2 = xy(x - y)(x + y) de N, até 10^18.</translation>
+    </message>
+    <message>
+        <source>As --side, for an inradius (a + b - c)/2 = y(x - y) of N: the radius of the circle inside the triangle.</source>
+        <translation>Como --side, para um raio inscrito (a + b - c)/2 = y(x - y) de N: o raio da circunferência inscrita no triângulo.</translation>
+    </message>
+    <message>
+        <source>Print every primitive triple with x up to %1 that has a side (a, b or c) of N, up to 10^12, in the order of the pages, instead of pages (--print may be left out); standard error says how many, and how many more have x above %1.</source>
+        <translation>Escreve, em vez de páginas, cada terno primitivo com x até %1 que tenha um lado (a, b ou c) de N, até 10^12, na ordem das páginas (--print pode ser omitido); a saída de erro diz quantos são e quantos mais têm x acima de %1.</translation>
+    </message>
+    <message>
+        <source>Lists primitive Pythagorean triples a page at a time: in a window, or with --print
+on standard output, one triple a line: x, y, a, b, c and the angle opposite a in
+degrees, separated by tabs.</source>
+        <translation>Lista ternos pitagóricos primitivos página por página: numa janela, ou com --print
+na saída padrão, um terno por linha: x, y, a, b, c e o ângulo oposto a a em
+graus, separados por tabulações.</translation>
+    </message>
+    <message>
+        <source>Displays help including Qt specific options.</source>
+        <translation>Mostra a ajuda com inclusão das opções específicas do Qt.</translation>
+    </message>
+    <message>
+        <source>Displays help on commandline options.</source>
+        <translation>Mostra a ajuda nas opções da linha de comando.</translation>
+    </message>
+    <message>
+        <source>Displays version information.</source>
+        <translation>Mostra informações sobre a versão.</translation>
+    </message>
+    <message>
+        <source>Print pages to standard output instead of opening the window.</source>
+        <translation>Escreve páginas na saída padrão em vez de abrir a janela.</translation>
+    </message>
+    <message>
+        <source>Start the pages at the pair X,Y, corrected as GO corrects the boxes (default: %1,%2).</source>
+        <translation>Começa as páginas no par X,Y, corrigido como IR corrige as caixas (padrão: %1,%2).</translation>
+    </message>
+    <message>
+        <source>Print N pages of %1 triples, as N presses of GO would, or all pages up to x = %2 (default: 1).</source>
+        <translation>Escreve N páginas de %1 ternos, como N cliques em IR, ou todas as páginas até x = %2 (padrão: 1).</translation>
+    </message>
+    <message>
+        <source>With a measure: also every multiple k x (a, b, c) of a primitive triple that has it (k x its measure, k x k x its area); each line ends with k, after the multiple&apos;s sides.</source>
+        <translation>Com uma medida: também cada múltiplo k x (a, b, c) de um terno primitivo que a tenha (k x sua medida, k x k x sua área); cada linha termina com k, após os lados do múltiplo.</translation>
+    </message>
+    <message>
+        <source>With --print or a measure: csv writes the lines as CSV for a spreadsheet (a heading line, commas, CR LF line ends); tsv, the default, as tab-separated lines.</source>
+        <translation>Com --print ou uma medida: csv escreve as linhas como CSV para uma planilha (uma linha de cabeçalho, vírgulas, fins de linha CR LF); tsv, o padrão, como linhas separadas por tabulações.</translation>
+    </message>
+    <message>
+        <source>Open the window at PERCENT of its size, from %1 to %2, for this start only (Ctrl+Plus, Ctrl+Minus and Ctrl+0 change it and remember it).</source>
+        <translation>Abre a janela com PERCENT do seu tamanho, de %1 a %2, só nesta execução (Ctrl+Mais, Ctrl+Menos e Ctrl+0 o mudam e o lembram).</translation>
+    </message>
+    <message>
+        <source>Speak CODE in the window (de, es, fr, it, pl, pt_BR, uk or en) instead of the desktop&apos;s language.</source>
+        <translation>Fala CODE na janela (de, es, fr, it, pl, pt_BR, uk ou en) em vez do idioma da área de trabalho.</translation>
+    </message>
+    <message>
+        <source>Usage: %1</source>
+        <translation>Uso: %1</translation>
+    </message>
+    <message>
+        <source>[options]</source>
+        <translation>[opções]</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Opções:</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s options for the window, passed on to Qt: %1</source>
+        <translation>Opções do Qt para a janela, repassadas ao Qt: %1</translation>
+    </message>
+    <message>
+        <source>-%1 takes a value without control or invisible characters: &apos;%2&apos;</source>
+        <translation>-%1 aceita um valor sem caracteres de controle ou invisíveis: &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>--from, --pages and --format go with --print</source>
+        <translation>--from, --pages e --format acompanham --print</translation>
+    </message>
+    <message>
+        <source>--language takes a code such as de or pt_BR</source>
+        <translation>--language aceita um código como de ou pt_BR</translation>
+    </message>
+    <message>
+        <source>%1 is for the window, not --print</source>
+        <translation>%1 é para a janela, não para --print</translation>
+    </message>
+    <message>
+        <source>%1 and %2 cannot be asked for at once</source>
+        <translation>%1 e %2 não podem ser pedidos ao mesmo tempo</translation>
+    </message>
+    <message>
+        <source>%1 lists triples, not pages: it takes no --from or --pages</source>
+        <translation>%1 lista ternos, não páginas: não aceita --from nem --pages</translation>
+    </message>
+    <message>
+        <source>%1 takes %2</source>
+        <translation>%1 aceita %2</translation>
+    </message>
+    <message>
+        <source>cannot write the help: %1</source>
+        <translation>não é possível escrever a ajuda: %1</translation>
+    </message>
+    <message>
+        <source>cannot write the version: %1</source>
+        <translation>não é possível escrever a versão: %1</translation>
+    </message>
+    <message>
+        <source>no translation into &apos;%1&apos;: the window speaks English</source>
+        <translation>sem tradução para &apos;%1&apos;: a janela fala inglês</translation>
+    </message>
+    <message>
+        <source>an argument is not UTF-8 text: &apos;%1&apos;</source>
+        <translation>um argumento não é texto UTF-8: &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;</source>
+        <translation>argumento inesperado &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>--zoom takes a percentage from %1 to %2</source>
+        <translation>--zoom aceita uma porcentagem de %1 a %2</translation>
+    </message>
+    <message>
+        <source>%1 (see %2 --help)</source>
+        <translation>%1 (veja %2 --help)</translation>
+    </message>
+    <message>
+        <source>--from takes a pair X,Y</source>
+        <translation>--from aceita um par X,Y</translation>
+    </message>
+    <message>
+        <source>--pages takes a number of pages from 1, or all</source>
+        <translation>--pages aceita um número de páginas a partir de 1, ou all</translation>
+    </message>
+    <message>
+        <source>--format takes csv or tsv</source>
+        <translation>--format aceita csv ou tsv</translation>
+    </message>
+    <message>
+        <source>cannot write the pages: %1</source>
+        <translation>não é possível escrever as páginas: %1</translation>
+    </message>
+    <message>
+        <source>the pair was corrected: the pages start at %1</source>
+        <translation>o par foi corrigido: as páginas começam em %1</translation>
+    </message>
+    <message>
+        <source>a number from 1 to %1</source>
+        <translation>um número de 1 a %1</translation>
+    </message>
+</context>
+<context>
     <name>Headings</name>
     <message>
         <source>angle</source>
@@ -106,10 +281,6 @@
     <message>
         <source>upper limit reached</source>
         <translation>limite superior atingido</translation>
-    </message>
-    <message>
-        <source>&apos;%1&apos; is not a valid integer value</source>
-        <translation>&quot;%1&quot; não é um número inteiro válido</translation>
     </message>
     <message>
         <source>a perimeter 2x(x + y) is even</source>
@@ -194,6 +365,49 @@
     <message>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value.</source>
+        <translation>&quot;%1&quot; não é um número inteiro válido.</translation>
+    </message>
+</context>
+<context>
+    <name>Page</name>
+    <message>
+        <source>Loading Velmora...</source>
+        <translation>Carregando o Velmora...</translation>
+    </message>
+    <message>
+        <source>Velmora&apos;s program downloaded</source>
+        <translation>Programa do Velmora baixado</translation>
+    </message>
+    <message>
+        <source>Starting Velmora...</source>
+        <translation>Iniciando o Velmora...</translation>
+    </message>
+    <message>
+        <source>Downloading Velmora: %1 of %2</source>
+        <translation>Baixando o Velmora: %1 de %2</translation>
+    </message>
+    <message>
+        <source>Downloading Velmora: %1</source>
+        <translation>Baixando o Velmora: %1</translation>
+    </message>
+    <message>
+        <source>Compiling Velmora...</source>
+        <translation>Compilando o Velmora...</translation>
+    </message>
+    <message>
+        <source>Loading Velmora: %1...</source>
+        <translation>Carregando o Velmora: %1...</translation>
+    </message>
+    <message>
+        <source>Velmora could not start: %1</source>
+        <translation>O Velmora não pôde iniciar: %1</translation>
+    </message>
+    <message>
+        <source>Velmora has stopped. Reload the page to start it again.</source>
+        <translation>O Velmora parou. Recarregue a página para iniciá-lo de novo.</translation>
     </message>
 </context>
 <context>

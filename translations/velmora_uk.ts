@@ -25,6 +25,181 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>--multiples goes with --side, --hypotenuse, --leg, --perimeter, --area or --inradius</source>
+        <translation>--multiples працює разом із --side, --hypotenuse, --leg, --perimeter, --area або --inradius</translation>
+    </message>
+    <message>
+        <source>As --side, for a hypotenuse c = x^2 + y^2 of N.</source>
+        <translation>Як --side, для гіпотенузи c = x^2 + y^2, що дорівнює N.</translation>
+    </message>
+    <message>
+        <source>As --side, for a leg (a = x^2 - y^2 or b = 2xy) of N.</source>
+        <translation>Як --side, для катета (a = x^2 - y^2 або b = 2xy), що дорівнює N.</translation>
+    </message>
+    <message>
+        <source>As --side, for a perimeter a + b + c = 2x(x + y) of N.</source>
+        <translation>Як --side, для периметра a + b + c = 2x(x + y), що дорівнює N.</translation>
+    </message>
+    <message>
+        <source>As --side, for an area ab/2 = xy(x - y)(x + y) of N, up to 10^18.</source>
+        <translation>Як --side, для площі ab/2 = xy(x - y)(x + y), що дорівнює N, до 10^18.</translation>
+    </message>
+    <message>
+        <source>As --side, for an inradius (a + b - c)/2 = y(x - y) of N: the radius of the circle inside the triangle.</source>
+        <translation>Як --side, для радіуса вписаного кола (a + b - c)/2 = y(x - y), що дорівнює N: радіуса кола всередині трикутника.</translation>
+    </message>
+    <message>
+        <source>Print every primitive triple with x up to %1 that has a side (a, b or c) of N, up to 10^12, in the order of the pages, instead of pages (--print may be left out); standard error says how many, and how many more have x above %1.</source>
+        <translation>Виводить замість сторінок кожну примітивну трійку з x до %1, що має сторону (a, b або c), яка дорівнює N, до 10^12, у порядку сторінок (--print можна пропустити); стандартний потік помилок каже, скільки їх і скільки ще мають x понад %1.</translation>
+    </message>
+    <message>
+        <source>Lists primitive Pythagorean triples a page at a time: in a window, or with --print
+on standard output, one triple a line: x, y, a, b, c and the angle opposite a in
+degrees, separated by tabs.</source>
+        <translation>Виводить примітивні піфагорові трійки посторінково: у вікні або з --print
+у стандартний вивід, одна трійка в рядку: x, y, a, b, c і кут навпроти a
+у градусах, розділені табуляціями.</translation>
+    </message>
+    <message>
+        <source>Displays help including Qt specific options.</source>
+        <translation>Відображає довідку разом з опціями Qt.</translation>
+    </message>
+    <message>
+        <source>Displays help on commandline options.</source>
+        <translation>Відображає довідку щодо опцій командного рядка.</translation>
+    </message>
+    <message>
+        <source>Displays version information.</source>
+        <translation>Відображає інформацію про версію.</translation>
+    </message>
+    <message>
+        <source>Print pages to standard output instead of opening the window.</source>
+        <translation>Виводить сторінки у стандартний вивід замість відкриття вікна.</translation>
+    </message>
+    <message>
+        <source>Start the pages at the pair X,Y, corrected as GO corrects the boxes (default: %1,%2).</source>
+        <translation>Починає сторінки з пари X,Y, виправленої так, як ПУСК виправляє поля (типово: %1,%2).</translation>
+    </message>
+    <message>
+        <source>Print N pages of %1 triples, as N presses of GO would, or all pages up to x = %2 (default: 1).</source>
+        <translation>Виводить N сторінок по %1 трійки, як N натискань ПУСК, або всі сторінки до x = %2 (типово: 1).</translation>
+    </message>
+    <message>
+        <source>With a measure: also every multiple k x (a, b, c) of a primitive triple that has it (k x its measure, k x k x its area); each line ends with k, after the multiple&apos;s sides.</source>
+        <translation>З мірою: також кожне кратне k x (a, b, c) примітивної трійки, що її має (k x її міра, k x k x її площа); кожен рядок закінчується числом k після сторін кратного.</translation>
+    </message>
+    <message>
+        <source>With --print or a measure: csv writes the lines as CSV for a spreadsheet (a heading line, commas, CR LF line ends); tsv, the default, as tab-separated lines.</source>
+        <translation>З --print або мірою: csv записує рядки як CSV для електронної таблиці (рядок заголовків, коми, кінці рядків CR LF); tsv, типово, як рядки, розділені табуляціями.</translation>
+    </message>
+    <message>
+        <source>Open the window at PERCENT of its size, from %1 to %2, for this start only (Ctrl+Plus, Ctrl+Minus and Ctrl+0 change it and remember it).</source>
+        <translation>Відкриває вікно в PERCENT його розміру, від %1 до %2, лише для цього запуску (Ctrl+Плюс, Ctrl+Мінус і Ctrl+0 змінюють його й запам&apos;ятовують).</translation>
+    </message>
+    <message>
+        <source>Speak CODE in the window (de, es, fr, it, pl, pt_BR, uk or en) instead of the desktop&apos;s language.</source>
+        <translation>Вікно говорить мовою CODE (de, es, fr, it, pl, pt_BR, uk або en) замість мови робочого столу.</translation>
+    </message>
+    <message>
+        <source>Usage: %1</source>
+        <translation>Застосування: %1</translation>
+    </message>
+    <message>
+        <source>[options]</source>
+        <translation>[опції]</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Опції:</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s options for the window, passed on to Qt: %1</source>
+        <translation>Опції Qt для вікна, що передаються Qt: %1</translation>
+    </message>
+    <message>
+        <source>-%1 takes a value without control or invisible characters: &apos;%2&apos;</source>
+        <translation>-%1 приймає значення без керівних і невидимих символів: &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>--from, --pages and --format go with --print</source>
+        <translation>--from, --pages і --format працюють разом із --print</translation>
+    </message>
+    <message>
+        <source>--language takes a code such as de or pt_BR</source>
+        <translation>--language приймає код, наприклад de або pt_BR</translation>
+    </message>
+    <message>
+        <source>%1 is for the window, not --print</source>
+        <translation>%1 — для вікна, а не для --print</translation>
+    </message>
+    <message>
+        <source>%1 and %2 cannot be asked for at once</source>
+        <translation>%1 і %2 не можна задати разом</translation>
+    </message>
+    <message>
+        <source>%1 lists triples, not pages: it takes no --from or --pages</source>
+        <translation>%1 виводить трійки, а не сторінки: --from і --pages з ним не працюють</translation>
+    </message>
+    <message>
+        <source>%1 takes %2</source>
+        <translation>%1 приймає %2</translation>
+    </message>
+    <message>
+        <source>cannot write the help: %1</source>
+        <translation>не вдається записати довідку: %1</translation>
+    </message>
+    <message>
+        <source>cannot write the version: %1</source>
+        <translation>не вдається записати версію: %1</translation>
+    </message>
+    <message>
+        <source>no translation into &apos;%1&apos;: the window speaks English</source>
+        <translation>немає перекладу мовою &apos;%1&apos;: вікно говорить англійською</translation>
+    </message>
+    <message>
+        <source>an argument is not UTF-8 text: &apos;%1&apos;</source>
+        <translation>аргумент не є текстом UTF-8: &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;</source>
+        <translation>неочікуваний аргумент &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>--zoom takes a percentage from %1 to %2</source>
+        <translation>--zoom приймає відсоток від %1 до %2</translation>
+    </message>
+    <message>
+        <source>%1 (see %2 --help)</source>
+        <translation>%1 (див. %2 --help)</translation>
+    </message>
+    <message>
+        <source>--from takes a pair X,Y</source>
+        <translation>--from приймає пару X,Y</translation>
+    </message>
+    <message>
+        <source>--pages takes a number of pages from 1, or all</source>
+        <translation>--pages приймає кількість сторінок від 1 або all</translation>
+    </message>
+    <message>
+        <source>--format takes csv or tsv</source>
+        <translation>--format приймає csv або tsv</translation>
+    </message>
+    <message>
+        <source>cannot write the pages: %1</source>
+        <translation>не вдається записати сторінки: %1</translation>
+    </message>
+    <message>
+        <source>the pair was corrected: the pages start at %1</source>
+        <translation>пару виправлено: сторінки починаються з %1</translation>
+    </message>
+    <message>
+        <source>a number from 1 to %1</source>
+        <translation>число від 1 до %1</translation>
+    </message>
+</context>
+<context>
     <name>Headings</name>
     <message>
         <source>angle</source>
@@ -106,10 +281,6 @@
     <message>
         <source>upper limit reached</source>
         <translation>досягнуто верхньої межі</translation>
-    </message>
-    <message>
-        <source>&apos;%1&apos; is not a valid integer value</source>
-        <translation>«%1» не є правильним цілим числом</translation>
     </message>
     <message>
         <source>a perimeter 2x(x + y) is even</source>
@@ -194,6 +365,49 @@
     <message>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value.</source>
+        <translation>«%1» не є правильним цілим числом.</translation>
+    </message>
+</context>
+<context>
+    <name>Page</name>
+    <message>
+        <source>Loading Velmora...</source>
+        <translation>Завантаження Velmora...</translation>
+    </message>
+    <message>
+        <source>Velmora&apos;s program downloaded</source>
+        <translation>Програму Velmora завантажено</translation>
+    </message>
+    <message>
+        <source>Starting Velmora...</source>
+        <translation>Запуск Velmora...</translation>
+    </message>
+    <message>
+        <source>Downloading Velmora: %1 of %2</source>
+        <translation>Завантаження Velmora: %1 з %2</translation>
+    </message>
+    <message>
+        <source>Downloading Velmora: %1</source>
+        <translation>Завантаження Velmora: %1</translation>
+    </message>
+    <message>
+        <source>Compiling Velmora...</source>
+        <translation>Компіляція Velmora...</translation>
+    </message>
+    <message>
+        <source>Loading Velmora: %1...</source>
+        <translation>Завантаження Velmora: %1...</translation>
+    </message>
+    <message>
+        <source>Velmora could not start: %1</source>
+        <translation>Не вдалося запустити Velmora: %1</translation>
+    </message>
+    <message>
+        <source>Velmora has stopped. Reload the page to start it again.</source>
+        <translation>Velmora зупинилася. Перезавантаж сторінку, щоб запустити її знову.</translation>
     </message>
 </context>
 <context>

@@ -40,22 +40,21 @@ void addCopyLink(velmora::MainWindow& window) {
     window.addTableAction(copyLink);
 }
 
-// The languages wanted: the one the address names ("?lang=de"), or else the browser's. A name
-// the program does not speak is said once, in the browser's console.
-QStringList wantedLanguages() {
-    if (const auto asked = velmora::languageFromPageLink(velmora::page_address::query())) {
-        const QString code = QString::fromStdString(*asked);
-        if (!velmora::speaksLanguage(code)) {
-            qWarning("no translation into '%s': the page speaks English",
-                     velmora::visibleText(*asked).c_str());
-        }
-        return {code};
-    }
+// The language the address names ("?lang=de"), or else the browser's. A name the program does
+// not speak is said once, in the browser's console.
+QString pageLanguage() {
+    const auto asked = velmora::languageFromPageLink(velmora::page_address::query());
     QStringList wanted;
     for (const std::string& language : velmora::browserLanguages()) {
         wanted.append(QString::fromStdString(language));
     }
-    return wanted;
+    const velmora::LanguageChoice choice = velmora::chooseLanguage(
+        asked ? std::optional(QString::fromStdString(*asked)) : std::nullopt, wanted);
+    if (choice.askedIsUnknown) {
+        qWarning("no translation into '%s': the page speaks English",
+                 velmora::visibleText(*asked).c_str());
+    }
+    return choice.language;
 }
 
 } // namespace
@@ -64,7 +63,7 @@ int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     velmora::addCarriedFonts();
     velmora::setUpApplication();
-    const velmora::InstalledLanguage language(velmora::languageFor(wantedLanguages()));
+    const velmora::InstalledLanguage language(pageLanguage());
     velmora::screen_keyboard::forwardDeletions();
     velmora::ZoomSetting zoomSetting;
     velmora::PageBackdrop page;

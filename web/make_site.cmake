@@ -1,12 +1,14 @@
 # Assembles the web site and its zip; run by the build (cmake -P) once the program is linked.
-# In: SITE, ZIP, VERSION, PROGRAM_DIR (velmora.js, velmora.wasm, qtloader.js), PAGE_DIR (the
-# page's own files and the service worker's template), ICON_TOOL (the Linux build's icon drawer).
+# In: SITE, ZIP, VERSION, PROGRAM_DIR (velmora.js, velmora.wasm, qtloader.js and the page's texts,
+# page_texts.js), PAGE_DIR (the page's own files and the service worker's template), ICON_TOOL (the
+# Linux build's icon drawer).
 # The policies of today, under which an @WORD@ in a file's text is left as it is.
 cmake_minimum_required(VERSION 3.25)
 
 file(REMOVE_RECURSE ${SITE})
 file(MAKE_DIRECTORY ${SITE})
-set(program_files ${PROGRAM_DIR}/velmora.js ${PROGRAM_DIR}/velmora.wasm ${PROGRAM_DIR}/qtloader.js)
+set(program_files ${PROGRAM_DIR}/velmora.js ${PROGRAM_DIR}/velmora.wasm ${PROGRAM_DIR}/qtloader.js
+    ${PROGRAM_DIR}/page_texts.js)
 set(page_files ${PAGE_DIR}/index.html ${PAGE_DIR}/page.js ${PAGE_DIR}/manifest.webmanifest)
 file(COPY ${program_files} ${page_files} DESTINATION ${SITE})
 

@@ -7,6 +7,43 @@
   const progress = document.getElementById("progress");
   const screen = document.getElementById("screen");
   const megabytes = function (bytes) { return (bytes / 1e6).toFixed(1) + " MB"; };
+
+  // The language the page speaks, chosen as the program chooses it: the one the address names
+  // (?lang=de), English when it has no translation; or else the browser's first that is English
+  // or translated, a country's form taking its language's (de-AT is de, pt is pt_BR).
+  const pageLanguage = function () {
+    const asked = new URLSearchParams(location.search).get("lang");
+    const wanted = asked !== null ? [asked] : (navigator.languages || [navigator.language]);
+    const translated = Object.keys(PAGE_TEXTS);
+    for (const name of wanted) {
+      const canonical = String(name).trim().split(/[.@]/)[0].replace(/-/g, "_");
+      const part = canonical.split("_")[0].toLowerCase();
+      if (part === "en" || part === "c" || part === "posix") {
+        return "";
+      }
+      const found =
+        translated.find(function (t) { return t.toLowerCase() === canonical.toLowerCase(); }) ||
+        translated.find(function (t) { return t.split("_")[0] === part; });
+      if (found) {
+        return found;
+      }
+    }
+    return "";
+  };
+  const language = pageLanguage();
+  // A text of the page in its language (lupdate collects these calls for the translators).
+  const qsTranslate = function (context, text) {
+    return (PAGE_TEXTS[language] || {})[text] || text;
+  };
+  // A pattern's places %1, %2 filled.
+  const filled = function (pattern, ...places) {
+    return pattern.replace(/%([1-9])/g, function (place, number) {
+      return number <= places.length ? String(places[number - 1]) : place;
+    });
+  };
+  document.documentElement.lang = language.replace("_", "-") || "en";
+  step.textContent = qsTranslate("Page", "Loading Velmora...");
+  progress.setAttribute("aria-label", qsTranslate("Page", "Velmora's program downloaded"));
   let downloading = "";  // what the bar's line says of the download, once bytes arrive
 
   // Qt's loader says which step it is at, but not how far the download has come: the program's
@@ -29,7 +66,7 @@
         pull: function (controller) {
           return reader.read().then(function (part) {
             if (part.done) {
-              step.textContent = "Starting Velmora...";
+              step.textContent = qsTranslate("Page", "Starting Velmora...");
               controller.close();
               return;
             }
@@ -37,8 +74,10 @@
             if (total > 0) {
               progress.value = Math.min(received, total);
             }
-            downloading = "Downloading Velmora: " + megabytes(received) +
-              (total > 0 ? " of " + megabytes(total) : "");
+            downloading = total > 0
+              ? filled(qsTranslate("Page", "Downloading Velmora: %1 of %2"), megabytes(received),
+                       megabytes(total))
+              : filled(qsTranslate("Page", "Downloading Velmora: %1"), megabytes(received));
             step.textContent = downloading;
             controller.enqueue(part.value);
           });
@@ -62,20 +101,20 @@
       // Downloading, then compiling (the browser may do both at once), then starting.
       if (status === "Compiling") {
         progress.removeAttribute("value");
-        showText("Compiling Velmora...");
+        showText(qsTranslate("Page", "Compiling Velmora..."));
       } else if (downloading === "") {
-        showText("Loading Velmora: " + status + "...");
+        showText(filled(qsTranslate("Page", "Loading Velmora: %1..."), status));
       } else {
         showText(downloading);
       }
     },
     showError: function (text) {
       progress.style.display = "none";
-      showText("Velmora could not start: " + text);
+      showText(filled(qsTranslate("Page", "Velmora could not start: %1"), text));
     },
     showExit: function () {
       progress.style.display = "none";
-      showText("Velmora has stopped. Reload the page to start it again.");
+      showText(qsTranslate("Page", "Velmora has stopped. Reload the page to start it again."));
     },
     showCanvas: function () {
       loading.style.display = "none";

@@ -4,7 +4,7 @@
 
 const KEPT = "velmora-@VERSION@";
 const FILES = [
-  "./", "index.html", "page.js", "qtloader.js", "velmora.js", "velmora.wasm",
+  "./", "index.html", "page.js", "page_texts.js", "qtloader.js", "velmora.js", "velmora.wasm",
   "manifest.webmanifest", "icon-32.png", "icon-192.png", "icon-512.png",
 ];
 

@@ -4,8 +4,11 @@
 
 #include "search/generator_pair.h"
 #include "tests/support/program_run.h"
+#include "translations/program_language.h"
 #include "window/main/application_setup.h"
 
+#include <QRegularExpression>
+#include <QSet>
 #include <QTest>
 
 using namespace velmora;
@@ -43,6 +46,8 @@ private slots:
     void argumentsThatAreNotUtf8AreRefused();
     void informationThatCannotBeWrittenIsAnError_data();
     void informationThatCannotBeWrittenIsAnError();
+    void speaksTheDesktopsLanguageButPrintsDataAsItIs_data();
+    void speaksTheDesktopsLanguageButPrintsDataAsItIs();
 #endif
 };
 
@@ -292,6 +297,61 @@ void CommandLineTest::informationThatCannotBeWrittenIsAnError() {
     QCOMPARE(result.errors.count(u'\n'), 1);
 }
 
+#endif
+
+#ifdef Q_OS_UNIX
+void CommandLineTest::speaksTheDesktopsLanguageButPrintsDataAsItIs_data() {
+    QTest::addColumn<QString>("language");
+    for (const std::string_view language : TranslatedLanguages) {
+        QTest::newRow(std::string(language).c_str()) << QString::fromLatin1(language);
+    }
+}
+
+// The help and the notes on standard error are in the user's language; the option names, the
+// printed rows (TSV and CSV) and the pause line stay byte for byte as they are in English.
+void CommandLineTest::speaksTheDesktopsLanguageButPrintsDataAsItIs() {
+    QFETCH(QString, language);
+    const auto runBoth = [&language](const QStringList& arguments) {
+        return std::pair(runProgram(velmoraProgram(), arguments),
+                         runProgram(velmoraProgram(), arguments, withoutDisplay(language)));
+    };
+    const auto optionNames = [](const QStringList& lines) {
+        static const QRegularExpression option(QStringLiteral("--[a-z-]+"));
+        QSet<QString> names;
+        for (auto match = option.globalMatch(lines.join(u'\n')); match.hasNext();) {
+            names.insert(match.next().captured());
+        }
+        return names;
+    };
+    const auto [englishHelp, help] = runBoth({QStringLiteral("--help")});
+    QCOMPARE(help.exitCode, 0);
+    QVERIFY2(!help.lines.value(0).startsWith(QStringLiteral("Usage:")),
+             qPrintable(help.lines.value(0)));
+    QCOMPARE(optionNames(help.lines), optionNames(englishHelp.lines));
+
+    for (const QStringList& arguments :
+         {QStringList{"--print", "--pages", "2", "--from", "1,0"},
+          QStringList{"--side", "65", "--multiples", "--format", "csv"},
+          QStringList{"--perimeter", "31"}}) {
+        const auto [english, translated] = runBoth(arguments);
+        QCOMPARE(translated.exitCode, english.exitCode);
+        QCOMPARE(translated.lines, english.lines);
+        const QStringList englishNotes = english.errors.split(u'\n');
+        const QStringList notes = translated.errors.split(u'\n');
+        QCOMPARE(notes.size(), englishNotes.size());
+        // The pause line is for scripts; every other note is said.
+        for (qsizetype line = 0; line + 1 < notes.size(); ++line) {
+            const bool forScripts = englishNotes[line].startsWith(QStringLiteral("pause...."));
+            QVERIFY2((notes[line] == englishNotes[line]) == forScripts,
+                     qPrintable(notes[line] + QStringLiteral(" | ") + englishNotes[line]));
+        }
+    }
+
+    const auto [englishError, error] = runBoth({QStringLiteral("--pages")});
+    QCOMPARE(error.exitCode, englishError.exitCode);
+    QVERIFY(error.errors.startsWith(QStringLiteral("velmora: ")));
+    QVERIFY(error.errors.endsWith(QStringLiteral(" --help)\n")));
+}
 #endif
 
 QTEST_MAIN(CommandLineTest)

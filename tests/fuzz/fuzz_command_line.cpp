@@ -25,8 +25,9 @@ void checkRequest(const velmora::CommandLineRequest& request,
                   const std::vector<std::string>& arguments) {
     using namespace velmora;
     if (const auto* error = std::get_if<UsageError>(&request)) {
-        check(!error->message.empty());
-        check(isInert(programMessage(error->message)));
+        const std::string message = englishText(error->message);
+        check(!message.empty());
+        check(isInert(programMessage(message)));
     } else if (const auto* information = std::get_if<ShowInformation>(&request)) {
         check(!information->text.empty());
     } else if (const auto* pages = std::get_if<PrintRequest>(&request)) {

@@ -50,27 +50,5 @@ INSTANTIATE_TEST_SUITE_P(Texts, VisibleTextTest, ::testing::Values(
     CaseName{});
 // clang-format on
 
-struct FullStopCase {
-    const char* name;
-    std::string text;
-    std::string shown;
-};
-
-class ClosingFullStopTest : public ::testing::TestWithParam<FullStopCase> {};
-
-TEST_P(ClosingFullStopTest, EndsLikeASentence) {
-    EXPECT_EQ(withClosingFullStop(GetParam().text), GetParam().shown);
-}
-
-// clang-format off
-INSTANTIATE_TEST_SUITE_P(Texts, ClosingFullStopTest, ::testing::Values(
-    FullStopCase{"letter", "value", "value."},
-    FullStopCase{"quote_sorts_before_full_stop", "'x'", "'x'"},
-    FullStopCase{"full_stop", "done.", "done."},
-    FullStopCase{"hyphen_sorts_before_full_stop", "x-", "x-"},
-    FullStopCase{"empty", "", ""}),
-    CaseName{});
-// clang-format on
-
 } // namespace
 } // namespace velmora::testing

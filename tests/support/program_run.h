@@ -21,12 +21,16 @@ struct ProgramRun {
     QString errors;    // standard error
 };
 
-// The environment of a machine without a desktop.
-inline QProcessEnvironment withoutDisplay() {
+// The environment of a machine without a desktop, whose user speaks English (or, on Linux, the
+// language named).
+inline QProcessEnvironment withoutDisplay(const QString& language = QStringLiteral("en")) {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
+    for (const char* name :
+         {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "LC_ALL", "LC_MESSAGES", "LANGUAGE"}) {
         environment.remove(QString::fromLatin1(name));
     }
+    environment.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
+    environment.insert(QStringLiteral("LANGUAGE"), language);
     return environment;
 }
 

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 #include <gtest/gtest.h>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -46,6 +47,28 @@ TEST(SpeaksLanguage, KnowsItsLanguagesAndEnglish) {
         EXPECT_FALSE(speaksLanguage(QString::fromUtf8(unknown))) << unknown;
     }
 }
+
+struct Choice {
+    const char* asked; // nullptr when none is asked for by name
+    const char* spoken;
+    bool askedIsUnknown;
+};
+
+class ChooseLanguageTest : public ::testing::TestWithParam<Choice> {};
+
+// The desktop wants French; a language asked for by name wins, even one the program lacks.
+TEST_P(ChooseLanguageTest, PrefersTheOneAskedFor) {
+    const Choice& choice = GetParam();
+    const LanguageChoice chosen =
+        chooseLanguage(choice.asked ? std::optional(QString::fromUtf8(choice.asked)) : std::nullopt,
+                       {QStringLiteral("fr_FR")});
+    EXPECT_EQ(chosen.language.toStdString(), choice.spoken);
+    EXPECT_EQ(chosen.askedIsUnknown, choice.askedIsUnknown);
+}
+
+INSTANTIATE_TEST_SUITE_P(Choices, ChooseLanguageTest,
+                         ::testing::Values(Choice{nullptr, "fr", false}, Choice{"de", "de", false},
+                                           Choice{"en", "", false}, Choice{"xx", "", true}));
 
 } // namespace
 } // namespace velmora

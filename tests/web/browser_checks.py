@@ -612,6 +612,13 @@ def main():
         # picture made by the screenshot tool for the README.
         german = os.path.join(os.path.dirname(linux_picture), "languages", "de", "screenshot.png")
         page.open(origin, "?lang=de")
+        # The page's own texts (the loading line and its bar) are German too.
+        check("with ?lang=de the page's own texts are German",
+              browser.evaluate("document.documentElement.lang") == "de" and
+              browser.evaluate("document.getElementById('progress').getAttribute('aria-label')")
+              == "Velmoras Programm heruntergeladen",
+              browser.evaluate("document.documentElement.lang + ' | ' + "
+                               "document.getElementById('progress').getAttribute('aria-label')"))
         page.enter_pair("13", "4")
         browser.click(page.at(GO))
         page.wait_for_rows(from_13_4)

@@ -44,12 +44,7 @@ std::optional<PairEntry> readPairBoxes(QWidget* parent, const QLineEdit& xBox,
     const std::string yText = yBox.text().toStdString();
     const Expected<PairEntry> entry = readPair(xText, yText);
     if (!entry) {
-        // Said in the window's language: the first box that holds no whole number, as the
-        // search reads them.
-        const std::string& unread = parseInteger(xText) ? yText : xText;
-        const QString said = translatedCore(MessagesContext, ConversionErrorPattern)
-                                 .arg(qtText(visibleText(unread)));
-        showErrorBox(parent, qtText(withClosingFullStop(said.toStdString())));
+        showErrorBox(parent, translatedPhrase(entry.failure()));
         return std::nullopt;
     }
     return *entry;

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "search/translatable.h"
+#include "system/program_identity.h"
+
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace velmora {
+
+// The context of the command line's texts, as translators see it.
+inline constexpr char CommandLineContext[] = "CommandLine";
+
+// A message of the command line with places filled by arguments.
+[[nodiscard]] inline Phrase commandLinePhrase(std::string_view pattern,
+                                              std::vector<PhraseArgument> arguments = {}) {
+    return Phrase{CommandLineContext, pattern, std::move(arguments)};
+}
+
+// A message about how the command line is written, with the pointer to where that is told.
+[[nodiscard]] inline Phrase withHelpHint(Phrase message) {
+    return commandLinePhrase(translatable("CommandLine", "%1 (see %2 --help)"),
+                             {std::move(message), std::string(program::Name)});
+}
+
+} // namespace velmora
