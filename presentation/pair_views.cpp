@@ -24,7 +24,7 @@ std::string fractionText(std::uint64_t numerator, std::uint64_t denominator) {
     return denominator == 1 ? text(numerator) : text(numerator) + "/" + text(denominator);
 }
 
-std::vector<Phrase> gaussianSquarePhrases(GeneratorPair pair) {
+std::vector<Phrase> gaussianSquareWorking(GeneratorPair pair) {
     const std::uint64_t x = pair.x;
     const std::uint64_t y = pair.y;
     const std::uint64_t a = x * x - y * y;
@@ -48,11 +48,7 @@ std::vector<Phrase> gaussianSquarePhrases(GeneratorPair pair) {
     };
 }
 
-std::vector<std::string> gaussianSquareWorking(GeneratorPair pair) {
-    return englishTexts(gaussianSquarePhrases(pair));
-}
-
-std::vector<Phrase> unitCirclePhrases(GeneratorPair pair) {
+std::vector<Phrase> unitCircleWorking(GeneratorPair pair) {
     const std::uint64_t x = pair.x;
     const std::uint64_t y = pair.y;
     const std::uint64_t a = x * x - y * y;
@@ -75,10 +71,6 @@ std::vector<Phrase> unitCirclePhrases(GeneratorPair pair) {
                       "every slope y/x between 0 and 1 gives a rational point, and so a triple"),
          {}},
     };
-}
-
-std::vector<std::string> unitCircleWorking(GeneratorPair pair) {
-    return englishTexts(unitCirclePhrases(pair));
 }
 
 } // namespace velmora

@@ -37,7 +37,7 @@ std::string tripleText(std::uint64_t a, std::uint64_t b, std::uint64_t c) {
 
 } // namespace
 
-std::vector<Phrase> triangleWorkingPhrases(GeneratorPair pair) {
+std::vector<Phrase> triangleWorking(GeneratorPair pair) {
     const std::uint64_t x = pair.x;
     const std::uint64_t y = pair.y;
     const TripleRow row = tripleOf(pair);
@@ -102,10 +102,6 @@ std::vector<Phrase> triangleWorkingPhrases(GeneratorPair pair) {
                           pairText({primitive.x, primitive.y})}});
     }
     return lines;
-}
-
-std::vector<std::string> triangleWorking(GeneratorPair pair) {
-    return englishTexts(triangleWorkingPhrases(pair));
 }
 
 } // namespace velmora

@@ -68,14 +68,8 @@ public:
         found_.push_back({1, row, makeWorking(tripleText(row))});
     }
 
-    // In search order.
-    [[nodiscard]] std::vector<MeasureMatch> take() {
-        std::sort(found_.begin(), found_.end(), [](const MeasureMatch& l, const MeasureMatch& r) {
-            return std::pair(l.primitive.x, l.primitive.y) <
-                   std::pair(r.primitive.x, r.primitive.y);
-        });
-        return std::move(found_);
-    }
+    // In the order found; primitiveTriples puts every rule's together in search order.
+    [[nodiscard]] std::vector<MeasureMatch> take() { return std::move(found_); }
     [[nodiscard]] long long beyondRange() const { return beyondRange_; }
 
 private:
@@ -303,11 +297,12 @@ MeasureMatches primitiveTriples(Measure measure, std::uint64_t value, const Fact
                            std::make_move_iterator(matches.end()));
         all.beyondRange += rule.beyondRange();
     }
-    std::stable_sort(all.matches.begin(), all.matches.end(),
-                     [](const MeasureMatch& l, const MeasureMatch& r) {
-                         return std::pair(l.primitive.x, l.primitive.y) <
-                                std::pair(r.primitive.x, r.primitive.y);
-                     });
+    // A pair has one triple, so no two matches share a pair: search order is by (x, y).
+    std::sort(all.matches.begin(), all.matches.end(),
+              [](const MeasureMatch& l, const MeasureMatch& r) {
+                  return std::pair(l.primitive.x, l.primitive.y) <
+                         std::pair(r.primitive.x, r.primitive.y);
+              });
     return all;
 }
 

@@ -19,11 +19,11 @@ class PairViews : public ::testing::TestWithParam<Worked> {};
 
 TEST_P(PairViews, WorkFromThePair) {
     const Worked& worked = GetParam();
-    const std::vector<std::string> gaussian = gaussianSquareWorking(worked.pair);
+    const std::vector<std::string> gaussian = englishTexts(gaussianSquareWorking(worked.pair));
     ASSERT_EQ(gaussian.size(), 5u);
     EXPECT_EQ(std::vector<std::string>(gaussian.begin() + 1, gaussian.begin() + 4),
               worked.gaussian);
-    const std::vector<std::string> circle = unitCircleWorking(worked.pair);
+    const std::vector<std::string> circle = englishTexts(unitCircleWorking(worked.pair));
     ASSERT_EQ(circle.size(), 5u);
     EXPECT_EQ((std::vector<std::string>{circle[0], circle[1], circle[3]}), worked.circle);
 }

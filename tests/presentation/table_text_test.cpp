@@ -105,7 +105,7 @@ struct WorkingCase {
 class TriangleWorkingTest : public ::testing::TestWithParam<WorkingCase> {};
 
 TEST_P(TriangleWorkingTest, ShowsEveryStepFromThePair) {
-    EXPECT_EQ(triangleWorking(GetParam().pair), GetParam().lines);
+    EXPECT_EQ(englishTexts(triangleWorking(GetParam().pair)), GetParam().lines);
 }
 
 // clang-format off

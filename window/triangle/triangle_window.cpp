@@ -224,9 +224,9 @@ void TriangleWindow::showPair(GeneratorPair pair) {
         }
         return lines.join(u'\n');
     };
-    working_->setText(joined(triangleWorkingPhrases(pair)));
-    gaussianWorking_->setText(joined(gaussianSquarePhrases(pair)));
-    circleWorking_->setText(joined(unitCirclePhrases(pair)));
+    working_->setText(joined(triangleWorking(pair)));
+    gaussianWorking_->setText(joined(gaussianSquareWorking(pair)));
+    circleWorking_->setText(joined(unitCircleWorking(pair)));
     keepWorkingsLeastHeight();
     // Grows, never shrinks, for a working that wraps to more lines.
     if (layout() != nullptr) {

@@ -131,7 +131,7 @@ void TriangleWindowTest::doubleClickShowsThatRowsTriangle() {
     QCOMPARE(window->windowTitle(), QStringLiteral("Triangle"));
     // The fourth triple of the first page is (4, 3).
     QCOMPARE(window->shownPair(), (GeneratorPair{4, 3}));
-    QCOMPARE(window->workingText(), joined(triangleWorking({4, 3})));
+    QCOMPARE(window->workingText(), joined(englishTexts(triangleWorking({4, 3}))));
     // A screen reader reads the working as the label's text.
     auto* working = window->findChild<QLabel*>(QLatin1String(object_name::TriangleWorking));
     QAccessibleInterface* readable = QAccessible::queryAccessibleInterface(working);
@@ -370,9 +370,10 @@ void TriangleWindowTest::copyPutsTheWorkingAndThePictureOnTheClipboard() {
     const QMimeData* copied = QGuiApplication::clipboard()->mimeData();
     QVERIFY(copied != nullptr);
     // The three workings, each after a blank line, and the three drawings side by side.
-    QCOMPARE(copied->text(), joined(triangleWorking({2, 1})) + QStringLiteral("\n\n") +
-                                 joined(gaussianSquareWorking({2, 1})) + QStringLiteral("\n\n") +
-                                 joined(unitCircleWorking({2, 1})) + u'\n');
+    QCOMPARE(copied->text(),
+             joined(englishTexts(triangleWorking({2, 1}))) + QStringLiteral("\n\n") +
+                 joined(englishTexts(gaussianSquareWorking({2, 1}))) + QStringLiteral("\n\n") +
+                 joined(englishTexts(unitCircleWorking({2, 1}))) + u'\n');
     QVERIFY(copied->hasImage());
     const QImage image = qvariant_cast<QImage>(copied->imageData());
     const QSize triangleSize = window->findChild<TriangleView*>()->size();
@@ -421,9 +422,10 @@ void TriangleWindowTest::tabsShowTheGaussianSquareAndTheUnitCircle() {
     auto* tabs = window->findChild<QTabWidget*>(QLatin1String(object_name::TriangleViews));
     for (const auto& [key, drawingName, workingName, lines] :
          {std::tuple{Qt::Key_G, object_name::GaussianSquareDrawing,
-                     object_name::GaussianSquareWorking, gaussianSquareWorking({4, 1})},
+                     object_name::GaussianSquareWorking,
+                     englishTexts(gaussianSquareWorking({4, 1}))},
           std::tuple{Qt::Key_U, object_name::UnitCircleDrawing, object_name::UnitCircleWorking,
-                     unitCircleWorking({4, 1})}}) {
+                     englishTexts(unitCircleWorking({4, 1}))}}) {
         QTest::keyClick(window, key, Qt::AltModifier);
         auto* drawing = window->findChild<QWidget*>(QLatin1String(drawingName));
         QVERIFY(drawing->isVisible());
