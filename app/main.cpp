@@ -3,6 +3,7 @@
 #include "cli/command_line.h"
 #include "storage/zoom_setting.h"
 #include "translations/program_language.h"
+#include "translations/translated_text.h"
 #include "window/main/application_setup.h"
 #include "window/main/main_window.h"
 
@@ -25,7 +26,9 @@ int main(int argc, char* argv[]) {
                                     : std::nullopt,
                                 velmora::desktopLanguages())
             .language);
-    velmora::ZoomSetting zoomSetting;
+    velmora::ZoomSetting zoomSetting([](const velmora::Phrase& phrase) {
+        return velmora::translatedPhrase(phrase).toStdString();
+    });
     velmora::MainWindow window(zoomSetting.startZoom(commandLine.zoomPercent));
     QObject::connect(&window, &velmora::MainWindow::zoomChosen,
                      [&zoomSetting](int percent) { zoomSetting.save(percent); });

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "search/translatable.h"
+
 // How large the window is drawn: a percentage of its designed size. Plain C++: the keys, the
 // command line and the saved setting all go through these.
 
@@ -96,14 +98,17 @@ struct Size {
 
 // Why the window opens at `used` (what fitting gave) when `wanted` was asked for: one line for
 // standard error.
-[[nodiscard]] inline std::string fittedNote(int wanted, int used, Size designed, Size available) {
-    const std::string opens = "the window opens at " + std::to_string(used) + " % instead of " +
-                              std::to_string(wanted) + " %";
-    const std::string screen = "the screen's free area of " + std::to_string(available.width) +
-                               " x " + std::to_string(available.height) + " pixels";
-    return fits(used, designed, available)
-               ? opens + ", the largest zoom at which it fits " + screen
-               : opens + ", its smallest zoom, and is still larger than " + screen;
+[[nodiscard]] inline Phrase fittedNote(int wanted, int used, Size designed, Size available) {
+    return Phrase{"Messages",
+                  fits(used, designed, available)
+                      ? translatable("Messages", "the window opens at %1 % instead of %2 %, the "
+                                                 "largest zoom at which it fits the screen's free "
+                                                 "area of %3 x %4 pixels")
+                      : translatable("Messages", "the window opens at %1 % instead of %2 %, its "
+                                                 "smallest zoom, and is still larger than the "
+                                                 "screen's free area of %3 x %4 pixels"),
+                  {std::to_string(used), std::to_string(wanted), std::to_string(available.width),
+                   std::to_string(available.height)}};
 }
 
 } // namespace velmora::zoom

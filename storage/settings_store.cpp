@@ -1,5 +1,6 @@
 #include "storage/settings_store.h"
 
+#include "search/messages.h"
 #include "system/program_identity.h"
 
 #if defined(Q_OS_WIN) || defined(Q_OS_WASM)
@@ -69,7 +70,7 @@ QString place() {
     return programSettings().fileName();
 }
 
-std::optional<std::string> unusable() {
+std::optional<Phrase> unusable() {
     return std::nullopt;
 }
 
@@ -77,7 +78,7 @@ Expected<std::optional<std::string>> heldText(std::string_view group, std::strin
     const QtMessagesDropped quiet;
     const QSettings settings = programSettings();
     if (settings.status() != QSettings::NoError) {
-        return Failure{"the settings cannot be read"};
+        return Failure{settingsPhrase(translatable("Settings", "the settings cannot be read"))};
     }
     if (!settings.contains(key(group, name))) {
         return std::optional<std::string>();
@@ -87,14 +88,15 @@ Expected<std::optional<std::string>> heldText(std::string_view group, std::strin
 
 Expected<std::string> keep(std::string_view group, std::string_view name, std::string_view text) {
     if (!keptAsItIs(text)) {
-        return Failure{"the setting's text cannot be kept as it is"};
+        return Failure{
+            settingsPhrase(translatable("Settings", "the setting's text cannot be kept as it is"))};
     }
     const QtMessagesDropped quiet;
     QSettings settings = programSettings();
     settings.setValue(key(group, name), QString::fromUtf8(text));
     settings.sync();
     if (settings.status() != QSettings::NoError) {
-        return Failure{"the settings cannot be written"};
+        return Failure{settingsPhrase(translatable("Settings", "the settings cannot be written"))};
     }
     return std::string(text);
 }
@@ -141,7 +143,7 @@ Expected<QByteArray> fileText() {
         return QByteArray();
     }
     if (!file.open(QIODevice::ReadOnly)) {
-        return Failure{"the settings cannot be read"};
+        return Failure{settingsPhrase(translatable("Settings", "the settings cannot be read"))};
     }
     return file.read(LargestSettingsFile);
 }
@@ -157,17 +159,17 @@ QString place() {
 }
 
 // Opening a FIFO blocks until a writer comes; a huge file takes seconds and memory at every read.
-std::optional<std::string> unusable() {
+std::optional<Phrase> unusable() {
     const QFileInfo file(place());
     if (!file.exists()) {
         return std::nullopt;
     }
     if (!file.isFile()) {
-        return "the settings are not in a regular file";
+        return settingsPhrase(translatable("Settings", "the settings are not in a regular file"));
     }
     if (file.size() > LargestSettingsFile) {
-        return "the settings file is larger than " + std::to_string(LargestSettingsFile / 1024) +
-               " KiB";
+        return settingsPhrase(translatable("Settings", "the settings file is larger than %1 KiB"),
+                              {std::to_string(LargestSettingsFile / 1024)});
     }
     return std::nullopt;
 }
@@ -175,7 +177,7 @@ std::optional<std::string> unusable() {
 Expected<std::optional<std::string>> heldText(std::string_view group, std::string_view name) {
     const Expected<QByteArray> text = fileText();
     if (!text) {
-        return Failure{text.error()};
+        return Failure{text.failure()};
     }
     const SettingLines found = findSetting(*text, group, name);
     if (!found.setting) {
@@ -187,11 +189,12 @@ Expected<std::optional<std::string>> heldText(std::string_view group, std::strin
 
 Expected<std::string> keep(std::string_view group, std::string_view name, std::string_view text) {
     if (!keptAsItIs(text)) {
-        return Failure{"the setting's text cannot be kept as it is"};
+        return Failure{
+            settingsPhrase(translatable("Settings", "the setting's text cannot be kept as it is"))};
     }
     const Expected<QByteArray> before = fileText();
     if (!before) {
-        return Failure{before.error()};
+        return Failure{before.failure()};
     }
     SettingLines found = findSetting(*before, group, name);
     const QByteArray line = QByteArray(name.data(), qsizetype(name.size())) + '=' +
@@ -212,12 +215,14 @@ Expected<std::string> keep(std::string_view group, std::string_view name, std::s
         after += '[' + QByteArray(group.data(), qsizetype(group.size())) + "]\n" + line + '\n';
     }
     if (!QDir().mkpath(QFileInfo(place()).path())) {
-        return Failure{"the settings folder cannot be made"};
+        return Failure{
+            settingsPhrase(translatable("Settings", "the settings folder cannot be made"))};
     }
     const WholeFileWrite written = writeWholeFile(
         place(), [&after](QIODevice& file) { return file.write(after) == after.size(); });
     if (!written.written) {
-        return Failure{written.failure.toStdString()};
+        // The system's own words, in its language.
+        return Failure{visibleText(written.failure.toStdString())};
     }
     return std::string(text);
 }

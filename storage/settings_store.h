@@ -6,6 +6,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 // The program's settings, each a text under a group and a name, kept where the desktop keeps
 // settings: on Linux a small INI file under the settings folder (XDG_CONFIG_HOME, ~/.config),
@@ -21,8 +23,15 @@ namespace velmora::settings {
 // Where the settings are, as the user can look for them: the file, or the registry's key.
 [[nodiscard]] QString place();
 
+// The context of the settings' messages, as translators see it, and a message in it.
+inline constexpr char SettingsContext[] = "Settings";
+[[nodiscard]] inline Phrase settingsPhrase(std::string_view pattern,
+                                           std::vector<PhraseArgument> arguments = {}) {
+    return Phrase{SettingsContext, pattern, std::move(arguments)};
+}
+
 // Why the settings must be neither read nor written, or nothing when they can be.
-[[nodiscard]] std::optional<std::string> unusable();
+[[nodiscard]] std::optional<Phrase> unusable();
 
 // The text held for name in group, as the settings hold it (the last one, where a file names it
 // twice), or nothing when none is held; fails when the settings cannot be read.

@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace velmora {
 
@@ -25,6 +26,9 @@ namespace velmora {
 // What the window's zoom is read from and kept in for one run of the program.
 class ZoomSetting {
 public:
+    // What it says on standard error, it says with say (in the window's language).
+    explicit ZoomSetting(SayPhrase say = englishText) : say_(std::move(say)) {}
+
     // The zoom the window opens at: --zoom's when it was given (for this start only), else the
     // saved one, or 100 with the complaint on standard error.
     [[nodiscard]] int startZoom(std::optional<int> commandLineZoom) const;
@@ -34,6 +38,7 @@ public:
     void save(int percent);
 
 private:
+    SayPhrase say_;
     bool toldSaveFailure_ = false;
 };
 

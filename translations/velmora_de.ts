@@ -370,6 +370,22 @@ gegenüber a in Grad, durch Tabulatoren getrennt.</translation>
         <source>&apos;%1&apos; is not a valid integer value.</source>
         <translation>„%1“ ist keine gültige ganze Zahl.</translation>
     </message>
+    <message>
+        <source>the window opens at %1 % instead of %2 %, the largest zoom at which it fits the screen&apos;s free area of %3 x %4 pixels</source>
+        <translation>das Fenster öffnet mit %1 % statt %2 %, dem größten Zoom, bei dem es in den freien Bereich des Bildschirms von %3 x %4 Pixeln passt</translation>
+    </message>
+    <message>
+        <source>the window opens at %1 % instead of %2 %, its smallest zoom, and is still larger than the screen&apos;s free area of %3 x %4 pixels</source>
+        <translation>das Fenster öffnet mit %1 % statt %2 %, seinem kleinsten Zoom, und ist immer noch größer als der freie Bereich des Bildschirms von %3 x %4 Pixeln</translation>
+    </message>
+    <message>
+        <source>this program needs a graphical desktop, and no X11 or Wayland display could be opened</source>
+        <translation>dieses Programm braucht eine grafische Oberfläche, und es konnte keine X11- oder Wayland-Anzeige geöffnet werden</translation>
+    </message>
+    <message>
+        <source>the Qt platform could not be started; Qt says:</source>
+        <translation>die Qt-Plattform konnte nicht gestartet werden; Qt sagt:</translation>
+    </message>
 </context>
 <context>
     <name>Page</name>
@@ -408,6 +424,49 @@ gegenüber a in Grad, durch Tabulatoren getrennt.</translation>
     <message>
         <source>Velmora has stopped. Reload the page to start it again.</source>
         <translation>Velmora wurde beendet. Lade die Seite neu, um es wieder zu starten.</translation>
+    </message>
+</context>
+<context>
+    <name>Settings</name>
+    <message>
+        <source>the settings cannot be read</source>
+        <translation>die Einstellungen können nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>the setting&apos;s text cannot be kept as it is</source>
+        <translation>der Text der Einstellung kann nicht unverändert gespeichert werden</translation>
+    </message>
+    <message>
+        <source>the settings cannot be written</source>
+        <translation>die Einstellungen können nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>the settings are not in a regular file</source>
+        <translation>die Einstellungen liegen nicht in einer gewöhnlichen Datei</translation>
+    </message>
+    <message>
+        <source>the settings file is larger than %1 KiB</source>
+        <translation>die Einstellungsdatei ist größer als %1 KiB</translation>
+    </message>
+    <message>
+        <source>the settings folder cannot be made</source>
+        <translation>der Ordner der Einstellungen kann nicht angelegt werden</translation>
+    </message>
+    <message>
+        <source>%1 in %2; the window opens at 100 %</source>
+        <translation>%1 (%2); das Fenster öffnet mit 100 %</translation>
+    </message>
+    <message>
+        <source>the saved zoom &apos;%1&apos; is not a percentage from %2 to %3</source>
+        <translation>der gespeicherte Zoom &apos;%1&apos; ist kein Prozentwert von %2 bis %3</translation>
+    </message>
+    <message>
+        <source>%1 in %2, so the zoom is not kept for the next start</source>
+        <translation>%1 (%2), daher wird der Zoom nicht für den nächsten Start gespeichert</translation>
+    </message>
+    <message>
+        <source>the zoom cannot be kept in %2 for the next start: %1</source>
+        <translation>der Zoom kann nicht in %2 für den nächsten Start gespeichert werden: %1</translation>
     </message>
 </context>
 <context>

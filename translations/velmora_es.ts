@@ -370,6 +370,22 @@ en grados, separados por tabuladores.</translation>
         <source>&apos;%1&apos; is not a valid integer value.</source>
         <translation>«%1» no es un número entero válido.</translation>
     </message>
+    <message>
+        <source>the window opens at %1 % instead of %2 %, the largest zoom at which it fits the screen&apos;s free area of %3 x %4 pixels</source>
+        <translation>la ventana se abre al %1 % en lugar del %2 %, el mayor zoom con el que cabe en el área libre de la pantalla de %3 x %4 píxeles</translation>
+    </message>
+    <message>
+        <source>the window opens at %1 % instead of %2 %, its smallest zoom, and is still larger than the screen&apos;s free area of %3 x %4 pixels</source>
+        <translation>la ventana se abre al %1 % en lugar del %2 %, su menor zoom, y sigue siendo mayor que el área libre de la pantalla de %3 x %4 píxeles</translation>
+    </message>
+    <message>
+        <source>this program needs a graphical desktop, and no X11 or Wayland display could be opened</source>
+        <translation>este programa necesita un escritorio gráfico, y no se pudo abrir ninguna pantalla X11 o Wayland</translation>
+    </message>
+    <message>
+        <source>the Qt platform could not be started; Qt says:</source>
+        <translation>no se pudo iniciar la plataforma de Qt; Qt dice:</translation>
+    </message>
 </context>
 <context>
     <name>Page</name>
@@ -408,6 +424,49 @@ en grados, separados por tabuladores.</translation>
     <message>
         <source>Velmora has stopped. Reload the page to start it again.</source>
         <translation>Velmora se ha detenido. Recarga la página para iniciarlo de nuevo.</translation>
+    </message>
+</context>
+<context>
+    <name>Settings</name>
+    <message>
+        <source>the settings cannot be read</source>
+        <translation>la configuración no se puede leer</translation>
+    </message>
+    <message>
+        <source>the setting&apos;s text cannot be kept as it is</source>
+        <translation>el texto del ajuste no se puede guardar tal cual</translation>
+    </message>
+    <message>
+        <source>the settings cannot be written</source>
+        <translation>la configuración no se puede escribir</translation>
+    </message>
+    <message>
+        <source>the settings are not in a regular file</source>
+        <translation>la configuración no está en un archivo normal</translation>
+    </message>
+    <message>
+        <source>the settings file is larger than %1 KiB</source>
+        <translation>el archivo de configuración supera los %1 KiB</translation>
+    </message>
+    <message>
+        <source>the settings folder cannot be made</source>
+        <translation>no se puede crear la carpeta de configuración</translation>
+    </message>
+    <message>
+        <source>%1 in %2; the window opens at 100 %</source>
+        <translation>%1 (%2); la ventana se abre al 100 %</translation>
+    </message>
+    <message>
+        <source>the saved zoom &apos;%1&apos; is not a percentage from %2 to %3</source>
+        <translation>el zoom guardado &apos;%1&apos; no es un porcentaje de %2 a %3</translation>
+    </message>
+    <message>
+        <source>%1 in %2, so the zoom is not kept for the next start</source>
+        <translation>%1 (%2), así que el zoom no se guarda para el próximo inicio</translation>
+    </message>
+    <message>
+        <source>the zoom cannot be kept in %2 for the next start: %1</source>
+        <translation>el zoom no se puede guardar en %2 para el próximo inicio: %1</translation>
     </message>
 </context>
 <context>

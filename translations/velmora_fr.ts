@@ -370,6 +370,22 @@ l&apos;angle opposé à a en degrés, séparés par des tabulations.</translatio
         <source>&apos;%1&apos; is not a valid integer value.</source>
         <translation>« %1 » n&apos;est pas un nombre entier valide.</translation>
     </message>
+    <message>
+        <source>the window opens at %1 % instead of %2 %, the largest zoom at which it fits the screen&apos;s free area of %3 x %4 pixels</source>
+        <translation>la fenêtre s&apos;ouvre à %1 % au lieu de %2 %, le plus grand zoom où elle tient dans la zone libre de l&apos;écran de %3 x %4 pixels</translation>
+    </message>
+    <message>
+        <source>the window opens at %1 % instead of %2 %, its smallest zoom, and is still larger than the screen&apos;s free area of %3 x %4 pixels</source>
+        <translation>la fenêtre s&apos;ouvre à %1 % au lieu de %2 %, son plus petit zoom, et reste plus grande que la zone libre de l&apos;écran de %3 x %4 pixels</translation>
+    </message>
+    <message>
+        <source>this program needs a graphical desktop, and no X11 or Wayland display could be opened</source>
+        <translation>ce programme a besoin d&apos;un bureau graphique, et aucun affichage X11 ou Wayland n&apos;a pu être ouvert</translation>
+    </message>
+    <message>
+        <source>the Qt platform could not be started; Qt says:</source>
+        <translation>la plateforme Qt n&apos;a pas pu démarrer ; Qt dit :</translation>
+    </message>
 </context>
 <context>
     <name>Page</name>
@@ -408,6 +424,49 @@ l&apos;angle opposé à a en degrés, séparés par des tabulations.</translatio
     <message>
         <source>Velmora has stopped. Reload the page to start it again.</source>
         <translation>Velmora s&apos;est arrêté. Recharge la page pour le relancer.</translation>
+    </message>
+</context>
+<context>
+    <name>Settings</name>
+    <message>
+        <source>the settings cannot be read</source>
+        <translation>les réglages ne peuvent pas être lus</translation>
+    </message>
+    <message>
+        <source>the setting&apos;s text cannot be kept as it is</source>
+        <translation>le texte du réglage ne peut pas être gardé tel quel</translation>
+    </message>
+    <message>
+        <source>the settings cannot be written</source>
+        <translation>les réglages ne peuvent pas être écrits</translation>
+    </message>
+    <message>
+        <source>the settings are not in a regular file</source>
+        <translation>les réglages ne sont pas dans un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>the settings file is larger than %1 KiB</source>
+        <translation>le fichier des réglages dépasse %1 Kio</translation>
+    </message>
+    <message>
+        <source>the settings folder cannot be made</source>
+        <translation>le dossier des réglages ne peut pas être créé</translation>
+    </message>
+    <message>
+        <source>%1 in %2; the window opens at 100 %</source>
+        <translation>%1 (%2) ; la fenêtre s&apos;ouvre à 100 %</translation>
+    </message>
+    <message>
+        <source>the saved zoom &apos;%1&apos; is not a percentage from %2 to %3</source>
+        <translation>le zoom enregistré &apos;%1&apos; n&apos;est pas un pourcentage de %2 à %3</translation>
+    </message>
+    <message>
+        <source>%1 in %2, so the zoom is not kept for the next start</source>
+        <translation>%1 (%2), donc le zoom n&apos;est pas gardé pour le prochain démarrage</translation>
+    </message>
+    <message>
+        <source>the zoom cannot be kept in %2 for the next start: %1</source>
+        <translation>le zoom ne peut pas être gardé dans %2 pour le prochain démarrage : %1</translation>
     </message>
 </context>
 <context>

@@ -370,6 +370,22 @@ ad a in gradi, separati da tabulazioni.</translation>
         <source>&apos;%1&apos; is not a valid integer value.</source>
         <translation>«%1» non è un numero intero valido.</translation>
     </message>
+    <message>
+        <source>the window opens at %1 % instead of %2 %, the largest zoom at which it fits the screen&apos;s free area of %3 x %4 pixels</source>
+        <translation>la finestra si apre al %1 % invece del %2 %, lo zoom più grande con cui entra nell&apos;area libera dello schermo di %3 x %4 pixel</translation>
+    </message>
+    <message>
+        <source>the window opens at %1 % instead of %2 %, its smallest zoom, and is still larger than the screen&apos;s free area of %3 x %4 pixels</source>
+        <translation>la finestra si apre al %1 % invece del %2 %, il suo zoom più piccolo, ed è ancora più grande dell&apos;area libera dello schermo di %3 x %4 pixel</translation>
+    </message>
+    <message>
+        <source>this program needs a graphical desktop, and no X11 or Wayland display could be opened</source>
+        <translation>questo programma richiede un desktop grafico, e non è stato possibile aprire alcun display X11 o Wayland</translation>
+    </message>
+    <message>
+        <source>the Qt platform could not be started; Qt says:</source>
+        <translation>non è stato possibile avviare la piattaforma Qt; Qt dice:</translation>
+    </message>
 </context>
 <context>
     <name>Page</name>
@@ -408,6 +424,49 @@ ad a in gradi, separati da tabulazioni.</translation>
     <message>
         <source>Velmora has stopped. Reload the page to start it again.</source>
         <translation>Velmora si è fermato. Ricarica la pagina per avviarlo di nuovo.</translation>
+    </message>
+</context>
+<context>
+    <name>Settings</name>
+    <message>
+        <source>the settings cannot be read</source>
+        <translation>le impostazioni non si possono leggere</translation>
+    </message>
+    <message>
+        <source>the setting&apos;s text cannot be kept as it is</source>
+        <translation>il testo dell&apos;impostazione non si può conservare così com&apos;è</translation>
+    </message>
+    <message>
+        <source>the settings cannot be written</source>
+        <translation>le impostazioni non si possono scrivere</translation>
+    </message>
+    <message>
+        <source>the settings are not in a regular file</source>
+        <translation>le impostazioni non sono in un file normale</translation>
+    </message>
+    <message>
+        <source>the settings file is larger than %1 KiB</source>
+        <translation>il file delle impostazioni supera %1 KiB</translation>
+    </message>
+    <message>
+        <source>the settings folder cannot be made</source>
+        <translation>la cartella delle impostazioni non si può creare</translation>
+    </message>
+    <message>
+        <source>%1 in %2; the window opens at 100 %</source>
+        <translation>%1 (%2); la finestra si apre al 100 %</translation>
+    </message>
+    <message>
+        <source>the saved zoom &apos;%1&apos; is not a percentage from %2 to %3</source>
+        <translation>lo zoom salvato &apos;%1&apos; non è una percentuale da %2 a %3</translation>
+    </message>
+    <message>
+        <source>%1 in %2, so the zoom is not kept for the next start</source>
+        <translation>%1 (%2), quindi lo zoom non viene conservato per il prossimo avvio</translation>
+    </message>
+    <message>
+        <source>the zoom cannot be kept in %2 for the next start: %1</source>
+        <translation>lo zoom non si può conservare in %2 per il prossimo avvio: %1</translation>
     </message>
 </context>
 <context>

@@ -370,6 +370,22 @@ w stopniach, rozdzielone tabulatorami.</translation>
         <source>&apos;%1&apos; is not a valid integer value.</source>
         <translation>„%1” nie jest poprawną liczbą całkowitą.</translation>
     </message>
+    <message>
+        <source>the window opens at %1 % instead of %2 %, the largest zoom at which it fits the screen&apos;s free area of %3 x %4 pixels</source>
+        <translation>okno otwiera się w skali %1 % zamiast %2 %, największej, w której mieści się w wolnym obszarze ekranu %3 x %4 pikseli</translation>
+    </message>
+    <message>
+        <source>the window opens at %1 % instead of %2 %, its smallest zoom, and is still larger than the screen&apos;s free area of %3 x %4 pixels</source>
+        <translation>okno otwiera się w skali %1 % zamiast %2 %, najmniejszej, i nadal jest większe niż wolny obszar ekranu %3 x %4 pikseli</translation>
+    </message>
+    <message>
+        <source>this program needs a graphical desktop, and no X11 or Wayland display could be opened</source>
+        <translation>ten program wymaga graficznego pulpitu, a nie udało się otworzyć ekranu X11 ani Wayland</translation>
+    </message>
+    <message>
+        <source>the Qt platform could not be started; Qt says:</source>
+        <translation>nie udało się uruchomić platformy Qt; Qt mówi:</translation>
+    </message>
 </context>
 <context>
     <name>Page</name>
@@ -408,6 +424,49 @@ w stopniach, rozdzielone tabulatorami.</translation>
     <message>
         <source>Velmora has stopped. Reload the page to start it again.</source>
         <translation>Velmora zatrzymała się. Wczytaj stronę ponownie, aby ją uruchomić.</translation>
+    </message>
+</context>
+<context>
+    <name>Settings</name>
+    <message>
+        <source>the settings cannot be read</source>
+        <translation>nie można odczytać ustawień</translation>
+    </message>
+    <message>
+        <source>the setting&apos;s text cannot be kept as it is</source>
+        <translation>tekstu ustawienia nie można zachować bez zmian</translation>
+    </message>
+    <message>
+        <source>the settings cannot be written</source>
+        <translation>nie można zapisać ustawień</translation>
+    </message>
+    <message>
+        <source>the settings are not in a regular file</source>
+        <translation>ustawienia nie są w zwykłym pliku</translation>
+    </message>
+    <message>
+        <source>the settings file is larger than %1 KiB</source>
+        <translation>plik ustawień jest większy niż %1 KiB</translation>
+    </message>
+    <message>
+        <source>the settings folder cannot be made</source>
+        <translation>nie można utworzyć folderu ustawień</translation>
+    </message>
+    <message>
+        <source>%1 in %2; the window opens at 100 %</source>
+        <translation>%1 (%2); okno otwiera się w skali 100 %</translation>
+    </message>
+    <message>
+        <source>the saved zoom &apos;%1&apos; is not a percentage from %2 to %3</source>
+        <translation>zapisana skala &apos;%1&apos; nie jest wartością procentową od %2 do %3</translation>
+    </message>
+    <message>
+        <source>%1 in %2, so the zoom is not kept for the next start</source>
+        <translation>%1 (%2), więc skala nie zostanie zachowana do następnego uruchomienia</translation>
+    </message>
+    <message>
+        <source>the zoom cannot be kept in %2 for the next start: %1</source>
+        <translation>nie można zachować skali w %2 do następnego uruchomienia: %1</translation>
     </message>
 </context>
 <context>

@@ -370,6 +370,22 @@ graus, separados por tabulações.</translation>
         <source>&apos;%1&apos; is not a valid integer value.</source>
         <translation>&quot;%1&quot; não é um número inteiro válido.</translation>
     </message>
+    <message>
+        <source>the window opens at %1 % instead of %2 %, the largest zoom at which it fits the screen&apos;s free area of %3 x %4 pixels</source>
+        <translation>a janela abre em %1 % em vez de %2 %, o maior zoom em que cabe na área livre da tela de %3 x %4 pixels</translation>
+    </message>
+    <message>
+        <source>the window opens at %1 % instead of %2 %, its smallest zoom, and is still larger than the screen&apos;s free area of %3 x %4 pixels</source>
+        <translation>a janela abre em %1 % em vez de %2 %, seu menor zoom, e ainda é maior que a área livre da tela de %3 x %4 pixels</translation>
+    </message>
+    <message>
+        <source>this program needs a graphical desktop, and no X11 or Wayland display could be opened</source>
+        <translation>este programa precisa de uma área de trabalho gráfica, e nenhuma tela X11 ou Wayland pôde ser aberta</translation>
+    </message>
+    <message>
+        <source>the Qt platform could not be started; Qt says:</source>
+        <translation>a plataforma do Qt não pôde ser iniciada; o Qt diz:</translation>
+    </message>
 </context>
 <context>
     <name>Page</name>
@@ -408,6 +424,49 @@ graus, separados por tabulações.</translation>
     <message>
         <source>Velmora has stopped. Reload the page to start it again.</source>
         <translation>O Velmora parou. Recarregue a página para iniciá-lo de novo.</translation>
+    </message>
+</context>
+<context>
+    <name>Settings</name>
+    <message>
+        <source>the settings cannot be read</source>
+        <translation>as configurações não podem ser lidas</translation>
+    </message>
+    <message>
+        <source>the setting&apos;s text cannot be kept as it is</source>
+        <translation>o texto da configuração não pode ser guardado como está</translation>
+    </message>
+    <message>
+        <source>the settings cannot be written</source>
+        <translation>as configurações não podem ser gravadas</translation>
+    </message>
+    <message>
+        <source>the settings are not in a regular file</source>
+        <translation>as configurações não estão em um arquivo comum</translation>
+    </message>
+    <message>
+        <source>the settings file is larger than %1 KiB</source>
+        <translation>o arquivo de configurações é maior que %1 KiB</translation>
+    </message>
+    <message>
+        <source>the settings folder cannot be made</source>
+        <translation>a pasta de configurações não pode ser criada</translation>
+    </message>
+    <message>
+        <source>%1 in %2; the window opens at 100 %</source>
+        <translation>%1 (%2); a janela abre em 100 %</translation>
+    </message>
+    <message>
+        <source>the saved zoom &apos;%1&apos; is not a percentage from %2 to %3</source>
+        <translation>o zoom salvo &apos;%1&apos; não é uma porcentagem de %2 a %3</translation>
+    </message>
+    <message>
+        <source>%1 in %2, so the zoom is not kept for the next start</source>
+        <translation>%1 (%2), então o zoom não é guardado para a próxima execução</translation>
+    </message>
+    <message>
+        <source>the zoom cannot be kept in %2 for the next start: %1</source>
+        <translation>o zoom não pode ser guardado em %2 para a próxima execução: %1</translation>
     </message>
 </context>
 <context>

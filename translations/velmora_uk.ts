@@ -370,6 +370,22 @@ degrees, separated by tabs.</source>
         <source>&apos;%1&apos; is not a valid integer value.</source>
         <translation>«%1» не є правильним цілим числом.</translation>
     </message>
+    <message>
+        <source>the window opens at %1 % instead of %2 %, the largest zoom at which it fits the screen&apos;s free area of %3 x %4 pixels</source>
+        <translation>вікно відкривається в масштабі %1 % замість %2 %, найбільшому, за якого воно вміщується у вільну область екрана %3 x %4 пікселів</translation>
+    </message>
+    <message>
+        <source>the window opens at %1 % instead of %2 %, its smallest zoom, and is still larger than the screen&apos;s free area of %3 x %4 pixels</source>
+        <translation>вікно відкривається в масштабі %1 % замість %2 %, найменшому, і все одно більше за вільну область екрана %3 x %4 пікселів</translation>
+    </message>
+    <message>
+        <source>this program needs a graphical desktop, and no X11 or Wayland display could be opened</source>
+        <translation>цій програмі потрібен графічний робочий стіл, а жоден дисплей X11 або Wayland не вдалося відкрити</translation>
+    </message>
+    <message>
+        <source>the Qt platform could not be started; Qt says:</source>
+        <translation>не вдалося запустити платформу Qt; Qt каже:</translation>
+    </message>
 </context>
 <context>
     <name>Page</name>
@@ -408,6 +424,49 @@ degrees, separated by tabs.</source>
     <message>
         <source>Velmora has stopped. Reload the page to start it again.</source>
         <translation>Velmora зупинилася. Перезавантаж сторінку, щоб запустити її знову.</translation>
+    </message>
+</context>
+<context>
+    <name>Settings</name>
+    <message>
+        <source>the settings cannot be read</source>
+        <translation>не вдається прочитати налаштування</translation>
+    </message>
+    <message>
+        <source>the setting&apos;s text cannot be kept as it is</source>
+        <translation>текст налаштування не можна зберегти без змін</translation>
+    </message>
+    <message>
+        <source>the settings cannot be written</source>
+        <translation>не вдається записати налаштування</translation>
+    </message>
+    <message>
+        <source>the settings are not in a regular file</source>
+        <translation>налаштування не у звичайному файлі</translation>
+    </message>
+    <message>
+        <source>the settings file is larger than %1 KiB</source>
+        <translation>файл налаштувань більший за %1 КіБ</translation>
+    </message>
+    <message>
+        <source>the settings folder cannot be made</source>
+        <translation>не вдається створити теку налаштувань</translation>
+    </message>
+    <message>
+        <source>%1 in %2; the window opens at 100 %</source>
+        <translation>%1 (%2); вікно відкривається в масштабі 100 %</translation>
+    </message>
+    <message>
+        <source>the saved zoom &apos;%1&apos; is not a percentage from %2 to %3</source>
+        <translation>збережений масштаб &apos;%1&apos; не є відсотком від %2 до %3</translation>
+    </message>
+    <message>
+        <source>%1 in %2, so the zoom is not kept for the next start</source>
+        <translation>%1 (%2), тому масштаб не збережено для наступного запуску</translation>
+    </message>
+    <message>
+        <source>the zoom cannot be kept in %2 for the next start: %1</source>
+        <translation>не вдається зберегти масштаб у %2 для наступного запуску: %1</translation>
     </message>
 </context>
 <context>

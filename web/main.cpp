@@ -10,6 +10,7 @@
 #include "search/page_link.h"
 #include "storage/zoom_setting.h"
 #include "translations/program_language.h"
+#include "translations/translated_text.h"
 #include "web/browser_languages.h"
 #include "web/carried_fonts.h"
 #include "web/finger_buttons.h"
@@ -65,7 +66,9 @@ int main(int argc, char* argv[]) {
     velmora::setUpApplication();
     const velmora::InstalledLanguage language(pageLanguage());
     velmora::screen_keyboard::forwardDeletions();
-    velmora::ZoomSetting zoomSetting;
+    velmora::ZoomSetting zoomSetting([](const velmora::Phrase& phrase) {
+        return velmora::translatedPhrase(phrase).toStdString();
+    });
     velmora::PageBackdrop page;
     const int chosenZoom = zoomSetting.startZoom(std::nullopt);
     velmora::MainWindow window(chosenZoom, &page);

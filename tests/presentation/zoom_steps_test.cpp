@@ -160,10 +160,10 @@ INSTANTIATE_TEST_SUITE_P(Fingers, ZoomPinchTest, ::testing::Values(
 // clang-format on
 
 TEST(ZoomFittedNote, SaysWhichZoomAndWhy) {
-    EXPECT_EQ(zoom::fittedNote(200, 90, {851, 713}, {1280, 660}),
+    EXPECT_EQ(englishText(zoom::fittedNote(200, 90, {851, 713}, {1280, 660})),
               "the window opens at 90 % instead of 200 %, the largest zoom at which it fits the "
               "screen's free area of 1280 x 660 pixels");
-    EXPECT_EQ(zoom::fittedNote(100, 33, {851, 713}, {200, 200}),
+    EXPECT_EQ(englishText(zoom::fittedNote(100, 33, {851, 713}, {200, 200})),
               "the window opens at 33 % instead of 100 %, its smallest zoom, and is still larger "
               "than the screen's free area of 200 x 200 pixels");
 }

@@ -2,6 +2,8 @@
 
 #include "system/error_lines.h"
 #include "system/program_identity.h"
+#include "translations/program_language.h"
+#include "translations/translation.h"
 #include "window/common/qt_text.h"
 #include "window/common/window_layout.h"
 #include "window/common/window_texts.h"
@@ -19,8 +21,14 @@ namespace velmora {
 
 namespace {
 
-constexpr char NeedsDesktop[] =
-    "this program needs a graphical desktop, and no X11 or Wayland display could be opened";
+// Said before there is an application, so in the desktop's language looked up directly.
+std::string inDesktopLanguage(std::string_view text) {
+    return Translation(languageFor(desktopLanguages())).text(MessagesContext, text).toStdString();
+}
+
+constexpr std::string_view NeedsDesktop = translatable(
+    "Messages", "this program needs a graphical desktop, and no X11 or Wayland display could be "
+                "opened");
 
 // Qt's messages, a line at a time (they quote arguments, so each line is made visible).
 void printLines(const QString& text) {
@@ -74,9 +82,10 @@ void startupMessageHandler(QtMsgType type, const QMessageLogContext& context,
         return;
     }
     if (log.displayUnreachable) {
-        printErrorLine(programMessage(NeedsDesktop));
+        printErrorLine(programMessage(inDesktopLanguage(NeedsDesktop)));
     } else {
-        printErrorLine(programMessage("the Qt platform could not be started; Qt says:"));
+        printErrorLine(programMessage(inDesktopLanguage(
+            translatable("Messages", "the Qt platform could not be started; Qt says:"))));
         for (const QString& said : std::as_const(log.messages)) {
             printLines(said);
         }
@@ -88,7 +97,7 @@ void startupMessageHandler(QtMsgType type, const QMessageLogContext& context,
 
 std::unique_ptr<QApplication> startApplication(int& argc, char** argv) {
     if (!displaySet()) {
-        printErrorLine(programMessage(NeedsDesktop));
+        printErrorLine(programMessage(inDesktopLanguage(NeedsDesktop)));
         return nullptr;
     }
     const QtMessageHandler defaultHandler = qInstallMessageHandler(startupMessageHandler);

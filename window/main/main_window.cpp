@@ -8,6 +8,7 @@
 #include "system/program_identity.h"
 #include "table/results_table.h"
 #include "table/zoomed_rect.h"
+#include "translations/translated_text.h"
 #include "window/check/check_window.h"
 #include "window/common/artwork.h"
 #include "window/common/long_press.h"
@@ -84,8 +85,9 @@ MainWindow::MainWindow(int zoomPercent, QWidget* parent) : QWidget(parent) {
     const int startZoom = fittingZoom(zoomPercent);
     if (startZoom != zoomPercent) {
         if (const auto available = availableClientSize()) {
-            printErrorLine(
-                programMessage(zoom::fittedNote(zoomPercent, startZoom, DesignedSize, *available)));
+            printErrorLine(programMessage(
+                translatedPhrase(zoom::fittedNote(zoomPercent, startZoom, DesignedSize, *available))
+                    .toStdString()));
         }
     }
     setZoom(startZoom);
