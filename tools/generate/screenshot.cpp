@@ -154,6 +154,8 @@ int main(int argc, char* argv[]) {
             for (const char* box : {name::BlankColumnBoxes[0], name::BlankColumnBoxes[3]}) {
                 dialog->findChild<QCheckBox*>(QLatin1String(box))->setChecked(true);
             }
+            // A fixed version, so that the pictures and the sheet come out the same each time.
+            dialog->findChild<QSpinBox*>(QLatin1String(name::VersionBox))->setValue(3396);
             saved = saveGrab(dialog, folder, "save-page.png") &&
                     dialog->saveTo(folder.filePath(QStringLiteral("handout.pdf"))) && saved;
         },
