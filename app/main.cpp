@@ -26,9 +26,7 @@ int main(int argc, char* argv[]) {
                                     : std::nullopt,
                                 velmora::desktopLanguages())
             .language);
-    velmora::ZoomSetting zoomSetting([](const velmora::Phrase& phrase) {
-        return velmora::translatedPhrase(phrase).toStdString();
-    });
+    velmora::ZoomSetting zoomSetting(velmora::saidInProgramLanguage);
     velmora::MainWindow window(zoomSetting.startZoom(commandLine.zoomPercent));
     QObject::connect(&window, &velmora::MainWindow::zoomChosen,
                      [&zoomSetting](int percent) { zoomSetting.save(percent); });

@@ -92,6 +92,7 @@ std::string ResultsTable::pageText() const {
 void ResultsTable::setRow(int row, RowTexts cells) {
     const RowTexts before = std::exchange(rows_[indexOf(row)], std::move(cells));
     showRowChange(row, before);
+    emit rowShown(row, rows_[indexOf(row)]);
 }
 
 void ResultsTable::showRowChange(int row, const RowTexts& before) {

@@ -50,6 +50,8 @@ public:
 
 signals:
     void rowDoubleClicked(int row);
+    // A row now shows cells (blank texts for a blank row).
+    void rowShown(int row, const velmora::RowTexts& cells);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

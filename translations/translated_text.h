@@ -24,4 +24,9 @@ namespace velmora {
         }));
 }
 
+// The same as UTF-8, for what says a phrase in plain C++ (a SayPhrase).
+[[nodiscard]] inline std::string saidInProgramLanguage(const Phrase& phrase) {
+    return translatedPhrase(phrase).toStdString();
+}
+
 } // namespace velmora

@@ -5,12 +5,14 @@
 // gives the link of the page it shows. The page speaks the language its address names
 // ("?lang=de") or else the browser's. Below the window, a row of large buttons puts the actions
 // of the table's menu in reach of a finger, and an on-screen keyboard deletes as it types.
+// Screen readers read the window in the page's HTML mirror of it.
 
 #include "search/messages.h"
 #include "search/page_link.h"
 #include "storage/zoom_setting.h"
 #include "translations/program_language.h"
 #include "translations/translated_text.h"
+#include "web/accessible_mirror.h"
 #include "web/browser_languages.h"
 #include "web/carried_fonts.h"
 #include "web/finger_buttons.h"
@@ -66,15 +68,15 @@ int main(int argc, char* argv[]) {
     velmora::setUpApplication();
     const velmora::InstalledLanguage language(pageLanguage());
     velmora::screen_keyboard::forwardDeletions();
-    velmora::ZoomSetting zoomSetting([](const velmora::Phrase& phrase) {
-        return velmora::translatedPhrase(phrase).toStdString();
-    });
+    velmora::ZoomSetting zoomSetting(velmora::saidInProgramLanguage);
     velmora::PageBackdrop page;
     const int chosenZoom = zoomSetting.startZoom(std::nullopt);
     velmora::MainWindow window(chosenZoom, &page);
     QObject::connect(&window, &velmora::MainWindow::zoomChosen,
                      [&zoomSetting](int percent) { zoomSetting.save(percent); });
     addCopyLink(window);
+    // Owned by the page; made before a link's page, which it shows as the window does.
+    new velmora::AccessibleMirror(window, &page);
     // A link's pair goes only to the pair reader: what it does not take changes nothing.
     if (const auto linked = velmora::pairFromPageLink(velmora::page_address::query())) {
         window.goWith(*linked);

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The browser checks of the web site: Debian's Chromium, headless, driven through the DevTools
 # protocol by tests/web/browser_checks.py, against the Linux program's printed rows and the Linux
-# window's picture of a page, and by tests/web/touch_checks.py as tablets and a phone by finger.
+# window's picture of a page, by tests/web/touch_checks.py as tablets and a phone by finger, and by
+# tests/web/screen_reader_checks.py through the accessibility tree a screen reader reads.
 # Usage: tools/check/web_tests.sh SITE
 set -euo pipefail
 cd "$(dirname "$0")/../.."
@@ -19,3 +20,4 @@ xvfb-run -a -s "-screen 0 1280x1024x24" build/release/tools/generate/screenshot 
 /usr/bin/python3 tests/web/browser_checks.py "$site" build/release/app/velmora \
     "$pictures/screenshot.png"
 /usr/bin/python3 tests/web/touch_checks.py "$site" build/release/app/velmora
+/usr/bin/python3 tests/web/screen_reader_checks.py "$site" build/release/app/velmora

@@ -139,9 +139,11 @@ void FindSideDialog::onSideChanged() {
     const Expected<std::uint64_t> value = readMeasureValue(measure, sideBox_->text().toStdString());
     if (!value) {
         found_.clear();
-        summary_->setText(translated(SideRangeHint)
-                              .arg(translatedCore(MeasuresContext, measureWithArticle(measure)))
-                              .arg(largestValue(measure)));
+        const QString hint = translated(SideRangeHint)
+                                 .arg(translatedCore(MeasuresContext, measureWithArticle(measure)))
+                                 .arg(largestValue(measure));
+        summary_->setText(hint);
+        emit matchesShown({}, hint);
         return;
     }
     MeasureMatches found = triplesWithMeasure(measure, *value, multiples);
@@ -154,15 +156,17 @@ void FindSideDialog::onSideChanged() {
         summary.append(translated(FirstListedNote).arg(ListedLimit));
     }
     found_ = std::move(found.matches);
-    showMatches();
+    const QStringList matchLines = showMatches();
     summary_->setText(summary.join(u'\n'));
+    emit matchesShown(matchLines, summary.join(u'\n'));
     if (matches_->rowCount() > 0) {
         matches_->selectRow(0);
     }
     widenToShowEveryColumn();
 }
 
-void FindSideDialog::showMatches() {
+QStringList FindSideDialog::showMatches() {
+    QStringList lines;
     matches_->setRowCount(static_cast<int>(found_.size()));
     for (int row = 0; row < matches_->rowCount(); ++row) {
         const MeasureMatch& match = found_[static_cast<std::size_t>(row)];
@@ -186,7 +190,10 @@ void FindSideDialog::showMatches() {
             matches_->setItem(row, column,
                               new QTableWidgetItem(cells[static_cast<std::size_t>(column)]));
         }
+        lines.append(k == 1 ? cells[WorkingColumn]
+                            : cells[MultipleColumn] + QStringLiteral(": ") + cells[WorkingColumn]);
     }
+    return lines;
 }
 
 void FindSideDialog::widenToShowEveryColumn() {

@@ -32,6 +32,9 @@ public:
 
 signals:
     void pageRequested(velmora::GeneratorPair first);
+    // The list shows the triples found, a line each (the multiple's mark before the working of
+    // a multiple), under the summary's lines.
+    void matchesShown(const QStringList& matches, const QString& summary);
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -43,8 +46,9 @@ private slots:
 private:
     // The list of triples found: the table's columns, and the multiple's when they are listed.
     void createMatchesTable();
-    // One row for each triple found, its multiple named in the last column.
-    void showMatches();
+    // One row for each triple found, its multiple named in the last column; returns a line for
+    // each, as matchesShown tells them.
+    QStringList showMatches();
     // Grows the dialog, within the screen, until every shown column has the room its text needs.
     void widenToShowEveryColumn();
 

@@ -564,7 +564,9 @@ void MainWindow::showPair(GeneratorPair pair) {
 }
 
 void MainWindow::showMessage(std::string_view text) {
-    messageLine_->setText(translatedCore(MessagesContext, text));
+    const QString shown = translatedCore(MessagesContext, text);
+    messageLine_->setText(shown);
+    emit messageShown(shown);
 }
 
 void MainWindow::processPendingEventsOnce() {

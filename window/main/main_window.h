@@ -86,6 +86,8 @@ signals:
     void zoomChanged(int percent);
     // GO wrote a page (its rows, top first), or reset left the table blank (no rows).
     void pageShown(const std::vector<velmora::TripleRow>& rows);
+    // The message line shows text.
+    void messageShown(const QString& text);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

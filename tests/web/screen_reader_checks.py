@@ -1,0 +1,309 @@
+#!/usr/bin/env python3
+"""What a screen reader reads of the page: the accessibility tree Chromium builds of it (the
+DevTools protocol's Accessibility.getFullAXTree), as a screen reader gets it. The page carries the
+window again in HTML beside its canvas; these checks use it as a blind pupil would, through its
+controls alone (focused and pressed by keys, typed into, pasted into), and compare what it reads
+with what the window does: the labelled boxes X and Y, GO and reset; a page of 34 rows that are
+the rows Copy page gives and the Linux program prints; the message line as a polite live region
+saying "pause...."; letters typed into a box dropped as the window drops them; a pasted "12a"
+refused with the window's own error, read as an alert whose OK takes the keyboard; the table's
+menu as buttons, Find side by its number box and its results, Show triangle's working, About;
+the window's focus following the keyboard in the mirror.
+Prints one line per check; exits 1 on a failure.
+
+Usage: screen_reader_checks.py SITE LINUX_PROGRAM
+"""
+
+import json
+import shutil
+import sys
+import tempfile
+
+from browser_checks import (GO, MAKER_PAGE, RESET, SHIFT, X_BOX, Browser, Page, linux_rows,
+                            serve, wait_until)
+from PIL import ImageChops
+
+PASTED_ERROR = "'12a' is not a valid integer value."
+
+
+class Tree:
+    """The page's accessibility tree at one moment, as a screen reader is given it."""
+
+    def __init__(self, browser):
+        nodes = browser.call("Accessibility.getFullAXTree")["nodes"]
+        self.nodes = {node["nodeId"]: node for node in nodes}
+
+    @staticmethod
+    def role(node):
+        return node.get("role", {}).get("value", "")
+
+    @staticmethod
+    def name(node):
+        return node.get("name", {}).get("value", "")
+
+    def find_all(self, role, name=None, within=None):
+        found = []
+        for node in self.descendants(within) if within else self.nodes.values():
+            if (not node.get("ignored") and self.role(node) == role and
+                    (name is None or self.name(node) == name)):
+                found.append(node)
+        return found
+
+    def find(self, role, name=None, within=None):
+        found = self.find_all(role, name, within)
+        return found[0] if found else None
+
+    def descendants(self, node):
+        for child_id in node.get("childIds", []):
+            child = self.nodes.get(child_id)
+            if child is not None:
+                yield child
+                yield from self.descendants(child)
+
+    def text(self, node):
+        """What a screen reader reads of a node: its pieces of text, in order."""
+        return "".join(self.name(child) for child in self.descendants(node)
+                       if self.role(child) == "StaticText")
+
+    def table_rows(self):
+        """The body rows of the table, each as its cells' texts joined by tabs."""
+        table = self.find("table")
+        if table is None:
+            return None
+        rows = []
+        for row in self.find_all("row", within=table):
+            cells = self.find_all("cell", within=row)
+            if cells:
+                rows.append("\t".join(self.text(cell) for cell in cells))
+        return rows
+
+
+def main():
+    site, program = sys.argv[1], sys.argv[2]
+    problems = []
+
+    def check(name, passed, detail=""):
+        print(f"{'ok' if passed else 'FAILED'}: {name}{'' if passed else ' ' + detail}",
+              flush=True)
+        if not passed:
+            problems.append(name)
+
+    server = serve(site)
+    origin = f"http://127.0.0.1:{server.server_address[1]}"
+    profile = tempfile.mkdtemp(prefix="velmora-chromium-")
+    browser = Browser(profile)
+    try:
+        browser.serve_page_from(origin)
+        browser.call("Accessibility.enable")
+        page = Page(browser)
+        check("the window is painted", page.open(origin))
+        if page.frame is None:
+            return 1
+
+        def tree():
+            return Tree(browser)
+
+        def press_control(selector, key="Enter"):
+            """Gives the keyboard to the mirror's control and presses a key on it."""
+            browser.evaluate(f"document.querySelector({json.dumps(selector)}).focus()")
+            browser.press(key)
+
+        def mirror_button(caption):
+            """The selector of the mirror's button of this caption (its data-twin)."""
+            twin = browser.evaluate(
+                "[...document.querySelectorAll('#mirror button')]"
+                f".find(b => b.textContent === {json.dumps(caption)})?.getAttribute('data-twin')")
+            return f"#mirror [data-twin='{twin}']"
+
+        def rows_read(expected):
+            rows = []
+
+            def arrived():
+                nonlocal rows
+                rows = (tree().table_rows() or [])[:len(expected) or None]
+                return rows == expected
+
+            wait_until(arrived, 10)
+            return rows
+
+        def live_region_text():
+            current = tree()
+            region = current.find("status")
+            return None if region is None else current.text(region)
+
+        start = tree()
+        check("the tree holds a box labelled X and one labelled Y",
+              start.find("textbox", "X") is not None and start.find("textbox", "Y") is not None)
+        check("and the buttons GO and reset",
+              start.find("button", "GO") is not None and start.find("button", "reset") is not None)
+        table = start.find("table")
+        check("and a table captioned as the window's, with the six column headings",
+              table is not None and start.name(table) == "Primitive Pythagorean triples" and
+              [start.name(node) for node in start.find_all("columnheader", within=table)] ==
+              ["X", "Y", "a", "b", "c", "angle"])
+        check("and the table's menu as buttons",
+              all(start.find("button", caption) is not None for caption in
+                  ("Copy page", "Find side", "Previous page", "Show triangle", "Plot", "Save page",
+                   "About Velmora")))
+
+        # GO pressed through its HTML twin runs the first page: the table reads its 34 rows.
+        press_control(mirror_button("GO"))
+        first = linux_rows(program, "2,1")
+        check("GO pressed in the mirror shows the first page, read as 34 rows",
+              len(first) == 34 and rows_read(first) == first)
+        check("the live region then says pause....",
+              wait_until(lambda: live_region_text() == "pause...."), repr(live_region_text()))
+        browser.evaluate("navigator.clipboard.writeText('')", awaited=True)
+        press_control(mirror_button("Copy page"))
+        copied = wait_until(
+            lambda: browser.evaluate("navigator.clipboard.readText()", awaited=True))
+        check("the rows read are the rows Copy page gives",
+              (copied or "").splitlines()[1:] == tree().table_rows(), repr(copied))
+
+        # Typed into the HTML boxes: the window's key filter drops the letter, and the box reads
+        # what the window's box holds.
+        browser.evaluate("(box => { box.focus(); box.select(); })"
+                         "(document.querySelector('#mirror input'))")
+        browser.type_text("1a3")
+        x_value = wait_until(lambda: browser.evaluate(
+            "document.querySelector('#mirror input').value") == "13")
+        check("letters typed into the X box are dropped as in the window", x_value,
+              repr(browser.evaluate("document.querySelector('#mirror input').value")))
+        browser.evaluate("(box => { box.focus(); box.select(); })"
+                         "(document.querySelectorAll('#mirror input')[1])")
+        browser.type_text("4")
+        press_control(mirror_button("GO"))
+        from_13_4 = linux_rows(program, "13,4")
+        check("GO then shows the page of (13, 4)", rows_read(from_13_4) == from_13_4)
+
+        # A pasted "12a" into the HTML X box: GO gives the window's error, read as an alert.
+        browser.evaluate("""(box => {
+            box.focus();
+            box.select();
+            const data = new DataTransfer();
+            data.setData('text/plain', '12a');
+            box.dispatchEvent(new ClipboardEvent('paste', {clipboardData: data, bubbles: true,
+                                                           cancelable: true}));
+        })(document.querySelector('#mirror input'))""")
+        check("a paste into the X box goes to the window's box", wait_until(
+            lambda: browser.evaluate("document.querySelector('#mirror input').value") == "12a"))
+        press_control(mirror_button("GO"))
+
+        def alert_text():
+            current = tree()
+            alert = current.find("alert")
+            return None if alert is None else current.text(alert)
+
+        from_mirror = wait_until(alert_text)
+        check("GO with the pasted '12a' reads the error as an alert",
+              from_mirror is not None and from_mirror.startswith(PASTED_ERROR), repr(from_mirror))
+        check("whose OK has the keyboard", browser.evaluate(
+            "document.activeElement.closest('[role=alert]') !== null && "
+            "document.activeElement.textContent === 'OK'"))
+        check("while the rest of the mirror takes nothing",
+              tree().find("button", "GO") is None)
+        browser.press("Enter")
+        check("Enter on OK closes it", wait_until(lambda: alert_text() is None))
+        check("and the table is unchanged", rows_read(from_13_4) == from_13_4)
+
+        # The same paste into the window's own box gives the same error.
+        page.clear_box(X_BOX)
+        browser.evaluate("""(() => {
+            const data = new DataTransfer();
+            data.setData('text/plain', '12a');
+            document.dispatchEvent(new ClipboardEvent('paste', {clipboardData: data}));
+        })()""")
+        browser.press("Insert", modifiers=SHIFT)
+        browser.click(page.at(GO))
+        from_window = wait_until(alert_text)
+        check("the window's own GO with a pasted '12a' gives the same alert",
+              from_window == from_mirror, f"{from_window!r} and {from_mirror!r}")
+        page.wait_until_still()
+        browser.press("Enter")
+        wait_until(lambda: alert_text() is None)
+
+        # Find side by its number box: the results read, and Show page shows the chosen page.
+        press_control(mirror_button("Find side"))
+        check("Find side opened from the mirror has the keyboard in its number box",
+              wait_until(lambda: browser.evaluate(
+                  "document.activeElement.closest('section') !== null && "
+                  "document.activeElement.tagName === 'INPUT'")))
+        browser.type_text("65")
+
+        def matches():
+            current = tree()
+            return [current.text(item) for item in current.find_all("listitem")]
+
+        found = wait_until(matches)
+        check("its results for 65 are read, one a triple", len(found or []) == 4, repr(found))
+        press_control(mirror_button("Show page"))
+        from_7_4 = linux_rows(program, "7,4")
+        check("and its Show page shows the page of (7, 4)", rows_read(from_7_4) == from_7_4)
+        press_control(mirror_button("Close"), "Enter")
+        check("Close closes it", wait_until(
+            lambda: browser.evaluate("document.querySelector('#mirror section:not([hidden])')")
+            is None))
+
+        # Show triangle: the working of the page's first row, (7, 4): b = 2xy = 56.
+        press_control(mirror_button("Show triangle"))
+
+        def working():
+            current = tree()
+            region = current.find("region", "Triangle")
+            return None if region is None else current.text(region)
+
+        shown = wait_until(lambda: (text := working()) and "56" in text and text)
+        check("Show triangle reads its working", bool(shown) and "b = 2xy" in shown, repr(shown))
+        check("which has the keyboard",
+              browser.evaluate("document.activeElement.closest('section') !== null"))
+
+        # About: its lines and the maker's link read; Close gives the keyboard back to the
+        # button that opened it.
+        browser.evaluate("document.activeElement.blur()")
+        about_button = mirror_button("About Velmora")
+        press_control(about_button)
+
+        def about():
+            current = tree()
+            region = current.find("region", "About Velmora")
+            return region is not None and (current.text(region),
+                                           current.find("link", MAKER_PAGE, within=region))
+
+        shown = wait_until(about)
+        check("About reads its version line and the maker's link",
+              bool(shown) and "1.0.0" in shown[0] and shown[1] is not None, repr(shown))
+        press_control("#mirror section[aria-label='About Velmora'] button")
+        check("its Close gives the keyboard back to the About button", wait_until(
+            lambda: browser.evaluate(
+                f"document.activeElement === document.querySelector({json.dumps(about_button)})")))
+
+        # The keyboard in a control of the mirror is at its twin in the window too: moved from
+        # GO to reset, the window's picture changes at those two buttons and nowhere else.
+        browser.evaluate(f"document.querySelector({json.dumps(mirror_button('GO'))}).focus()")
+        page.wait_until_still()
+        at_go = page.window_picture()
+        browser.evaluate(f"document.querySelector({json.dumps(mirror_button('reset'))}).focus()")
+        page.wait_until_still()
+        changed = ImageChops.difference(page.window_picture(), at_go).getbbox()
+        buttons_area = (RESET[0] - 40, RESET[1] - 15, GO[0] + 40, GO[1] + 15)
+        check("focus moved from GO to reset in the mirror moves the window's focus there",
+              changed is not None and changed[0] >= buttons_area[0] and
+              changed[1] >= buttons_area[1] and changed[2] <= buttons_area[2] and
+              changed[3] <= buttons_area[3], f"the picture changed at {changed}")
+
+        # Reset through the mirror blanks the table it reads.
+        browser.evaluate("document.activeElement.blur()")
+        press_control(mirror_button("reset"), "Space")
+        check("reset in the mirror blanks the table",
+              wait_until(lambda: all(not row.strip() for row in tree().table_rows() or ["x"])))
+    finally:
+        browser.close()
+        server.shutdown()
+        shutil.rmtree(profile, ignore_errors=True)
+    print(f"{len(problems)} problem(s)" if problems else "all screen reader checks passed",
+          flush=True)
+    return 1 if problems else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

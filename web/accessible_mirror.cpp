@@ -1,0 +1,579 @@
+#include "web/accessible_mirror.h"
+
+#include "presentation/row_text.h"
+#include "search/page_run.h"
+#include "system/program_identity.h"
+#include "table/results_table.h"
+#include "translations/translated_text.h"
+#include "window/common/object_names.h"
+#include "window/common/qt_text.h"
+#include "window/common/window_texts.h"
+#include "window/dialogs/about_dialog.h"
+#include "window/dialogs/find_side_dialog.h"
+#include "window/main/main_window.h"
+#include "window/triangle/triangle_window.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
+#include <charconv>
+#include <emscripten/bind.h>
+#include <string>
+
+namespace velmora {
+
+namespace {
+
+using emscripten::val;
+
+// The events the mirror's controls hand on: each heard once, on the mirror's root.
+constexpr std::array<const char*, 7> HeardEvents{"click", "focusin", "beforeinput", "paste",
+                                                 "input", "keydown", "change"};
+constexpr char TwinAttribute[] = "data-twin";
+// Where a section keeps the element that had the keyboard before its window opened.
+constexpr char FocusBeforeProperty[] = "velmoraFocusBefore";
+
+// UTF-8 both ways (a std::string is UTF-8 to the page's bindings).
+val textValue(const QString& text) {
+    return val(text.toStdString());
+}
+
+// A property of an element the mirror keeps (a handle to it, held by value).
+template <typename Value>
+void setElementProperty(val element, const char* name, const Value& value) {
+    element.set(name, value);
+}
+
+QString stringOf(const val& value) {
+    return value.isString() ? QString::fromStdString(value.as<std::string>()) : QString();
+}
+
+// A caption without its mnemonic marks: "Save &picture..." is read "Save picture...".
+QString withoutMnemonics(const QString& caption) {
+    QString plain;
+    for (qsizetype at = 0; at < caption.size(); ++at) {
+        if (caption[at] == u'&' && at + 1 < caption.size()) {
+            ++at;
+        }
+        plain.append(caption[at]);
+    }
+    return plain;
+}
+
+void setText(const val& element, const QString& text) {
+    setElementProperty(element, "textContent", textValue(text));
+}
+
+// A key as the window's keyboard gives it: press and release, through the control's filters.
+void sendKey(QObject& control, int key, const QString& text = {},
+             Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
+    QCoreApplication::sendEvent(&control, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, modifiers, text);
+    QCoreApplication::sendEvent(&control, &release);
+}
+
+// Typed text, a character (a whole code point) a key.
+void typeText(QLineEdit& box, const QString& text) {
+    for (qsizetype at = 0; at < text.size(); ++at) {
+        const qsizetype length = text[at].isHighSurrogate() && at + 1 < text.size() ? 2 : 1;
+        const QString character = text.mid(at, length);
+        at += length - 1;
+        const QChar first = character[0].toUpper();
+        const bool plain = first.unicode() < 0x80 && first.isLetterOrNumber();
+        sendKey(box, plain ? first.unicode() : Qt::Key_unknown, character);
+    }
+}
+
+// The HTML box's caret and selection, in the window's box: what is typed replaces the same part.
+void takeSelection(QLineEdit& box, const val& element) {
+    if (!element["selectionStart"].isNumber() || !element["selectionEnd"].isNumber()) {
+        return;
+    }
+    const int start = element["selectionStart"].as<int>();
+    const int end = element["selectionEnd"].as<int>();
+    if (end > start) {
+        box.setSelection(start, end - start);
+    } else {
+        box.setCursorPosition(start);
+    }
+}
+
+// The window's box, as the HTML box shows it: its text and caret.
+void showBox(const QLineEdit& box, const val& element) {
+    const val text = textValue(box.text());
+    if (!element["value"].strictlyEquals(text)) {
+        setElementProperty(element, "value", text);
+    }
+    if (element.strictlyEquals(val::global("document")["activeElement"])) {
+        element.call<void>("setSelectionRange", box.cursorPosition(), box.cursorPosition());
+    }
+}
+
+void heardInMirror(val event) {
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (auto* mirror = window->findChild<AccessibleMirror*>()) {
+            mirror->hear(event);
+            return;
+        }
+    }
+}
+
+} // namespace
+
+} // namespace velmora
+
+EMSCRIPTEN_BINDINGS(velmora_accessible_mirror) {
+    emscripten::function("velmoraHeardInMirror", &velmora::heardInMirror);
+}
+
+namespace velmora {
+
+AccessibleMirror::AccessibleMirror(MainWindow& window, QObject* parent)
+    : QObject(parent), root_(appendElement(val::global("document")["body"], "div")),
+      mainPart_(appendElement(root_, "div")), messageLine_(val::undefined()),
+      alert_(val::undefined()), focusBeforeAlert_(val::undefined()),
+      triangleSection_(val::undefined()), triangleWorking_(val::undefined()),
+      findSideSection_(val::undefined()), findSideBox_(val::undefined()),
+      findSideMatches_(val::undefined()), findSideSummary_(val::undefined()),
+      aboutSection_(val::undefined()) {
+    // First in the page, so that it is read (and reached by Tab) before anything else.
+    val body = val::global("document")["body"];
+    body.call<void>("insertBefore", root_, body["firstChild"]);
+    setElementProperty(root_, "id", std::string("mirror"));
+    for (const char* type : HeardEvents) {
+        root_.call<void>("addEventListener", std::string(type),
+                         val::module_property("velmoraHeardInMirror"));
+    }
+
+    // The window's Tab order: X, GO, reset, Y.
+    const auto box = [&window](const char* name) {
+        return window.findChild<QLineEdit*>(QLatin1String(name));
+    };
+    const auto button = [&window](const char* name) {
+        return window.findChild<QAbstractButton*>(QLatin1String(name));
+    };
+    val pairRow = appendElement(mainPart_, "div");
+    appendBox(pairRow, box(object_name::XBox), qtText(XBoxCaption));
+    appendButton(pairRow, button(object_name::GoButton), translated(GoCaption));
+    appendButton(pairRow, button(object_name::ResetButton), translated(ResetCaption));
+    appendBox(pairRow, box(object_name::YBox), qtText(YBoxCaption));
+
+    messageLine_ = appendElement(mainPart_, "div");
+    messageLine_.call<void>("setAttribute", std::string("role"), std::string("status"));
+    if (const auto* message = window.findChild<QLabel*>(QLatin1String(object_name::MessageLine))) {
+        setText(messageLine_, message->text());
+    }
+    connect(&window, &MainWindow::messageShown, this,
+            [this](const QString& text) { setText(messageLine_, text); });
+
+    appendTable(window);
+    appendTableActions(window);
+    qApp->installEventFilter(this);
+}
+
+AccessibleMirror::~AccessibleMirror() {
+    root_.call<void>("remove");
+}
+
+val AccessibleMirror::appendElement(const val& parent, const char* tag) {
+    val element = val::global("document").call<val>("createElement", std::string(tag));
+    parent.call<void>("appendChild", element);
+    return element;
+}
+
+val AccessibleMirror::appendTwin(const val& parent, const char* tag, QObject* control) {
+    val element = appendElement(parent, tag);
+    element.call<void>("setAttribute", std::string(TwinAttribute), std::to_string(twins_.size()));
+    twins_.push_back(Twin{control, element});
+    return element;
+}
+
+val AccessibleMirror::appendBox(const val& parent, QLineEdit* box, const QString& label) {
+    if (box == nullptr) {
+        return val::undefined();
+    }
+    val labelElement = appendElement(parent, "label");
+    setText(labelElement, label);
+    val element = appendTwin(labelElement, "input", box);
+    setElementProperty(element, "type", std::string("text"));
+    setElementProperty(element, "inputMode", std::string("numeric"));
+    setElementProperty(element, "autocomplete", std::string("off"));
+    if (box->maxLength() < 32767) {
+        setElementProperty(element, "maxLength", box->maxLength());
+    }
+    showBox(*box, element);
+    connect(box, &QLineEdit::textChanged, this, [box, element] { showBox(*box, element); });
+    return element;
+}
+
+val AccessibleMirror::appendButton(const val& parent, QObject* control, const QString& caption) {
+    val element = appendTwin(parent, "button", control);
+    setElementProperty(element, "type", std::string("button"));
+    setText(element, withoutMnemonics(caption));
+    if (auto* button = qobject_cast<QAbstractButton*>(control)) {
+        setElementProperty(element, "disabled", !button->isEnabled());
+    }
+    return element;
+}
+
+void AccessibleMirror::appendCheckBox(const val& parent, QAbstractButton* checkBox) {
+    if (checkBox == nullptr) {
+        return;
+    }
+    val label = appendElement(parent, "label");
+    val element = appendTwin(label, "input", checkBox);
+    setElementProperty(element, "type", std::string("checkbox"));
+    setElementProperty(element, "checked", checkBox->isChecked());
+    label.call<void>("append", textValue(withoutMnemonics(checkBox->text())));
+    connect(checkBox, &QAbstractButton::toggled, this,
+            [element](bool checked) { setElementProperty(element, "checked", checked); });
+}
+
+void AccessibleMirror::appendChoice(const val& parent, QComboBox* choice, const QString& label) {
+    if (choice == nullptr) {
+        return;
+    }
+    val labelElement = appendElement(parent, "label");
+    setText(labelElement, label);
+    val element = appendTwin(labelElement, "select", choice);
+    for (int item = 0; item < choice->count(); ++item) {
+        setText(appendElement(element, "option"), choice->itemText(item));
+    }
+    setElementProperty(element, "selectedIndex", choice->currentIndex());
+    connect(choice, &QComboBox::currentIndexChanged, this,
+            [element](int index) { setElementProperty(element, "selectedIndex", index); });
+}
+
+void AccessibleMirror::appendTable(MainWindow& window) {
+    auto* table = window.findChild<ResultsTable*>(QLatin1String(object_name::Table));
+    if (table == nullptr) {
+        return;
+    }
+    val element = appendElement(mainPart_, "table");
+    setText(appendElement(element, "caption"), translated(TableName));
+    val headings = appendElement(appendElement(element, "thead"), "tr");
+    for (const std::string_view heading : ColumnHeadings) {
+        val cell = appendElement(headings, "th");
+        cell.call<void>("setAttribute", std::string("scope"), std::string("col"));
+        setText(cell, translatedCore(HeadingsContext, heading));
+    }
+    val body = appendElement(element, "tbody");
+    for (int row = 0; row < RowCount; ++row) {
+        val line = appendElement(body, "tr");
+        std::vector<val>& cells = cells_.emplace_back();
+        for (const std::string& text : table->rowTexts(row)) {
+            cells.push_back(appendElement(line, "td"));
+            setText(cells.back(), qtText(text));
+        }
+    }
+    connect(table, &ResultsTable::rowShown, this, [this](int row, const RowTexts& texts) {
+        const auto& cells = cells_.at(static_cast<std::size_t>(row));
+        for (std::size_t column = 0; column < cells.size(); ++column) {
+            setText(cells[column], qtText(texts.at(column)));
+        }
+    });
+}
+
+void AccessibleMirror::appendTableActions(MainWindow& window) {
+    const auto* menu = window.findChild<QMenu*>(QLatin1String(object_name::TableMenu));
+    if (menu == nullptr) {
+        return;
+    }
+    val actions = appendElement(mainPart_, "div");
+    actions.call<void>("setAttribute", std::string("role"), std::string("group"));
+    actions.call<void>("setAttribute", std::string("aria-label"), textValue(translated(TableName)));
+    for (QAction* action : menu->actions()) {
+        if (action->isSeparator()) {
+            continue;
+        }
+        // Its text without "..." and mnemonics, as a button says it.
+        val element = appendButton(actions, action, action->iconText());
+        setElementProperty(element, "disabled", !action->isEnabled());
+        connect(action, &QAction::changed, this, [action, element] {
+            setElementProperty(element, "disabled", !action->isEnabled());
+        });
+    }
+}
+
+void AccessibleMirror::hear(const val& event) {
+    const val target = event["target"];
+    const val twinText = target.call<val>("getAttribute", std::string(TwinAttribute));
+    std::size_t index = 0;
+    const std::string indexText = twinText.isString() ? twinText.as<std::string>() : std::string();
+    const auto [end, error] =
+        std::from_chars(indexText.data(), indexText.data() + indexText.size(), index);
+    if (indexText.empty() || error != std::errc() || index >= twins_.size()) {
+        return;
+    }
+    const Twin twin = twins_[index];
+    if (twin.control.isNull()) {
+        return;
+    }
+    const std::string type = event["type"].as<std::string>();
+    if (auto* box = qobject_cast<QLineEdit*>(twin.control)) {
+        hearOnBox(*box, twin.element, event);
+    } else if (auto* button = qobject_cast<QAbstractButton*>(twin.control)) {
+        if (type == "focusin") {
+            button->window()->activateWindow();
+            button->setFocus(Qt::TabFocusReason);
+        } else if (type == "click" && button->isEnabled()) {
+            button->click();
+            // A check box shows the window's, not the page's own toggle.
+            setElementProperty(twin.element, "checked", button->isChecked());
+        }
+    } else if (auto* choice = qobject_cast<QComboBox*>(twin.control)) {
+        if (type == "focusin") {
+            choice->window()->activateWindow();
+            choice->setFocus(Qt::TabFocusReason);
+        } else if (type == "change") {
+            choice->setCurrentIndex(twin.element["selectedIndex"].as<int>());
+        }
+    } else if (auto* action = qobject_cast<QAction*>(twin.control)) {
+        if (type == "click") {
+            action->trigger();
+        }
+    } else if (auto* window = qobject_cast<QWidget*>(twin.control)) {
+        if (type == "click") {
+            window->close();
+        }
+    }
+}
+
+void AccessibleMirror::hearOnBox(QLineEdit& box, const val& element, const val& event) {
+    const std::string type = event["type"].as<std::string>();
+    if (type == "focusin") {
+        box.window()->activateWindow();
+        box.setFocus(Qt::OtherFocusReason);
+        takeSelection(box, element);
+        return;
+    }
+    if (type == "beforeinput") {
+        // Every change goes through the window's box: the page's own is cancelled.
+        event.call<void>("preventDefault");
+        takeSelection(box, element);
+        const std::string inputType = stringOf(event["inputType"]).toStdString();
+        if (inputType == "insertText") {
+            typeText(box, stringOf(event["data"]));
+        } else if (inputType.starts_with("insertFrom") || inputType == "insertReplacementText") {
+            const val transfer = event["dataTransfer"];
+            box.insert(transfer.isNull() || transfer.isUndefined()
+                           ? stringOf(event["data"])
+                           : stringOf(transfer.call<val>("getData", std::string("text/plain"))));
+        } else if (inputType.starts_with("delete") && inputType.ends_with("Forward")) {
+            sendKey(box, Qt::Key_Delete);
+        } else if (inputType.starts_with("delete")) {
+            sendKey(box, Qt::Key_Backspace);
+        }
+    } else if (type == "paste") {
+        // Pasted as the window's box pastes: through its length and its check of characters.
+        event.call<void>("preventDefault");
+        event.call<void>("stopPropagation");
+        takeSelection(box, element);
+        const val clipboard = event["clipboardData"];
+        if (!clipboard.isNull() && !clipboard.isUndefined()) {
+            box.insert(stringOf(clipboard.call<val>("getData", std::string("text/plain"))));
+        }
+    } else if (type == "keydown") {
+        // Enter and Esc mean what they mean in the window's box (Enter shows a typed pair, Esc
+        // closes a dialog); the page's keys that edit are heard as typing.
+        const std::string key = stringOf(event["key"]).toStdString();
+        if (key == "Enter" || key == "Escape") {
+            event.call<void>("preventDefault");
+            sendKey(box, key == "Enter" ? Qt::Key_Return : Qt::Key_Escape);
+        }
+        // Other keys move the caret or type: the box's caret is taken when they type.
+        return;
+    }
+    // What the page changed without asking (an input method's composition) is put back.
+    showBox(box, element);
+}
+
+bool AccessibleMirror::eventFilter(QObject* watched, QEvent* event) {
+    const QEvent::Type type = event->type();
+    if (type == QEvent::EnabledChange) {
+        for (const Twin& twin : twins_) {
+            if (twin.control == watched) {
+                setElementProperty(twin.element, "disabled",
+                                   !static_cast<QWidget*>(watched)->isEnabled());
+            }
+        }
+    } else if (type == QEvent::Show || type == QEvent::Hide) {
+        auto* const widget = qobject_cast<QWidget*>(watched);
+        if (widget != nullptr && widget->isWindow()) {
+            const bool shown = type == QEvent::Show;
+            if (auto* box = qobject_cast<QMessageBox*>(widget)) {
+                if (shown) {
+                    showAlert(*box);
+                } else if (box == alertBox_) {
+                    removeAlert();
+                }
+            } else if (auto* triangle = qobject_cast<TriangleWindow*>(widget)) {
+                shown ? showTriangle(*triangle) : hideSection(triangleSection_);
+            } else if (auto* findSide = qobject_cast<FindSideDialog*>(widget)) {
+                shown ? showFindSide(*findSide) : hideSection(findSideSection_);
+            } else if (auto* about = qobject_cast<AboutDialog*>(widget)) {
+                shown ? showAbout(*about) : hideSection(aboutSection_);
+            }
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+bool AccessibleMirror::keyboardIsInMirror() const {
+    return root_.call<bool>("contains", val::global("document")["activeElement"]);
+}
+
+void AccessibleMirror::showAlert(QMessageBox& box) {
+    removeAlert();
+    alertBox_ = &box;
+    twinsBeforeAlert_ = twins_.size();
+    const bool keyboardWasHere = keyboardIsInMirror();
+    focusBeforeAlert_ =
+        keyboardWasHere ? val::global("document")["activeElement"] : val::undefined();
+    // The window behind a modal box takes nothing, and neither does its mirror (nor can
+    // anything open behind it, so the alert's buttons stay the last twins).
+    setElementProperty(mainPart_, "inert", true);
+    alert_ = appendElement(root_, "div");
+    alert_.call<void>("setAttribute", std::string("role"), std::string("alert"));
+    setText(appendElement(alert_, "p"), box.text());
+    val okButton = val::undefined();
+    for (QAbstractButton* button : box.buttons()) {
+        val element = appendButton(alert_, button, button->text());
+        if (okButton.isUndefined()) {
+            okButton = element;
+        }
+    }
+    if (keyboardWasHere && !okButton.isUndefined()) {
+        okButton.call<void>("focus");
+    }
+}
+
+void AccessibleMirror::removeAlert() {
+    if (alert_.isUndefined()) {
+        return;
+    }
+    const bool keyboardWasHere =
+        alert_.call<bool>("contains", val::global("document")["activeElement"]);
+    alert_.call<void>("remove");
+    alert_ = val::undefined();
+    // The alert's buttons were the last twins made: nothing could be opened behind a modal box.
+    twins_.erase(twins_.begin() + static_cast<std::ptrdiff_t>(twinsBeforeAlert_), twins_.end());
+    alertBox_.clear();
+    setElementProperty(mainPart_, "inert", false);
+    if (keyboardWasHere && !focusBeforeAlert_.isUndefined()) {
+        focusBeforeAlert_.call<void>("focus");
+    }
+    focusBeforeAlert_ = val::undefined();
+}
+
+val AccessibleMirror::appendWindowSection(QWidget& window) {
+    val section = appendElement(mainPart_, "section");
+    section.call<void>("setAttribute", std::string("aria-label"), textValue(window.windowTitle()));
+    val heading = appendElement(section, "h2");
+    setText(heading, window.windowTitle());
+    // A place the keyboard can be put, for a window whose first line is to be read.
+    setElementProperty(heading, "tabIndex", -1);
+    return section;
+}
+
+void AccessibleMirror::showSection(const val& section, const val& focusTarget) {
+    setElementProperty(section, "hidden", false);
+    if (keyboardIsInMirror() && !focusTarget.isUndefined() && !focusTarget.isNull()) {
+        setElementProperty(section, FocusBeforeProperty, val::global("document")["activeElement"]);
+        focusTarget.call<void>("focus");
+    }
+}
+
+void AccessibleMirror::hideSection(const val& section) {
+    if (section.isUndefined()) {
+        return;
+    }
+    const val focusBefore = section[FocusBeforeProperty];
+    const bool keyboardWasHere =
+        section.call<bool>("contains", val::global("document")["activeElement"]);
+    setElementProperty(section, "hidden", true);
+    setElementProperty(section, FocusBeforeProperty, val::undefined());
+    // Back where the window was opened from, as the window's keyboard goes back.
+    if (keyboardWasHere && !focusBefore.isUndefined() && !focusBefore.isNull()) {
+        focusBefore.call<void>("focus");
+    }
+}
+
+void AccessibleMirror::showTriangle(TriangleWindow& triangle) {
+    if (triangle_ != &triangle) {
+        triangle_ = &triangle;
+        triangleSection_ = appendWindowSection(triangle);
+        triangleWorking_ = appendElement(triangleSection_, "div");
+        // Reached by the keyboard when the window opens, so that the working is read first.
+        setElementProperty(triangleWorking_, "tabIndex", -1);
+        appendButton(triangleSection_, &triangle, translated(CloseCaption));
+        connect(&triangle, &TriangleWindow::workingShown, this,
+                [this](const QString& working) { setText(triangleWorking_, working); });
+        // Its lines read as lines.
+        setElementProperty(triangleWorking_["style"], "whiteSpace", std::string("pre-line"));
+    }
+    setText(triangleWorking_, triangle.allWorkingText());
+    showSection(triangleSection_, triangleWorking_);
+}
+
+void AccessibleMirror::showFindSide(FindSideDialog& findSide) {
+    if (findSide_ != &findSide) {
+        findSide_ = &findSide;
+        findSideSection_ = appendWindowSection(findSide);
+        appendChoice(findSideSection_,
+                     findSide.findChild<QComboBox*>(QLatin1String(object_name::MeasureChoice)),
+                     withoutMnemonics(translated(MeasureChoiceCaption)));
+        findSideBox_ = appendBox(
+            findSideSection_, findSide.findChild<QLineEdit*>(QLatin1String(object_name::SideBox)),
+            withoutMnemonics(translated(SideBoxCaption)));
+        appendCheckBox(findSideSection_, findSide.findChild<QAbstractButton*>(
+                                             QLatin1String(object_name::WithMultiples)));
+        findSideMatches_ = appendElement(findSideSection_, "ul");
+        findSideSummary_ = appendElement(findSideSection_, "p");
+        findSideSummary_.call<void>("setAttribute", std::string("role"), std::string("status"));
+        setElementProperty(findSideSummary_["style"], "whiteSpace", std::string("pre-line"));
+        if (auto* showPage =
+                findSide.findChild<QAbstractButton*>(QLatin1String(object_name::ShowPageButton))) {
+            appendButton(findSideSection_, showPage, showPage->text());
+        }
+        appendButton(findSideSection_, &findSide, translated(CloseCaption));
+        connect(&findSide, &FindSideDialog::matchesShown, this,
+                [this](const QStringList& matches, const QString& summary) {
+                    setElementProperty(findSideMatches_, "textContent", std::string());
+                    for (const QString& match : matches) {
+                        setText(appendElement(findSideMatches_, "li"), match);
+                    }
+                    setText(findSideSummary_, summary);
+                });
+    }
+    showSection(findSideSection_, findSideBox_);
+}
+
+void AccessibleMirror::showAbout(AboutDialog& about) {
+    if (about_ != &about) {
+        about_ = &about;
+        aboutSection_ = appendWindowSection(about);
+        // Its plain lines, in order; the link, which is the program's own, as a link.
+        for (const QLabel* label : about.findChildren<QLabel*>()) {
+            if (label->textFormat() == Qt::PlainText) {
+                setText(appendElement(aboutSection_, "p"), label->text());
+            }
+        }
+        val link = appendElement(aboutSection_, "a");
+        setElementProperty(link, "href", std::string(program::MakerUrl));
+        setElementProperty(link, "target", std::string("_blank"));
+        setElementProperty(link, "rel", std::string("noopener"));
+        setText(link, qtText(program::MakerUrl));
+        appendButton(aboutSection_, &about, translated(CloseCaption));
+    }
+    showSection(aboutSection_, aboutSection_.call<val>("querySelector", std::string("h2")));
+}
+
+} // namespace velmora

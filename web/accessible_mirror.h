@@ -1,0 +1,111 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <cstddef>
+#include <emscripten/val.h>
+#include <vector>
+
+class QAbstractButton;
+class QComboBox;
+class QLineEdit;
+class QMessageBox;
+class QWidget;
+
+namespace velmora {
+
+class AboutDialog;
+class FindSideDialog;
+class MainWindow;
+class TriangleWindow;
+
+// Screen readers read nothing of the canvas the page draws the window into, so the page carries
+// the window again in plain HTML, hidden from sight the accessible way (clipped to nothing, not
+// undisplayed): the boxes X and Y, labelled, with GO and reset between them in the window's Tab
+// order; the message line, spoken as it changes; the table with its caption and column
+// headings; the table's menu as buttons; and, while they are open, the error box as an alert
+// with its OK, the Triangle window's workings, Find side with its number box and results, and
+// About.
+//
+// Every HTML control has its twin in the window and no logic of its own: what is typed or
+// pasted into a box goes to its twin through the window's key filter, a click presses the twin,
+// and focusing a control gives the window's focus to its twin, so the keyboard is at one place
+// for a person who sees the window and one who hears the page. The window tells the mirror what
+// it shows; text goes into the page as text, never as markup.
+class AccessibleMirror : public QObject {
+    Q_OBJECT
+
+public:
+    AccessibleMirror(MainWindow& window, QObject* parent);
+    ~AccessibleMirror() override;
+    AccessibleMirror(const AccessibleMirror&) = delete;
+    AccessibleMirror& operator=(const AccessibleMirror&) = delete;
+
+    // An event of the page (a click, a focus, typing, a paste, a key) on one of the mirror's
+    // controls, handed on to its twin.
+    void hear(const emscripten::val& event);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    struct Twin {
+        QPointer<QObject> control;
+        emscripten::val element;
+    };
+
+    // An element of tag at the end of parent.
+    static emscripten::val appendElement(const emscripten::val& parent, const char* tag);
+    // A control of tag standing for control, heard through the twins' list.
+    emscripten::val appendTwin(const emscripten::val& parent, const char* tag, QObject* control);
+    // A labelled box for box (or nothing without one); its value follows the box's text.
+    emscripten::val appendBox(const emscripten::val& parent, QLineEdit* box, const QString& label);
+    // A button for a button or a window's Close; the window's buttons follow their enabling.
+    emscripten::val appendButton(const emscripten::val& parent, QObject* control,
+                                 const QString& caption);
+    // A check box for a checkable button, and a select for a choice, labelled; both follow
+    // their twins.
+    void appendCheckBox(const emscripten::val& parent, QAbstractButton* checkBox);
+    void appendChoice(const emscripten::val& parent, QComboBox* choice, const QString& label);
+    void appendTable(MainWindow& window);
+    void appendTableActions(MainWindow& window);
+
+    void hearOnBox(QLineEdit& box, const emscripten::val& element, const emscripten::val& event);
+    // The window's modal box, shown or gone: it speaks as an alert, and holds the keyboard.
+    void showAlert(QMessageBox& box);
+    void removeAlert();
+    void showTriangle(TriangleWindow& triangle);
+    void showFindSide(FindSideDialog& findSide);
+    void showAbout(AboutDialog& about);
+    // A section for a window open beside the main one, hidden while the window is.
+    emscripten::val appendWindowSection(QWidget& window);
+    // Shows the section; when the window opened from the mirror, the keyboard goes to
+    // focusTarget, as it goes into the window.
+    void showSection(const emscripten::val& section, const emscripten::val& focusTarget);
+    // Hides it; the keyboard, when it was there, goes back where it was before it showed.
+    void hideSection(const emscripten::val& section);
+    [[nodiscard]] bool keyboardIsInMirror() const;
+
+    emscripten::val root_;
+    emscripten::val mainPart_;    // all but the alert
+    emscripten::val messageLine_; // a polite live region
+    std::vector<std::vector<emscripten::val>> cells_;
+    std::vector<Twin> twins_;
+    emscripten::val alert_;
+    QPointer<QMessageBox> alertBox_;
+    std::size_t twinsBeforeAlert_ = 0;
+    emscripten::val focusBeforeAlert_;
+    QPointer<TriangleWindow> triangle_;
+    emscripten::val triangleSection_;
+    emscripten::val triangleWorking_;
+    QPointer<FindSideDialog> findSide_;
+    emscripten::val findSideSection_;
+    emscripten::val findSideBox_;
+    emscripten::val findSideMatches_;
+    emscripten::val findSideSummary_;
+    QPointer<AboutDialog> about_;
+    emscripten::val aboutSection_;
+};
+
+} // namespace velmora
