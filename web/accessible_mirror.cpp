@@ -17,6 +17,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -288,6 +289,8 @@ void AccessibleMirror::appendTableActions(MainWindow& window) {
     }
     val actions = appendElement(mainPart_, "div");
     actions.call<void>("setAttribute", std::string("role"), std::string("group"));
+    // Nothing in the window shows the keyboard on them: the page shows them while it is.
+    actions.call<void>("setAttribute", std::string("class"), std::string("actions"));
     actions.call<void>("setAttribute", std::string("aria-label"), textValue(translated(TableName)));
     for (QAction* action : menu->actions()) {
         if (action->isSeparator()) {
@@ -483,6 +486,19 @@ val AccessibleMirror::appendWindowSection(QWidget& window) {
     return section;
 }
 
+void AccessibleMirror::appendCloseButton(const val& section, QWidget& window) {
+    // The window's own button that closes it, where it has one, so that the keyboard shows there.
+    if (const auto* buttons = window.findChild<QDialogButtonBox*>()) {
+        for (QAbstractButton* button : buttons->buttons()) {
+            if (buttons->buttonRole(button) == QDialogButtonBox::RejectRole) {
+                appendButton(section, button, button->text());
+                return;
+            }
+        }
+    }
+    appendButton(section, &window, translated(CloseCaption));
+}
+
 void AccessibleMirror::showSection(const val& section, const val& focusTarget) {
     setElementProperty(section, "hidden", false);
     if (keyboardIsInMirror() && !focusTarget.isUndefined() && !focusTarget.isNull()) {
@@ -513,7 +529,7 @@ void AccessibleMirror::showTriangle(TriangleWindow& triangle) {
         triangleWorking_ = appendElement(triangleSection_, "div");
         // Reached by the keyboard when the window opens, so that the working is read first.
         setElementProperty(triangleWorking_, "tabIndex", -1);
-        appendButton(triangleSection_, &triangle, translated(CloseCaption));
+        appendCloseButton(triangleSection_, triangle);
         connect(&triangle, &TriangleWindow::workingShown, this,
                 [this](const QString& working) { setText(triangleWorking_, working); });
         // Its lines read as lines.
@@ -543,7 +559,7 @@ void AccessibleMirror::showFindSide(FindSideDialog& findSide) {
                 findSide.findChild<QAbstractButton*>(QLatin1String(object_name::ShowPageButton))) {
             appendButton(findSideSection_, showPage, showPage->text());
         }
-        appendButton(findSideSection_, &findSide, translated(CloseCaption));
+        appendCloseButton(findSideSection_, findSide);
         connect(&findSide, &FindSideDialog::matchesShown, this,
                 [this](const QStringList& matches, const QString& summary) {
                     setElementProperty(findSideMatches_, "textContent", std::string());
@@ -571,7 +587,7 @@ void AccessibleMirror::showAbout(AboutDialog& about) {
         setElementProperty(link, "target", std::string("_blank"));
         setElementProperty(link, "rel", std::string("noopener"));
         setText(link, qtText(program::MakerUrl));
-        appendButton(aboutSection_, &about, translated(CloseCaption));
+        appendCloseButton(aboutSection_, about);
     }
     showSection(aboutSection_, aboutSection_.call<val>("querySelector", std::string("h2")));
 }

@@ -80,6 +80,8 @@ private:
     void showAbout(AboutDialog& about);
     // A section for a window open beside the main one, hidden while the window is.
     emscripten::val appendWindowSection(QWidget& window);
+    // A button that closes the window: its own Close, or one that closes it.
+    void appendCloseButton(const emscripten::val& section, QWidget& window);
     // Shows the section; when the window opened from the mirror, the keyboard goes to
     // focusTarget, as it goes into the window.
     void showSection(const emscripten::val& section, const emscripten::val& focusTarget);

@@ -160,6 +160,23 @@ def main():
         check("the rows read are the rows Copy page gives",
               (copied or "").splitlines()[1:] == tree().table_rows(), repr(copied))
 
+        # The table's actions have no control in the window to show the keyboard on: while it is
+        # on one of them, they are in sight along the page's bottom, a finger's height each.
+        def copy_page_box():
+            return browser.evaluate(
+                f"(b => [b.left, b.top, b.width, b.height, innerHeight])(document.querySelector("
+                f"{json.dumps(mirror_button('Copy page'))}).getBoundingClientRect())")
+
+        left, top, width, height, page_height = copy_page_box()
+        check("with the keyboard on Copy page, the actions are in sight",
+              width >= 44 and height >= 44 and top + height <= page_height,
+              repr(copy_page_box()))
+        browser.evaluate(f"document.querySelector({json.dumps(mirror_button('GO'))}).focus()")
+        actions_width = browser.evaluate(
+            "document.querySelector('#mirror .actions').getBoundingClientRect().width")
+        check("and with it on GO, whose twin shows it, out of sight again (clipped)",
+              actions_width <= 1, repr(actions_width))
+
         # Typed into the HTML boxes: the window's key filter drops the letter, and the box reads
         # what the window's box holds.
         browser.evaluate("(box => { box.focus(); box.select(); })"
