@@ -313,6 +313,15 @@ def main():
         press_control(mirror_button("reset"), "Space")
         check("reset in the mirror blanks the table",
               wait_until(lambda: all(not row.strip() for row in tree().table_rows() or ["x"])))
+
+        # In German (?lang=de) the mirror speaks the window's German, in a page marked German.
+        page.open(origin, "?lang=de")
+        german = wait_until(lambda: (current := tree()).find("button", "neu") and current)
+        table = german.find("table") if german else None
+        check("with ?lang=de the mirror reads the window's German texts",
+              bool(german) and german.find("button", "Seite kopieren") is not None and
+              table is not None and german.name(table) == "Primitive pythagoreische Tripel" and
+              browser.evaluate("document.documentElement.lang") == "de")
     finally:
         browser.close()
         server.shutdown()
