@@ -5,6 +5,7 @@
 #include "system/program_identity.h"
 #include "table/results_table.h"
 #include "translations/translated_text.h"
+#include "window/check/check_window.h"
 #include "window/common/object_names.h"
 #include "window/common/qt_text.h"
 #include "window/common/window_texts.h"
@@ -23,6 +24,8 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
+#include <QSpinBox>
+#include <QTableWidget>
 #include <charconv>
 #include <emscripten/bind.h>
 #include <string>
@@ -143,7 +146,8 @@ AccessibleMirror::AccessibleMirror(MainWindow& window, QObject* parent)
       triangleSection_(val::undefined()), triangleWorking_(val::undefined()),
       findSideSection_(val::undefined()), findSideBox_(val::undefined()),
       findSideMatches_(val::undefined()), findSideSummary_(val::undefined()),
-      aboutSection_(val::undefined()) {
+      aboutSection_(val::undefined()), checkSection_(val::undefined()),
+      checkCells_(val::undefined()), checkSaid_(val::undefined()) {
     // First in the page, so that it is read (and reached by Tab) before anything else.
     val body = val::global("document")["body"];
     body.call<void>("insertBefore", root_, body["firstChild"]);
@@ -331,6 +335,20 @@ void AccessibleMirror::hear(const val& event) {
             // A check box shows the window's, not the page's own toggle.
             setElementProperty(twin.element, "checked", button->isChecked());
         }
+    } else if (auto* table = qobject_cast<QTableWidget*>(twin.control)) {
+        hearOnCell(*table, event);
+    } else if (auto* spinBox = qobject_cast<QSpinBox*>(twin.control)) {
+        if (type == "focusin") {
+            spinBox->window()->activateWindow();
+            spinBox->setFocus(Qt::TabFocusReason);
+        } else if (type == "change" && twin.element["valueAsNumber"].isNumber()) {
+            const double value = twin.element["valueAsNumber"].as<double>();
+            if (value >= spinBox->minimum() && value <= spinBox->maximum()) {
+                spinBox->setValue(static_cast<int>(value));
+            }
+            // What the box does not take is put back as it is.
+            setElementProperty(twin.element, "value", std::to_string(spinBox->value()));
+        }
     } else if (auto* choice = qobject_cast<QComboBox*>(twin.control)) {
         if (type == "focusin") {
             choice->window()->activateWindow();
@@ -423,6 +441,8 @@ bool AccessibleMirror::eventFilter(QObject* watched, QEvent* event) {
                 shown ? showFindSide(*findSide) : hideSection(findSideSection_);
             } else if (auto* about = qobject_cast<AboutDialog*>(widget)) {
                 shown ? showAbout(*about) : hideSection(aboutSection_);
+            } else if (auto* check = qobject_cast<CheckWindow*>(widget)) {
+                shown ? showCheck(*check) : hideSection(checkSection_);
             }
         }
     }
@@ -494,6 +514,12 @@ void AccessibleMirror::appendCloseButton(const val& section, QWidget& window) {
                 appendButton(section, button, button->text());
                 return;
             }
+        }
+    }
+    for (QAbstractButton* button : window.findChildren<QAbstractButton*>()) {
+        if (button->text() == translated(CloseCaption)) {
+            appendButton(section, button, button->text());
+            return;
         }
     }
     appendButton(section, &window, translated(CloseCaption));
@@ -590,6 +616,154 @@ void AccessibleMirror::showAbout(AboutDialog& about) {
         appendCloseButton(aboutSection_, about);
     }
     showSection(aboutSection_, aboutSection_.call<val>("querySelector", std::string("h2")));
+}
+
+std::size_t AccessibleMirror::twinIndexOf(QObject* control, const val& element) {
+    for (std::size_t index = 0; index < twins_.size(); ++index) {
+        if (twins_[index].control == control) {
+            return index;
+        }
+    }
+    twins_.push_back(Twin{control, element});
+    return twins_.size() - 1;
+}
+
+void AccessibleMirror::showCheck(CheckWindow& check) {
+    if (check_ != &check) {
+        check_ = &check;
+        checkSection_ = appendWindowSection(check);
+        setText(appendElement(checkSection_, "p"), translated(CheckInstructions));
+        if (auto* version =
+                check.findChild<QSpinBox*>(QLatin1String(object_name::CheckVersionBox))) {
+            val label = appendElement(checkSection_, "label");
+            setText(label, withoutMnemonics(translated(VersionCaption)));
+            val box = appendTwin(label, "input", version);
+            setElementProperty(box, "type", std::string("number"));
+            setElementProperty(box, "min", version->minimum());
+            setElementProperty(box, "max", version->maximum());
+            setElementProperty(box, "value", std::to_string(version->value()));
+            connect(version, &QSpinBox::valueChanged, this,
+                    [box](int value) { setElementProperty(box, "value", std::to_string(value)); });
+        }
+        appendCheckBox(checkSection_, check.findChild<QAbstractButton*>(
+                                          QLatin1String(object_name::CheckShuffleBox)));
+        val table = appendElement(checkSection_, "table");
+        setText(appendElement(table, "caption"), translated(CheckCellsName));
+        val headings = appendElement(appendElement(table, "thead"), "tr");
+        for (const std::string_view heading : ColumnHeadings) {
+            val cell = appendElement(headings, "th");
+            cell.call<void>("setAttribute", std::string("scope"), std::string("col"));
+            setText(cell, translatedCore(HeadingsContext, heading));
+        }
+        checkCells_ = appendElement(table, "tbody");
+        checkSaid_ = appendElement(checkSection_, "div");
+        checkSaid_.call<void>("setAttribute", std::string("role"), std::string("status"));
+        setElementProperty(checkSaid_["style"], "whiteSpace", std::string("pre-line"));
+        if (auto* showAnswer =
+                check.findChild<QAbstractButton*>(QLatin1String(object_name::ShowAnswerButton))) {
+            appendButton(checkSection_, showAnswer, showAnswer->text());
+        }
+        appendCloseButton(checkSection_, check);
+        connect(&check, &CheckWindow::checkShown, this,
+                [this](bool newSheet, const QString& verdict, const QString& tally) {
+                    showCheckCells(newSheet);
+                    setText(checkSaid_, verdict.isEmpty() ? tally : verdict + u'\n' + tally);
+                });
+        setText(checkSaid_, check.verdict().isEmpty() ? check.tally()
+                                                      : check.verdict() + u'\n' + check.tally());
+    }
+    showCheckCells(true);
+    showSection(checkSection_, checkSection_.call<val>("querySelector", std::string("h2")));
+}
+
+void AccessibleMirror::showCheckCells(bool newSheet) {
+    auto* table =
+        check_ ? check_->findChild<QTableWidget*>(QLatin1String(object_name::CheckCells)) : nullptr;
+    if (table == nullptr) {
+        return;
+    }
+    if (newSheet) {
+        setElementProperty(checkCells_, "textContent", std::string());
+        for (int row = 0; row < table->rowCount(); ++row) {
+            val line = appendElement(checkCells_, "tr");
+            for (int column = 0; column < table->columnCount(); ++column) {
+                appendElement(line, "td");
+            }
+        }
+    }
+    const val rows = checkCells_["rows"];
+    const std::size_t twin = twinIndexOf(table, checkCells_);
+    const val active = val::global("document")["activeElement"];
+    for (int row = 0; row < table->rowCount() && row < rows["length"].as<int>(); ++row) {
+        const val cells = rows[row]["cells"];
+        for (int column = 0; column < table->columnCount() && column < cells["length"].as<int>();
+             ++column) {
+            const val cell = cells[column];
+            const QTableWidgetItem* item = table->item(row, column);
+            const QString text = item != nullptr ? item->text() : QString();
+            val box = cell.call<val>("querySelector", std::string("input"));
+            if (item == nullptr || !item->flags().testFlag(Qt::ItemIsEditable)) {
+                // Given, or its answer shown.
+                if (!box.isNull()) {
+                    box.call<void>("remove");
+                }
+                setText(cell, text);
+                continue;
+            }
+            if (box.isNull()) {
+                box = appendElement(cell, "input");
+                setElementProperty(box, "type", std::string("text"));
+                setElementProperty(box, "autocomplete", std::string("off"));
+                box.call<void>("setAttribute", std::string(TwinAttribute), std::to_string(twin));
+                box.call<void>("setAttribute", std::string("data-row"), std::to_string(row));
+                box.call<void>("setAttribute", std::string("data-column"), std::to_string(column));
+                box.call<void>("setAttribute", std::string("aria-label"),
+                               textValue(CheckWindow::cellName(row, column)));
+            }
+            if (!box.strictlyEquals(active)) {
+                setElementProperty(box, "value", textValue(text));
+            }
+            // Whether it is right, said with the box as the window says it with the cell.
+            const QString said = item->data(Qt::AccessibleDescriptionRole).toString();
+            box.call<void>("setAttribute", std::string("aria-description"), textValue(said));
+        }
+    }
+}
+
+void AccessibleMirror::hearOnCell(QTableWidget& table, const val& event) {
+    const val target = event["target"];
+    const auto place = [&target](const char* attribute) {
+        const val text = target.call<val>("getAttribute", std::string(attribute));
+        const std::string digits = text.isString() ? text.as<std::string>() : std::string();
+        int number = -1;
+        const auto [end, error] =
+            std::from_chars(digits.data(), digits.data() + digits.size(), number);
+        return error == std::errc() && end == digits.data() + digits.size() ? number : -1;
+    };
+    const int row = place("data-row");
+    const int column = place("data-column");
+    QTableWidgetItem* const item = table.item(row, column);
+    if (item == nullptr) {
+        return;
+    }
+    const std::string type = event["type"].as<std::string>();
+    if (type == "focusin") {
+        table.window()->activateWindow();
+        table.setFocus(Qt::TabFocusReason);
+        table.setCurrentCell(row, column);
+        return;
+    }
+    const bool enter = type == "keydown" && stringOf(event["key"]) == QStringLiteral("Enter");
+    if (enter) {
+        event.call<void>("preventDefault");
+    }
+    // An answer is handed in as the window's cell takes one: when it is left, or by Enter.
+    if ((enter || type == "change") && item->flags().testFlag(Qt::ItemIsEditable)) {
+        const QString answer = stringOf(target["value"]);
+        if (answer != item->text()) {
+            item->setText(answer);
+        }
+    }
 }
 
 } // namespace velmora

@@ -10,12 +10,15 @@
 class QAbstractButton;
 class QComboBox;
 class QLineEdit;
+class QSpinBox;
+class QTableWidget;
 class QMessageBox;
 class QWidget;
 
 namespace velmora {
 
 class AboutDialog;
+class CheckWindow;
 class FindSideDialog;
 class MainWindow;
 class TriangleWindow;
@@ -25,8 +28,8 @@ class TriangleWindow;
 // undisplayed): the boxes X and Y, labelled, with GO and reset between them in the window's Tab
 // order; the message line, spoken as it changes; the table with its caption and column
 // headings; the table's menu as buttons; and, while they are open, the error box as an alert
-// with its OK, the Triangle window's workings, Find side with its number box and results, and
-// About.
+// with its OK, the Triangle window's workings, Find side with its number box and results,
+// Check yourself with a box for each cell to fill in, and About.
 //
 // Every HTML control has its twin in the window and no logic of its own: what is typed or
 // pasted into a box goes to its twin through the window's key filter, a click presses the twin,
@@ -78,6 +81,13 @@ private:
     void showTriangle(TriangleWindow& triangle);
     void showFindSide(FindSideDialog& findSide);
     void showAbout(AboutDialog& about);
+    void showCheck(CheckWindow& check);
+    // Check yourself's cells as its table shows them: a box for each cell still to fill in,
+    // text for the others; newSheet makes its rows again.
+    void showCheckCells(bool newSheet);
+    // The twin made once for control, its index for the many elements that stand for its parts.
+    std::size_t twinIndexOf(QObject* control, const emscripten::val& element);
+    void hearOnCell(QTableWidget& table, const emscripten::val& event);
     // A section for a window open beside the main one, hidden while the window is.
     emscripten::val appendWindowSection(QWidget& window);
     // A button that closes the window: its own Close, or one that closes it.
@@ -108,6 +118,10 @@ private:
     emscripten::val findSideSummary_;
     QPointer<AboutDialog> about_;
     emscripten::val aboutSection_;
+    QPointer<CheckWindow> check_;
+    emscripten::val checkSection_;
+    emscripten::val checkCells_; // the table's body
+    emscripten::val checkSaid_;  // what it says of the last cell, and the count
 };
 
 } // namespace velmora

@@ -274,6 +274,58 @@ def main():
         check("which has the keyboard",
               browser.evaluate("document.activeElement.closest('section') !== null"))
 
+        # Check yourself on the page of (7, 4): a box for each cell to fill in, named by its row
+        # and column; an answer handed in by Enter is checked, and what the window says of it
+        # and the count are read; Show answer puts the answer in the chosen cell.
+        press_control(mirror_button("Check yourself"))
+        check_section = "#mirror section[aria-label='Check yourself']"
+        boxes = wait_until(lambda: browser.evaluate(
+            f"[...document.querySelectorAll({json.dumps(check_section + ' tbody input')})]"
+            ".map(box => [Number(box.dataset.row), Number(box.dataset.column), "
+            "box.getAttribute('aria-label')])"))
+        headings = ["X", "Y", "a", "b", "c", "angle"]
+        check("Check yourself reads a box for each cell to fill in, named by its row and column",
+              bool(boxes) and all(label == f"Row {row + 1}, {headings[column]}"
+                                  for row, column, label in boxes), repr(boxes))
+        # Cells of whole numbers (not the angle), of which a sheet of 34 rows hides dozens.
+        whole = [(row, column) for row, column, _ in boxes or [] if column != 5]
+        check("among them three or more of whole numbers", len(whole) >= 3, repr(whole))
+        if len(whole) >= 3:
+            def hand_in(place, answer):
+                row, column = place
+                browser.evaluate(f"(box => {{ box.focus(); box.select(); }})(document."
+                                 f"querySelector({json.dumps(check_section)} + ' input"
+                                 f"[data-row=\"{row}\"][data-column=\"{column}\"]'))")
+                browser.call("Input.insertText", text=answer)
+                browser.press("Enter")
+
+            def said():
+                current = tree()
+                region = current.find("status", within=current.find("region", "Check yourself"))
+                return current.text(region) if region else ""
+
+            right = whole[0]
+            hand_in(right, from_7_4[right[0]].split("\t")[right[1]])
+            name = f"Row {right[0] + 1}, {headings[right[1]]}"
+            check("a right answer handed in is read as right, and counted", wait_until(
+                lambda: said().startswith(f"{name}: right") and f"1 of {len(boxes)} right" in
+                said()), repr(said()))
+            wrong = whole[1]
+            hand_in(wrong, "1" + from_7_4[wrong[0]].split("\t")[wrong[1]])
+            name = f"Row {wrong[0] + 1}, {headings[wrong[1]]}"
+            check("a wrong one is read as not right", wait_until(
+                lambda: said().startswith(f"{name}: not right")), repr(said()))
+            shown = whole[2]
+            browser.evaluate(f"document.querySelector({json.dumps(check_section)} + ' input"
+                             f"[data-row=\"{shown[0]}\"][data-column=\"{shown[1]}\"]').focus()")
+            press_control(mirror_button("Show answer"))
+            answer = from_7_4[shown[0]].split("\t")[shown[1]]
+            check("Show answer puts the answer in the cell the keyboard was in", wait_until(
+                lambda: browser.evaluate(
+                    f"document.querySelector({json.dumps(check_section)} + ' tbody').rows"
+                    f"[{shown[0]}].cells[{shown[1]}].textContent") == answer))
+        press_control(check_section + " button:last-of-type")
+
         # About: its lines and the maker's link read; Close gives the keyboard back to the
         # button that opened it.
         browser.evaluate("document.activeElement.blur()")

@@ -126,6 +126,7 @@ void CheckWindow::makeSheet() {
         showAnswer_->setEnabled(false);
         tally_->clear();
         filling_ = false;
+        emit checkShown(true, translated(CheckNoPage), QString());
         return;
     }
     sheet_ = makeWorksheet(
@@ -149,7 +150,7 @@ void CheckWindow::makeSheet() {
     }
     showAnswer_->setEnabled(true);
     filling_ = false;
-    countRightAnswers();
+    emit checkShown(true, QString(), countRightAnswers());
 }
 
 QString CheckWindow::cellName(int row, int column) {
@@ -179,8 +180,9 @@ void CheckWindow::onCellEdited(QTableWidgetItem* item) {
     item->setToolTip(said);
     item->setData(Qt::AccessibleDescriptionRole, said);
     filling_ = false;
-    verdict_->setText(cellName(item->row(), item->column()) + QStringLiteral(": ") + said);
-    countRightAnswers();
+    const QString verdict = cellName(item->row(), item->column()) + QStringLiteral(": ") + said;
+    verdict_->setText(verdict);
+    emit checkShown(false, verdict, countRightAnswers());
 }
 
 void CheckWindow::onShowAnswer() {
@@ -192,6 +194,7 @@ void CheckWindow::onShowAnswer() {
     const auto column = static_cast<std::size_t>(item->column());
     if (!sheet_.blanks[row].test(column)) {
         verdict_->setText(translated(CheckNotHidden));
+        emit checkShown(false, translated(CheckNotHidden), countRightAnswers());
         return;
     }
     filling_ = true;
@@ -201,12 +204,13 @@ void CheckWindow::onShowAnswer() {
     item->setToolTip(translated(CheckShownAnswer));
     filling_ = false;
     checks_[row][column].reset();
-    verdict_->setText(cellName(item->row(), item->column()) + QStringLiteral(": ") +
-                      translated(CheckShownAnswer));
-    countRightAnswers();
+    const QString verdict =
+        cellName(item->row(), item->column()) + QStringLiteral(": ") + translated(CheckShownAnswer);
+    verdict_->setText(verdict);
+    emit checkShown(false, verdict, countRightAnswers());
 }
 
-void CheckWindow::countRightAnswers() {
+QString CheckWindow::countRightAnswers() {
     int hidden = 0;
     int right = 0;
     for (std::size_t row = 0; row < checks_.size(); ++row) {
@@ -215,7 +219,9 @@ void CheckWindow::countRightAnswers() {
             right += check == CellCheck::Right ? 1 : 0;
         }
     }
-    tally_->setText(translated(CheckTally).arg(right).arg(hidden));
+    const QString tally = translated(CheckTally).arg(right).arg(hidden);
+    tally_->setText(tally);
+    return tally;
 }
 
 QString CheckWindow::verdict() const {

@@ -35,6 +35,13 @@ public:
     // What was said of the last cell checked.
     [[nodiscard]] QString verdict() const;
     [[nodiscard]] QString tally() const;
+    // The name a cell is said by: "Row 3, a".
+    [[nodiscard]] static QString cellName(int row, int column);
+
+signals:
+    // The window shows a new sheet (newSheet), or a cell checked or its answer shown, with what
+    // it says of the last cell and its count of right answers.
+    void checkShown(bool newSheet, const QString& verdict, const QString& tally);
 
 private slots:
     void onCellEdited(QTableWidgetItem* item);
@@ -43,8 +50,8 @@ private slots:
 private:
     // Makes the sheet of the version and fills the table with it.
     void makeSheet();
-    void countRightAnswers();
-    [[nodiscard]] static QString cellName(int row, int column);
+    // Shows the count of right answers; returns its line.
+    QString countRightAnswers();
 
     std::optional<Handout> page_;
     Worksheet sheet_;
