@@ -26,7 +26,9 @@
 #include <QMessageBox>
 #include <QSpinBox>
 #include <QTableWidget>
+#include <array>
 #include <charconv>
+#include <cstddef>
 #include <emscripten/bind.h>
 #include <string>
 
@@ -669,6 +671,7 @@ void AccessibleMirror::showCheck(CheckWindow& check) {
                     showCheckCells(newSheet);
                     setText(checkSaid_, verdict.isEmpty() ? tally : verdict + u'\n' + tally);
                 });
+        // What it said before the mirror heard it: the window is made before it first shows.
         setText(checkSaid_, check.verdict().isEmpty() ? check.tally()
                                                       : check.verdict() + u'\n' + check.tally());
     }
