@@ -554,6 +554,17 @@ void AccessibleMirror::showTriangle(TriangleWindow& triangle) {
     if (triangle_ != &triangle) {
         triangle_ = &triangle;
         triangleSection_ = appendWindowSection(triangle);
+        // Any pair typed in (Enter or Show shows it), as in the window.
+        appendBox(triangleSection_,
+                  triangle.findChild<QLineEdit*>(QLatin1String(object_name::TriangleXBox)),
+                  qtText(XBoxCaption));
+        appendBox(triangleSection_,
+                  triangle.findChild<QLineEdit*>(QLatin1String(object_name::TriangleYBox)),
+                  qtText(YBoxCaption));
+        if (auto* show = triangle.findChild<QAbstractButton*>(
+                QLatin1String(object_name::TriangleShowButton))) {
+            appendButton(triangleSection_, show, show->text());
+        }
         triangleWorking_ = appendElement(triangleSection_, "div");
         // Reached by the keyboard when the window opens, so that the working is read first.
         setElementProperty(triangleWorking_, "tabIndex", -1);

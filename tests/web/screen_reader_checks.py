@@ -273,6 +273,16 @@ def main():
         check("Show triangle reads its working", bool(shown) and "b = 2xy" in shown, repr(shown))
         check("which has the keyboard",
               browser.evaluate("document.activeElement.closest('section') !== null"))
+        # A pair typed into its boxes, Enter: (7, 3) is a multiple, and the working says of what.
+        triangle_boxes = "#mirror section[aria-label='Triangle'] input"
+        for index, digits in ((0, "7"), (1, "3")):
+            browser.evaluate(f"(box => {{ box.focus(); box.select(); }})(document."
+                             f"querySelectorAll({json.dumps(triangle_boxes)})[{index}])")
+            browser.type_text(digits)
+        browser.press("Enter")
+        multiple = wait_until(lambda: (text := working()) and "2 \u00d7 (20, 21, 29)" in text)
+        check("a pair typed into its boxes shows its working: (7, 3) is 2 x (20, 21, 29)",
+              bool(multiple), repr(working()))
 
         # Check yourself on the page of (7, 4): a box for each cell to fill in, named by its row
         # and column; an answer handed in by Enter is checked, and what the window says of it
