@@ -122,6 +122,12 @@ void showBox(const QLineEdit& box, const val& element) {
     }
 }
 
+// The keyboard at a twin, in its window, as a click or Tab puts it there.
+void focusTwin(QWidget& control) {
+    control.window()->activateWindow();
+    control.setFocus(Qt::TabFocusReason);
+}
+
 void heardInMirror(val event) {
     for (QWidget* window : QApplication::topLevelWidgets()) {
         if (auto* mirror = window->findChild<AccessibleMirror*>()) {
@@ -195,6 +201,25 @@ val AccessibleMirror::appendElement(const val& parent, const char* tag) {
     return element;
 }
 
+val AccessibleMirror::appendTripleTable(const val& parent, const QString& caption) {
+    val table = appendElement(parent, "table");
+    setText(appendElement(table, "caption"), caption);
+    val headings = appendElement(appendElement(table, "thead"), "tr");
+    for (const std::string_view heading : ColumnHeadings) {
+        val cell = appendElement(headings, "th");
+        cell.call<void>("setAttribute", std::string("scope"), std::string("col"));
+        setText(cell, translatedCore(HeadingsContext, heading));
+    }
+    return appendElement(table, "tbody");
+}
+
+val AccessibleMirror::appendSpokenLines(const val& parent) {
+    val region = appendElement(parent, "div");
+    region.call<void>("setAttribute", std::string("role"), std::string("status"));
+    setElementProperty(region["style"], "whiteSpace", std::string("pre-line"));
+    return region;
+}
+
 val AccessibleMirror::appendTwin(const val& parent, const char* tag, QObject* control) {
     val element = appendElement(parent, tag);
     element.call<void>("setAttribute", std::string(TwinAttribute), std::to_string(twins_.size()));
@@ -263,15 +288,7 @@ void AccessibleMirror::appendTable(MainWindow& window) {
     if (table == nullptr) {
         return;
     }
-    val element = appendElement(mainPart_, "table");
-    setText(appendElement(element, "caption"), translated(TableName));
-    val headings = appendElement(appendElement(element, "thead"), "tr");
-    for (const std::string_view heading : ColumnHeadings) {
-        val cell = appendElement(headings, "th");
-        cell.call<void>("setAttribute", std::string("scope"), std::string("col"));
-        setText(cell, translatedCore(HeadingsContext, heading));
-    }
-    val body = appendElement(element, "tbody");
+    val body = appendTripleTable(mainPart_, translated(TableName));
     for (int row = 0; row < RowCount; ++row) {
         val line = appendElement(body, "tr");
         std::vector<val>& cells = cells_.emplace_back();
@@ -330,8 +347,7 @@ void AccessibleMirror::hear(const val& event) {
         hearOnBox(*box, twin.element, event);
     } else if (auto* button = qobject_cast<QAbstractButton*>(twin.control)) {
         if (type == "focusin") {
-            button->window()->activateWindow();
-            button->setFocus(Qt::TabFocusReason);
+            focusTwin(*button);
         } else if (type == "click" && button->isEnabled()) {
             button->click();
             // A check box shows the window's, not the page's own toggle.
@@ -341,8 +357,7 @@ void AccessibleMirror::hear(const val& event) {
         hearOnCell(*table, event);
     } else if (auto* spinBox = qobject_cast<QSpinBox*>(twin.control)) {
         if (type == "focusin") {
-            spinBox->window()->activateWindow();
-            spinBox->setFocus(Qt::TabFocusReason);
+            focusTwin(*spinBox);
         } else if (type == "change" && twin.element["valueAsNumber"].isNumber()) {
             const double value = twin.element["valueAsNumber"].as<double>();
             if (value >= spinBox->minimum() && value <= spinBox->maximum()) {
@@ -353,8 +368,7 @@ void AccessibleMirror::hear(const val& event) {
         }
     } else if (auto* choice = qobject_cast<QComboBox*>(twin.control)) {
         if (type == "focusin") {
-            choice->window()->activateWindow();
-            choice->setFocus(Qt::TabFocusReason);
+            focusTwin(*choice);
         } else if (type == "change") {
             choice->setCurrentIndex(twin.element["selectedIndex"].as<int>());
         }
@@ -591,9 +605,7 @@ void AccessibleMirror::showFindSide(FindSideDialog& findSide) {
         appendCheckBox(findSideSection_, findSide.findChild<QAbstractButton*>(
                                              QLatin1String(object_name::WithMultiples)));
         findSideMatches_ = appendElement(findSideSection_, "ul");
-        findSideSummary_ = appendElement(findSideSection_, "p");
-        findSideSummary_.call<void>("setAttribute", std::string("role"), std::string("status"));
-        setElementProperty(findSideSummary_["style"], "whiteSpace", std::string("pre-line"));
+        findSideSummary_ = appendSpokenLines(findSideSection_);
         if (auto* showPage =
                 findSide.findChild<QAbstractButton*>(QLatin1String(object_name::ShowPageButton))) {
             appendButton(findSideSection_, showPage, showPage->text());
@@ -660,18 +672,8 @@ void AccessibleMirror::showCheck(CheckWindow& check) {
         }
         appendCheckBox(checkSection_, check.findChild<QAbstractButton*>(
                                           QLatin1String(object_name::CheckShuffleBox)));
-        val table = appendElement(checkSection_, "table");
-        setText(appendElement(table, "caption"), translated(CheckCellsName));
-        val headings = appendElement(appendElement(table, "thead"), "tr");
-        for (const std::string_view heading : ColumnHeadings) {
-            val cell = appendElement(headings, "th");
-            cell.call<void>("setAttribute", std::string("scope"), std::string("col"));
-            setText(cell, translatedCore(HeadingsContext, heading));
-        }
-        checkCells_ = appendElement(table, "tbody");
-        checkSaid_ = appendElement(checkSection_, "div");
-        checkSaid_.call<void>("setAttribute", std::string("role"), std::string("status"));
-        setElementProperty(checkSaid_["style"], "whiteSpace", std::string("pre-line"));
+        checkCells_ = appendTripleTable(checkSection_, translated(CheckCellsName));
+        checkSaid_ = appendSpokenLines(checkSection_);
         if (auto* showAnswer =
                 check.findChild<QAbstractButton*>(QLatin1String(object_name::ShowAnswerButton))) {
             appendButton(checkSection_, showAnswer, showAnswer->text());
@@ -762,8 +764,7 @@ void AccessibleMirror::hearOnCell(QTableWidget& table, const val& event) {
     }
     const std::string type = event["type"].as<std::string>();
     if (type == "focusin") {
-        table.window()->activateWindow();
-        table.setFocus(Qt::TabFocusReason);
+        focusTwin(table);
         table.setCurrentCell(row, column);
         return;
     }

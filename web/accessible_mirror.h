@@ -60,6 +60,10 @@ private:
 
     // An element of tag at the end of parent.
     static emscripten::val appendElement(const emscripten::val& parent, const char* tag);
+    // A table captioned so, under the six column headings; returns its body.
+    static emscripten::val appendTripleTable(const emscripten::val& parent, const QString& caption);
+    // A polite live region whose text's lines are read as lines.
+    static emscripten::val appendSpokenLines(const emscripten::val& parent);
     // A control of tag standing for control, heard through the twins' list.
     emscripten::val appendTwin(const emscripten::val& parent, const char* tag, QObject* control);
     // A labelled box for box (or nothing without one); its value follows the box's text.

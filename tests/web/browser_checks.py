@@ -224,6 +224,16 @@ def differing_pixels(first, second, blur=0):
                .histogram()[255:])
 
 
+def paste_into_page(browser, text):
+    """What the browser does on Ctrl+V: a paste event with text on the clipboard, which Qt
+    takes into the program's clipboard."""
+    browser.evaluate(f"""(() => {{
+        const data = new DataTransfer();
+        data.setData('text/plain', {json.dumps(text)});
+        document.dispatchEvent(new ClipboardEvent('paste', {{clipboardData: data}}));
+    }})()""")
+
+
 def wait_until(condition, seconds=15.0):
     """Polls condition until it gives a true value or the time is up; returns its last value.
     The page answers input in its own time: a result is waited for, never assumed."""
@@ -438,11 +448,7 @@ def main():
         # itself is dropped by the box, and Shift+Insert pastes. GO then opens the error box and
         # changes nothing.
         page.clear_box(X_BOX)
-        browser.evaluate("""(() => {
-            const data = new DataTransfer();
-            data.setData('text/plain', '12a');
-            document.dispatchEvent(new ClipboardEvent('paste', {clipboardData: data}));
-        })()""")
+        paste_into_page(browser, "12a")
         browser.press("Insert", modifiers=SHIFT)
         before = page.window_picture()
         browser.click(page.at(GO))

@@ -20,7 +20,7 @@ import sys
 import tempfile
 
 from browser_checks import (GO, MAKER_PAGE, RESET, SHIFT, X_BOX, Browser, Page, linux_rows,
-                            serve, wait_until)
+                            paste_into_page, serve, wait_until)
 from PIL import ImageChops
 
 PASTED_ERROR = "'12a' is not a valid integer value."
@@ -225,11 +225,7 @@ def main():
 
         # The same paste into the window's own box gives the same error.
         page.clear_box(X_BOX)
-        browser.evaluate("""(() => {
-            const data = new DataTransfer();
-            data.setData('text/plain', '12a');
-            document.dispatchEvent(new ClipboardEvent('paste', {clipboardData: data}));
-        })()""")
+        paste_into_page(browser, "12a")
         browser.press("Insert", modifiers=SHIFT)
         browser.click(page.at(GO))
         from_window = wait_until(alert_text)
