@@ -17,12 +17,13 @@ struct WholeFileWrite {
     QString failure; // empty when written
 };
 
-// Writes what write puts into the open device to path, whole or not at all: when any part of it
-// cannot be written (a full disk, a folder that is not there), an older file at path keeps every
-// byte it had and no new file is left. write returns false when it could not make the content.
+// Writes what write puts into the open device (a buffer in memory) to path, whole or not at all:
+// when any part of it cannot be written (a full disk, a folder that is not there), an older file at
+// path keeps every byte it had, no new file is left, and failure says why in the system's words.
+// write returns false when it could not make the content.
 //
 // Every file the program writes goes through here: Qt's QSaveFile::commit() alone reports
-// success after a buffered write failed, and replaces the older file with an empty one.
+// success after a write that stopped short, and replaces the older file with a cut one.
 [[nodiscard]] WholeFileWrite writeWholeFile(const QString& path,
                                             const std::function<bool(QIODevice&)>& write);
 

@@ -36,8 +36,9 @@ bool writeFile(const QString& path, const QByteArray& bytes) {
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.flush();
 }
 
-// Fills the disk to its last byte, a page at a time and then byte by byte.
-bool fillDisk(const QString& folder) {
+// Fills the disk to its last byte, a page at a time and then byte by byte, then gives room bytes
+// back: a disk that holds the start of a file, but not all of it.
+bool fillDisk(const QString& folder, qint64 room = 0) {
     QFile filler(folder + QStringLiteral("/filler"));
     if (!filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         return false;
@@ -47,8 +48,12 @@ bool fillDisk(const QString& folder) {
     }
     while (filler.write("f", 1) == 1) {
     }
-    return filler.size() > 0;
+    return filler.size() > room && filler.resize(filler.size() - room);
 }
+
+constexpr qint64 NoRoom = 0;
+constexpr qint64 FourKiB = 4096;
+constexpr qint64 TwelveKiB = 12288;
 
 TriangleWindow* openTriangle(Program& program) {
     QTest::keyClick(&program.form, Qt::Key_T, Qt::ControlModifier);
@@ -84,9 +89,31 @@ Writer plotWriter() {
     };
 }
 
+// Opens a window's file dialog for saving as a person does, with its keys.
+using Saving = std::function<void(Program&)>;
+
+Saving savingThePage() {
+    return [](Program& program) {
+        SavePageDialog* dialog = pressSavePage(program);
+        QVERIFY(dialog != nullptr);
+        auto* button = dialog->findChild<QPushButton*>(QLatin1String(object_name::SavePageButton));
+        QVERIFY(button != nullptr);
+        QTest::mouseClick(button, Qt::LeftButton);
+    };
+}
+
+Saving savingThePicture(std::function<QWidget*(Program&)> open) {
+    return [open](Program& program) {
+        QWidget* window = open(program);
+        QVERIFY(window != nullptr);
+        QTest::keyClick(window, Qt::Key_S, Qt::ControlModifier);
+    };
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Writer)
+Q_DECLARE_METATYPE(Saving)
 
 class FullDiskTest : public QObject {
     Q_OBJECT
@@ -96,6 +123,7 @@ private slots:
     void init();
     void aFailedSaveKeepsTheOlderFile_data();
     void aFailedSaveKeepsTheOlderFile();
+    void theErrorBoxNamesTheFileAndWhy_data();
     void theErrorBoxNamesTheFileAndWhy();
     void theSettingsFileIsKeptWhole();
 
@@ -128,29 +156,42 @@ void FullDiskTest::init() {
 void FullDiskTest::aFailedSaveKeepsTheOlderFile_data() {
     QTest::addColumn<Writer>("writer");
     QTest::addColumn<QString>("name");
-    QTest::addColumn<bool>("older"); // an older file of that name is there
+    QTest::addColumn<bool>("older");  // an older file of that name is there
+    QTest::addColumn<qint64>("room"); // left on the disk: less than the file needs
 
-    QTest::newRow("page as CSV over an older file") << pageWriter() << "page.csv" << true;
-    QTest::newRow("page as PDF over an older file") << pageWriter() << "page.pdf" << true;
-    QTest::newRow("page as CSV, a new name") << pageWriter() << "page.csv" << false;
-    QTest::newRow("page as PDF, a new name") << pageWriter() << "page.pdf" << false;
-    QTest::newRow("triangle as PNG over an older file") << triangleWriter() << "t.png" << true;
-    QTest::newRow("triangle as PDF over an older file") << triangleWriter() << "t.pdf" << true;
-    QTest::newRow("plot as PNG over an older file") << plotWriter() << "p.png" << true;
-    QTest::newRow("plot as PDF, a new name") << plotWriter() << "p.pdf" << false;
+    QTest::newRow("page as CSV over an older file") << pageWriter() << "page.csv" << true << NoRoom;
+    QTest::newRow("page as PDF over an older file") << pageWriter() << "page.pdf" << true << NoRoom;
+    QTest::newRow("page as CSV, a new name") << pageWriter() << "page.csv" << false << NoRoom;
+    QTest::newRow("page as PDF, a new name") << pageWriter() << "page.pdf" << false << NoRoom;
+    QTest::newRow("page as PDF, 4 KiB left") << pageWriter() << "page.pdf" << true << FourKiB;
+    QTest::newRow("triangle as PNG over an older file")
+        << triangleWriter() << "t.png" << true << NoRoom;
+    QTest::newRow("triangle as PDF over an older file")
+        << triangleWriter() << "t.pdf" << true << NoRoom;
+    QTest::newRow("triangle as PNG, 4 KiB left") << triangleWriter() << "t.png" << true << FourKiB;
+    QTest::newRow("triangle as PDF, 12 KiB left")
+        << triangleWriter() << "t.pdf" << true << TwelveKiB;
+    QTest::newRow("plot as PNG over an older file") << plotWriter() << "p.png" << true << NoRoom;
+    QTest::newRow("plot as PDF, a new name") << plotWriter() << "p.pdf" << false << NoRoom;
+    QTest::newRow("plot as PDF over an older file, 4 KiB left")
+        << plotWriter() << "p.pdf" << true << FourKiB;
+    QTest::newRow("plot as PDF, a new name, 12 KiB left")
+        << plotWriter() << "p.pdf" << false << TwelveKiB;
+    QTest::newRow("plot as PNG, 12 KiB left") << plotWriter() << "p.png" << true << TwelveKiB;
 }
 
 void FullDiskTest::aFailedSaveKeepsTheOlderFile() {
     QFETCH(Writer, writer);
     QFETCH(QString, name);
     QFETCH(bool, older);
+    QFETCH(qint64, room);
     const QString path = disk_ + u'/' + name;
     if (older) {
         QVERIFY(writeFile(path, OlderBytes));
     }
     Program program;
     program.clickGo();
-    QVERIFY(fillDisk(disk_));
+    QVERIFY(fillDisk(disk_, room));
 
     QVERIFY(!writer(program, path));
 
@@ -163,28 +204,50 @@ void FullDiskTest::aFailedSaveKeepsTheOlderFile() {
     QCOMPARE(QDir(disk_).entryList(QDir::Files | QDir::Hidden, QDir::Name), expected);
 }
 
+void FullDiskTest::theErrorBoxNamesTheFileAndWhy_data() {
+    QTest::addColumn<Saving>("saving");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("failed");
+    QTest::addColumn<qint64>("room");
+
+    const QString page = QStringLiteral("The page could not be saved to %1.");
+    const QString picture = QStringLiteral("The picture could not be saved to %1.");
+    const auto triangle = savingThePicture([](Program& program) { return openTriangle(program); });
+    const auto plot = savingThePicture([](Program& program) { return openPlot(program); });
+    QTest::newRow("page as PDF, a full disk") << savingThePage() << "report.pdf" << page << NoRoom;
+    QTest::newRow("page as PDF, 4 KiB left") << savingThePage() << "report.pdf" << page << FourKiB;
+    QTest::newRow("triangle as PNG, a full disk") << triangle << "t.png" << picture << NoRoom;
+    QTest::newRow("triangle as PNG, 4 KiB left") << triangle << "t.png" << picture << FourKiB;
+    QTest::newRow("triangle as PDF, 4 KiB left") << triangle << "t.pdf" << picture << FourKiB;
+    QTest::newRow("plot as PNG, 4 KiB left") << plot << "p.png" << picture << FourKiB;
+    QTest::newRow("plot as PDF, 12 KiB left") << plot << "p.pdf" << picture << TwelveKiB;
+}
+
 // Saved as a person saves, through the file dialog: the error box names the file and the
-// system's reason, and the older file is as it was.
+// system's reason, the older file is as it was, and nothing else is left on the disk.
 void FullDiskTest::theErrorBoxNamesTheFileAndWhy() {
-    const QString path = disk_ + QStringLiteral("/report.pdf");
+    QFETCH(Saving, saving);
+    QFETCH(QString, name);
+    QFETCH(QString, failed);
+    QFETCH(qint64, room);
+    const QString path = disk_ + u'/' + name;
     QVERIFY(writeFile(path, OlderBytes));
     Program program;
     program.clickGo();
-    QVERIFY(fillDisk(disk_));
-    SavePageDialog* dialog = pressSavePage(program);
-    QVERIFY(dialog != nullptr);
+    QVERIFY(fillDisk(disk_, room));
 
     const velmora::testing::SeenWhileSaving seen =
-        velmora::testing::saveThroughFileDialog(*dialog, disk_ + QStringLiteral("/report"));
+        velmora::testing::saveThroughFileDialog([&] { saving(program); }, path);
 
-    QCOMPARE(seen.questions.size(), 1); // replace report.pdf? yes
+    QCOMPARE(seen.questions.size(), 1); // replace it? yes
     QVERIFY(seen.error.has_value());
-    QCOMPARE(seen.error->text,
-             QStringLiteral("The page could not be saved to %1.\nNo space left on device")
-                 .arg(QDir::toNativeSeparators(path)));
+    QCOMPARE(seen.error->text, failed.arg(QDir::toNativeSeparators(path)) +
+                                   QStringLiteral("\nNo space left on device"));
     QCOMPARE(seen.error->format, Qt::PlainText);
     QCOMPARE(bytesOf(path), OlderBytes);
-    QVERIFY(dialog->isVisible()); // still open, to try another place
+    QStringList expected{QStringLiteral("filler"), name};
+    expected.sort();
+    QCOMPARE(QDir(disk_).entryList(QDir::Files | QDir::Hidden, QDir::Name), expected);
 }
 
 // A zoom that cannot be kept leaves the settings file as it was, and says why.
