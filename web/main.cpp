@@ -67,7 +67,7 @@ int main(int argc, char* argv[]) {
     velmora::addCarriedFonts();
     velmora::setUpApplication();
     const velmora::InstalledLanguage language(pageLanguage());
-    velmora::screen_keyboard::forwardDeletions();
+    velmora::screen_keyboard::keepKeyboardInBoxes();
     velmora::ZoomSetting zoomSetting(velmora::saidInProgramLanguage);
     velmora::PageBackdrop page;
     const int chosenZoom = zoomSetting.startZoom(std::nullopt);

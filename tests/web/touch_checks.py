@@ -9,9 +9,10 @@ on-screen keyboard's own events. For a tablet in both orientations and a phone, 
 - a link with ?from=13,4 opens on that page (the rows read back through the Copy page button and
   the browser's clipboard, against the Linux program's printed rows); a hostile query opens a
   blank table;
-- digits are deleted by the on-screen keyboard, as Android's sends a Backspace key and as a
-  keyboard that edits the text sends it (input events of type deleteContentBackward), and typed
-  digits then make the pair GO runs from;
+- a box tapped after GO keeps the page's keyboard in a text field (the on-screen keyboard stays
+  up); digits are deleted by the on-screen keyboard, as Android's sends a Backspace key and as a
+  keyboard that edits the text sends it (input events of type deleteContentBackward), a word is
+  typed at once ("20", as a keyboard commits it), and the digits then make the pair GO runs from;
 - a finger held on the table opens the table's menu and a tap outside closes it; the About
   button opens the About box and a tap beside it closes it; a double tap on a filled row opens
   the Triangle window;
@@ -187,14 +188,18 @@ def check_link_and_keyboard(page, check, program):
     from_13_4 = linux_rows(program, "13,4")
     check("a link with ?from=13,4 opens on its page, read by the Copy page button",
           page.open("?from=13,4") and page.copied_rows() == from_13_4)
-    # Android's keyboard sends Backspace as a key; one that edits the text sends input events.
+    # As a pupil does: GO first, so that a box is tapped while a button has the keyboard; then
+    # the keys go to whatever element the page's keyboard is in. Android's keyboard sends
+    # Backspace as a key; one that edits the text sends input events; a keyboard commits a
+    # whole word at once.
+    page.tap(page.at(GO))
     page.tap(page.at(X_BOX))
-    time.sleep(0.3)
+    kept = keyboard_stays_in_a_text_field(page.browser)
     for _ in range(6):
         page.browser.key("Backspace", "Backspace", 8)
-    page.browser.call("Input.insertText", text="7")
+    page.browser.call("Input.insertText", text="20")
     page.tap(page.at(Y_BOX))
-    time.sleep(0.3)
+    kept = keyboard_stays_in_a_text_field(page.browser) and kept
     for _ in range(6):
         page.browser.key("Unidentified", "", 229)
         # What the browser does for such a keyboard: a character deleted, if there is one.
@@ -203,12 +208,26 @@ def check_link_and_keyboard(page, check, program):
             element.dispatchEvent(new InputEvent('input', {inputType: 'deleteContentBackward',
                                                             bubbles: true}))
         ))(document.activeElement)""")
-    page.browser.call("Input.insertText", text="4")
+    page.browser.call("Input.insertText", text="7")
+    check("a box tapped keeps the page's keyboard in a text field", kept)
     page.tap(page.at(GO))
-    expected = linux_rows(program, "7,4")
+    expected = linux_rows(program, "20,7")
     rows = wait_until(lambda: (rows := page.copied_rows()) == expected and rows, 10)
-    check("the on-screen keyboard deletes and types digits, and GO runs from them",
-          rows == expected)
+    check("the on-screen keyboard deletes and types digits and words, and GO runs from them",
+          rows == expected, repr(rows[:1] if rows else rows))
+
+
+def keyboard_stays_in_a_text_field(browser, seconds=0.5):
+    """Whether, from the moment a box is tapped, the page's keyboard comes to a text field and
+    stays there (the on-screen keyboard stays up) for a while."""
+    if not wait_until(lambda: browser.evaluate("document.activeElement.tagName") == "INPUT", 5):
+        return False
+    deadline = time.time() + seconds
+    while time.time() < deadline:
+        if browser.evaluate("document.activeElement.tagName") != "INPUT":
+            return False
+        time.sleep(0.02)
+    return True
 
 
 def check_menu_and_triangle(page, check):
