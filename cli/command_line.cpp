@@ -192,6 +192,31 @@ setMeasures(const QCommandLineParser& parser, const Options& options) {
     return set;
 }
 
+// The first of the program's options that take one value and were given it more than once
+// (Qt would quietly take the last), or nothing.
+const QCommandLineOption* givenTwice(const QCommandLineParser& parser, const Options& options) {
+    std::vector<const QCommandLineOption*> singleValued{
+        &options.from, &options.pages, &options.format, &options.zoom, &options.language};
+    for (const QCommandLineOption& measure : options.measures) {
+        singleValued.push_back(&measure);
+    }
+    for (const QCommandLineOption* option : singleValued) {
+        if (parser.values(*option).size() > 1) {
+            return option;
+        }
+    }
+    return nullptr;
+}
+
+// The language asked for with --language, when it is given once and looks like a code.
+std::optional<QString> askedLanguage(const QCommandLineParser& parser, const Options& options) {
+    const QStringList values = parser.values(options.language);
+    if (values.size() != 1 || !looksLikeLanguageCode(values.front())) {
+        return std::nullopt;
+    }
+    return values.front();
+}
+
 // Qt's window options, let through to Qt and listed only by --help-all.
 void addQtWindowOptions(QCommandLineParser& parser) {
     for (const char* name : qt_window_options::WithValue) {
@@ -255,6 +280,20 @@ std::optional<Phrase> unshowableQtOptionValue(const QCommandLineParser& parser) 
     return std::nullopt;
 }
 
+// --language CODE: the code, nothing when it is not given, or why it is refused.
+Expected<std::optional<std::string>> readLanguage(const QCommandLineParser& parser,
+                                                  const Options& options) {
+    if (!parser.isSet(options.language)) {
+        return std::optional<std::string>();
+    }
+    const QString code = parser.value(options.language);
+    if (!looksLikeLanguageCode(code)) {
+        return Failure{withHelpHint(commandLinePhrase(
+            translatable("CommandLine", "--language takes a code such as de or pt_BR")))};
+    }
+    return std::optional(code.toStdString());
+}
+
 // Without --print: how the window opens.
 CommandLineRequest readWindowOptions(const QCommandLineParser& parser, const Options& options) {
     if (parser.isSet(options.from) || parser.isSet(options.pages) || parser.isSet(options.format)) {
@@ -277,25 +316,26 @@ CommandLineRequest readWindowOptions(const QCommandLineParser& parser, const Opt
         }
         window.zoomPercent = *percent;
     }
-    if (parser.isSet(options.language)) {
-        const QString code = parser.value(options.language);
-        if (!looksLikeLanguageCode(code)) {
-            return UsageError{withHelpHint(commandLinePhrase(
-                translatable("CommandLine", "--language takes a code such as de or pt_BR")))};
-        }
-        window.language = code.toStdString();
+    const Expected<std::optional<std::string>> language = readLanguage(parser, options);
+    if (!language) {
+        return UsageError{language.failure()};
     }
+    window.language = *language;
     return window;
 }
 
 // With --print: the triples with a side, or the pages asked for.
 CommandLineRequest readPrintOptions(const QCommandLineParser& parser, const Options& options) {
-    for (const QCommandLineOption* windowOption : {&options.zoom, &options.language}) {
-        if (parser.isSet(*windowOption)) {
-            return UsageError{withHelpHint(
-                commandLinePhrase(translatable("CommandLine", "%1 is for the window, not --print"),
-                                  {optionName(windowOption->names().front().toStdString())}))};
-        }
+    // --language is for what the program says, here as in the window; the zoom only for the
+    // window.
+    if (const Expected<std::optional<std::string>> language = readLanguage(parser, options);
+        !language) {
+        return UsageError{language.failure()};
+    }
+    if (parser.isSet(options.zoom)) {
+        return UsageError{withHelpHint(
+            commandLinePhrase(translatable("CommandLine", "%1 is for the window, not --print"),
+                              {optionName(options.zoom.names().front().toStdString())}))};
     }
     std::optional<RowFormat> format;
     if (parser.isSet(options.format)) {
@@ -394,10 +434,19 @@ std::optional<int> carryOut(const CommandLineRequest& request, const SayPhrase& 
         request);
 }
 
-} // namespace
+// Qt's parser with the program's options (described in the language of words) and Qt's window
+// options.
+Options prepareParser(QCommandLineParser& parser, const Translation& words) {
+    // Qt's window options are single-dash words (-platform xcb); so are ours then (-print).
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    const Options options = addOptions(parser, words);
+    addQtWindowOptions(parser);
+    return options;
+}
 
-CommandLineRequest readCommandLine(const std::vector<std::string>& arguments,
-                                   const Translation& words) {
+// Parses the arguments (the program's name first, as UTF-8); a usage error, or nothing.
+std::optional<UsageError> parseArguments(QCommandLineParser& parser,
+                                         const std::vector<std::string>& arguments) {
     QStringList texts;
     for (const std::string& argument : arguments) {
         // Qt would turn the bytes into U+FFFD and quote something else than was given.
@@ -407,16 +456,30 @@ CommandLineRequest readCommandLine(const std::vector<std::string>& arguments,
         }
         texts.append(argumentText(argument));
     }
-
-    QCommandLineParser parser;
-    // Qt's window options are single-dash words (-platform xcb); so are ours then (-print).
-    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    const Options options = addOptions(parser, words);
-    addQtWindowOptions(parser);
-
     if (!parser.parse(texts)) {
         // Qt's own words: in English, as there is no application yet to translate them.
         return UsageError{withHelpHint(formulaLine(parser.errorText().toStdString()))};
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+std::optional<QString> languageAskedFor(const std::vector<std::string>& arguments) {
+    QCommandLineParser parser;
+    const Options options = prepareParser(parser, Translation());
+    if (parseArguments(parser, arguments)) {
+        return std::nullopt;
+    }
+    return askedLanguage(parser, options);
+}
+
+CommandLineRequest readCommandLine(const std::vector<std::string>& arguments,
+                                   const Translation& words) {
+    QCommandLineParser parser;
+    const Options options = prepareParser(parser, words);
+    if (auto error = parseArguments(parser, arguments)) {
+        return *std::move(error);
     }
     if (parser.isSet(options.help) || parser.isSet(options.helpAll)) {
         return ShowInformation{helpText(parser, words).toStdString(), ShowInformation::What::Help};
@@ -431,6 +494,11 @@ CommandLineRequest readCommandLine(const std::vector<std::string>& arguments,
             withHelpHint(commandLinePhrase(translatable("CommandLine", "unexpected argument '%1'"),
                                            {parser.positionalArguments().front().toStdString()}))};
     }
+    if (const QCommandLineOption* twice = givenTwice(parser, options)) {
+        return UsageError{withHelpHint(
+            commandLinePhrase(translatable("CommandLine", "%1 is given more than once"),
+                              {optionName(twice->names().front().toStdString())}))};
+    }
     // A measure prints on its own: it has no meaning for the window.
     if (!parser.isSet(options.print) && setMeasures(parser, options).empty()) {
         return readWindowOptions(parser, options);
@@ -439,12 +507,21 @@ CommandLineRequest readCommandLine(const std::vector<std::string>& arguments,
 }
 
 CommandLineOutcome runCommandLine(int argc, char** argv) {
-    // The command line speaks the desktop's language; --language is for the window.
-    const Translation words(languageFor(desktopLanguages()));
-    const CommandLineRequest request = readCommandLine(programArguments(argc, argv), words);
+    // The command line speaks the language --language asks for, or the desktop's; what it prints
+    // as data stays as it is.
+    const std::vector<std::string> arguments = programArguments(argc, argv);
+    const LanguageChoice language = chooseLanguage(languageAskedFor(arguments), desktopLanguages());
+    const Translation words(language.language);
+    const CommandLineRequest request = readCommandLine(arguments, words);
+    const SayPhrase say = [&words](const Phrase& phrase) { return words.said(phrase); };
+    const bool forTheWindow = std::holds_alternative<OpenWindow>(request);
+    if (language.askedIsUnknown && !forTheWindow && !std::holds_alternative<UsageError>(request)) {
+        printErrorLine(programMessage(say(commandLinePhrase(
+            translatable("CommandLine", "no translation into '%1': its messages stay in English"),
+            {languageAskedFor(arguments).value_or(QString()).toStdString()}))));
+    }
     CommandLineOutcome outcome;
-    outcome.exitStatus =
-        carryOut(request, [&words](const Phrase& phrase) { return words.said(phrase); });
+    outcome.exitStatus = carryOut(request, say);
     if (const auto* window = std::get_if<OpenWindow>(&request)) {
         outcome.zoomPercent = window->zoomPercent;
         outcome.language = window->language;

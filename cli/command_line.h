@@ -4,6 +4,7 @@
 #include "search/translatable.h"
 #include "translations/translation.h"
 
+#include <QString>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -35,6 +36,10 @@ using CommandLineRequest =
 [[nodiscard]] CommandLineRequest readCommandLine(const std::vector<std::string>& arguments,
                                                  const Translation& words = Translation());
 
+// The language --language asks for, when it is given once and looks like a language's code: the
+// language the command line itself then speaks, as the window does.
+[[nodiscard]] std::optional<QString> languageAskedFor(const std::vector<std::string>& arguments);
+
 // What the program does after the command line: an exit status when it is done (--help,
 // --version, --print, a usage error), or else how to open the window.
 struct CommandLineOutcome {
@@ -46,7 +51,8 @@ struct CommandLineOutcome {
 // Reads the command line and carries it out before anything of the desktop is touched: help and
 // version are printed, pages or the triples with a measure go to standard output, a usage error is
 // one line on standard error, and so is a language for the window that the program does not speak.
-// What it says, it says in the desktop's language; what it prints as data stays as it is.
+// What it says, it says in the language --language names, else the desktop's; what it prints as
+// data stays as it is.
 [[nodiscard]] CommandLineOutcome runCommandLine(int argc, char** argv);
 
 } // namespace velmora

@@ -198,6 +198,14 @@ gegenüber a in Grad, durch Tabulatoren getrennt.</translation>
         <source>a number from 1 to %1</source>
         <translation>eine Zahl von 1 bis %1</translation>
     </message>
+    <message>
+        <source>%1 is given more than once</source>
+        <translation>%1 ist mehr als einmal angegeben</translation>
+    </message>
+    <message>
+        <source>no translation into &apos;%1&apos;: its messages stay in English</source>
+        <translation>keine Übersetzung in „%1“: die Meldungen bleiben englisch</translation>
+    </message>
 </context>
 <context>
     <name>Headings</name>
@@ -467,6 +475,10 @@ gegenüber a in Grad, durch Tabulatoren getrennt.</translation>
     <message>
         <source>the zoom cannot be kept in %2 for the next start: %1</source>
         <translation>der Zoom kann nicht in %2 für den nächsten Start gespeichert werden: %1</translation>
+    </message>
+    <message>
+        <source>the folder saved in cannot be kept in %2 for the next start: %1</source>
+        <translation>der Ordner, in dem gespeichert wurde, kann nicht in %2 für den nächsten Start gespeichert werden: %1</translation>
     </message>
 </context>
 <context>
@@ -914,6 +926,10 @@ gegenüber a in Grad, durch Tabulatoren getrennt.</translation>
     <message>
         <source>+</source>
         <translation>+</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a version from %2 to %3: the version stays %4.</source>
+        <translation>„%1“ ist keine Version von %2 bis %3: Die Version bleibt %4.</translation>
     </message>
 </context>
 <context>

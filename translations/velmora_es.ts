@@ -198,6 +198,14 @@ en grados, separados por tabuladores.</translation>
         <source>a number from 1 to %1</source>
         <translation>un número de 1 a %1</translation>
     </message>
+    <message>
+        <source>%1 is given more than once</source>
+        <translation>%1 se ha dado más de una vez</translation>
+    </message>
+    <message>
+        <source>no translation into &apos;%1&apos;: its messages stay in English</source>
+        <translation>no hay traducción a «%1»: los mensajes siguen en inglés</translation>
+    </message>
 </context>
 <context>
     <name>Headings</name>
@@ -467,6 +475,10 @@ en grados, separados por tabuladores.</translation>
     <message>
         <source>the zoom cannot be kept in %2 for the next start: %1</source>
         <translation>el zoom no se puede guardar en %2 para el próximo inicio: %1</translation>
+    </message>
+    <message>
+        <source>the folder saved in cannot be kept in %2 for the next start: %1</source>
+        <translation>la carpeta donde se guardó no se puede guardar en %2 para el próximo inicio: %1</translation>
     </message>
 </context>
 <context>
@@ -914,6 +926,10 @@ en grados, separados por tabuladores.</translation>
     <message>
         <source>+</source>
         <translation>+</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a version from %2 to %3: the version stays %4.</source>
+        <translation>«%1» no es una versión de %2 a %3: la versión sigue siendo %4.</translation>
     </message>
 </context>
 <context>

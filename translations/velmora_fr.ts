@@ -198,6 +198,14 @@ l&apos;angle opposé à a en degrés, séparés par des tabulations.</translatio
         <source>a number from 1 to %1</source>
         <translation>un nombre de 1 à %1</translation>
     </message>
+    <message>
+        <source>%1 is given more than once</source>
+        <translation>%1 est donné plus d&apos;une fois</translation>
+    </message>
+    <message>
+        <source>no translation into &apos;%1&apos;: its messages stay in English</source>
+        <translation>pas de traduction en « %1 » : les messages restent en anglais</translation>
+    </message>
 </context>
 <context>
     <name>Headings</name>
@@ -467,6 +475,10 @@ l&apos;angle opposé à a en degrés, séparés par des tabulations.</translatio
     <message>
         <source>the zoom cannot be kept in %2 for the next start: %1</source>
         <translation>le zoom ne peut pas être gardé dans %2 pour le prochain démarrage : %1</translation>
+    </message>
+    <message>
+        <source>the folder saved in cannot be kept in %2 for the next start: %1</source>
+        <translation>le dossier d&apos;enregistrement ne peut pas être gardé dans %2 pour le prochain démarrage : %1</translation>
     </message>
 </context>
 <context>
@@ -914,6 +926,10 @@ l&apos;angle opposé à a en degrés, séparés par des tabulations.</translatio
     <message>
         <source>+</source>
         <translation>+</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a version from %2 to %3: the version stays %4.</source>
+        <translation>« %1 » n&apos;est pas une version de %2 à %3 : la version reste %4.</translation>
     </message>
 </context>
 <context>

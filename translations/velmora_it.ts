@@ -198,6 +198,14 @@ ad a in gradi, separati da tabulazioni.</translation>
         <source>a number from 1 to %1</source>
         <translation>un numero da 1 a %1</translation>
     </message>
+    <message>
+        <source>%1 is given more than once</source>
+        <translation>%1 è dato più di una volta</translation>
+    </message>
+    <message>
+        <source>no translation into &apos;%1&apos;: its messages stay in English</source>
+        <translation>nessuna traduzione in «%1»: i messaggi restano in inglese</translation>
+    </message>
 </context>
 <context>
     <name>Headings</name>
@@ -467,6 +475,10 @@ ad a in gradi, separati da tabulazioni.</translation>
     <message>
         <source>the zoom cannot be kept in %2 for the next start: %1</source>
         <translation>lo zoom non si può conservare in %2 per il prossimo avvio: %1</translation>
+    </message>
+    <message>
+        <source>the folder saved in cannot be kept in %2 for the next start: %1</source>
+        <translation>la cartella in cui si è salvato non si può conservare in %2 per il prossimo avvio: %1</translation>
     </message>
 </context>
 <context>
@@ -914,6 +926,10 @@ ad a in gradi, separati da tabulazioni.</translation>
     <message>
         <source>+</source>
         <translation>+</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a version from %2 to %3: the version stays %4.</source>
+        <translation>«%1» non è una versione da %2 a %3: la versione resta %4.</translation>
     </message>
 </context>
 <context>

@@ -198,6 +198,14 @@ w stopniach, rozdzielone tabulatorami.</translation>
         <source>a number from 1 to %1</source>
         <translation>liczbę od 1 do %1</translation>
     </message>
+    <message>
+        <source>%1 is given more than once</source>
+        <translation>%1 podano więcej niż raz</translation>
+    </message>
+    <message>
+        <source>no translation into &apos;%1&apos;: its messages stay in English</source>
+        <translation>brak tłumaczenia na „%1”: komunikaty pozostają po angielsku</translation>
+    </message>
 </context>
 <context>
     <name>Headings</name>
@@ -467,6 +475,10 @@ w stopniach, rozdzielone tabulatorami.</translation>
     <message>
         <source>the zoom cannot be kept in %2 for the next start: %1</source>
         <translation>nie można zachować skali w %2 do następnego uruchomienia: %1</translation>
+    </message>
+    <message>
+        <source>the folder saved in cannot be kept in %2 for the next start: %1</source>
+        <translation>nie można zachować folderu zapisu w %2 do następnego uruchomienia: %1</translation>
     </message>
 </context>
 <context>
@@ -914,6 +926,10 @@ w stopniach, rozdzielone tabulatorami.</translation>
     <message>
         <source>+</source>
         <translation>+</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a version from %2 to %3: the version stays %4.</source>
+        <translation>„%1” nie jest wersją od %2 do %3: wersja pozostaje %4.</translation>
     </message>
 </context>
 <context>

@@ -198,6 +198,14 @@ graus, separados por tabulações.</translation>
         <source>a number from 1 to %1</source>
         <translation>um número de 1 a %1</translation>
     </message>
+    <message>
+        <source>%1 is given more than once</source>
+        <translation>%1 foi dado mais de uma vez</translation>
+    </message>
+    <message>
+        <source>no translation into &apos;%1&apos;: its messages stay in English</source>
+        <translation>não há tradução para &quot;%1&quot;: as mensagens continuam em inglês</translation>
+    </message>
 </context>
 <context>
     <name>Headings</name>
@@ -467,6 +475,10 @@ graus, separados por tabulações.</translation>
     <message>
         <source>the zoom cannot be kept in %2 for the next start: %1</source>
         <translation>o zoom não pode ser guardado em %2 para a próxima execução: %1</translation>
+    </message>
+    <message>
+        <source>the folder saved in cannot be kept in %2 for the next start: %1</source>
+        <translation>a pasta em que se salvou não pode ser guardada em %2 para a próxima execução: %1</translation>
     </message>
 </context>
 <context>
@@ -914,6 +926,10 @@ graus, separados por tabulações.</translation>
     <message>
         <source>+</source>
         <translation>+</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a version from %2 to %3: the version stays %4.</source>
+        <translation>&quot;%1&quot; não é uma versão de %2 a %3: a versão continua %4.</translation>
     </message>
 </context>
 <context>

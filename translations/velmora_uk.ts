@@ -198,6 +198,14 @@ degrees, separated by tabs.</source>
         <source>a number from 1 to %1</source>
         <translation>число від 1 до %1</translation>
     </message>
+    <message>
+        <source>%1 is given more than once</source>
+        <translation>%1 задано більше одного разу</translation>
+    </message>
+    <message>
+        <source>no translation into &apos;%1&apos;: its messages stay in English</source>
+        <translation>немає перекладу мовою «%1»: повідомлення лишаються англійською</translation>
+    </message>
 </context>
 <context>
     <name>Headings</name>
@@ -467,6 +475,10 @@ degrees, separated by tabs.</source>
     <message>
         <source>the zoom cannot be kept in %2 for the next start: %1</source>
         <translation>не вдається зберегти масштаб у %2 для наступного запуску: %1</translation>
+    </message>
+    <message>
+        <source>the folder saved in cannot be kept in %2 for the next start: %1</source>
+        <translation>не вдається зберегти теку, у яку збережено, у %2 для наступного запуску: %1</translation>
     </message>
 </context>
 <context>
@@ -914,6 +926,10 @@ degrees, separated by tabs.</source>
     <message>
         <source>+</source>
         <translation>+</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a version from %2 to %3: the version stays %4.</source>
+        <translation>«%1» — не версія від %2 до %3: версія лишається %4.</translation>
     </message>
 </context>
 <context>

@@ -42,6 +42,8 @@ private slots:
     void qtWindowOptionsReachQt();
     void anUnknownLanguageIsSaidOnceAndTheWindowSpeaksEnglish();
 #ifdef Q_OS_UNIX
+    void theLanguageAskedForIsSpokenByTheCommandLine_data();
+    void theLanguageAskedForIsSpokenByTheCommandLine();
     void argumentsThatAreNotUtf8AreRefused_data();
     void argumentsThatAreNotUtf8AreRefused();
     void informationThatCannotBeWrittenIsAnError_data();
@@ -192,7 +194,14 @@ void CommandLineTest::usageErrors_data() {
     QTest::newRow("zoom above 300") << QStringList{"--zoom", "301%"} << "velmora: --zoom takes a percentage from 33 to 300" + help;
     QTest::newRow("zoom as a fraction") << QStringList{"--zoom", "1.5"} << "velmora: --zoom takes a percentage from 33 to 300" + help;
     QTest::newRow("zoom with print") << QStringList{"--print", "--zoom", "200"} << "velmora: --zoom is for the window, not --print" + help;
-    QTest::newRow("language with print") << QStringList{"--print", "--language", "de"} << "velmora: --language is for the window, not --print" + help;
+    QTest::newRow("a measure given twice") << QStringList{"--side", "5", "--side", "6"} << "velmora: --side is given more than once" + help;
+    QTest::newRow("a measure given twice, once with =") << QStringList{"--area=30", "--area", "30"} << "velmora: --area is given more than once" + help;
+    QTest::newRow("format given twice") << QStringList{"--print", "--format", "csv", "--format", "tsv"} << "velmora: --format is given more than once" + help;
+    QTest::newRow("pages given twice") << QStringList{"--print", "--pages", "2", "--pages", "3"} << "velmora: --pages is given more than once" + help;
+    QTest::newRow("from given twice") << QStringList{"--print", "--from", "3,2", "--from", "5,2"} << "velmora: --from is given more than once" + help;
+    QTest::newRow("zoom given twice") << QStringList{"--zoom", "50", "--zoom", "200"} << "velmora: --zoom is given more than once" + help;
+    QTest::newRow("language given twice") << QStringList{"--language", "de", "--language", "fr"} << "velmora: --language is given more than once" + help;
+    QTest::newRow("language with print, not a code") << QStringList{"--print", "--language", "de DE"} << "velmora: --language takes a code such as de or pt_BR" + help;
     QTest::newRow("language with a space") << QStringList{"--language", "de DE"} << "velmora: --language takes a code such as de or pt_BR" + help;
     QTest::newRow("language with an escape") << QStringList{"--language", "de\x1b[2J"} << "velmora: --language takes a code such as de or pt_BR" + help;
     QTest::newRow("terminal title sequence in a value") << QStringList{"--print", "--from", "\x1b]0;x\a,1"} << "velmora: '<U+001B>]0;x<U+0007>' is not a valid integer value.";
@@ -248,12 +257,42 @@ void CommandLineTest::anUnknownLanguageIsSaidOnceAndTheWindowSpeaksEnglish() {
     QVERIFY2(result.errors.startsWith(
                  QStringLiteral("velmora: no translation into 'xx': the window speaks English\n")),
              qPrintable(result.errors));
+    const ProgramRun printed =
+        runProgram(velmoraProgram(), {"--language", "xx", "--perimeter", "12"}, withoutDisplay());
+    QCOMPARE(printed.exitCode, 0);
+    QCOMPARE(printed.errors,
+             QStringLiteral("velmora: no translation into 'xx': its messages stay in English\n"
+                            "1 triple with a perimeter of 12\n"));
 #else
     QSKIP("Qt on Windows opens the window whatever platform is asked for");
 #endif
 }
 
 #ifdef Q_OS_UNIX
+void CommandLineTest::theLanguageAskedForIsSpokenByTheCommandLine_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("firstLine");  // of standard output, in German
+    QTest::addColumn<QString>("firstError"); // of standard error, in German
+    // clang-format off
+    QTest::newRow("help") << QStringList{"--language", "de", "--help"} << "Aufruf: velmora [Optionen]" << "";
+    QTest::newRow("help, the language after it") << QStringList{"--help", "--language=de"} << "Aufruf: velmora [Optionen]" << "";
+    QTest::newRow("pages") << QStringList{"--language", "de", "--print", "--from", "1,0"} << "2\t1\t3\t4\t5\t36.87" << "velmora: das Paar wurde korrigiert: die Seiten beginnen bei 2,1";
+    QTest::newRow("a measure") << QStringList{"--perimeter", "12", "--language", "de"} << "2\t1\t3\t4\t5\t36.87" << "1 Tripel mit einem Umfang von 12";
+    QTest::newRow("a usage error") << QStringList{"--language", "de", "--print", "--pages", "0"} << "" << "velmora: --pages nimmt eine Seitenzahl ab 1 oder all (siehe velmora --help)";
+    // clang-format on
+}
+
+// --language speaks for the command line too, on a desktop in English: its help and notes are in
+// that language; the printed rows stay as they are.
+void CommandLineTest::theLanguageAskedForIsSpokenByTheCommandLine() {
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, firstLine);
+    QFETCH(QString, firstError);
+    const ProgramRun result = runProgram(velmoraProgram(), arguments, withoutDisplay());
+    QCOMPARE(result.lines.value(0), firstLine);
+    QCOMPARE(result.errors.split(u'\n').value(0), firstError);
+}
+
 void CommandLineTest::informationThatCannotBeWrittenIsAnError_data() {
     QTest::addColumn<QString>("command"); // $0 is the program
     QTest::addColumn<QString>("error");   // how standard error begins

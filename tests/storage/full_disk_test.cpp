@@ -3,9 +3,11 @@
 // which file and why. Run by on_full_disk.sh, which gives the test a small file system of its
 // own (VELMORA_FULL_DISK) that the test fills.
 
+#include "storage/save_folder.h"
 #include "storage/zoom_setting.h"
 #include "tests/support/running_program.h"
 #include "tests/support/save_dialog_answers.h"
+#include "tests/support/standard_error.h"
 #include "window/dialogs/save_page_dialog.h"
 #include "window/main/application_setup.h"
 #include "window/plot/plot_window.h"
@@ -14,6 +16,7 @@
 #include <QDir>
 #include <QFile>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <functional>
 
@@ -126,6 +129,7 @@ private slots:
     void theErrorBoxNamesTheFileAndWhy_data();
     void theErrorBoxNamesTheFileAndWhy();
     void theSettingsFileIsKeptWhole();
+    void theSaveFolderIsKeptForTheRunWhenTheSettingsCannotBe();
 
 private:
     QString disk_;
@@ -270,6 +274,46 @@ void FullDiskTest::theSettingsFileIsKeptWhole() {
     const Expected<int> read = savedZoom();
     QVERIFY(read);
     QCOMPARE(*read, 150);
+}
+
+// With the settings on a full disk, the folder a page was saved to is where the next file dialog
+// opens, for the rest of the run; that it cannot be kept for the next start is said once.
+void FullDiskTest::theSaveFolderIsKeptForTheRunWhenTheSettingsCannotBe() {
+    QTemporaryDir elsewhere; // a disk with room, where the pages go
+    QVERIFY(elsewhere.isValid());
+    const QString settings = disk_ + QStringLiteral("/config/velmora/velmora.conf");
+    QVERIFY(QDir().mkpath(QFileInfo(settings).path()));
+    QVERIFY(writeFile(settings, "[window]\nzoom=150\n"));
+    QVERIFY(fillDisk(disk_));
+    // As a new run of the program: the earlier tests' saves have had their say.
+    delete QCoreApplication::instance()->findChild<SaveFolder*>();
+    new SaveFolder(englishText, QCoreApplication::instance()); // the application owns it
+    Program program;
+    program.clickGo();
+
+    QStringList folders;
+    const QString said = velmora::testing::standardErrorOf([&] {
+        for (const QString& name : {QStringLiteral("first.pdf"), QStringLiteral("second.pdf")}) {
+            SavePageDialog* dialog = pressSavePage(program);
+            QVERIFY(dialog != nullptr);
+            const velmora::testing::SeenWhileSaving seen =
+                velmora::testing::saveThroughFileDialog(*dialog, elsewhere.filePath(name));
+            QVERIFY(!seen.error.has_value());
+            folders.append(seen.folder);
+            dialog->close();
+            program.form.activateWindow();
+            QTRY_COMPARE(QGuiApplication::focusWindow(), program.form.windowHandle());
+        }
+    });
+
+    QCOMPARE(folders.size(), 2);
+    QCOMPARE(folders.back(), QDir(elsewhere.path()).absolutePath());
+    QVERIFY(QFile::exists(elsewhere.filePath(QStringLiteral("second.pdf"))));
+    QCOMPARE(said.count(QStringLiteral("the folder saved in cannot be kept")), 1);
+    QVERIFY2(said.startsWith(QStringLiteral("velmora: the folder saved in cannot be kept in ")) &&
+                 said.endsWith(QStringLiteral(" for the next start: No space left on device\n")),
+             qPrintable(said));
+    QCOMPARE(bytesOf(settings), QByteArray("[window]\nzoom=150\n"));
 }
 
 QTEST_MAIN(FullDiskTest)

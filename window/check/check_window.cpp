@@ -2,6 +2,7 @@
 
 #include "window/common/object_names.h"
 #include "window/common/qt_text.h"
+#include "window/common/whole_number_box.h"
 #include "window/common/window_layout.h"
 #include "window/common/window_position.h"
 #include "window/common/window_texts.h"
@@ -34,7 +35,15 @@ CheckWindow::CheckWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     auto* instructions = new QLabel(translated(CheckInstructions), this);
     instructions->setWordWrap(true);
     auto* versionCaption = new QLabel(translated(VersionCaption), this);
-    version_ = new QSpinBox(this);
+    version_ = new WholeNumberBox(this, [this](const QString& held) {
+        const QString refused = translated(VersionRefused)
+                                    .arg(held)
+                                    .arg(FirstVersion)
+                                    .arg(LastVersion)
+                                    .arg(version_->value());
+        verdict_->setText(refused);
+        emit checkShown(false, refused, countRightAnswers());
+    });
     version_->setObjectName(QLatin1String(object_name::CheckVersionBox));
     version_->setRange(static_cast<int>(FirstVersion), static_cast<int>(LastVersion));
     version_->setValue(static_cast<int>(

@@ -93,5 +93,6 @@ inline constexpr char SavePageKind[] = "savePageKind";
 inline constexpr char RandomCellsBox[] = "randomCells";
 inline constexpr char ShuffleRowsBox[] = "shuffleRows";
 inline constexpr char VersionBox[] = "versionBox";
+inline constexpr char SavePageHint[] = "savePageHint";
 
 } // namespace velmora::object_name

@@ -55,7 +55,8 @@ bool saveFileAs(QWidget* parent, const QString& title, const QString& suggestedN
     for (const FileKind& kind : kinds) {
         filters.append(kind.filter);
     }
-    QFileDialog dialog(parent, title, folderToSaveIn(), filters.join(QStringLiteral(";;")));
+    SaveFolder& folder = SaveFolder::ofApplication();
+    QFileDialog dialog(parent, title, folder.folderToSaveIn(), filters.join(QStringLiteral(";;")));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     // A name typed without an ending gets the chosen kind's before the dialog looks for a file
     // of that name to ask about replacing.
@@ -77,7 +78,7 @@ bool saveFileAs(QWidget* parent, const QString& title, const QString& suggestedN
     if (path != chosen && !replacingAllowed(parent, path)) {
         return false;
     }
-    rememberFolderSavedIn(QFileInfo(path).absolutePath());
+    folder.remember(QFileInfo(path).absolutePath());
     const QString suffix = QFileInfo(path).suffix();
     const WholeFileWrite written =
         writeWholeFile(path, [&](QIODevice& file) { return write(file, suffix); });

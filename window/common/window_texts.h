@@ -219,6 +219,9 @@ inline constexpr UiText RandomCellsCaption{
     QT_TRANSLATE_NOOP("Window", "or one or two cells a row at &random")};
 inline constexpr UiText ShuffleRowsCaption{QT_TRANSLATE_NOOP("Window", "s&huffle rows")};
 inline constexpr UiText VersionCaption{QT_TRANSLATE_NOOP("Window", "&Version:")};
+// %1 what the Version box held, %2 and %3 the first and last version, %4 the version kept.
+inline constexpr UiText VersionRefused{
+    QT_TRANSLATE_NOOP("Window", "'%1' is not a version from %2 to %3: the version stays %4.")};
 inline constexpr UiText SavePageButtonCaption{QT_TRANSLATE_NOOP("Window", "&Save...")};
 inline constexpr UiText CsvFilter{QT_TRANSLATE_NOOP("Window", "CSV for a spreadsheet (*.csv)")};
 inline constexpr UiText SaveKindCaption{QT_TRANSLATE_NOOP("Window", "Sav&e as:")};

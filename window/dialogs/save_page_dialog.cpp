@@ -7,6 +7,7 @@
 #include "window/common/object_names.h"
 #include "window/common/platform_dialogs.h"
 #include "window/common/qt_text.h"
+#include "window/common/whole_number_box.h"
 #include "window/common/window_layout.h"
 #include "window/common/window_texts.h"
 
@@ -53,7 +54,16 @@ SavePageDialog::SavePageDialog(QWidget* parent) : QDialog(parent) {
     shuffleRows_ = new QCheckBox(translated(ShuffleRowsCaption), this);
     shuffleRows_->setObjectName(QLatin1String(object_name::ShuffleRowsBox));
     auto* versionCaption = new QLabel(translated(VersionCaption), this);
-    version_ = new QSpinBox(this);
+    hint_ = new QLabel(translated(SavePageHint), this);
+    hint_->setWordWrap(true);
+    hint_->setObjectName(QLatin1String(object_name::SavePageHint));
+    version_ = new WholeNumberBox(this, [this](const QString& held) {
+        hint_->setText(translated(VersionRefused)
+                           .arg(held)
+                           .arg(FirstVersion)
+                           .arg(LastVersion)
+                           .arg(version_->value()));
+    });
     version_->setObjectName(QLatin1String(object_name::VersionBox));
     version_->setRange(static_cast<int>(FirstVersion), static_cast<int>(LastVersion));
     // A new number for each start: a class gets a sheet of its own unless one is asked for.
@@ -83,8 +93,9 @@ SavePageDialog::SavePageDialog(QWidget* parent) : QDialog(parent) {
     kindLine->addWidget(kindBox_);
     kindLine->addStretch();
 
-    auto* hint = new QLabel(translated(SavePageHint), this);
-    hint->setWordWrap(true);
+    // The hint again once a version is taken.
+    connect(version_, &QSpinBox::valueChanged, hint_,
+            [this] { hint_->setText(translated(SavePageHint)); });
 
     auto* buttons = new QDialogButtonBox(this);
     QPushButton* save =
@@ -99,7 +110,7 @@ SavePageDialog::SavePageDialog(QWidget* parent) : QDialog(parent) {
     layout->addLayout(blankLine);
     layout->addLayout(sheetLine);
     layout->addLayout(kindLine);
-    layout->addWidget(hint);
+    layout->addWidget(hint_);
     layout->addWidget(buttons);
     setZoom(100);
 }

@@ -9,6 +9,7 @@
 class QCheckBox;
 class QComboBox;
 class QIODevice;
+class QLabel;
 class QSpinBox;
 
 namespace velmora {
@@ -52,6 +53,8 @@ private:
     QCheckBox* randomCells_ = nullptr;
     QCheckBox* shuffleRows_ = nullptr;
     QSpinBox* version_ = nullptr;
+    // What to do, or why a version typed was refused.
+    QLabel* hint_ = nullptr;
 };
 
 } // namespace velmora

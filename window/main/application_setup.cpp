@@ -1,8 +1,10 @@
 #include "window/main/application_setup.h"
 
+#include "storage/save_folder.h"
 #include "system/error_lines.h"
 #include "system/program_identity.h"
 #include "translations/program_language.h"
+#include "translations/translated_text.h"
 #include "translations/translation.h"
 #include "window/common/qt_text.h"
 #include "window/common/window_layout.h"
@@ -126,6 +128,12 @@ void setUpApplication() {
         return true;
     }();
     Q_UNUSED(accessibleTableInstalled);
+    // Where files are saved, for the rest of the run; its complaints in the window's language.
+    if (QCoreApplication::instance()->findChild<SaveFolder*>(
+            QString(), Qt::FindDirectChildrenOnly) == nullptr) {
+        new SaveFolder(saidInProgramLanguage,
+                       QCoreApplication::instance()); // the application owns it
+    }
 }
 
 } // namespace velmora

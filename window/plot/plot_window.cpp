@@ -4,6 +4,7 @@
 #include "window/common/object_names.h"
 #include "window/common/picture_saving.h"
 #include "window/common/qt_text.h"
+#include "window/common/whole_number_box.h"
 #include "window/common/window_layout.h"
 #include "window/common/window_position.h"
 #include "window/common/window_texts.h"
@@ -39,52 +40,6 @@ constexpr std::uint32_t DefaultLegBound = 2'000;
 // The longest a chosen bound waits to be drawn after the last one was: a held arrow key gives
 // a bound every 30 ms or so, and the largest take 0.1 to 0.3 s each to work out.
 constexpr int BoundSettlingMs = 100;
-
-// The bound box: what is typed beyond the largest bound stays in the box as typed, and when the
-// box is left (Enter, Tab, a click elsewhere) holding what is not a bound, refused is told what
-// it held before the box goes back to the bound it had. A plain spin box drops the digit that
-// would go too far, without a word: 5000001 became 500,000.
-class LegBoundBox : public QSpinBox {
-public:
-    LegBoundBox(QWidget* parent, std::function<void(const QString& held)> refused)
-        : QSpinBox(parent), refused_(std::move(refused)) {}
-
-protected:
-    QValidator::State validate(QString& text, int& position) const override {
-        const QValidator::State state = QSpinBox::validate(text, position);
-        if (state != QValidator::Invalid) {
-            return state;
-        }
-        // Digits and the locale's group separators, no more than a whole number of ours holds.
-        QString digits = text.trimmed();
-        digits.remove(locale().groupSeparator());
-        const bool allDigits =
-            !digits.isEmpty() && digits.size() <= 12 &&
-            std::all_of(digits.begin(), digits.end(), [](QChar ch) { return ch.isDigit(); });
-        return allDigits ? QValidator::Intermediate : QValidator::Invalid;
-    }
-    void keyPressEvent(QKeyEvent* event) override {
-        if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-            tellWhenRefused();
-        }
-        QSpinBox::keyPressEvent(event);
-    }
-    void focusOutEvent(QFocusEvent* event) override {
-        tellWhenRefused();
-        QSpinBox::focusOutEvent(event);
-    }
-
-private:
-    void tellWhenRefused() {
-        QString held = text();
-        int position = 0;
-        if (QSpinBox::validate(held, position) != QValidator::Acceptable) {
-            refused_(cleanText());
-        }
-    }
-
-    std::function<void(const QString& held)> refused_;
-};
 
 } // namespace
 
@@ -132,7 +87,7 @@ PlotWindow::PlotWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
 
 QLayout* PlotWindow::createBoundRow() {
     auto* boundCaption = new QLabel(translated(LegBoundCaption), this);
-    boundBox_ = new LegBoundBox(this, [this](const QString& held) {
+    boundBox_ = new WholeNumberBox(this, [this](const QString& held) {
         status_->setText(
             translated(LegBoundRefused).arg(held).arg(LargestLegBound).arg(view_->bound()));
     });

@@ -50,7 +50,42 @@ class CheckWindowTest : public velmora::testing::WindowTestCase {
 private slots:
     void withoutAPageSaysSo();
     void answersAreCheckedAndCounted();
+    void aVersionOutOfRangeIsSaidAndTheVersionStays_data();
+    void aVersionOutOfRangeIsSaidAndTheVersionStays();
 };
+
+void CheckWindowTest::aVersionOutOfRangeIsSaidAndTheVersionStays_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("one beyond the last") << QStringLiteral("10000");
+    QTest::newRow("the largest int") << QStringLiteral("2147483647");
+    QTest::newRow("below the first") << QStringLiteral("999");
+}
+
+// What is not a version is typed as it comes (no digit dropped), then refused with a word when
+// the box is left; the version and its sheet stay.
+void CheckWindowTest::aVersionOutOfRangeIsSaidAndTheVersionStays() {
+    QFETCH(QString, typed);
+    Program program;
+    program.clickGo();
+    CheckWindow* check = openCheck(program);
+    QVERIFY(check);
+    auto* version = controlOf<QSpinBox>(check, object_name::CheckVersionBox);
+    version->setFocus();
+    version->selectAll();
+    QTest::keyClicks(version, QStringLiteral("4821"));
+    QTest::keyClick(version, Qt::Key_Tab);
+    QCOMPARE(version->value(), 4821);
+    version->setFocus();
+    version->selectAll();
+    QTest::keyClicks(version, typed);
+    QCOMPARE(version->cleanText(), typed);
+    QTest::keyClick(version, Qt::Key_Tab);
+    QCOMPARE(check->verdict(),
+             QStringLiteral("'%1' is not a version from 1000 to 9999: the version stays 4821.")
+                 .arg(typed));
+    QCOMPARE(version->value(), 4821);
+    check->close();
+}
 
 void CheckWindowTest::withoutAPageSaysSo() {
     Program program;

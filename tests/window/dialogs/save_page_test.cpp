@@ -16,6 +16,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLocale>
 #include <QProcess>
 #include <QPushButton>
@@ -123,6 +124,8 @@ private slots:
     void pdfPictureShowsTheGrid();
     void randomCellsAndShuffledRowsFollowTheVersion();
     void aFileThatCannotBeWrittenIsRefused();
+    void aVersionOutOfRangeIsSaidAndTheVersionStays_data();
+    void aVersionOutOfRangeIsSaidAndTheVersionStays();
     void theFileDialogAddsTheEndingBeforeAskingToReplace_data();
     void theFileDialogAddsTheEndingBeforeAskingToReplace();
     void theFileDialogOpensWhereTheLastFileWasSaved();
@@ -364,6 +367,48 @@ void SavePageTest::randomCellsAndShuffledRowsFollowTheVersion() {
         QVERIFY(saved.open(QIODevice::ReadOnly));
         QCOMPARE(saved.readAll().toStdString(), expected);
     }
+}
+
+void SavePageTest::aVersionOutOfRangeIsSaidAndTheVersionStays_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("one beyond the last") << QStringLiteral("10000");
+    QTest::newRow("the largest int") << QStringLiteral("2147483647");
+    QTest::newRow("zero") << QStringLiteral("0");
+}
+
+// What is not a version is typed as it comes (no digit dropped: 10000 used to become 1000), then
+// refused with a word in the dialog's hint when the box is left; the version stays, and the hint
+// comes back once a version is taken.
+void SavePageTest::aVersionOutOfRangeIsSaidAndTheVersionStays() {
+    QFETCH(QString, typed);
+    Program program;
+    program.clickGo();
+    SavePageDialog* dialog = pressSavePage(program);
+    QVERIFY(dialog != nullptr);
+    auto* version = dialog->findChild<QSpinBox*>(QLatin1String(object_name::VersionBox));
+    auto* hint = dialog->findChild<QLabel*>(QLatin1String(object_name::SavePageHint));
+    QVERIFY(version != nullptr && hint != nullptr);
+    const QString plainHint = hint->text();
+    QTRY_VERIFY(dialog->isActiveWindow()); // the dialog has the keyboard, as a person sees it
+    version->setFocus();
+    version->selectAll();
+    QTest::keyClicks(version, QStringLiteral("1234"));
+    QTest::keyClick(version, Qt::Key_Tab);
+    version->setFocus();
+    version->selectAll();
+    QTest::keyClicks(version, typed);
+    QCOMPARE(version->cleanText(), typed);
+    QTest::keyClick(version, Qt::Key_Tab);
+    QCOMPARE(hint->text(),
+             QStringLiteral("'%1' is not a version from 1000 to 9999: the version stays 1234.")
+                 .arg(typed));
+    QCOMPARE(version->value(), 1234);
+    QCOMPARE(dialog->worksheetOptions().version, 1234u);
+    version->setFocus();
+    version->selectAll();
+    QTest::keyClicks(version, QStringLiteral("4321"));
+    QTest::keyClick(version, Qt::Key_Tab);
+    QCOMPARE(hint->text(), plainHint);
 }
 
 void SavePageTest::aFileThatCannotBeWrittenIsRefused() {

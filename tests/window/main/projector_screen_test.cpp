@@ -2,38 +2,16 @@
 // at the largest zoom below 100 % that fits, and says so on standard error.
 
 #include "tests/support/running_program.h"
+#include "tests/support/standard_error.h"
 #include "window/main/application_setup.h"
 #include "window/main/main_window.h"
 
 #include <QScreen>
-#include <QTemporaryFile>
 #include <QTest>
-#include <cstdio>
-#include <unistd.h>
 
 using namespace velmora;
 using velmora::testing::Program;
-
-namespace {
-
-// What the code run by `action` writes to standard error.
-template <typename Action> QString standardErrorOf(Action action) {
-    QTemporaryFile file;
-    if (!file.open()) {
-        return QStringLiteral("(no temporary file)");
-    }
-    std::fflush(stderr);
-    const int kept = ::dup(STDERR_FILENO);
-    ::dup2(file.handle(), STDERR_FILENO);
-    action();
-    std::fflush(stderr);
-    ::dup2(kept, STDERR_FILENO);
-    ::close(kept);
-    file.seek(0);
-    return QString::fromUtf8(file.readAll());
-}
-
-} // namespace
+using velmora::testing::standardErrorOf;
 
 class ProjectorScreenTest : public QObject {
     Q_OBJECT

@@ -1,0 +1,58 @@
+#include "window/common/whole_number_box.h"
+
+#include <QKeyEvent>
+#include <algorithm>
+#include <utility>
+
+namespace velmora {
+
+WholeNumberBox::WholeNumberBox(QWidget* parent, std::function<void(const QString& held)> refused)
+    : QSpinBox(parent), refused_(std::move(refused)) {
+}
+
+QValidator::State WholeNumberBox::validate(QString& text, int& position) const {
+    const QValidator::State state = QSpinBox::validate(text, position);
+    if (state != QValidator::Invalid) {
+        return state;
+    }
+    // Digits and the locale's group separators, no more than a whole number of ours holds.
+    QString digits = text.trimmed();
+    digits.remove(locale().groupSeparator());
+    const bool allDigits =
+        !digits.isEmpty() && digits.size() <= 12 &&
+        std::all_of(digits.begin(), digits.end(), [](QChar ch) { return ch.isDigit(); });
+    return allDigits ? QValidator::Intermediate : QValidator::Invalid;
+}
+
+void WholeNumberBox::keyPressEvent(QKeyEvent* event) {
+    const bool taking = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (taking) {
+        tellWhenRefused();
+    }
+    QSpinBox::keyPressEvent(event);
+    if (taking) {
+        valueBeforeTyping_ = value();
+    }
+}
+
+void WholeNumberBox::focusInEvent(QFocusEvent* event) {
+    valueBeforeTyping_ = value();
+    QSpinBox::focusInEvent(event);
+}
+
+void WholeNumberBox::focusOutEvent(QFocusEvent* event) {
+    tellWhenRefused();
+    QSpinBox::focusOutEvent(event);
+}
+
+void WholeNumberBox::tellWhenRefused() {
+    QString held = text();
+    int position = 0;
+    if (QSpinBox::validate(held, position) != QValidator::Acceptable) {
+        const QString typed = cleanText();
+        setValue(valueBeforeTyping_);
+        refused_(typed);
+    }
+}
+
+} // namespace velmora
