@@ -8,8 +8,10 @@
 #include "search/whole_number.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <numeric>
+#include <optional>
 #include <utility>
 
 namespace velmora {
@@ -45,22 +47,40 @@ Factors dividedBy(Factors factors, std::uint64_t divisor) {
 }
 
 std::string tripleText(const TripleRow& row) {
-    return "(" + text(row.a) + ", " + text(row.b) + ", " + text(row.c) + ")";
+    // Appended one by one: GCC 12 warns wrongly (-Wrestrict) about the chain of + once inlined.
+    std::string triple(1, '(');
+    triple.append(text(row.a)).append(", ").append(text(row.b)).append(", ");
+    triple.append(text(row.c)).append(1, ')');
+    return triple;
 }
 
+// Whether the pairs a rule finds are listed with their working, or only counted (those past the
+// most a list shows: a number with thousands of divisors has tens of thousands of multiples), or
+// only those in range counted, when the whole number is known from the value's primes.
+enum class Gathering { Listed, Counted, CountedInRange };
+
 // Gathers the primitive pairs one measure's rule finds for one value, with the working of
-// those in range.
+// those in range when they are listed.
 class Solutions {
 public:
+    explicit Solutions(Gathering gathering = Gathering::Listed) : gathering_(gathering) {}
+
     // Adds (x, y) when it is a primitive pair; makeWorking(triple) gives the working that ends
-    // with the triple's text, built only for a pair in range.
+    // with the triple's text, built only for a pair in range that is listed.
     template <typename MakeWorking>
     void add(std::uint64_t x, std::uint64_t y, MakeWorking&& makeWorking) {
+        if (x > MaxX && gathering_ == Gathering::CountedInRange) {
+            return;
+        }
         if (!isPrimitiveGenerator(x, y)) {
             return;
         }
         if (x > MaxX) {
             ++beyondRange_;
+            return;
+        }
+        if (gathering_ != Gathering::Listed) {
+            ++notListed_;
             return;
         }
         const TripleRow row =
@@ -70,10 +90,18 @@ public:
 
     // In the order found; primitiveTriples puts every rule's together in search order.
     [[nodiscard]] std::vector<MeasureMatch> take() { return std::move(found_); }
+    [[nodiscard]] long long notListed() const { return notListed_; }
+    // The largest x, y or factor of them worth making: counting only those in range, none above
+    // MaxX is.
+    [[nodiscard]] std::uint64_t largestCandidate() const {
+        return gathering_ == Gathering::CountedInRange ? MaxX : static_cast<std::uint64_t>(-1);
+    }
     [[nodiscard]] long long beyondRange() const { return beyondRange_; }
 
 private:
+    Gathering gathering_;
     std::vector<MeasureMatch> found_;
+    long long notListed_ = 0;
     long long beyondRange_ = 0;
 };
 
@@ -149,14 +177,18 @@ void addHypotenuses(std::uint64_t value, const Factors& factors, Solutions& foun
     }
 }
 
-// a = (x - y)(x + y) = d·e with d < e odd and coprime; b = 2xy with xy = value / 2.
+// a = (x - y)(x + y) = d·e with d < e odd and coprime; b = 2xy with xy = value / 2, x and y
+// coprime. Coprime factors split the primes between them: the unitary divisors are the only
+// candidates, 2^k of them for k primes, where all divisors would be far more.
 void addLegs(std::uint64_t value, const Factors& factors, Solutions& oddLegs, Solutions& evenLegs) {
-    const std::vector<std::uint64_t> divisors = divisorsOf(factors);
     if (value % 2 == 1) {
+        // d < (d + e) / 2 = x.
+        const std::vector<std::uint64_t> divisors =
+            unitaryDivisorsOf(factors, oddLegs.largestCandidate());
         for (const std::uint64_t d : divisors) {
             const std::uint64_t e = value / d;
             if (d >= e) {
-                break;
+                continue;
             }
             oddLegs.add((d + e) / 2, (e - d) / 2, [&](std::string triple) {
                 return Phrase{WorkingContext,
@@ -170,10 +202,11 @@ void addLegs(std::uint64_t value, const Factors& factors, Solutions& oddLegs, So
     }
     if (value % 4 == 0) {
         const std::uint64_t product = value / 2;
-        for (const std::uint64_t y : divisors) {
+        for (const std::uint64_t y :
+             unitaryDivisorsOf(dividedBy(factors, 2), evenLegs.largestCandidate())) {
             const std::uint64_t x = product / y;
             if (y >= x) {
-                break;
+                continue;
             }
             if (product % y == 0) {
                 evenLegs.add(x, y, [&](std::string triple) {
@@ -188,18 +221,15 @@ void addLegs(std::uint64_t value, const Factors& factors, Solutions& oddLegs, So
     }
 }
 
-// x(x + y) = value / 2 with x < x + y < 2x.
+// x(x + y) = value / 2 with x < x + y < 2x, x and x + y coprime: a unitary divisor x.
 void addPerimeters(std::uint64_t value, const Factors& factors, Solutions& found) {
     if (value % 2 == 1) {
         return;
     }
     const std::uint64_t half = value / 2;
-    for (const std::uint64_t x : divisorsOf(dividedBy(factors, 2))) {
+    for (const std::uint64_t x : unitaryDivisorsOf(dividedBy(factors, 2))) {
         const std::uint64_t sum = half / x; // x + y
-        if (sum <= x) {
-            break;
-        }
-        if (sum < 2 * x) {
+        if (sum > x && sum < 2 * x) {
             found.add(x, sum - x, [&](std::string triple) {
                 return Phrase{WorkingContext,
                               translatable("Working", "perimeter 2x(x + y) = %1: x(x + y) = %2, so "
@@ -210,14 +240,29 @@ void addPerimeters(std::uint64_t value, const Factors& factors, Solutions& found
     }
 }
 
+// The largest whole number whose cube is at most value.
+std::uint64_t cubeRoot(std::uint64_t value) {
+    __extension__ using Wide = unsigned __int128;
+    auto root = static_cast<std::uint64_t>(std::cbrt(static_cast<double>(value)));
+    while (root > 0 && Wide{root} * root * root > value) {
+        --root;
+    }
+    while (Wide{root + 1} * (root + 1) * (root + 1) <= value) {
+        ++root;
+    }
+    return root;
+}
+
 // y divides the area xy(x - y)(x + y), and x(x² - y²) = value / y rises with x: one x for each y.
+// The four factors are coprime, so y is a unitary divisor; and the area is at least
+// y(y + 1)(2y + 1) > 2y³.
 void addAreas(std::uint64_t value, const Factors& factors, Solutions& found) {
     __extension__ using Wide = unsigned __int128;
-    for (const std::uint64_t y : divisorsOf(factors)) {
+    for (const std::uint64_t y : unitaryDivisorsOf(factors, cubeRoot(value / 2))) {
         const std::uint64_t rest = value / y;
         const auto restOf = [y](Wide x) { return x * (x - y) * (x + y); };
         if (restOf(Wide{y} + 1) > rest) {
-            break; // and for every larger y
+            continue;
         }
         // (x - y)³ <= x(x - y)(x + y), so x lies within the cube root of rest above y.
         std::uint64_t low = y + 1;
@@ -245,9 +290,9 @@ void addAreas(std::uint64_t value, const Factors& factors, Solutions& found) {
     }
 }
 
-// y(x - y) = value: each divisor y gives x = y + value / y.
+// y(x - y) = value: each divisor y coprime to value / y (a unitary one) gives x = y + value / y.
 void addInradii(std::uint64_t value, const Factors& factors, Solutions& found) {
-    for (const std::uint64_t y : divisorsOf(factors)) {
+    for (const std::uint64_t y : unitaryDivisorsOf(factors, found.largestCandidate())) {
         const std::uint64_t difference = value / y;
         found.add(y + difference, y, [&](std::string triple) {
             return Phrase{
@@ -259,16 +304,88 @@ void addInradii(std::uint64_t value, const Factors& factors, Solutions& found) {
     }
 }
 
-// The primitive triples with the measure equal to value, in search order.
-MeasureMatches primitiveTriples(Measure measure, std::uint64_t value, const Factors& factors) {
+// The largest value a measure has for a pair with x up to MaxX: past it, every triple with the
+// measure lies beyond the range.
+std::uint64_t largestInRange(Measure measure) {
+    constexpr std::uint64_t square = std::uint64_t{MaxX} * MaxX;
+    switch (measure) {
+    case Measure::AnySide:
+    case Measure::Leg:
+    case Measure::Hypotenuse:
+        return 2 * square; // b = 2xy and c = x² + y²; a = x² - y² is smaller
+    case Measure::Perimeter:
+        return 4 * square; // 2x(x + y)
+    case Measure::Area:
+        return square * square; // xy(x - y)(x + y) < x⁴
+    case Measure::Inradius:
+        break;
+    }
+    return square; // y(x - y)
+}
+
+// How many primitive pairs have the measure equal to value, counted from value's primes without
+// finding them, where a rule gives the number: coprime factors split value's primes between
+// them, so k primes split in 2^k ways. Nothing for the perimeter and the area, whose pairs must
+// also satisfy an inequality.
+std::optional<long long> primitiveCount(Measure measure, std::uint64_t value,
+                                        const Factors& factors) {
+    const auto splits = [](std::size_t primes) { return 1LL << primes; };
+    const std::size_t primes = factors.size();
+    // a = d·e, d < e odd and coprime: half the splits of an odd value above 1.
+    const long long oddLegs = value % 2 == 1 && value > 1 ? splits(primes) / 2 : 0;
+    // b = 2xy, x > y coprime: half the splits of value / 2, whose primes are value's.
+    const long long evenLegs = value % 4 == 0 ? splits(primes) / 2 : 0;
+    // c = (x + yi)(x - yi): half the choices of a Gaussian prime for each of value's primes, all
+    // 1 more than a multiple of 4.
+    const bool sumsOfTwoSquares =
+        value >= 5 && std::all_of(factors.begin(), factors.end(),
+                                  [](const PrimePower& f) { return f.prime % 4 == 1; });
+    const long long hypotenuses = sumsOfTwoSquares ? splits(primes) / 2 : 0;
+    switch (measure) {
+    case Measure::AnySide:
+        return oddLegs + evenLegs + hypotenuses;
+    case Measure::Leg:
+        return oddLegs + evenLegs;
+    case Measure::Hypotenuse:
+        return hypotenuses;
+    case Measure::Inradius: {
+        // y(x - y) with x - y odd: the odd primes split between y and x - y, 2 wholly in y.
+        const bool even = !factors.empty() && factors.front().prime == 2;
+        return splits(even ? primes - 1 : primes);
+    }
+    case Measure::Perimeter:
+    case Measure::Area:
+        break;
+    }
+    return std::nullopt;
+}
+
+// The primitive triples with the measure equal to value, in search order: the first listed of
+// them with their working, the rest in range counted.
+MeasureMatches primitiveTriples(Measure measure, std::uint64_t value, const Factors& factors,
+                                std::size_t listed) {
+    // Only counted: where a rule gives the number from the primes, only those in range are
+    // looked for (none past the largest value in range), and the rest lie beyond it.
+    const std::optional<long long> count =
+        listed == 0 ? primitiveCount(measure, value, factors) : std::nullopt;
+    const long long knownCount = count.value_or(0);
+    if (count && value > largestInRange(measure)) {
+        MeasureMatches beyond;
+        beyond.beyondRange = knownCount;
+        return beyond;
+    }
+    // A rule's pairs come in its own order, so all of one value's are listed before the cut.
+    const Gathering gathering = listed > 0 ? Gathering::Listed
+                                : count    ? Gathering::CountedInRange
+                                           : Gathering::Counted;
     std::vector<Solutions> rules;
     switch (measure) {
     case Measure::AnySide:
     case Measure::Leg:
     case Measure::Hypotenuse: {
-        Solutions oddLegs;
-        Solutions evenLegs;
-        Solutions hypotenuses;
+        Solutions oddLegs(gathering);
+        Solutions evenLegs(gathering);
+        Solutions hypotenuses(gathering);
         if (measure != Measure::Hypotenuse) {
             addLegs(value, factors, oddLegs, evenLegs);
         }
@@ -281,13 +398,13 @@ MeasureMatches primitiveTriples(Measure measure, std::uint64_t value, const Fact
         break;
     }
     case Measure::Perimeter:
-        addPerimeters(value, factors, rules.emplace_back());
+        addPerimeters(value, factors, rules.emplace_back(gathering));
         break;
     case Measure::Area:
-        addAreas(value, factors, rules.emplace_back());
+        addAreas(value, factors, rules.emplace_back(gathering));
         break;
     case Measure::Inradius:
-        addInradii(value, factors, rules.emplace_back());
+        addInradii(value, factors, rules.emplace_back(gathering));
         break;
     }
     MeasureMatches all;
@@ -295,6 +412,7 @@ MeasureMatches primitiveTriples(Measure measure, std::uint64_t value, const Fact
         std::vector<MeasureMatch> matches = rule.take();
         all.matches.insert(all.matches.end(), std::make_move_iterator(matches.begin()),
                            std::make_move_iterator(matches.end()));
+        all.notListed += rule.notListed();
         all.beyondRange += rule.beyondRange();
     }
     // A pair has one triple, so no two matches share a pair: search order is by (x, y).
@@ -303,6 +421,13 @@ MeasureMatches primitiveTriples(Measure measure, std::uint64_t value, const Fact
                   return std::pair(l.primitive.x, l.primitive.y) <
                          std::pair(r.primitive.x, r.primitive.y);
               });
+    if (all.matches.size() > listed) {
+        all.notListed += static_cast<long long>(all.matches.size() - listed);
+        all.matches.resize(listed);
+    }
+    if (gathering == Gathering::CountedInRange) {
+        all.beyondRange = knownCount - all.notListed;
+    }
     return all;
 }
 
@@ -374,10 +499,11 @@ std::uint64_t largestValue(Measure measure) {
     return measure == Measure::Area ? LargestAreaValue : LargestLinearValue;
 }
 
-MeasureMatches triplesWithMeasure(Measure measure, std::uint64_t value, bool withMultiples) {
+MeasureMatches triplesWithMeasure(Measure measure, std::uint64_t value, bool withMultiples,
+                                  std::size_t listed) {
     const Factors factors = primeFactors(value);
     if (!withMultiples) {
-        return primitiveTriples(measure, value, factors);
+        return primitiveTriples(measure, value, factors, listed);
     }
     MeasureMatches all;
     for (const std::uint64_t factor : divisorsOf(factors)) {
@@ -388,7 +514,8 @@ MeasureMatches triplesWithMeasure(Measure measure, std::uint64_t value, bool wit
         const std::uint64_t divisor = measure == Measure::Area ? factor * factor : factor;
         const std::uint64_t primitiveValue = value / divisor;
         MeasureMatches primitive =
-            primitiveTriples(measure, primitiveValue, dividedBy(factors, divisor));
+            primitiveTriples(measure, primitiveValue, dividedBy(factors, divisor),
+                             listed - std::min(listed, all.matches.size()));
         const std::string multiple =
             text(value) + " = " +
             (measure == Measure::Area ? text(factor) + Squared : text(factor)) + " " + Times + " " +
@@ -400,6 +527,7 @@ MeasureMatches triplesWithMeasure(Measure measure, std::uint64_t value, bool wit
             }
             all.matches.push_back(std::move(match));
         }
+        all.notListed += primitive.notListed;
         all.beyondRange += primitive.beyondRange;
     }
     return all;
@@ -509,8 +637,8 @@ Phrase beyondRangePhrase(long long count, Measure measure, std::uint64_t value,
 
 std::vector<Phrase> summaryLines(Measure measure, std::uint64_t value, bool withMultiples,
                                  const MeasureMatches& found) {
-    Phrase count =
-        countPhrase(found.matches.size(), measure, value, withMultiples, found.beyondRange > 0);
+    Phrase count = countPhrase(found.matches.size() + static_cast<std::size_t>(found.notListed),
+                               measure, value, withMultiples, found.beyondRange > 0);
     if (found.matches.empty() && found.beyondRange == 0 && !withMultiples) {
         if (std::optional<Phrase> why = whyNoPrimitiveTriple(measure, value)) {
             // A statement and the reason for it.

@@ -52,15 +52,21 @@ struct MeasureMatches {
     // The triples whose primitive triple has x up to MaxX: the primitive ones first (k = 1),
     // then by k, each k's in search order.
     std::vector<MeasureMatch> matches;
+    long long notListed = 0;   // those in range past the most asked to be listed: counted only
     long long beyondRange = 0; // those whose primitive triple has x above MaxX: not listed
 };
 
+// Every triple found is listed.
+inline constexpr std::size_t ListEvery = static_cast<std::size_t>(-1);
+
 // The primitive triples with the measure equal to value, and with multiples, every k·(a, b, c)
 // whose measure is value too (k·value for a side, perimeter and inradius; k²·value for an area).
-// Found from the divisors of value, not by a scan: a few milliseconds at the largest values.
+// Found from the divisors of value, not by a scan: a few milliseconds at the largest values. The
+// first `listed` are listed with their working; the rest in range are only counted, which is
+// what keeps a number with tens of thousands of multiples quick.
 // Expects 1 <= value <= largestValue(measure).
 [[nodiscard]] MeasureMatches triplesWithMeasure(Measure measure, std::uint64_t value,
-                                                bool withMultiples);
+                                                bool withMultiples, std::size_t listed = ListEvery);
 
 // Why no primitive triple has the measure equal to value, when a rule says so at once ("a
 // perimeter 2x(x + y) is even").
@@ -78,7 +84,8 @@ struct MeasureMatches {
 [[nodiscard]] Phrase beyondRangePhrase(long long count, Measure measure, std::uint64_t value,
                                        bool withMultiples);
 
-// What a search by a measure found, in one or two lines: how many triples are listed, when there
+// What a search by a measure found, in one or two lines: how many triples are in range (listed
+// or counted), when there
 // is none with the rule that says why, if one does ("no primitive triple has a perimeter of 31:
 // a perimeter 2x(x + y) is even"), then how many lie beyond the range, if any.
 [[nodiscard]] std::vector<Phrase> summaryLines(Measure measure, std::uint64_t value,

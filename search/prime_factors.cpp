@@ -157,4 +157,23 @@ std::vector<std::uint64_t> divisorsOf(const std::vector<PrimePower>& factors) {
     return divisors;
 }
 
+std::vector<std::uint64_t> unitaryDivisorsOf(const std::vector<PrimePower>& factors,
+                                             std::uint64_t largest) {
+    std::vector<std::uint64_t> divisors{1};
+    for (const PrimePower& factor : factors) {
+        std::uint64_t power = 1;
+        for (int exponent = 0; exponent < factor.exponent; ++exponent) {
+            power *= factor.prime;
+        }
+        const std::size_t before = divisors.size();
+        for (std::size_t index = 0; index < before; ++index) {
+            // divisor * power <= largest, without overflow.
+            if (divisors[index] <= largest / power) {
+                divisors.push_back(divisors[index] * power);
+            }
+        }
+    }
+    return divisors;
+}
+
 } // namespace velmora

@@ -23,6 +23,13 @@ struct PrimePower {
 // Every divisor of the number with these prime factors, in rising order.
 [[nodiscard]] std::vector<std::uint64_t> divisorsOf(const std::vector<PrimePower>& factors);
 
+// Every unitary divisor d of the number with these prime factors (d and number / d coprime: each
+// prime's whole power, or none of it), in no particular order: 2^k of them for k distinct primes.
+// Only those up to largest are made, where a search needs no larger one.
+[[nodiscard]] std::vector<std::uint64_t>
+unitaryDivisorsOf(const std::vector<PrimePower>& factors,
+                  std::uint64_t largest = static_cast<std::uint64_t>(-1));
+
 // (base^exponent) mod modulus, without overflow for any 64-bit values; modulus >= 1.
 [[nodiscard]] std::uint64_t powerModulo(std::uint64_t base, std::uint64_t exponent,
                                         std::uint64_t modulus);

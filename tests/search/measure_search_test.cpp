@@ -214,6 +214,64 @@ TEST(MultipleWorking, ShowsTheFactorFirst) {
               "(5, 12, 13)");
 }
 
+struct ListedCase {
+    const char* name;
+    Measure measure;
+    std::uint64_t value;
+};
+
+class ListedAndCounted : public ::testing::TestWithParam<ListedCase> {};
+
+// A list cut at its first triples, the rest only counted (beyond the range from the value's
+// primes alone where a rule allows), says the same as the whole list: the same first triples
+// with their working, as many in range and as many beyond it.
+TEST_P(ListedAndCounted, AgreeWithTheWholeList) {
+    const ListedCase& c = GetParam();
+    const MeasureMatches whole = triplesWithMeasure(c.measure, c.value, true);
+    for (const std::size_t listed : {std::size_t{0}, std::size_t{1}, std::size_t{1000}}) {
+        const MeasureMatches cut = triplesWithMeasure(c.measure, c.value, true, listed);
+        EXPECT_EQ(cut.matches.size(), std::min(listed, whole.matches.size())) << listed;
+        EXPECT_EQ(cut.matches.size() + static_cast<std::size_t>(cut.notListed),
+                  whole.matches.size())
+            << listed;
+        EXPECT_EQ(cut.beyondRange, whole.beyondRange) << listed;
+        for (std::size_t index = 0; index < cut.matches.size(); ++index) {
+            EXPECT_EQ(cut.matches[index].factor, whole.matches[index].factor);
+            EXPECT_EQ(englishText(cut.matches[index].working),
+                      englishText(whole.matches[index].working));
+        }
+    }
+    const MeasureMatches primitive = triplesWithMeasure(c.measure, c.value, false, 0);
+    const MeasureMatches allPrimitive = triplesWithMeasure(c.measure, c.value, false);
+    EXPECT_EQ(static_cast<std::size_t>(primitive.notListed), allPrimitive.matches.size());
+    EXPECT_EQ(primitive.beyondRange, allPrimitive.beyondRange);
+}
+
+// Values with many divisors (963761198400 has 6720), odd ones, powers of 2, sums of two squares
+// only, and ones just past the largest value in range.
+INSTANTIATE_TEST_SUITE_P(
+    Values, ListedAndCounted,
+    ::testing::Values(ListedCase{"SideManyDivisors", Measure::AnySide, 963761198400},
+                      ListedCase{"LegManyDivisors", Measure::Leg, 963761198400},
+                      ListedCase{"HypotenuseManyDivisors", Measure::Hypotenuse, 963761198400},
+                      ListedCase{"InradiusManyDivisors", Measure::Inradius, 963761198400},
+                      ListedCase{"PerimeterManyDivisors", Measure::Perimeter, 963761198400},
+                      ListedCase{"AreaManyDivisors", Measure::Area, 963761198400},
+                      ListedCase{"SideOdd", Measure::AnySide,
+                                 3ull * 5 * 7 * 11 * 13 * 17 * 19 * 23 * 29 * 31},
+                      ListedCase{"InradiusOdd", Measure::Inradius,
+                                 3ull * 5 * 7 * 11 * 13 * 17 * 19 * 23 * 29 * 31},
+                      ListedCase{"HypotenuseOfPrimesOneMoreThanFours", Measure::Hypotenuse,
+                                 5ull * 5 * 13 * 17 * 29 * 37 * 41 * 53},
+                      ListedCase{"SidePowerOfTwo", Measure::AnySide, 1ull << 39},
+                      ListedCase{"InradiusPowerOfTwo", Measure::Inradius, 1ull << 39},
+                      ListedCase{"SideJustPastTheRange", Measure::AnySide, 2ull * 9999 * 9999 + 2},
+                      ListedCase{"InradiusJustPastTheRange", Measure::Inradius, 9999ull * 9999 + 1},
+                      ListedCase{"AreaLargeWithManyDivisors", Measure::Area, 897612484786617600}),
+    [](const ::testing::TestParamInfo<ListedCase>& named) {
+        return std::string(named.param.name);
+    });
+
 struct SideCountCase {
     const char* name;
     Measure measure;

@@ -146,13 +146,12 @@ void FindSideDialog::onSideChanged() {
         emit matchesShown({}, hint);
         return;
     }
-    MeasureMatches found = triplesWithMeasure(measure, *value, multiples);
+    MeasureMatches found = triplesWithMeasure(measure, *value, multiples, ListedLimit);
     QStringList summary;
     for (const Phrase& line : summaryLines(measure, *value, multiples, found)) {
         summary.append(translatedPhrase(line));
     }
-    if (found.matches.size() > ListedLimit) {
-        found.matches.resize(ListedLimit);
+    if (found.notListed > 0) {
         summary.append(translated(FirstListedNote).arg(ListedLimit));
     }
     found_ = std::move(found.matches);
