@@ -169,8 +169,10 @@ Options addOptions(QCommandLineParser& parser, const Translation& words) {
              .arg(zoom::Largest),
          QStringLiteral("PERCENT")},
         {QStringLiteral("language"),
-         said(translatable("CommandLine", "Speak CODE in the window (de, es, fr, it, pl, pt_BR, "
-                                          "uk or en) instead of the desktop's language.")),
+         said(translatable(
+             "CommandLine",
+             "Speak CODE (de, es, fr, it, pl, pt_BR, uk or en) in the window, the help "
+             "and the messages instead of the desktop's language.")),
          QStringLiteral("CODE")},
     };
     parser.addOptions({options.help, options.helpAll, options.version});

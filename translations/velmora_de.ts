@@ -99,8 +99,8 @@ gegenüber a in Grad, durch Tabulatoren getrennt.</translation>
         <translation>Öffnet das Fenster mit PERCENT seiner Größe, von %1 bis %2, nur für diesen Start (Strg+Plus, Strg+Minus und Strg+0 ändern sie und merken sie sich).</translation>
     </message>
     <message>
-        <source>Speak CODE in the window (de, es, fr, it, pl, pt_BR, uk or en) instead of the desktop&apos;s language.</source>
-        <translation>Spricht im Fenster CODE (de, es, fr, it, pl, pt_BR, uk oder en) statt der Sprache des Desktops.</translation>
+        <source>Speak CODE (de, es, fr, it, pl, pt_BR, uk or en) in the window, the help and the messages instead of the desktop&apos;s language.</source>
+        <translation>Spricht CODE (de, es, fr, it, pl, pt_BR, uk oder en) im Fenster, in der Hilfe und in den Meldungen statt der Sprache des Desktops.</translation>
     </message>
     <message>
         <source>Usage: %1</source>
@@ -432,6 +432,10 @@ gegenüber a in Grad, durch Tabulatoren getrennt.</translation>
     <message>
         <source>Velmora has stopped. Reload the page to start it again.</source>
         <translation>Velmora wurde beendet. Lade die Seite neu, um es wieder zu starten.</translation>
+    </message>
+    <message>
+        <source>Velmora could not start: this browser does not draw with WebGL here. Turn on hardware acceleration in the browser&apos;s settings, update the computer&apos;s graphics driver, or open the page in another browser.</source>
+        <translation>Velmora konnte nicht starten: Dieser Browser zeichnet hier nicht mit WebGL. Schalte in den Einstellungen des Browsers die Hardwarebeschleunigung ein, aktualisiere den Grafiktreiber des Computers oder öffne die Seite in einem anderen Browser.</translation>
     </message>
 </context>
 <context>

@@ -99,8 +99,8 @@ en grados, separados por tabuladores.</translation>
         <translation>Abre la ventana al PERCENT de su tamaño, de %1 a %2, solo para este inicio (Ctrl+Más, Ctrl+Menos y Ctrl+0 lo cambian y lo recuerdan).</translation>
     </message>
     <message>
-        <source>Speak CODE in the window (de, es, fr, it, pl, pt_BR, uk or en) instead of the desktop&apos;s language.</source>
-        <translation>Habla CODE en la ventana (de, es, fr, it, pl, pt_BR, uk o en) en lugar del idioma del escritorio.</translation>
+        <source>Speak CODE (de, es, fr, it, pl, pt_BR, uk or en) in the window, the help and the messages instead of the desktop&apos;s language.</source>
+        <translation>Habla CODE (de, es, fr, it, pl, pt_BR, uk o en) en la ventana, la ayuda y los mensajes en lugar del idioma del escritorio.</translation>
     </message>
     <message>
         <source>Usage: %1</source>
@@ -432,6 +432,10 @@ en grados, separados por tabuladores.</translation>
     <message>
         <source>Velmora has stopped. Reload the page to start it again.</source>
         <translation>Velmora se ha detenido. Recarga la página para iniciarlo de nuevo.</translation>
+    </message>
+    <message>
+        <source>Velmora could not start: this browser does not draw with WebGL here. Turn on hardware acceleration in the browser&apos;s settings, update the computer&apos;s graphics driver, or open the page in another browser.</source>
+        <translation>Velmora no pudo iniciarse: este navegador no dibuja con WebGL aquí. Activa la aceleración por hardware en los ajustes del navegador, actualiza el controlador gráfico del ordenador o abre la página en otro navegador.</translation>
     </message>
 </context>
 <context>

@@ -99,8 +99,8 @@ l&apos;angle opposé à a en degrés, séparés par des tabulations.</translatio
         <translation>Ouvrir la fenêtre à PERCENT de sa taille, de %1 à %2, pour ce démarrage seulement (Ctrl+Plus, Ctrl+Moins et Ctrl+0 la changent et la retiennent).</translation>
     </message>
     <message>
-        <source>Speak CODE in the window (de, es, fr, it, pl, pt_BR, uk or en) instead of the desktop&apos;s language.</source>
-        <translation>Parler CODE dans la fenêtre (de, es, fr, it, pl, pt_BR, uk ou en) au lieu de la langue du bureau.</translation>
+        <source>Speak CODE (de, es, fr, it, pl, pt_BR, uk or en) in the window, the help and the messages instead of the desktop&apos;s language.</source>
+        <translation>Parler CODE (de, es, fr, it, pl, pt_BR, uk ou en) dans la fenêtre, l&apos;aide et les messages au lieu de la langue du bureau.</translation>
     </message>
     <message>
         <source>Usage: %1</source>
@@ -432,6 +432,10 @@ l&apos;angle opposé à a en degrés, séparés par des tabulations.</translatio
     <message>
         <source>Velmora has stopped. Reload the page to start it again.</source>
         <translation>Velmora s&apos;est arrêté. Recharge la page pour le relancer.</translation>
+    </message>
+    <message>
+        <source>Velmora could not start: this browser does not draw with WebGL here. Turn on hardware acceleration in the browser&apos;s settings, update the computer&apos;s graphics driver, or open the page in another browser.</source>
+        <translation>Velmora n&apos;a pas pu démarrer : ce navigateur ne dessine pas avec WebGL ici. Active l&apos;accélération matérielle dans les paramètres du navigateur, mets à jour le pilote graphique de l&apos;ordinateur ou ouvre la page dans un autre navigateur.</translation>
     </message>
 </context>
 <context>

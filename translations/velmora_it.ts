@@ -99,8 +99,8 @@ ad a in gradi, separati da tabulazioni.</translation>
         <translation>Apre la finestra al PERCENT della sua dimensione, da %1 a %2, solo per questo avvio (Ctrl+Più, Ctrl+Meno e Ctrl+0 la cambiano e la ricordano).</translation>
     </message>
     <message>
-        <source>Speak CODE in the window (de, es, fr, it, pl, pt_BR, uk or en) instead of the desktop&apos;s language.</source>
-        <translation>Parla CODE nella finestra (de, es, fr, it, pl, pt_BR, uk o en) invece della lingua del desktop.</translation>
+        <source>Speak CODE (de, es, fr, it, pl, pt_BR, uk or en) in the window, the help and the messages instead of the desktop&apos;s language.</source>
+        <translation>Parla CODE (de, es, fr, it, pl, pt_BR, uk o en) nella finestra, nell&apos;aiuto e nei messaggi invece della lingua del desktop.</translation>
     </message>
     <message>
         <source>Usage: %1</source>
@@ -432,6 +432,10 @@ ad a in gradi, separati da tabulazioni.</translation>
     <message>
         <source>Velmora has stopped. Reload the page to start it again.</source>
         <translation>Velmora si è fermato. Ricarica la pagina per avviarlo di nuovo.</translation>
+    </message>
+    <message>
+        <source>Velmora could not start: this browser does not draw with WebGL here. Turn on hardware acceleration in the browser&apos;s settings, update the computer&apos;s graphics driver, or open the page in another browser.</source>
+        <translation>Velmora non è riuscito ad avviarsi: questo browser qui non disegna con WebGL. Attiva l&apos;accelerazione hardware nelle impostazioni del browser, aggiorna il driver grafico del computer o apri la pagina in un altro browser.</translation>
     </message>
 </context>
 <context>

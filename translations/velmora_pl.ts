@@ -99,8 +99,8 @@ w stopniach, rozdzielone tabulatorami.</translation>
         <translation>Otwiera okno w PERCENT jego rozmiaru, od %1 do %2, tylko przy tym uruchomieniu (Ctrl+Plus, Ctrl+Minus i Ctrl+0 zmieniają go i zapamiętują).</translation>
     </message>
     <message>
-        <source>Speak CODE in the window (de, es, fr, it, pl, pt_BR, uk or en) instead of the desktop&apos;s language.</source>
-        <translation>Okno mówi w języku CODE (de, es, fr, it, pl, pt_BR, uk lub en) zamiast w języku pulpitu.</translation>
+        <source>Speak CODE (de, es, fr, it, pl, pt_BR, uk or en) in the window, the help and the messages instead of the desktop&apos;s language.</source>
+        <translation>Okno, pomoc i komunikaty mówią w języku CODE (de, es, fr, it, pl, pt_BR, uk lub en) zamiast w języku pulpitu.</translation>
     </message>
     <message>
         <source>Usage: %1</source>
@@ -432,6 +432,10 @@ w stopniach, rozdzielone tabulatorami.</translation>
     <message>
         <source>Velmora has stopped. Reload the page to start it again.</source>
         <translation>Velmora zatrzymała się. Wczytaj stronę ponownie, aby ją uruchomić.</translation>
+    </message>
+    <message>
+        <source>Velmora could not start: this browser does not draw with WebGL here. Turn on hardware acceleration in the browser&apos;s settings, update the computer&apos;s graphics driver, or open the page in another browser.</source>
+        <translation>Nie udało się uruchomić Velmory: ta przeglądarka nie rysuje tu za pomocą WebGL. Włącz przyspieszanie sprzętowe w ustawieniach przeglądarki, zaktualizuj sterownik grafiki komputera albo otwórz stronę w innej przeglądarce.</translation>
     </message>
 </context>
 <context>

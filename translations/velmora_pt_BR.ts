@@ -99,8 +99,8 @@ graus, separados por tabulações.</translation>
         <translation>Abre a janela com PERCENT do seu tamanho, de %1 a %2, só nesta execução (Ctrl+Mais, Ctrl+Menos e Ctrl+0 o mudam e o lembram).</translation>
     </message>
     <message>
-        <source>Speak CODE in the window (de, es, fr, it, pl, pt_BR, uk or en) instead of the desktop&apos;s language.</source>
-        <translation>Fala CODE na janela (de, es, fr, it, pl, pt_BR, uk ou en) em vez do idioma da área de trabalho.</translation>
+        <source>Speak CODE (de, es, fr, it, pl, pt_BR, uk or en) in the window, the help and the messages instead of the desktop&apos;s language.</source>
+        <translation>Fala CODE (de, es, fr, it, pl, pt_BR, uk ou en) na janela, na ajuda e nas mensagens em vez do idioma da área de trabalho.</translation>
     </message>
     <message>
         <source>Usage: %1</source>
@@ -432,6 +432,10 @@ graus, separados por tabulações.</translation>
     <message>
         <source>Velmora has stopped. Reload the page to start it again.</source>
         <translation>O Velmora parou. Recarregue a página para iniciá-lo de novo.</translation>
+    </message>
+    <message>
+        <source>Velmora could not start: this browser does not draw with WebGL here. Turn on hardware acceleration in the browser&apos;s settings, update the computer&apos;s graphics driver, or open the page in another browser.</source>
+        <translation>O Velmora não pôde iniciar: este navegador não desenha com WebGL aqui. Ative a aceleração por hardware nas configurações do navegador, atualize o driver gráfico do computador ou abra a página em outro navegador.</translation>
     </message>
 </context>
 <context>

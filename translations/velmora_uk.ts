@@ -99,8 +99,8 @@ degrees, separated by tabs.</source>
         <translation>Відкриває вікно в PERCENT його розміру, від %1 до %2, лише для цього запуску (Ctrl+Плюс, Ctrl+Мінус і Ctrl+0 змінюють його й запам&apos;ятовують).</translation>
     </message>
     <message>
-        <source>Speak CODE in the window (de, es, fr, it, pl, pt_BR, uk or en) instead of the desktop&apos;s language.</source>
-        <translation>Вікно говорить мовою CODE (de, es, fr, it, pl, pt_BR, uk або en) замість мови робочого столу.</translation>
+        <source>Speak CODE (de, es, fr, it, pl, pt_BR, uk or en) in the window, the help and the messages instead of the desktop&apos;s language.</source>
+        <translation>Вікно, довідка й повідомлення говорять мовою CODE (de, es, fr, it, pl, pt_BR, uk або en) замість мови робочого столу.</translation>
     </message>
     <message>
         <source>Usage: %1</source>
@@ -432,6 +432,10 @@ degrees, separated by tabs.</source>
     <message>
         <source>Velmora has stopped. Reload the page to start it again.</source>
         <translation>Velmora зупинилася. Перезавантаж сторінку, щоб запустити її знову.</translation>
+    </message>
+    <message>
+        <source>Velmora could not start: this browser does not draw with WebGL here. Turn on hardware acceleration in the browser&apos;s settings, update the computer&apos;s graphics driver, or open the page in another browser.</source>
+        <translation>Velmora не вдалося запустити: цей браузер тут не малює за допомогою WebGL. Увімкни апаратне прискорення в налаштуваннях браузера, онови графічний драйвер комп&apos;ютера або відкрий сторінку в іншому браузері.</translation>
     </message>
 </context>
 <context>

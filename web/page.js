@@ -95,6 +95,34 @@
     loading.style.display = "block";
     screen.style.display = "none";
   };
+
+  // Qt asks the browser about clipboard permissions whose names some browsers do not know
+  // (WebKit rejects "clipboard-read" with a TypeError that nobody hears); it ignores the answer,
+  // so such a query answers as a question not yet asked instead of failing unheard.
+  if (navigator.permissions && navigator.permissions.query) {
+    const query = navigator.permissions.query.bind(navigator.permissions);
+    navigator.permissions.query = function (descriptor) {
+      return query(descriptor).catch(function () { return { state: "prompt", onchange: null }; });
+    };
+  }
+
+  // The window is drawn with WebGL, which a browser may have turned off (or a blocked graphics
+  // driver may not give): the page then says what can be done about it.
+  const drawsWithWebGL = function () {
+    try {
+      const probe = document.createElement("canvas");
+      return !!(window.WebGLRenderingContext &&
+                (probe.getContext("webgl") || probe.getContext("experimental-webgl")));
+    } catch (error) {
+      return false;
+    }
+  };
+  if (!drawsWithWebGL()) {
+    progress.style.display = "none";
+    // One literal, for the translators' tool.
+    showText(qsTranslate("Page", "Velmora could not start: this browser does not draw with WebGL here. Turn on hardware acceleration in the browser's settings, update the computer's graphics driver, or open the page in another browser."));
+    return;
+  }
   const loader = QtLoader({
     canvasElements: [screen],
     showLoader: function (status) {

@@ -13,6 +13,7 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
+#include <QHash>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -21,6 +22,7 @@
 #include <QScrollBar>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <array>
 
 namespace velmora {
@@ -119,14 +121,14 @@ void FindSideDialog::createMatchesTable() {
     matches_->setSelectionMode(QAbstractItemView::SingleSelection);
     matches_->setTabKeyNavigation(false);
     // Each column as wide as its longest text ("3 × (21, 20, 29)", an angle), so that none is cut
-    // or wrapped.
-    matches_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    // or wrapped: fitted after each search (fitColumnsToTheirTexts).
+    matches_->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     matches_->setWordWrap(false);
 }
 
 void FindSideDialog::setZoom(int percent) {
     setFont(layout::fontOf(layout::WindowFont, percent));
-    matches_->resizeColumnsToContents();
+    fitColumnsToTheirTexts();
     adjustSize();
 }
 
@@ -161,6 +163,7 @@ void FindSideDialog::onSideChanged() {
     if (matches_->rowCount() > 0) {
         matches_->selectRow(0);
     }
+    fitColumnsToTheirTexts();
     widenToShowEveryColumn();
 }
 
@@ -193,6 +196,45 @@ QStringList FindSideDialog::showMatches() {
                             : cells[MultipleColumn] + QStringLiteral(": ") + cells[WorkingColumn]);
     }
     return lines;
+}
+
+void FindSideDialog::fitColumnsToTheirTexts() {
+    // Qt's own fitting measures every cell, 40 ms for a thousand rows. A column's texts differ in
+    // their digits alone or in their words too; digits are all as wide, so among the texts that
+    // read alike but for their numbers, the longest is the widest, and only those are measured.
+    QHeaderView* header = matches_->horizontalHeader();
+    for (int column = 0; column < matches_->columnCount(); ++column) {
+        if (matches_->isColumnHidden(column)) {
+            continue;
+        }
+        QHash<QString, int> longestRowOfEachForm;
+        for (int row = 0; row < matches_->rowCount(); ++row) {
+            const QString text = matches_->item(row, column)->text();
+            QString form;
+            for (const QChar character : text) {
+                if (!character.isDigit()) {
+                    form.append(character);
+                } else if (form.isEmpty() || form.back() != u'#') {
+                    form.append(u'#');
+                }
+            }
+            const auto known = longestRowOfEachForm.constFind(form);
+            if (known == longestRowOfEachForm.constEnd() ||
+                matches_->item(*known, column)->text().size() < text.size()) {
+                longestRowOfEachForm.insert(form, row);
+            }
+        }
+        int width = header->sectionSizeHint(column);
+        for (const int row : std::as_const(longestRowOfEachForm)) {
+            // The grid's line is part of a column, as Qt counts it.
+            width = std::max(
+                width, matches_->sizeHintForIndex(matches_->model()->index(row, column)).width() +
+                           (matches_->showGrid() ? 1 : 0));
+        }
+        header->resizeSection(column, std::clamp(width, header->minimumSectionSize(),
+                                                 std::max(header->minimumSectionSize(),
+                                                          header->maximumSectionSize())));
+    }
 }
 
 void FindSideDialog::widenToShowEveryColumn() {

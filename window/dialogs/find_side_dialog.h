@@ -49,6 +49,8 @@ private:
     // One row for each triple found, its multiple named in the last column; returns a line for
     // each, as matchesShown tells them.
     QStringList showMatches();
+    // Makes each shown column as wide as its widest text, or its heading.
+    void fitColumnsToTheirTexts();
     // Grows the dialog, within the screen, until every shown column has the room its text needs.
     void widenToShowEveryColumn();
 

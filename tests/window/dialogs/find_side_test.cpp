@@ -3,6 +3,7 @@
 #include "presentation/row_text.h"
 #include "tests/support/running_program.h"
 #include "tests/support/window_test_case.h"
+#include "translations/program_language.h"
 #include "window/common/object_names.h"
 #include "window/main/application_setup.h"
 
@@ -15,6 +16,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
+#include <optional>
 
 using namespace velmora;
 using velmora::testing::Program;
@@ -64,6 +66,8 @@ private slots:
     void openedAgainTakesTheSideAndFitsItsColumns();
     void findsByTheMeasureChosen_data();
     void findsByTheMeasureChosen();
+    void eachColumnIsAsWideAsItsWidestText_data();
+    void eachColumnIsAsWideAsItsWidestText();
 };
 
 void FindSideTest::showsThePageOfTheChosenTriple() {
@@ -228,6 +232,62 @@ void FindSideTest::findsByTheMeasureChosen() {
             findSide.matches->visualRect(findSide.matches->model()->index(0, working));
         QVERIFY(findSide.matches->fontMetrics().horizontalAdvance(firstWorking) <= cell.width());
         QVERIFY(cell.right() <= findSide.matches->viewport()->width());
+    }
+    findSide.dialog->close();
+}
+
+void FindSideTest::eachColumnIsAsWideAsItsWidestText_data() {
+    QTest::addColumn<int>("downPresses"); // from "any side" in the choice
+    QTest::addColumn<QString>("number");
+    QTest::addColumn<bool>("multiples");
+    QTest::addColumn<QString>("language");
+    // A thousand multiples listed of 180,449, their k from 1 to thousands.
+    QTest::newRow("side, many divisors") << 0 << "963761198400" << true << "en";
+    // Odd and even legs: workings of two forms.
+    QTest::newRow("leg") << 2 << "720720" << true << "en";
+    QTest::newRow("hypotenuse") << 1 << "5525" << true << "en";
+    QTest::newRow("area, few") << 4 << "30" << false << "en";
+    QTest::newRow("perimeter, German") << 3 << "720720" << true << "de";
+    QTest::newRow("nothing found") << 1 << "15" << true << "en";
+}
+
+// The list's columns are fitted from a few of their texts, not all: they come out as wide as
+// Qt's own fitting, which measures every cell, makes them.
+void FindSideTest::eachColumnIsAsWideAsItsWidestText() {
+    QFETCH(int, downPresses);
+    QFETCH(QString, number);
+    QFETCH(bool, multiples);
+    QFETCH(QString, language);
+    std::optional<InstalledLanguage> spoken;
+    if (language != QLatin1String("en")) {
+        spoken.emplace(language);
+    }
+    Program program;
+    const FindSide findSide = openFindSide(program);
+    QVERIFY(findSide.found());
+    QTRY_COMPARE(QApplication::focusWidget(), findSide.sideBox);
+    QTest::keyClick(findSide.sideBox, Qt::Key_Backtab);
+    for (int press = 0; press < downPresses; ++press) {
+        QTest::keyClick(findSide.measure, Qt::Key_Down);
+    }
+    QTest::keyClick(findSide.measure, Qt::Key_Tab);
+    if (multiples) {
+        QTest::keyClick(findSide.sideBox, Qt::Key_Space); // nothing: the box takes digits only
+        findSide.withMultiples->click();
+    }
+    findSide.sideBox->setFocus();
+    QTest::keyClicks(findSide.sideBox, number);
+    QCOMPARE(findSide.sideBox->text(), number);
+    QHeaderView* header = findSide.matches->horizontalHeader();
+    QList<int> fitted;
+    for (int column = 0; column < findSide.matches->columnCount(); ++column) {
+        fitted.append(header->sectionSize(column));
+    }
+    findSide.matches->resizeColumnsToContents();
+    for (int column = 0; column < findSide.matches->columnCount(); ++column) {
+        if (!findSide.matches->isColumnHidden(column)) {
+            QCOMPARE(fitted[column], header->sectionSize(column));
+        }
     }
     findSide.dialog->close();
 }

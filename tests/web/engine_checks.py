@@ -1,0 +1,232 @@
+#!/usr/bin/env python3
+"""The page's core in each of the three browser engines schools' machines run (tests/web/engines.py
+starts each: Chromium, Firefox ESR, WebKitGTK), every input sent as a person's is, to the place
+on the page or to whatever element has the focus. In each engine it checks that:
+- the window is painted, 851 x 713, and nothing else is drawn on the page's grey (a caption or a
+  text of the out-of-sight HTML mirror, say);
+- GO clicked shows the first page, read from the mirror's table (as a screen reader reads it)
+  against the Linux program's printed rows;
+- a box clicked, its digits deleted with Backspace and others typed, makes the pair GO runs from,
+  and the page's picture of that page is the Linux window's;
+- the table's menu opens by a right-click (or, where the engine's driver cannot send one, by
+  Shift+F10 from GO, which the output says) and by a finger held on the table, where the driver
+  can send a touch; Escape closes it;
+- a window opens from the menu (Find side) and Escape closes it;
+- ?from=13,4 opens on that page; ?lang=de speaks German (the page's language and the mirror's
+  GO button);
+- with the server gone, the page reloads from its service worker and is painted again;
+- the page's script reports no error of its own.
+Prints one line per check; exits 1 on a failure.
+
+Usage: engine_checks.py SITE LINUX_PROGRAM LINUX_PICTURE [ENGINE...]
+(LINUX_PICTURE: the Linux window after GO from X = 13, Y = 4, as tools/screenshot draws it;
+ENGINE: chromium, firefox or webkit, all three when none is named.) Firefox and WebKit need a
+display: run under xvfb-run. With VELMORA_BROWSER_PICTURES naming a folder, the page's picture at
+each failed check is saved there.
+"""
+
+import os
+import sys
+import time
+
+from PIL import Image, ImageChops
+
+from browser_checks import (BACKDROP, EMPTY_PLACE, GO, TABLE_CELL, WINDOW_SIZE, X_BOX, Y_BOX,
+                            differing_pixels, linux_rows, serve, wait_until, window_frame)
+from engines import ENGINES
+
+# Errors the page's own script or the program would leave unheard are collected here.
+LISTEN_FOR_ERRORS = """(() => {
+    if (!window.velmoraErrors) {
+        window.velmoraErrors = [];
+        window.addEventListener('error', e => velmoraErrors.push(String(e.message)));
+        window.addEventListener('unhandledrejection',
+                                e => velmoraErrors.push('unhandled: ' + String(e.reason)));
+    }
+    return true;
+})()"""
+
+MIRROR_ROWS = """[...document.querySelectorAll('#mirror table')][0] ?
+    [...document.querySelectorAll('#mirror table')[0].querySelectorAll('tbody tr')]
+        .map(row => [...row.cells].map(cell => cell.textContent).join('\\t'))
+        .filter(row => row.replace(/\\t/g, '') !== '') : null"""
+
+
+class EnginePage:
+    """The program's page in one engine."""
+
+    def __init__(self, engine, origin):
+        self.engine = engine
+        self.origin = origin
+        self.frame = None
+
+    def painted(self, seconds=60):
+        """Waits for the page's mark of the window's first picture, then finds the window."""
+        marked = wait_until(lambda: self.engine.evaluate(
+            "(performance.getEntriesByName('velmora-first-paint')[0] || {}).startTime || 0"),
+            seconds)
+        if not marked:
+            return False
+        self.engine.evaluate(LISTEN_FOR_ERRORS)
+        self.frame = wait_until(lambda: window_frame(self.engine.screenshot()), 10)
+        return self.frame is not None
+
+    def open(self, query=""):
+        self.engine.open(f"{self.origin}/index.html{query}")
+        return self.painted()
+
+    def at(self, point):
+        return (self.frame[0] + point[0], self.frame[1] + point[1])
+
+    def window_picture(self):
+        left, top, width, height = self.frame
+        return self.engine.screenshot().crop((left, top, left + width, top + height))
+
+    def rows(self):
+        return self.engine.evaluate(MIRROR_ROWS)
+
+    def wait_for_rows(self, expected):
+        return wait_until(lambda: (rows := self.rows()) == expected and rows, 10) or self.rows()
+
+    def wait_for_change(self, before, pixels=2000):
+        return wait_until(lambda: differing_pixels(self.window_picture(), before) > pixels, 10)
+
+    def wait_for_return(self, before):
+        return wait_until(lambda: differing_pixels(self.window_picture(), before) < 500, 10)
+
+    def only_the_window_is_drawn(self):
+        """Whether the page around the window, down to the large buttons a touch screen gets
+        below it, is its plain grey."""
+        left, top, width, height = self.frame
+        shown = self.engine.screenshot()
+        shown = shown.crop((0, 0, shown.width, min(shown.height, top + height + 16)))
+        backdrop = Image.new("RGB", shown.size, BACKDROP)
+        backdrop.paste(shown.crop((left, top, left + width, top + height)), (left, top))
+        return ImageChops.difference(shown, backdrop).getbbox() is None
+
+    def retype(self, box, digits):
+        self.engine.click(self.at(box))
+        self.engine.press("End")
+        for _ in range(6):
+            self.engine.press("Backspace")
+        self.engine.type_text(digits)
+
+
+def open_menu(page, check, point):
+    """Opens the table's menu as a person does: a right-click, or where the engine's driver sends
+    a broken one, Shift+F10 from GO. Returns whether it opened."""
+    before = page.window_picture()
+    page.engine.click(page.at(point), button="right")
+    if page.wait_for_change(before):
+        return True
+    print(f"note: {page.engine.name}'s driver sends a right-click the page does not take as one; "
+          "the menu is opened with Shift+F10 from GO instead", flush=True)
+    page.engine.press("Escape")
+    page.wait_for_return(before)
+    page.engine.click(page.at(GO))
+    page.engine.press("F10", shift=True)
+    return bool(page.wait_for_change(before))
+
+
+def check_engine(engine, origin, server, program, linux_picture, check):
+    page = EnginePage(engine, origin)
+    engine.allow_clipboard(origin)
+    check("the window is painted", page.open())
+    if page.frame is None:
+        return
+    check("the window is 851 x 713", tuple(page.frame[2:]) == WINDOW_SIZE, repr(page.frame))
+    check("nothing but the window is drawn on the page", page.only_the_window_is_drawn())
+
+    engine.click(page.at(GO))
+    first = linux_rows(program, "2,1")
+    check("GO shows the first page, read from the mirror's table", page.wait_for_rows(first) == first)
+
+    page.retype(X_BOX, "13")
+    page.retype(Y_BOX, "4")
+    engine.click(page.at(GO))
+    expected = linux_rows(program, "13,4")
+    check("digits deleted and typed make the pair GO runs from",
+          page.wait_for_rows(expected) == expected)
+    linux = Image.open(linux_picture).convert("RGB")
+    engine.click(page.at(EMPTY_PLACE))  # the keyboard, and its caret, away from the boxes
+    time.sleep(0.3)
+    shown = page.window_picture()
+    differing = differing_pixels(shown, linux, blur=2) if shown.size == linux.size else -1
+    check("the page's picture is the Linux window's", 0 <= differing <= 100,
+          f"{differing} pixels differ")
+
+    before = page.window_picture()
+    check("the table's menu opens", open_menu(page, check, TABLE_CELL))
+    engine.press("Escape")
+    check("Escape closes the menu", page.wait_for_return(before))
+    if engine.touch:
+        engine.long_press(page.at(TABLE_CELL), 0.8)
+        check("a finger held on the table opens its menu", page.wait_for_change(before))
+        engine.press("Escape")
+        page.wait_for_return(before)
+        engine.click(page.at(EMPTY_PLACE))
+        page.wait_for_return(before)
+    else:
+        print(f"note: {engine.name}'s driver sends no touch; the long press is checked in "
+              "Chromium's and Firefox's", flush=True)
+
+    if open_menu(page, check, TABLE_CELL):
+        engine.press("Down")
+        engine.press("Down")
+        engine.press("Enter")
+        check("Find side opens from the menu", page.wait_for_change(before, 5000))
+        time.sleep(0.3)
+        engine.press("Escape")
+        check("Escape closes Find side", page.wait_for_return(before))
+
+    from_13_4 = linux_rows(program, "13,4")
+    check("?from=13,4 opens on its page",
+          page.open("?from=13,4") and page.wait_for_rows(from_13_4) == from_13_4)
+    check("?lang=de speaks German", page.open("?lang=de") and engine.evaluate(
+        "document.documentElement.lang + ' ' + "
+        "[...document.querySelectorAll('#mirror button')].map(b => b.textContent).join(',')")
+        .startswith("de LOS"))
+    errors = engine.evaluate("window.velmoraErrors || []")
+    check("the page reports no error", errors == [], repr(errors))
+
+    # Offline: the service worker has the whole site once a page has loaded.
+    page.open()
+    wait_until(lambda: engine.evaluate(
+        "navigator.serviceWorker && navigator.serviceWorker.controller !== null"), 10)
+    server.shutdown()
+    server.server_close()
+    engine.reload()
+    check("with the server gone, the page reloads from its service worker", page.painted())
+
+
+def main():
+    site, program, linux_picture = sys.argv[1:4]
+    names = sys.argv[4:] or list(ENGINES)
+    pictures = os.environ.get("VELMORA_BROWSER_PICTURES")
+    problems = []
+    for name in names:
+        engine = ENGINES[name]()
+
+        def check(what, passed, detail=""):
+            print(f"{'ok' if passed else 'FAILED'}: {engine.name}: {what}"
+                  f"{'' if passed else ' ' + detail}", flush=True)
+            if not passed:
+                problems.append(f"{engine.name}: {what}")
+                if pictures:
+                    engine.screenshot().save(
+                        os.path.join(pictures, f"{name}-{len(problems)}.png"))
+
+        server = serve(site)
+        try:
+            check_engine(engine, f"http://127.0.0.1:{server.server_address[1]}", server, program,
+                         linux_picture, check)
+        finally:
+            engine.close()
+            server.shutdown()
+            server.server_close()
+    print(f"{len(problems)} problem(s)" if problems else "all engine checks passed", flush=True)
+    return 1 if problems else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
