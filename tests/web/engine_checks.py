@@ -14,6 +14,8 @@ on the page or to whatever element has the focus. In each engine it checks that:
 - a window opens from the menu (Find side) and Escape closes it;
 - ?from=13,4 opens on that page; ?lang=de speaks German (the page's language and the mirror's
   GO button);
+- without WebGL (taken away by the check's server, as a browser with it turned off gives none)
+  the page says in its language what can be done;
 - with the server gone, the page reloads from its service worker and is painted again;
 - the page's script reports no error of its own.
 Prints one line per check; exits 1 on a failure.
@@ -32,10 +34,12 @@ import time
 from PIL import Image, ImageChops
 
 from browser_checks import (BACKDROP, EMPTY_PLACE, GO, TABLE_CELL, WINDOW_SIZE, X_BOX, Y_BOX,
-                            differing_pixels, linux_rows, serve, wait_until, window_frame)
+                            SiteHandler, differing_pixels, linux_rows, serve, wait_until,
+                            window_frame)
 from engines import ENGINES
 
-# Errors the page's own script or the program would leave unheard are collected here.
+# Errors the page's own script or the program would leave unheard are collected here, from
+# before the page's first script runs (the program fails some while it starts).
 LISTEN_FOR_ERRORS = """(() => {
     if (!window.velmoraErrors) {
         window.velmoraErrors = [];
@@ -45,6 +49,37 @@ LISTEN_FOR_ERRORS = """(() => {
     }
     return true;
 })()"""
+
+
+# A browser with WebGL turned off, or a blocked graphics driver, gives a canvas no WebGL context.
+WITHOUT_WEBGL = """(() => {
+    const context = HTMLCanvasElement.prototype.getContext;
+    HTMLCanvasElement.prototype.getContext = function (kind, ...options) {
+        return /webgl/i.test(kind) ? null : context.call(this, kind, ...options);
+    };
+})();"""
+WITHOUT_WEBGL_QUERY = "webgl=off"  # for the check's server only: the page ignores it
+
+
+class ListeningSiteHandler(SiteHandler):
+    """Serves the site with the page's listener for errors put first in its head (no driver of
+    the three can run a script before a page's own in the same way), and, asked with
+    WITHOUT_WEBGL_QUERY, as a browser without WebGL would show it."""
+
+    def do_GET(self):
+        path, _, query = self.path.partition("?")
+        if path not in ("/", "/index.html"):
+            super().do_GET()
+            return
+        with open(os.path.join(self.directory, "index.html"), "rb") as page:
+            text = page.read()
+        script = LISTEN_FOR_ERRORS + ";" + (WITHOUT_WEBGL if WITHOUT_WEBGL_QUERY in query else "")
+        text = text.replace(b"<head>", b"<head><script>" + script.encode() + b"</script>", 1)
+        self.send_response(200)
+        self.send_header("Content-Type", "text/html; charset=utf-8")
+        self.send_header("Content-Length", str(len(text)))
+        self.end_headers()
+        self.wfile.write(text)
 
 MIRROR_ROWS = """[...document.querySelectorAll('#mirror table')][0] ?
     [...document.querySelectorAll('#mirror table')[0].querySelectorAll('tbody tr')]
@@ -139,7 +174,8 @@ def check_engine(engine, origin, server, program, linux_picture, check):
 
     engine.click(page.at(GO))
     first = linux_rows(program, "2,1")
-    check("GO shows the first page, read from the mirror's table", page.wait_for_rows(first) == first)
+    check("GO shows the first page, read from the mirror's table",
+          page.wait_for_rows(first) == first)
 
     page.retype(X_BOX, "13")
     page.retype(Y_BOX, "4")
@@ -189,6 +225,13 @@ def check_engine(engine, origin, server, program, linux_picture, check):
     errors = engine.evaluate("window.velmoraErrors || []")
     check("the page reports no error", errors == [], repr(errors))
 
+    engine.open(f"{origin}/index.html?lang=de&{WITHOUT_WEBGL_QUERY}")
+    said = wait_until(lambda: "WebGL" in (text := engine.evaluate(
+        "(document.getElementById('step') || {}).textContent || ''")) and text, 30)
+    check("without WebGL the page says in its language what to do",
+          bool(said) and said.startswith("Velmora konnte nicht starten") and
+          "Hardwarebeschleunigung" in said, repr(said))
+
     # Offline: the service worker has the whole site once a page has loaded.
     page.open()
     wait_until(lambda: engine.evaluate(
@@ -216,7 +259,7 @@ def main():
                     engine.screenshot().save(
                         os.path.join(pictures, f"{name}-{len(problems)}.png"))
 
-        server = serve(site)
+        server = serve(site, ListeningSiteHandler)
         try:
             check_engine(engine, f"http://127.0.0.1:{server.server_address[1]}", server, program,
                          linux_picture, check)
