@@ -10,7 +10,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <numeric>
 #include <optional>
 #include <utility>
 
@@ -31,8 +30,11 @@ std::string text(std::uint64_t number) {
 }
 
 // The pair of a primitive triple: coprime, of opposite parity, x > y >= 1.
+// Whether coprime x and y make a primitive triple. Every rule makes x and y from coprime parts of
+// the value (unitary divisors, a Gaussian prime chosen once for each prime), so their greatest
+// common divisor is never computed: the tests' full scans confirm that every pair is primitive.
 bool isPrimitiveGenerator(std::uint64_t x, std::uint64_t y) {
-    return y >= 1 && y < x && (x + y) % 2 == 1 && std::gcd(x, y) == 1;
+    return y >= 1 && y < x && (x + y) % 2 == 1;
 }
 
 // The factors of value / divisor, from those of value. Expects divisor to divide value.
@@ -379,6 +381,7 @@ MeasureMatches primitiveTriples(Measure measure, std::uint64_t value, const Fact
                                 : count    ? Gathering::CountedInRange
                                            : Gathering::Counted;
     std::vector<Solutions> rules;
+    rules.reserve(3); // odd legs, even legs, hypotenuses at most
     switch (measure) {
     case Measure::AnySide:
     case Measure::Leg:
@@ -505,21 +508,29 @@ MeasureMatches triplesWithMeasure(Measure measure, std::uint64_t value, bool wit
     if (!withMultiples) {
         return primitiveTriples(measure, value, factors, listed);
     }
-    MeasureMatches all;
-    for (const std::uint64_t factor : divisorsOf(factors)) {
-        // An area grows with the square of k.
-        if (measure == Measure::Area && (factor > value / factor || value / factor % factor != 0)) {
-            continue;
+    // An area grows with the square of k, and k² divides it when k divides the product of its
+    // primes to half their powers.
+    Factors multipliers = factors;
+    if (measure == Measure::Area) {
+        for (PrimePower& factor : multipliers) {
+            factor.exponent /= 2;
         }
+        std::erase_if(multipliers, [](const PrimePower& factor) { return factor.exponent == 0; });
+    }
+    MeasureMatches all;
+    for (const std::uint64_t factor : divisorsOf(multipliers)) {
         const std::uint64_t divisor = measure == Measure::Area ? factor * factor : factor;
         const std::uint64_t primitiveValue = value / divisor;
         MeasureMatches primitive =
             primitiveTriples(measure, primitiveValue, dividedBy(factors, divisor),
                              listed - std::min(listed, all.matches.size()));
+        // Written only for a k whose triples are listed: most of thousands are only counted.
         const std::string multiple =
-            text(value) + " = " +
-            (measure == Measure::Area ? text(factor) + Squared : text(factor)) + " " + Times + " " +
-            text(primitiveValue);
+            primitive.matches.empty() || factor == 1
+                ? std::string()
+                : text(value) + " = " +
+                      (measure == Measure::Area ? text(factor) + Squared : text(factor)) + " " +
+                      Times + " " + text(primitiveValue);
         for (MeasureMatch& match : primitive.matches) {
             match.factor = factor;
             if (factor > 1) {

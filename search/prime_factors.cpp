@@ -159,16 +159,19 @@ std::vector<std::uint64_t> divisorsOf(const std::vector<PrimePower>& factors) {
 
 std::vector<std::uint64_t> unitaryDivisorsOf(const std::vector<PrimePower>& factors,
                                              std::uint64_t largest) {
-    std::vector<std::uint64_t> divisors{1};
+    std::vector<std::uint64_t> divisors;
+    divisors.reserve(std::size_t{1} << factors.size());
+    divisors.push_back(1);
     for (const PrimePower& factor : factors) {
         std::uint64_t power = 1;
         for (int exponent = 0; exponent < factor.exponent; ++exponent) {
             power *= factor.prime;
         }
+        // divisor * power <= largest, without overflow.
+        const std::uint64_t largestBefore = largest / power;
         const std::size_t before = divisors.size();
         for (std::size_t index = 0; index < before; ++index) {
-            // divisor * power <= largest, without overflow.
-            if (divisors[index] <= largest / power) {
+            if (divisors[index] <= largestBefore) {
                 divisors.push_back(divisors[index] * power);
             }
         }
