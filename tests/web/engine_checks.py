@@ -8,6 +8,7 @@ on the page or to whatever element has the focus. In each engine it checks that:
   against the Linux program's printed rows;
 - a box clicked, its digits deleted with Backspace and others typed, makes the pair GO runs from,
   and the page's picture of that page is the Linux window's;
+- Copy page from the table's menu puts the page's rows on the clipboard;
 - the table's menu opens by a right-click (or, where the engine's driver cannot send one, by
   Shift+F10 from GO, which the output says) and by a finger held on the table, where the driver
   can send a touch; Escape closes it;
@@ -51,6 +52,35 @@ LISTEN_FOR_ERRORS = """(() => {
 })()"""
 
 
+# What the page puts on the clipboard, heard as it is written (drivers read no clipboard alike):
+# by the clipboard's API, as text or as an item, or by a copy event's data.
+HEAR_COPIES = """(() => {
+    const heard = text => { window.velmoraCopied = String(text); };
+    const clipboard = navigator.clipboard;
+    if (clipboard && clipboard.writeText) {
+        const writeText = clipboard.writeText.bind(clipboard);
+        clipboard.writeText = text => { heard(text); return writeText(text); };
+    }
+    if (clipboard && clipboard.write) {
+        const write = clipboard.write.bind(clipboard);
+        clipboard.write = items => {
+            for (const item of items) {
+                if (item.types.includes('text/plain')) {
+                    item.getType('text/plain').then(blob => blob.text()).then(heard);
+                }
+            }
+            return write(items);
+        };
+    }
+    const setData = DataTransfer.prototype.setData;
+    DataTransfer.prototype.setData = function (kind, text) {
+        if (/^text(\/plain)?$/i.test(kind)) {
+            heard(text);
+        }
+        return setData.call(this, kind, text);
+    };
+})();"""
+
 # A browser with WebGL turned off, or a blocked graphics driver, gives a canvas no WebGL context.
 WITHOUT_WEBGL = """(() => {
     const context = HTMLCanvasElement.prototype.getContext;
@@ -62,8 +92,8 @@ WITHOUT_WEBGL_QUERY = "webgl=off"  # for the check's server only: the page ignor
 
 
 class ListeningSiteHandler(SiteHandler):
-    """Serves the site with the page's listener for errors put first in its head (no driver of
-    the three can run a script before a page's own in the same way), and, asked with
+    """Serves the site with the page's listeners for errors and copies put first in its head (no
+    driver of the three can run a script before a page's own in the same way), and, asked with
     WITHOUT_WEBGL_QUERY, as a browser without WebGL would show it."""
 
     def do_GET(self):
@@ -73,7 +103,8 @@ class ListeningSiteHandler(SiteHandler):
             return
         with open(os.path.join(self.directory, "index.html"), "rb") as page:
             text = page.read()
-        script = LISTEN_FOR_ERRORS + ";" + (WITHOUT_WEBGL if WITHOUT_WEBGL_QUERY in query else "")
+        script = LISTEN_FOR_ERRORS + ";" + HEAR_COPIES + (
+            WITHOUT_WEBGL if WITHOUT_WEBGL_QUERY in query else "")
         text = text.replace(b"<head>", b"<head><script>" + script.encode() + b"</script>", 1)
         self.send_response(200)
         self.send_header("Content-Type", "text/html; charset=utf-8")
@@ -94,6 +125,7 @@ class EnginePage:
         self.engine = engine
         self.origin = origin
         self.frame = None
+        self.right_click_fails = False  # once seen, the menu is opened from the keyboard
 
     def painted(self, seconds=60):
         """Waits for the page's mark of the window's first picture, then finds the window."""
@@ -151,13 +183,15 @@ def open_menu(page, check, point):
     """Opens the table's menu as a person does: a right-click, or where the engine's driver sends
     a broken one, Shift+F10 from GO. Returns whether it opened."""
     before = page.window_picture()
-    page.engine.click(page.at(point), button="right")
-    if page.wait_for_change(before):
-        return True
-    print(f"note: {page.engine.name}'s driver sends a right-click the page does not take as one; "
-          "the menu is opened with Shift+F10 from GO instead", flush=True)
-    page.engine.press("Escape")
-    page.wait_for_return(before)
+    if not page.right_click_fails:
+        page.engine.click(page.at(point), button="right")
+        if page.wait_for_change(before):
+            return True
+        print(f"note: {page.engine.name}'s driver sends a right-click the page does not take as "
+              "one; the menu is opened with Shift+F10 from GO instead", flush=True)
+        page.right_click_fails = True
+        page.engine.press("Escape")
+        page.wait_for_return(before)
     page.engine.click(page.at(GO))
     page.engine.press("F10", shift=True)
     return bool(page.wait_for_change(before))
@@ -195,6 +229,15 @@ def check_engine(engine, origin, server, program, linux_picture, check):
     check("the table's menu opens", open_menu(page, check, TABLE_CELL))
     engine.press("Escape")
     check("Escape closes the menu", page.wait_for_return(before))
+
+    engine.evaluate("window.velmoraCopied = ''")
+    if open_menu(page, check, TABLE_CELL):
+        engine.press("Down")
+        engine.press("Enter")  # Copy page, the menu's first
+        copied = wait_until(lambda: engine.evaluate("window.velmoraCopied || ''"), 10) or ""
+        check("Copy page puts the page's rows on the clipboard",
+              copied.splitlines()[1:] == expected, repr(copied[:80]))
+        page.wait_for_return(before)
     if engine.touch:
         engine.long_press(page.at(TABLE_CELL), 0.8)
         check("a finger held on the table opens its menu", page.wait_for_change(before))
