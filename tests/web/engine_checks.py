@@ -155,6 +155,18 @@ class EnginePage:
     def wait_for_rows(self, expected):
         return wait_until(lambda: (rows := self.rows()) == expected and rows, 10) or self.rows()
 
+    def settled_picture(self):
+        """The window's picture once two in a row are the same, after a change has been seen:
+        what the change began is drawn whole (a caret's blink is slower than two pictures)."""
+        pictures = [self.window_picture()]
+
+        def settled():
+            pictures.append(self.window_picture())
+            return differing_pixels(pictures[-1], pictures[-2]) == 0
+
+        wait_until(settled, 10)
+        return pictures[-1]
+
     def wait_for_change(self, before, pixels=2000):
         return wait_until(lambda: differing_pixels(self.window_picture(), before) > pixels, 10)
 
@@ -219,11 +231,15 @@ def check_engine(engine, origin, server, program, linux_picture, check):
           page.wait_for_rows(expected) == expected)
     linux = Image.open(linux_picture).convert("RGB")
     engine.click(page.at(EMPTY_PLACE))  # the keyboard, and its caret, away from the boxes
-    time.sleep(0.3)
-    shown = page.window_picture()
-    differing = differing_pixels(shown, linux, blur=2) if shown.size == linux.size else -1
-    check("the page's picture is the Linux window's", 0 <= differing <= 100,
-          f"{differing} pixels differ")
+    differing = [-1]
+
+    def like_linux():
+        shown = page.window_picture()
+        differing[0] = differing_pixels(shown, linux, blur=2) if shown.size == linux.size else -1
+        return 0 <= differing[0] <= 100
+
+    check("the page's picture is the Linux window's", wait_until(like_linux, 10),
+          f"{differing[0]} pixels differ")
 
     before = page.window_picture()
     check("the table's menu opens", open_menu(page, check, TABLE_CELL))
@@ -254,7 +270,7 @@ def check_engine(engine, origin, server, program, linux_picture, check):
         engine.press("Down")
         engine.press("Enter")
         check("Find side opens from the menu", page.wait_for_change(before, 5000))
-        time.sleep(0.3)
+        page.settled_picture()  # opened whole, its box with the keyboard
         engine.press("Escape")
         check("Escape closes Find side", page.wait_for_return(before))
 
