@@ -58,8 +58,20 @@ std::vector<Phrase> unitCircleWorking(GeneratorPair pair) {
         {WorkingContext,
          translatable("Working", "(a/c, b/c) = (%1, %2) lies on X\u00b2 + Y\u00b2 = 1:"),
          {fractionText(a, c), fractionText(b, c)}},
-        formulaLine("(" + text(a) + Squared + " + " + text(b) + Squared + ") / " + text(c) +
-                    Squared + " = " + text(a * a + b * b) + " / " + text(c * c) + " = 1"),
+        formulaLine(std::string(1, '(')
+                        .append(text(a))
+                        .append(Squared)
+                        .append(" + ")
+                        .append(text(b))
+                        .append(Squared)
+                        .append(") / ")
+                        .append(text(c))
+                        .append(Squared)
+                        .append(" = ")
+                        .append(text(a * a + b * b))
+                        .append(" / ")
+                        .append(text(c * c))
+                        .append(" = 1")),
         {WorkingContext,
          translatable("Working", "the line from (\u2212" // "1" after the escape's four digits
                                  "1, 0) through it has the slope (b/c) / (a/c + 1) = b / (a + c)"),

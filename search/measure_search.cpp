@@ -612,38 +612,33 @@ Phrase countPhrase(std::size_t count, Measure measure, std::uint64_t value, bool
                                                      "has %2 of %3"),
                       {text(MaxX), measureObject(measure), text(value)}};
     }
-    const bool one = count == 1;
-    std::string_view pattern;
-    if (withMultiples) {
-        pattern = one ? translatable("Messages", "%1 triple with %2 of %3, multiples of primitive "
-                                                 "ones included")
-                      : translatable("Messages", "%1 triples with %2 of %3, multiples of primitive "
-                                                 "ones included");
-    } else {
-        pattern = one ? translatable("Messages", "%1 triple with %2 of %3")
-                      : translatable("Messages", "%1 triples with %2 of %3");
-    }
-    return Phrase{MessagesContext, pattern, {text(count), measureWith(measure), text(value)}};
+    const CountedText pattern =
+        withMultiples ? countedTranslatable("Messages",
+                                            "%n triples with %1 of %2, multiples of primitive "
+                                            "ones included",
+                                            "%n triple with %1 of %2, multiples of primitive "
+                                            "ones included")
+                      : countedTranslatable("Messages", "%n triples with %1 of %2",
+                                            "%n triple with %1 of %2");
+    return countedPhrase(MessagesContext, pattern, static_cast<long long>(count),
+                         {measureWith(measure), text(value)});
 }
 
 Phrase beyondRangePhrase(long long count, Measure measure, std::uint64_t value,
                          bool withMultiples) {
-    const bool one = count == 1;
-    std::string_view pattern;
-    if (withMultiples) {
-        pattern = one ? translatable("Messages", "%1 more triple with %2 of %3 is a multiple of a "
-                                                 "triple with x above %4 and not listed")
-                      : translatable("Messages", "%1 more triples with %2 of %3 are multiples of "
-                                                 "triples with x above %4 and not listed");
-    } else {
-        pattern = one ? translatable("Messages", "%1 more triple with %2 of %3 has x above %4 and "
-                                                 "is not listed")
-                      : translatable("Messages", "%1 more triples with %2 of %3 have x above %4 "
-                                                 "and are not listed");
-    }
-    return Phrase{MessagesContext,
-                  pattern,
-                  {std::to_string(count), measureWith(measure), text(value), text(MaxX)}};
+    const CountedText pattern =
+        withMultiples ? countedTranslatable("Messages",
+                                            "%n more triples with %1 of %2 are multiples of "
+                                            "triples with x above %3 and not listed",
+                                            "%n more triple with %1 of %2 is a multiple of a "
+                                            "triple with x above %3 and not listed")
+                      : countedTranslatable("Messages",
+                                            "%n more triples with %1 of %2 have x above %3 and "
+                                            "are not listed",
+                                            "%n more triple with %1 of %2 has x above %3 and is "
+                                            "not listed");
+    return countedPhrase(MessagesContext, pattern, count,
+                         {measureWith(measure), text(value), text(MaxX)});
 }
 
 std::vector<Phrase> summaryLines(Measure measure, std::uint64_t value, bool withMultiples,

@@ -66,8 +66,10 @@ std::optional<std::string_view> firstValueOf(std::string_view query, std::string
 } // namespace
 
 std::string pageLinkQuery(GeneratorPair pair) {
-    return "?" + std::string(FromName) + "=" + std::to_string(pair.x) + "," +
-           std::to_string(pair.y);
+    // Appended one by one: GCC 12 warns wrongly (-Wrestrict) about a chain of + once inlined.
+    std::string query(1, '?');
+    query.append(FromName).append(1, '=').append(std::to_string(pair.x)).append(1, ',');
+    return query.append(std::to_string(pair.y));
 }
 
 std::optional<PairEntry> pairFromPageLink(std::string_view query) {

@@ -4,6 +4,8 @@
 
 #include <QCoreApplication>
 #include <QString>
+#include <algorithm>
+#include <limits>
 #include <string>
 #include <string_view>
 
@@ -15,13 +17,37 @@ namespace velmora {
     return QCoreApplication::translate(context, std::string(text).c_str());
 }
 
+// A counted text in the language the program speaks, in the plural form that count takes there,
+// %n filled. Where no translation has it (in English), Qt gives back the text of many: then the
+// English text for the count is said.
+[[nodiscard]] inline QString translatedCounted(const char* context, CountedText text,
+                                               long long count) {
+    const std::string many(text.many);
+    const std::string one(text.one);
+    // The counts said are far below the largest int; a larger one is said in the form of many.
+    const int n = static_cast<int>(std::min<long long>(count, std::numeric_limits<int>::max()));
+    QString translated = QCoreApplication::translate(context, many.c_str(), one.c_str(), n);
+    if (translated ==
+        QString::fromStdString(many).replace(QStringLiteral("%n"), QString::number(n))) {
+        translated =
+            QString::fromStdString(filledPattern(count == 1 ? text.one : text.many, {}, count));
+    }
+    return translated;
+}
+
+// A phrase's pattern in the language the program speaks (a counted one's with %n filled).
+[[nodiscard]] inline std::string translatedPattern(const Phrase& phrase) {
+    if (phrase.count >= 0) {
+        return translatedCounted(phrase.context, {phrase.pattern, phrase.one}, phrase.count)
+            .toStdString();
+    }
+    return translatedCore(phrase.context, phrase.pattern).toStdString();
+}
+
 // A phrase of the core in the language the program speaks: its pattern and the phrases among its
 // arguments translated, then filled.
 [[nodiscard]] inline QString translatedPhrase(const Phrase& phrase) {
-    return QString::fromStdString(
-        filledPhrase(phrase, [](const char* context, std::string_view text) {
-            return translatedCore(context, text).toStdString();
-        }));
+    return QString::fromStdString(filledPhrase(phrase, translatedPattern));
 }
 
 // The same as UTF-8, for what says a phrase in plain C++ (a SayPhrase).

@@ -1,6 +1,8 @@
 #include "translations/translation.h"
 
 #include <QTranslator>
+#include <algorithm>
+#include <limits>
 
 namespace velmora {
 
@@ -29,8 +31,23 @@ QString Translation::text(const char* context, std::string_view source) const {
 }
 
 std::string Translation::said(const Phrase& phrase) const {
-    return filledPhrase(phrase, [this](const char* context, std::string_view source) {
-        return text(context, source).toStdString();
+    return filledPhrase(phrase, [this](const Phrase& said) {
+        if (said.count < 0) {
+            return text(said.context, said.pattern).toStdString();
+        }
+        const std::string many(said.pattern);
+        const std::string one(said.one);
+        // The counts said are far below the largest int; a larger one takes the form of many.
+        const int n =
+            static_cast<int>(std::min<long long>(said.count, std::numeric_limits<int>::max()));
+        if (translator_) {
+            if (QString translated =
+                    translator_->translate(said.context, many.c_str(), one.c_str(), n);
+                !translated.isEmpty()) {
+                return translated.toStdString(); // %n is filled with the phrase's places
+            }
+        }
+        return std::string(englishPattern(said));
     });
 }
 

@@ -339,38 +339,6 @@ gegenüber a in Grad, durch Tabulatoren getrennt.</translation>
         <translation>kein primitives Tripel mit x bis %1 hat %2 von %3</translation>
     </message>
     <message>
-        <source>%1 triple with %2 of %3, multiples of primitive ones included</source>
-        <translation>%1 Tripel mit %2 von %3, Vielfache primitiver Tripel eingeschlossen</translation>
-    </message>
-    <message>
-        <source>%1 triples with %2 of %3, multiples of primitive ones included</source>
-        <translation>%1 Tripel mit %2 von %3, Vielfache primitiver Tripel eingeschlossen</translation>
-    </message>
-    <message>
-        <source>%1 triple with %2 of %3</source>
-        <translation>%1 Tripel mit %2 von %3</translation>
-    </message>
-    <message>
-        <source>%1 triples with %2 of %3</source>
-        <translation>%1 Tripel mit %2 von %3</translation>
-    </message>
-    <message>
-        <source>%1 more triple with %2 of %3 is a multiple of a triple with x above %4 and not listed</source>
-        <translation>%1 weiteres Tripel mit %2 von %3 ist ein Vielfaches eines Tripels mit x über %4 und nicht aufgeführt</translation>
-    </message>
-    <message>
-        <source>%1 more triples with %2 of %3 are multiples of triples with x above %4 and not listed</source>
-        <translation>%1 weitere Tripel mit %2 von %3 sind Vielfache von Tripeln mit x über %4 und nicht aufgeführt</translation>
-    </message>
-    <message>
-        <source>%1 more triple with %2 of %3 has x above %4 and is not listed</source>
-        <translation>%1 weiteres Tripel mit %2 von %3 hat x über %4 und ist nicht aufgeführt</translation>
-    </message>
-    <message>
-        <source>%1 more triples with %2 of %3 have x above %4 and are not listed</source>
-        <translation>%1 weitere Tripel mit %2 von %3 haben x über %4 und sind nicht aufgeführt</translation>
-    </message>
-    <message>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
@@ -393,6 +361,38 @@ gegenüber a in Grad, durch Tabulatoren getrennt.</translation>
     <message>
         <source>the Qt platform could not be started; Qt says:</source>
         <translation>die Qt-Plattform konnte nicht gestartet werden; Qt sagt:</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n triples with %1 of %2, multiples of primitive ones included</source>
+        <comment>%n triple with %1 of %2, multiples of primitive ones included</comment>
+        <translation>
+            <numerusform>%n Tripel mit %1 von %2, Vielfache primitiver Tripel eingeschlossen</numerusform>
+            <numerusform>%n Tripel mit %1 von %2, Vielfache primitiver Tripel eingeschlossen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n triples with %1 of %2</source>
+        <comment>%n triple with %1 of %2</comment>
+        <translation>
+            <numerusform>%n Tripel mit %1 von %2</numerusform>
+            <numerusform>%n Tripel mit %1 von %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n more triples with %1 of %2 are multiples of triples with x above %3 and not listed</source>
+        <comment>%n more triple with %1 of %2 is a multiple of a triple with x above %3 and not listed</comment>
+        <translation>
+            <numerusform>%n weiteres Tripel mit %1 von %2 ist ein Vielfaches eines Tripels mit x über %3 und nicht aufgeführt</numerusform>
+            <numerusform>%n weitere Tripel mit %1 von %2 sind Vielfache von Tripeln mit x über %3 und nicht aufgeführt</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n more triples with %1 of %2 have x above %3 and are not listed</source>
+        <comment>%n more triple with %1 of %2 has x above %3 and is not listed</comment>
+        <translation>
+            <numerusform>%n weiteres Tripel mit %1 von %2 hat x über %3 und ist nicht aufgeführt</numerusform>
+            <numerusform>%n weitere Tripel mit %1 von %2 haben x über %3 und sind nicht aufgeführt</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -828,14 +828,6 @@ gegenüber a in Grad, durch Tabulatoren getrennt.</translation>
         <translation>&amp;Alle zeigen</translation>
     </message>
     <message>
-        <source>%1 triples with both legs up to %2, each drawn at (a, b) and (b, a). The wheel or + and - zoom, a drag or the arrow keys move, Home shows all.</source>
-        <translation>%1 Tripel mit beiden Katheten bis %2, jedes bei (a, b) und (b, a) gezeichnet. Mausrad oder + und - zoomen, Ziehen oder die Pfeiltasten verschieben, Pos1 zeigt alles.</translation>
-    </message>
-    <message>
-        <source>1 triple with both legs up to %1, drawn at (a, b) and (b, a). The wheel or + and - zoom, a drag or the arrow keys move, Home shows all.</source>
-        <translation>1 Tripel mit beiden Katheten bis %1, bei (a, b) und (b, a) gezeichnet. Mausrad oder + und - zoomen, Ziehen oder die Pfeiltasten verschieben, Pos1 zeigt alles.</translation>
-    </message>
-    <message>
         <source>&apos;%1&apos; is not a bound from 1 to %2: the legs stay up to %3.</source>
         <translation>„%1“ ist keine Grenze von 1 bis %2: Die Katheten bleiben bis %3.</translation>
     </message>
@@ -934,6 +926,14 @@ gegenüber a in Grad, durch Tabulatoren getrennt.</translation>
     <message>
         <source>&apos;%1&apos; is not a version from %2 to %3: the version stays %4.</source>
         <translation>„%1“ ist keine Version von %2 bis %3: Die Version bleibt %4.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n triples with both legs up to %1, each drawn at (a, b) and (b, a). The wheel or + and - zoom, a drag or the arrow keys move, Home shows all.</source>
+        <comment>%n triple with both legs up to %1, drawn at (a, b) and (b, a). The wheel or + and - zoom, a drag or the arrow keys move, Home shows all.</comment>
+        <translation>
+            <numerusform>%n Tripel mit beiden Katheten bis %1, bei (a, b) und (b, a) gezeichnet. Mausrad oder + und - zoomen, Ziehen oder die Pfeiltasten verschieben, Pos1 zeigt alles.</numerusform>
+            <numerusform>%n Tripel mit beiden Katheten bis %1, jedes bei (a, b) und (b, a) gezeichnet. Mausrad oder + und - zoomen, Ziehen oder die Pfeiltasten verschieben, Pos1 zeigt alles.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -339,38 +339,6 @@ en grados, separados por tabuladores.</translation>
         <translation>ninguna terna primitiva con x hasta %1 tiene %2 de %3</translation>
     </message>
     <message>
-        <source>%1 triple with %2 of %3, multiples of primitive ones included</source>
-        <translation>%1 terna con %2 de %3, incluidos los múltiplos de ternas primitivas</translation>
-    </message>
-    <message>
-        <source>%1 triples with %2 of %3, multiples of primitive ones included</source>
-        <translation>%1 ternas con %2 de %3, incluidos los múltiplos de ternas primitivas</translation>
-    </message>
-    <message>
-        <source>%1 triple with %2 of %3</source>
-        <translation>%1 terna con %2 de %3</translation>
-    </message>
-    <message>
-        <source>%1 triples with %2 of %3</source>
-        <translation>%1 ternas con %2 de %3</translation>
-    </message>
-    <message>
-        <source>%1 more triple with %2 of %3 is a multiple of a triple with x above %4 and not listed</source>
-        <translation>%1 terna más con %2 de %3 es múltiplo de una terna con x mayor que %4 y no se lista</translation>
-    </message>
-    <message>
-        <source>%1 more triples with %2 of %3 are multiples of triples with x above %4 and not listed</source>
-        <translation>%1 ternas más con %2 de %3 son múltiplos de ternas con x mayor que %4 y no se listan</translation>
-    </message>
-    <message>
-        <source>%1 more triple with %2 of %3 has x above %4 and is not listed</source>
-        <translation>%1 terna más con %2 de %3 tiene x mayor que %4 y no se lista</translation>
-    </message>
-    <message>
-        <source>%1 more triples with %2 of %3 have x above %4 and are not listed</source>
-        <translation>%1 ternas más con %2 de %3 tienen x mayor que %4 y no se listan</translation>
-    </message>
-    <message>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
@@ -393,6 +361,38 @@ en grados, separados por tabuladores.</translation>
     <message>
         <source>the Qt platform could not be started; Qt says:</source>
         <translation>no se pudo iniciar la plataforma de Qt; Qt dice:</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n triples with %1 of %2, multiples of primitive ones included</source>
+        <comment>%n triple with %1 of %2, multiples of primitive ones included</comment>
+        <translation>
+            <numerusform>%n terna con %1 de %2, incluidos los múltiplos de ternas primitivas</numerusform>
+            <numerusform>%n ternas con %1 de %2, incluidos los múltiplos de ternas primitivas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n triples with %1 of %2</source>
+        <comment>%n triple with %1 of %2</comment>
+        <translation>
+            <numerusform>%n terna con %1 de %2</numerusform>
+            <numerusform>%n ternas con %1 de %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n more triples with %1 of %2 are multiples of triples with x above %3 and not listed</source>
+        <comment>%n more triple with %1 of %2 is a multiple of a triple with x above %3 and not listed</comment>
+        <translation>
+            <numerusform>%n terna más con %1 de %2 es múltiplo de una terna con x mayor que %3 y no se lista</numerusform>
+            <numerusform>%n ternas más con %1 de %2 son múltiplos de ternas con x mayor que %3 y no se listan</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n more triples with %1 of %2 have x above %3 and are not listed</source>
+        <comment>%n more triple with %1 of %2 has x above %3 and is not listed</comment>
+        <translation>
+            <numerusform>%n terna más con %1 de %2 tiene x mayor que %3 y no se lista</numerusform>
+            <numerusform>%n ternas más con %1 de %2 tienen x mayor que %3 y no se listan</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -828,14 +828,6 @@ en grados, separados por tabuladores.</translation>
         <translation>Mostrar &amp;todo</translation>
     </message>
     <message>
-        <source>%1 triples with both legs up to %2, each drawn at (a, b) and (b, a). The wheel or + and - zoom, a drag or the arrow keys move, Home shows all.</source>
-        <translation>%1 ternas con ambos catetos hasta %2, cada una dibujada en (a, b) y (b, a). La rueda o + y - hacen zoom, arrastrar o las flechas mueven, Inicio lo muestra todo.</translation>
-    </message>
-    <message>
-        <source>1 triple with both legs up to %1, drawn at (a, b) and (b, a). The wheel or + and - zoom, a drag or the arrow keys move, Home shows all.</source>
-        <translation>1 terna con ambos catetos hasta %1, dibujada en (a, b) y (b, a). La rueda o + y - hacen zoom, arrastrar o las flechas mueven, Inicio lo muestra todo.</translation>
-    </message>
-    <message>
         <source>&apos;%1&apos; is not a bound from 1 to %2: the legs stay up to %3.</source>
         <translation>«%1» no es un límite de 1 a %2: los catetos siguen hasta %3.</translation>
     </message>
@@ -934,6 +926,14 @@ en grados, separados por tabuladores.</translation>
     <message>
         <source>&apos;%1&apos; is not a version from %2 to %3: the version stays %4.</source>
         <translation>«%1» no es una versión de %2 a %3: la versión sigue siendo %4.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n triples with both legs up to %1, each drawn at (a, b) and (b, a). The wheel or + and - zoom, a drag or the arrow keys move, Home shows all.</source>
+        <comment>%n triple with both legs up to %1, drawn at (a, b) and (b, a). The wheel or + and - zoom, a drag or the arrow keys move, Home shows all.</comment>
+        <translation>
+            <numerusform>%n terna con ambos catetos hasta %1, dibujada en (a, b) y (b, a). La rueda o + y - hacen zoom, arrastrar o las flechas mueven, Inicio lo muestra todo.</numerusform>
+            <numerusform>%n ternas con ambos catetos hasta %1, cada una dibujada en (a, b) y (b, a). La rueda o + y - hacen zoom, arrastrar o las flechas mueven, Inicio lo muestra todo.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -339,38 +339,6 @@ l&apos;angle opposé à a en degrés, séparés par des tabulations.</translatio
         <translation>aucun triplet primitif avec x jusqu&apos;à %1 n&apos;a %2 de %3</translation>
     </message>
     <message>
-        <source>%1 triple with %2 of %3, multiples of primitive ones included</source>
-        <translation>%1 triplet avec %2 de %3, multiples de triplets primitifs compris</translation>
-    </message>
-    <message>
-        <source>%1 triples with %2 of %3, multiples of primitive ones included</source>
-        <translation>%1 triplets avec %2 de %3, multiples de triplets primitifs compris</translation>
-    </message>
-    <message>
-        <source>%1 triple with %2 of %3</source>
-        <translation>%1 triplet avec %2 de %3</translation>
-    </message>
-    <message>
-        <source>%1 triples with %2 of %3</source>
-        <translation>%1 triplets avec %2 de %3</translation>
-    </message>
-    <message>
-        <source>%1 more triple with %2 of %3 is a multiple of a triple with x above %4 and not listed</source>
-        <translation>%1 triplet de plus avec %2 de %3 est multiple d&apos;un triplet avec x au-delà de %4 et n&apos;est pas listé</translation>
-    </message>
-    <message>
-        <source>%1 more triples with %2 of %3 are multiples of triples with x above %4 and not listed</source>
-        <translation>%1 triplets de plus avec %2 de %3 sont multiples de triplets avec x au-delà de %4 et ne sont pas listés</translation>
-    </message>
-    <message>
-        <source>%1 more triple with %2 of %3 has x above %4 and is not listed</source>
-        <translation>%1 triplet de plus avec %2 de %3 a x au-delà de %4 et n&apos;est pas listé</translation>
-    </message>
-    <message>
-        <source>%1 more triples with %2 of %3 have x above %4 and are not listed</source>
-        <translation>%1 triplets de plus avec %2 de %3 ont x au-delà de %4 et ne sont pas listés</translation>
-    </message>
-    <message>
         <source>%1: %2</source>
         <translation>%1 : %2</translation>
     </message>
@@ -393,6 +361,38 @@ l&apos;angle opposé à a en degrés, séparés par des tabulations.</translatio
     <message>
         <source>the Qt platform could not be started; Qt says:</source>
         <translation>la plateforme Qt n&apos;a pas pu démarrer ; Qt dit :</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n triples with %1 of %2, multiples of primitive ones included</source>
+        <comment>%n triple with %1 of %2, multiples of primitive ones included</comment>
+        <translation>
+            <numerusform>%n triplet avec %1 de %2, multiples de triplets primitifs compris</numerusform>
+            <numerusform>%n triplets avec %1 de %2, multiples de triplets primitifs compris</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n triples with %1 of %2</source>
+        <comment>%n triple with %1 of %2</comment>
+        <translation>
+            <numerusform>%n triplet avec %1 de %2</numerusform>
+            <numerusform>%n triplets avec %1 de %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n more triples with %1 of %2 are multiples of triples with x above %3 and not listed</source>
+        <comment>%n more triple with %1 of %2 is a multiple of a triple with x above %3 and not listed</comment>
+        <translation>
+            <numerusform>%n triplet de plus avec %1 de %2 est multiple d&apos;un triplet avec x au-delà de %3 et n&apos;est pas listé</numerusform>
+            <numerusform>%n triplets de plus avec %1 de %2 sont multiples de triplets avec x au-delà de %3 et ne sont pas listés</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n more triples with %1 of %2 have x above %3 and are not listed</source>
+        <comment>%n more triple with %1 of %2 has x above %3 and is not listed</comment>
+        <translation>
+            <numerusform>%n triplet de plus avec %1 de %2 a x au-delà de %3 et n&apos;est pas listé</numerusform>
+            <numerusform>%n triplets de plus avec %1 de %2 ont x au-delà de %3 et ne sont pas listés</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -828,14 +828,6 @@ l&apos;angle opposé à a en degrés, séparés par des tabulations.</translatio
         <translation>&amp;Tout afficher</translation>
     </message>
     <message>
-        <source>%1 triples with both legs up to %2, each drawn at (a, b) and (b, a). The wheel or + and - zoom, a drag or the arrow keys move, Home shows all.</source>
-        <translation>%1 triplets dont les deux côtés de l&apos;angle droit vont jusqu&apos;à %2, chacun dessiné en (a, b) et (b, a). La molette ou + et - zooment, un glisser ou les flèches déplacent, Début montre tout.</translation>
-    </message>
-    <message>
-        <source>1 triple with both legs up to %1, drawn at (a, b) and (b, a). The wheel or + and - zoom, a drag or the arrow keys move, Home shows all.</source>
-        <translation>1 triplet dont les deux côtés de l&apos;angle droit vont jusqu&apos;à %1, dessiné en (a, b) et (b, a). La molette ou + et - zooment, un glisser ou les flèches déplacent, Début montre tout.</translation>
-    </message>
-    <message>
         <source>&apos;%1&apos; is not a bound from 1 to %2: the legs stay up to %3.</source>
         <translation>« %1 » n&apos;est pas une borne de 1 à %2 : les côtés restent jusqu&apos;à %3.</translation>
     </message>
@@ -934,6 +926,14 @@ l&apos;angle opposé à a en degrés, séparés par des tabulations.</translatio
     <message>
         <source>&apos;%1&apos; is not a version from %2 to %3: the version stays %4.</source>
         <translation>« %1 » n&apos;est pas une version de %2 à %3 : la version reste %4.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n triples with both legs up to %1, each drawn at (a, b) and (b, a). The wheel or + and - zoom, a drag or the arrow keys move, Home shows all.</source>
+        <comment>%n triple with both legs up to %1, drawn at (a, b) and (b, a). The wheel or + and - zoom, a drag or the arrow keys move, Home shows all.</comment>
+        <translation>
+            <numerusform>%n triplet dont les deux côtés de l&apos;angle droit vont jusqu&apos;à %1, dessiné en (a, b) et (b, a). La molette ou + et - zooment, un glisser ou les flèches déplacent, Début montre tout.</numerusform>
+            <numerusform>%n triplets dont les deux côtés de l&apos;angle droit vont jusqu&apos;à %1, chacun dessiné en (a, b) et (b, a). La molette ou + et - zooment, un glisser ou les flèches déplacent, Début montre tout.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

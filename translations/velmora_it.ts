@@ -339,38 +339,6 @@ ad a in gradi, separati da tabulazioni.</translation>
         <translation>nessuna terna primitiva con x fino a %1 ha %2 di %3</translation>
     </message>
     <message>
-        <source>%1 triple with %2 of %3, multiples of primitive ones included</source>
-        <translation>%1 terna con %2 di %3, multipli di terne primitive inclusi</translation>
-    </message>
-    <message>
-        <source>%1 triples with %2 of %3, multiples of primitive ones included</source>
-        <translation>%1 terne con %2 di %3, multipli di terne primitive inclusi</translation>
-    </message>
-    <message>
-        <source>%1 triple with %2 of %3</source>
-        <translation>%1 terna con %2 di %3</translation>
-    </message>
-    <message>
-        <source>%1 triples with %2 of %3</source>
-        <translation>%1 terne con %2 di %3</translation>
-    </message>
-    <message>
-        <source>%1 more triple with %2 of %3 is a multiple of a triple with x above %4 and not listed</source>
-        <translation>%1 altra terna con %2 di %3 è multipla di una terna con x oltre %4 e non è elencata</translation>
-    </message>
-    <message>
-        <source>%1 more triples with %2 of %3 are multiples of triples with x above %4 and not listed</source>
-        <translation>altre %1 terne con %2 di %3 sono multiple di terne con x oltre %4 e non sono elencate</translation>
-    </message>
-    <message>
-        <source>%1 more triple with %2 of %3 has x above %4 and is not listed</source>
-        <translation>%1 altra terna con %2 di %3 ha x oltre %4 e non è elencata</translation>
-    </message>
-    <message>
-        <source>%1 more triples with %2 of %3 have x above %4 and are not listed</source>
-        <translation>altre %1 terne con %2 di %3 hanno x oltre %4 e non sono elencate</translation>
-    </message>
-    <message>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
@@ -393,6 +361,38 @@ ad a in gradi, separati da tabulazioni.</translation>
     <message>
         <source>the Qt platform could not be started; Qt says:</source>
         <translation>non è stato possibile avviare la piattaforma Qt; Qt dice:</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n triples with %1 of %2, multiples of primitive ones included</source>
+        <comment>%n triple with %1 of %2, multiples of primitive ones included</comment>
+        <translation>
+            <numerusform>%n terna con %1 di %2, multipli di terne primitive inclusi</numerusform>
+            <numerusform>%n terne con %1 di %2, multipli di terne primitive inclusi</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n triples with %1 of %2</source>
+        <comment>%n triple with %1 of %2</comment>
+        <translation>
+            <numerusform>%n terna con %1 di %2</numerusform>
+            <numerusform>%n terne con %1 di %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n more triples with %1 of %2 are multiples of triples with x above %3 and not listed</source>
+        <comment>%n more triple with %1 of %2 is a multiple of a triple with x above %3 and not listed</comment>
+        <translation>
+            <numerusform>%n altra terna con %1 di %2 è multipla di una terna con x oltre %3 e non è elencata</numerusform>
+            <numerusform>altre %n terne con %1 di %2 sono multiple di terne con x oltre %3 e non sono elencate</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n more triples with %1 of %2 have x above %3 and are not listed</source>
+        <comment>%n more triple with %1 of %2 has x above %3 and is not listed</comment>
+        <translation>
+            <numerusform>%n altra terna con %1 di %2 ha x oltre %3 e non è elencata</numerusform>
+            <numerusform>altre %n terne con %1 di %2 hanno x oltre %3 e non sono elencate</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -828,14 +828,6 @@ ad a in gradi, separati da tabulazioni.</translation>
         <translation>Mostra &amp;tutto</translation>
     </message>
     <message>
-        <source>%1 triples with both legs up to %2, each drawn at (a, b) and (b, a). The wheel or + and - zoom, a drag or the arrow keys move, Home shows all.</source>
-        <translation>%1 terne con entrambi i cateti fino a %2, ciascuna disegnata in (a, b) e (b, a). La rotella o + e - ingrandiscono, un trascinamento o le frecce spostano, Home mostra tutto.</translation>
-    </message>
-    <message>
-        <source>1 triple with both legs up to %1, drawn at (a, b) and (b, a). The wheel or + and - zoom, a drag or the arrow keys move, Home shows all.</source>
-        <translation>1 terna con entrambi i cateti fino a %1, disegnata in (a, b) e (b, a). La rotella o + e - ingrandiscono, un trascinamento o le frecce spostano, Home mostra tutto.</translation>
-    </message>
-    <message>
         <source>&apos;%1&apos; is not a bound from 1 to %2: the legs stay up to %3.</source>
         <translation>«%1» non è un limite da 1 a %2: i cateti restano fino a %3.</translation>
     </message>
@@ -934,6 +926,14 @@ ad a in gradi, separati da tabulazioni.</translation>
     <message>
         <source>&apos;%1&apos; is not a version from %2 to %3: the version stays %4.</source>
         <translation>«%1» non è una versione da %2 a %3: la versione resta %4.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n triples with both legs up to %1, each drawn at (a, b) and (b, a). The wheel or + and - zoom, a drag or the arrow keys move, Home shows all.</source>
+        <comment>%n triple with both legs up to %1, drawn at (a, b) and (b, a). The wheel or + and - zoom, a drag or the arrow keys move, Home shows all.</comment>
+        <translation>
+            <numerusform>%n terna con entrambi i cateti fino a %1, disegnata in (a, b) e (b, a). La rotella o + e - ingrandiscono, un trascinamento o le frecce spostano, Home mostra tutto.</numerusform>
+            <numerusform>%n terne con entrambi i cateti fino a %1, ciascuna disegnata in (a, b) e (b, a). La rotella o + e - ingrandiscono, un trascinamento o le frecce spostano, Home mostra tutto.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -339,38 +339,6 @@ w stopniach, rozdzielone tabulatorami.</translation>
         <translation>nie ma trójki pierwotnej z x do %1 mającej %2 %3</translation>
     </message>
     <message>
-        <source>%1 triple with %2 of %3, multiples of primitive ones included</source>
-        <translation>%1 trójka o %2 %3, z wielokrotnościami trójek pierwotnych</translation>
-    </message>
-    <message>
-        <source>%1 triples with %2 of %3, multiples of primitive ones included</source>
-        <translation>trójki o %2 %3 (z wielokrotnościami trójek pierwotnych): %1</translation>
-    </message>
-    <message>
-        <source>%1 triple with %2 of %3</source>
-        <translation>%1 trójka o %2 %3</translation>
-    </message>
-    <message>
-        <source>%1 triples with %2 of %3</source>
-        <translation>trójki o %2 %3: %1</translation>
-    </message>
-    <message>
-        <source>%1 more triple with %2 of %3 is a multiple of a triple with x above %4 and not listed</source>
-        <translation>jeszcze %1 trójka o %2 %3 jest wielokrotnością trójki z x powyżej %4 i nie jest wypisana</translation>
-    </message>
-    <message>
-        <source>%1 more triples with %2 of %3 are multiples of triples with x above %4 and not listed</source>
-        <translation>dalsze trójki o %2 %3 są wielokrotnościami trójek z x powyżej %4 i nie są wypisane: %1</translation>
-    </message>
-    <message>
-        <source>%1 more triple with %2 of %3 has x above %4 and is not listed</source>
-        <translation>jeszcze %1 trójka o %2 %3 ma x powyżej %4 i nie jest wypisana</translation>
-    </message>
-    <message>
-        <source>%1 more triples with %2 of %3 have x above %4 and are not listed</source>
-        <translation>dalsze trójki o %2 %3 mają x powyżej %4 i nie są wypisane: %1</translation>
-    </message>
-    <message>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
@@ -393,6 +361,42 @@ w stopniach, rozdzielone tabulatorami.</translation>
     <message>
         <source>the Qt platform could not be started; Qt says:</source>
         <translation>nie udało się uruchomić platformy Qt; Qt mówi:</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n triples with %1 of %2, multiples of primitive ones included</source>
+        <comment>%n triple with %1 of %2, multiples of primitive ones included</comment>
+        <translation>
+            <numerusform>%n trójka o %1 %2, z wielokrotnościami trójek pierwotnych</numerusform>
+            <numerusform>%n trójki o %1 %2, z wielokrotnościami trójek pierwotnych</numerusform>
+            <numerusform>%n trójek o %1 %2, z wielokrotnościami trójek pierwotnych</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n triples with %1 of %2</source>
+        <comment>%n triple with %1 of %2</comment>
+        <translation>
+            <numerusform>%n trójka o %1 %2</numerusform>
+            <numerusform>%n trójki o %1 %2</numerusform>
+            <numerusform>%n trójek o %1 %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n more triples with %1 of %2 are multiples of triples with x above %3 and not listed</source>
+        <comment>%n more triple with %1 of %2 is a multiple of a triple with x above %3 and not listed</comment>
+        <translation>
+            <numerusform>jeszcze %n trójka o %1 %2 jest wielokrotnością trójki z x powyżej %3 i nie jest wypisana</numerusform>
+            <numerusform>jeszcze %n trójki o %1 %2 są wielokrotnościami trójek z x powyżej %3 i nie są wypisane</numerusform>
+            <numerusform>jeszcze %n trójek o %1 %2 jest wielokrotnościami trójek z x powyżej %3 i nie jest wypisanych</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n more triples with %1 of %2 have x above %3 and are not listed</source>
+        <comment>%n more triple with %1 of %2 has x above %3 and is not listed</comment>
+        <translation>
+            <numerusform>jeszcze %n trójka o %1 %2 ma x powyżej %3 i nie jest wypisana</numerusform>
+            <numerusform>jeszcze %n trójki o %1 %2 mają x powyżej %3 i nie są wypisane</numerusform>
+            <numerusform>jeszcze %n trójek o %1 %2 ma x powyżej %3 i nie jest wypisanych</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -828,14 +832,6 @@ w stopniach, rozdzielone tabulatorami.</translation>
         <translation>Pokaż &amp;wszystko</translation>
     </message>
     <message>
-        <source>%1 triples with both legs up to %2, each drawn at (a, b) and (b, a). The wheel or + and - zoom, a drag or the arrow keys move, Home shows all.</source>
-        <translation>Liczba trójek z obiema przyprostokątnymi do %2: %1, każda narysowana w (a, b) i (b, a). Kółko lub + i - powiększają, przeciąganie lub strzałki przesuwają, Home pokazuje wszystko.</translation>
-    </message>
-    <message>
-        <source>1 triple with both legs up to %1, drawn at (a, b) and (b, a). The wheel or + and - zoom, a drag or the arrow keys move, Home shows all.</source>
-        <translation>Jedna trójka z obiema przyprostokątnymi do %1, narysowana w (a, b) i (b, a). Kółko lub + i - powiększają, przeciąganie lub strzałki przesuwają, Home pokazuje wszystko.</translation>
-    </message>
-    <message>
         <source>&apos;%1&apos; is not a bound from 1 to %2: the legs stay up to %3.</source>
         <translation>„%1” nie jest granicą od 1 do %2: przyprostokątne zostają do %3.</translation>
     </message>
@@ -934,6 +930,15 @@ w stopniach, rozdzielone tabulatorami.</translation>
     <message>
         <source>&apos;%1&apos; is not a version from %2 to %3: the version stays %4.</source>
         <translation>„%1” nie jest wersją od %2 do %3: wersja pozostaje %4.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n triples with both legs up to %1, each drawn at (a, b) and (b, a). The wheel or + and - zoom, a drag or the arrow keys move, Home shows all.</source>
+        <comment>%n triple with both legs up to %1, drawn at (a, b) and (b, a). The wheel or + and - zoom, a drag or the arrow keys move, Home shows all.</comment>
+        <translation>
+            <numerusform>%n trójka z obiema przyprostokątnymi do %1, narysowana w (a, b) i (b, a). Kółko lub + i - powiększają, przeciąganie lub strzałki przesuwają, Home pokazuje wszystko.</numerusform>
+            <numerusform>%n trójki z obiema przyprostokątnymi do %1, każda narysowana w (a, b) i (b, a). Kółko lub + i - powiększają, przeciąganie lub strzałki przesuwają, Home pokazuje wszystko.</numerusform>
+            <numerusform>%n trójek z obiema przyprostokątnymi do %1, każda narysowana w (a, b) i (b, a). Kółko lub + i - powiększają, przeciąganie lub strzałki przesuwają, Home pokazuje wszystko.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -339,38 +339,6 @@ graus, separados por tabulações.</translation>
         <translation>nenhum terno primitivo com x até %1 tem %2 de %3</translation>
     </message>
     <message>
-        <source>%1 triple with %2 of %3, multiples of primitive ones included</source>
-        <translation>%1 terno com %2 de %3, incluindo múltiplos de ternos primitivos</translation>
-    </message>
-    <message>
-        <source>%1 triples with %2 of %3, multiples of primitive ones included</source>
-        <translation>%1 ternos com %2 de %3, incluindo múltiplos de ternos primitivos</translation>
-    </message>
-    <message>
-        <source>%1 triple with %2 of %3</source>
-        <translation>%1 terno com %2 de %3</translation>
-    </message>
-    <message>
-        <source>%1 triples with %2 of %3</source>
-        <translation>%1 ternos com %2 de %3</translation>
-    </message>
-    <message>
-        <source>%1 more triple with %2 of %3 is a multiple of a triple with x above %4 and not listed</source>
-        <translation>mais %1 terno com %2 de %3 é múltiplo de um terno com x acima de %4 e não está listado</translation>
-    </message>
-    <message>
-        <source>%1 more triples with %2 of %3 are multiples of triples with x above %4 and not listed</source>
-        <translation>mais %1 ternos com %2 de %3 são múltiplos de ternos com x acima de %4 e não estão listados</translation>
-    </message>
-    <message>
-        <source>%1 more triple with %2 of %3 has x above %4 and is not listed</source>
-        <translation>mais %1 terno com %2 de %3 tem x acima de %4 e não está listado</translation>
-    </message>
-    <message>
-        <source>%1 more triples with %2 of %3 have x above %4 and are not listed</source>
-        <translation>mais %1 ternos com %2 de %3 têm x acima de %4 e não estão listados</translation>
-    </message>
-    <message>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
@@ -393,6 +361,38 @@ graus, separados por tabulações.</translation>
     <message>
         <source>the Qt platform could not be started; Qt says:</source>
         <translation>a plataforma do Qt não pôde ser iniciada; o Qt diz:</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n triples with %1 of %2, multiples of primitive ones included</source>
+        <comment>%n triple with %1 of %2, multiples of primitive ones included</comment>
+        <translation>
+            <numerusform>%n terno com %1 de %2, incluindo múltiplos de ternos primitivos</numerusform>
+            <numerusform>%n ternos com %1 de %2, incluindo múltiplos de ternos primitivos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n triples with %1 of %2</source>
+        <comment>%n triple with %1 of %2</comment>
+        <translation>
+            <numerusform>%n terno com %1 de %2</numerusform>
+            <numerusform>%n ternos com %1 de %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n more triples with %1 of %2 are multiples of triples with x above %3 and not listed</source>
+        <comment>%n more triple with %1 of %2 is a multiple of a triple with x above %3 and not listed</comment>
+        <translation>
+            <numerusform>mais %n terno com %1 de %2 é múltiplo de um terno com x acima de %3 e não está listado</numerusform>
+            <numerusform>mais %n ternos com %1 de %2 são múltiplos de ternos com x acima de %3 e não estão listados</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n more triples with %1 of %2 have x above %3 and are not listed</source>
+        <comment>%n more triple with %1 of %2 has x above %3 and is not listed</comment>
+        <translation>
+            <numerusform>mais %n terno com %1 de %2 tem x acima de %3 e não está listado</numerusform>
+            <numerusform>mais %n ternos com %1 de %2 têm x acima de %3 e não estão listados</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -828,14 +828,6 @@ graus, separados por tabulações.</translation>
         <translation>Mostrar &amp;tudo</translation>
     </message>
     <message>
-        <source>%1 triples with both legs up to %2, each drawn at (a, b) and (b, a). The wheel or + and - zoom, a drag or the arrow keys move, Home shows all.</source>
-        <translation>%1 ternos com os dois catetos até %2, cada um desenhado em (a, b) e (b, a). A roda ou + e - dão zoom, arrastar ou as setas movem, Home mostra tudo.</translation>
-    </message>
-    <message>
-        <source>1 triple with both legs up to %1, drawn at (a, b) and (b, a). The wheel or + and - zoom, a drag or the arrow keys move, Home shows all.</source>
-        <translation>1 terno com os dois catetos até %1, desenhado em (a, b) e (b, a). A roda ou + e - dão zoom, arrastar ou as setas movem, Home mostra tudo.</translation>
-    </message>
-    <message>
         <source>&apos;%1&apos; is not a bound from 1 to %2: the legs stay up to %3.</source>
         <translation>&quot;%1&quot; não é um limite de 1 a %2: os catetos continuam até %3.</translation>
     </message>
@@ -934,6 +926,14 @@ graus, separados por tabulações.</translation>
     <message>
         <source>&apos;%1&apos; is not a version from %2 to %3: the version stays %4.</source>
         <translation>&quot;%1&quot; não é uma versão de %2 a %3: a versão continua %4.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n triples with both legs up to %1, each drawn at (a, b) and (b, a). The wheel or + and - zoom, a drag or the arrow keys move, Home shows all.</source>
+        <comment>%n triple with both legs up to %1, drawn at (a, b) and (b, a). The wheel or + and - zoom, a drag or the arrow keys move, Home shows all.</comment>
+        <translation>
+            <numerusform>%n terno com os dois catetos até %1, desenhado em (a, b) e (b, a). A roda ou + e - dão zoom, arrastar ou as setas movem, Home mostra tudo.</numerusform>
+            <numerusform>%n ternos com os dois catetos até %1, cada um desenhado em (a, b) e (b, a). A roda ou + e - dão zoom, arrastar ou as setas movem, Home mostra tudo.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -339,38 +339,6 @@ degrees, separated by tabs.</source>
         <translation>немає примітивної трійки з x до %1, що має %2 %3</translation>
     </message>
     <message>
-        <source>%1 triple with %2 of %3, multiples of primitive ones included</source>
-        <translation>%1 трійка %2 %3, разом із кратними примітивних трійок</translation>
-    </message>
-    <message>
-        <source>%1 triples with %2 of %3, multiples of primitive ones included</source>
-        <translation>трійки %2 %3, разом із кратними примітивних трійок: %1</translation>
-    </message>
-    <message>
-        <source>%1 triple with %2 of %3</source>
-        <translation>%1 трійка %2 %3</translation>
-    </message>
-    <message>
-        <source>%1 triples with %2 of %3</source>
-        <translation>трійки %2 %3: %1</translation>
-    </message>
-    <message>
-        <source>%1 more triple with %2 of %3 is a multiple of a triple with x above %4 and not listed</source>
-        <translation>ще %1 трійка %2 %3 є кратною трійки з x понад %4 і не показана</translation>
-    </message>
-    <message>
-        <source>%1 more triples with %2 of %3 are multiples of triples with x above %4 and not listed</source>
-        <translation>ще трійки %2 %3 є кратними трійок з x понад %4 і не показані: %1</translation>
-    </message>
-    <message>
-        <source>%1 more triple with %2 of %3 has x above %4 and is not listed</source>
-        <translation>ще %1 трійка %2 %3 має x понад %4 і не показана</translation>
-    </message>
-    <message>
-        <source>%1 more triples with %2 of %3 have x above %4 and are not listed</source>
-        <translation>ще трійки %2 %3 мають x понад %4 і не показані: %1</translation>
-    </message>
-    <message>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
@@ -393,6 +361,42 @@ degrees, separated by tabs.</source>
     <message>
         <source>the Qt platform could not be started; Qt says:</source>
         <translation>не вдалося запустити платформу Qt; Qt каже:</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n triples with %1 of %2, multiples of primitive ones included</source>
+        <comment>%n triple with %1 of %2, multiples of primitive ones included</comment>
+        <translation>
+            <numerusform>%n трійка %1 %2, разом із кратними примітивних трійок</numerusform>
+            <numerusform>%n трійки %1 %2, разом із кратними примітивних трійок</numerusform>
+            <numerusform>%n трійок %1 %2, разом із кратними примітивних трійок</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n triples with %1 of %2</source>
+        <comment>%n triple with %1 of %2</comment>
+        <translation>
+            <numerusform>%n трійка %1 %2</numerusform>
+            <numerusform>%n трійки %1 %2</numerusform>
+            <numerusform>%n трійок %1 %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n more triples with %1 of %2 are multiples of triples with x above %3 and not listed</source>
+        <comment>%n more triple with %1 of %2 is a multiple of a triple with x above %3 and not listed</comment>
+        <translation>
+            <numerusform>ще %n трійка %1 %2 є кратною трійки з x понад %3 і не показана</numerusform>
+            <numerusform>ще %n трійки %1 %2 є кратними трійок з x понад %3 і не показані</numerusform>
+            <numerusform>ще %n трійок %1 %2 є кратними трійок з x понад %3 і не показані</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n more triples with %1 of %2 have x above %3 and are not listed</source>
+        <comment>%n more triple with %1 of %2 has x above %3 and is not listed</comment>
+        <translation>
+            <numerusform>ще %n трійка %1 %2 має x понад %3 і не показана</numerusform>
+            <numerusform>ще %n трійки %1 %2 мають x понад %3 і не показані</numerusform>
+            <numerusform>ще %n трійок %1 %2 мають x понад %3 і не показані</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -828,14 +832,6 @@ degrees, separated by tabs.</source>
         <translation>Показати &amp;все</translation>
     </message>
     <message>
-        <source>%1 triples with both legs up to %2, each drawn at (a, b) and (b, a). The wheel or + and - zoom, a drag or the arrow keys move, Home shows all.</source>
-        <translation>Трійок з обома катетами до %2: %1, кожна намальована в (a, b) і (b, a). Коліщатко або + і - масштабують, перетягування або стрілки зсувають, Home показує все.</translation>
-    </message>
-    <message>
-        <source>1 triple with both legs up to %1, drawn at (a, b) and (b, a). The wheel or + and - zoom, a drag or the arrow keys move, Home shows all.</source>
-        <translation>Одна трійка з обома катетами до %1, намальована в (a, b) і (b, a). Коліщатко або + і - масштабують, перетягування або стрілки зсувають, Home показує все.</translation>
-    </message>
-    <message>
         <source>&apos;%1&apos; is not a bound from 1 to %2: the legs stay up to %3.</source>
         <translation>«%1» — не межа від 1 до %2: катети лишаються до %3.</translation>
     </message>
@@ -934,6 +930,15 @@ degrees, separated by tabs.</source>
     <message>
         <source>&apos;%1&apos; is not a version from %2 to %3: the version stays %4.</source>
         <translation>«%1» — не версія від %2 до %3: версія лишається %4.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n triples with both legs up to %1, each drawn at (a, b) and (b, a). The wheel or + and - zoom, a drag or the arrow keys move, Home shows all.</source>
+        <comment>%n triple with both legs up to %1, drawn at (a, b) and (b, a). The wheel or + and - zoom, a drag or the arrow keys move, Home shows all.</comment>
+        <translation>
+            <numerusform>%n трійка з обома катетами до %1, намальована в (a, b) і (b, a). Коліщатко або + і - масштабують, перетягування або стрілки зсувають, Home показує все.</numerusform>
+            <numerusform>%n трійки з обома катетами до %1, кожна намальована в (a, b) і (b, a). Коліщатко або + і - масштабують, перетягування або стрілки зсувають, Home показує все.</numerusform>
+            <numerusform>%n трійок з обома катетами до %1, кожна намальована в (a, b) і (b, a). Коліщатко або + і - масштабують, перетягування або стрілки зсувають, Home показує все.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

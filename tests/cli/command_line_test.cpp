@@ -44,6 +44,8 @@ private slots:
 #ifdef Q_OS_UNIX
     void theLanguageAskedForIsSpokenByTheCommandLine_data();
     void theLanguageAskedForIsSpokenByTheCommandLine();
+    void aCountIsSaidInTheFormItTakesInTheLanguage_data();
+    void aCountIsSaidInTheFormItTakesInTheLanguage();
     void argumentsThatAreNotUtf8AreRefused_data();
     void argumentsThatAreNotUtf8AreRefused();
     void informationThatCannotBeWrittenIsAnError_data();
@@ -291,6 +293,34 @@ void CommandLineTest::theLanguageAskedForIsSpokenByTheCommandLine() {
     const ProgramRun result = runProgram(velmoraProgram(), arguments, withoutDisplay());
     QCOMPARE(result.lines.value(0), firstLine);
     QCOMPARE(result.errors.split(u'\n').value(0), firstError);
+}
+
+void CommandLineTest::aCountIsSaidInTheFormItTakesInTheLanguage_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("errors"); // all of standard error
+    // Polish and Ukrainian say 1, 2 to 4 (but 12 to 14) and the rest in three forms, Ukrainian
+    // 21 as 1; German in two.
+    // clang-format off
+    QTest::newRow("Polish, 1") << QStringList{"--language", "pl", "--side", "3"} << "1 trójka o boku 3\n";
+    QTest::newRow("Polish, 2") << QStringList{"--language", "pl", "--side", "5"} << "2 trójki o boku 5\n";
+    QTest::newRow("Polish, 5") << QStringList{"--language", "pl", "--side", "15", "--multiples"} << "5 trójek o boku 15, z wielokrotnościami trójek pierwotnych\n";
+    QTest::newRow("Polish, 14") << QStringList{"--language", "pl", "--side", "60", "--multiples"} << "14 trójek o boku 60, z wielokrotnościami trójek pierwotnych\n";
+    QTest::newRow("Polish, 23") << QStringList{"--language", "pl", "--side", "120", "--multiples"} << "23 trójki o boku 120, z wielokrotnościami trójek pierwotnych\n";
+    QTest::newRow("Polish, 2 beyond the range") << QStringList{"--language", "pl", "--side", "1000000"} << "nie ma trójki pierwotnej z x do 9999 mającej bok 1000000\njeszcze 2 trójki o boku 1000000 mają x powyżej 9999 i nie są wypisane\n";
+    QTest::newRow("Ukrainian, 21") << QStringList{"--language", "uk", "--inradius", "108", "--multiples"} << "21 трійка з радіусом вписаного кола 108, разом із кратними примітивних трійок\n";
+    QTest::newRow("Ukrainian, 11") << QStringList{"--language", "uk", "--side", "135", "--multiples"} << "11 трійок зі стороною 135, разом із кратними примітивних трійок\n";
+    QTest::newRow("Ukrainian, 22") << QStringList{"--language", "uk", "--side", "168", "--multiples"} << "22 трійки зі стороною 168, разом із кратними примітивних трійок\n";
+    QTest::newRow("German, 1") << QStringList{"--language", "de", "--side", "3"} << "1 Tripel mit einer Seitenlänge von 3\n";
+    QTest::newRow("English, 1 beyond the range") << QStringList{"--side", "20021"} << "1 triple with a side of 20021\n1 more triple with a side of 20021 has x above 9999 and is not listed\n";
+    // clang-format on
+}
+
+void CommandLineTest::aCountIsSaidInTheFormItTakesInTheLanguage() {
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, errors);
+    const ProgramRun result = runProgram(velmoraProgram(), arguments, withoutDisplay());
+    QCOMPARE(result.exitCode, 0);
+    QCOMPARE(result.errors, errors);
 }
 
 void CommandLineTest::informationThatCannotBeWrittenIsAnError_data() {

@@ -20,4 +20,9 @@ namespace velmora {
     return QCoreApplication::translate(UiTextContext, text.source);
 }
 
+// A window's counted text in the language the program speaks, in the form count takes there.
+[[nodiscard]] inline QString translated(CountedUiText text, long long count) {
+    return translatedCounted(UiTextContext, {text.many, text.one}, count);
+}
+
 } // namespace velmora

@@ -15,6 +15,13 @@ namespace velmora {
 struct UiText {
     const char* source;
 };
+// A text that says a number (%n): its English of many, which lupdate collects from
+// QT_TRANSLATE_N_NOOP3 with each plural form a language has, and of one, the translators'
+// comment; translated() (qt_text.h) says it in the form the number takes.
+struct CountedUiText {
+    const char* many;
+    const char* one;
+};
 inline constexpr char UiTextContext[] = "Window";
 
 // The window's caption, and the caption of the error box.
@@ -174,9 +181,8 @@ inline constexpr UiText CheckNotHidden{
 inline constexpr UiText CheckNoPage{
     QT_TRANSLATE_NOOP("Window", "Press GO first: there is no page to check.")};
 
-// The Plot window; %1 to %5 in PlotPointStatus are a, b, c, x and y, %1 and %2 in PlotStatus
-// the count of triples (other than one: PlotStatusOne) and the bound, which %1 is in
-// PlotStatusOne.
+// The Plot window; %1 to %5 in PlotPointStatus are a, b, c, x and y; in PlotStatus, %n is the
+// count of triples and %1 the bound.
 inline constexpr UiText PlotTitle{QT_TRANSLATE_NOOP("Window", "Plot")};
 inline constexpr UiText PlotDrawingName{
     QT_TRANSLATE_NOOP("Window", "Picture of all primitive triples")};
@@ -184,14 +190,12 @@ inline constexpr UiText LegBoundCaption{QT_TRANSLATE_NOOP("Window", "Legs up &to
 inline constexpr UiText ShowAllCaption{QT_TRANSLATE_NOOP("Window", "Show &all")};
 inline constexpr std::string_view PlotAxisA = "a";
 inline constexpr std::string_view PlotAxisB = "b";
-inline constexpr UiText PlotStatus{QT_TRANSLATE_NOOP(
+inline constexpr CountedUiText PlotStatus = QT_TRANSLATE_N_NOOP3(
     "Window",
-    "%1 triples with both legs up to %2, each drawn at (a, b) and (b, a). The wheel or + and - "
-    "zoom, a drag or the arrow keys move, Home shows all.")};
-inline constexpr UiText PlotStatusOne{QT_TRANSLATE_NOOP(
-    "Window",
-    "1 triple with both legs up to %1, drawn at (a, b) and (b, a). The wheel or + and - zoom, a "
-    "drag or the arrow keys move, Home shows all.")};
+    "%n triples with both legs up to %1, each drawn at (a, b) and (b, a). The wheel or + and - "
+    "zoom, a drag or the arrow keys move, Home shows all.",
+    "%n triple with both legs up to %1, drawn at (a, b) and (b, a). The wheel or + and - zoom, a "
+    "drag or the arrow keys move, Home shows all.");
 // Said when the bound box is left holding what is not a bound: %1 is what it held, %2 the
 // largest bound and %3 the bound kept.
 inline constexpr UiText LegBoundRefused{

@@ -190,8 +190,12 @@ void PlotWindow::growTexts() {
     // As high as the longest thing it can say needs (two lines in English), whatever it says
     // now, so that naming a point never resizes the picture under the pointer.
     const QString wide = QStringLiteral("000000000");
+    // Nine digits in each plural form a language may have (of one, of a few, of many).
     const QString longest[] = {
-        translated(PlotStatus).arg(wide, wide),
+        translated(PlotStatus, 1).arg(wide),
+        translated(PlotStatus, 100000001).arg(wide),
+        translated(PlotStatus, 100000002).arg(wide),
+        translated(PlotStatus, 100000005).arg(wide),
         translated(PlotPointStatus).arg(wide, wide, wide, wide, wide) + u' ' +
             translated(PlotParabolaStatus).arg(wide + wide + wide),
     };
@@ -224,9 +228,8 @@ void PlotWindow::describeCurrentTriple() {
                    .arg(y) +
                u' ' + translated(PlotParabolaStatus).arg(view_->currentParabola());
     } else {
-        const std::size_t count = view_->points().size();
-        text = count == 1 ? translated(PlotStatusOne).arg(view_->bound())
-                          : translated(PlotStatus).arg(count).arg(view_->bound());
+        text = translated(PlotStatus, static_cast<long long>(view_->points().size()))
+                   .arg(view_->bound());
     }
     status_->setText(text);
     view_->setAccessibleDescription(text);

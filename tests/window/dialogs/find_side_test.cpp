@@ -68,6 +68,8 @@ private slots:
     void findsByTheMeasureChosen();
     void eachColumnIsAsWideAsItsWidestText_data();
     void eachColumnIsAsWideAsItsWidestText();
+    void theCountIsSaidInTheFormItTakesInTheLanguage_data();
+    void theCountIsSaidInTheFormItTakesInTheLanguage();
 };
 
 void FindSideTest::showsThePageOfTheChosenTriple() {
@@ -272,7 +274,6 @@ void FindSideTest::eachColumnIsAsWideAsItsWidestText() {
     }
     QTest::keyClick(findSide.measure, Qt::Key_Tab);
     if (multiples) {
-        QTest::keyClick(findSide.sideBox, Qt::Key_Space); // nothing: the box takes digits only
         findSide.withMultiples->click();
     }
     findSide.sideBox->setFocus();
@@ -289,6 +290,46 @@ void FindSideTest::eachColumnIsAsWideAsItsWidestText() {
             QCOMPARE(fitted[column], header->sectionSize(column));
         }
     }
+    findSide.dialog->close();
+}
+
+void FindSideTest::theCountIsSaidInTheFormItTakesInTheLanguage_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("side");
+    QTest::addColumn<bool>("multiples");
+    QTest::addColumn<QString>("summary");
+    // clang-format off
+    QTest::newRow("English, 1") << "en" << "3" << false << "1 triple with a side of 3";
+    QTest::newRow("English, 2") << "en" << "5" << false << "2 triples with a side of 5";
+    QTest::newRow("Polish, 1") << "pl" << "3" << false << "1 trójka o boku 3";
+    QTest::newRow("Polish, 4") << "pl" << "65" << false << "4 trójki o boku 65";
+    QTest::newRow("Polish, 14") << "pl" << "60" << true << "14 trójek o boku 60, z wielokrotnościami trójek pierwotnych";
+    QTest::newRow("Ukrainian, 11") << "uk" << "135" << true << "11 трійок зі стороною 135, разом із кратними примітивних трійок";
+    QTest::newRow("Ukrainian, 22") << "uk" << "168" << true << "22 трійки зі стороною 168, разом із кратними примітивних трійок";
+    QTest::newRow("French, 1") << "fr" << "3" << false << "1 triplet avec un côté de 3";
+    // clang-format on
+}
+
+// The summary says its count in the form the number takes in the window's language.
+void FindSideTest::theCountIsSaidInTheFormItTakesInTheLanguage() {
+    QFETCH(QString, language);
+    QFETCH(QString, side);
+    QFETCH(bool, multiples);
+    QFETCH(QString, summary);
+    std::optional<InstalledLanguage> spoken;
+    if (language != QLatin1String("en")) {
+        spoken.emplace(language);
+    }
+    Program program;
+    const FindSide findSide = openFindSide(program);
+    QVERIFY(findSide.found());
+    QTRY_COMPARE(QApplication::focusWidget(), findSide.sideBox);
+    if (multiples) {
+        findSide.withMultiples->click();
+        findSide.sideBox->setFocus();
+    }
+    QTest::keyClicks(findSide.sideBox, side);
+    QCOMPARE(findSide.summary->text(), summary);
     findSide.dialog->close();
 }
 

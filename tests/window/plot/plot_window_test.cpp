@@ -8,6 +8,7 @@
 #include "tests/support/pdf_pages.h"
 #include "tests/support/running_program.h"
 #include "tests/support/window_test_case.h"
+#include "translations/program_language.h"
 #include "window/main/application_setup.h"
 #include "window/plot/plot_view.h"
 #include "window/plot/plot_window.h"
@@ -20,6 +21,7 @@
 #include <QTest>
 #include <QWheelEvent>
 #include <cmath>
+#include <optional>
 
 using namespace velmora;
 using velmora::testing::activeShownWindow;
@@ -315,16 +317,29 @@ void PlotWindowTest::textsGrowWithTheWindow() {
 }
 
 void PlotWindowTest::aNewBoundIsCountedInWords_data() {
+    QTest::addColumn<QString>("language");
     QTest::addColumn<int>("bound");
     QTest::addColumn<QString>("said");
-    QTest::newRow("none") << 3 << QStringLiteral("0 triples with both legs up to 3, each drawn");
-    QTest::newRow("one") << 4 << QStringLiteral("1 triple with both legs up to 4, drawn");
-    QTest::newRow("two") << 12 << QStringLiteral("2 triples with both legs up to 12, each drawn");
+    // clang-format off
+    QTest::newRow("none") << "en" << 3 << QStringLiteral("0 triples with both legs up to 3, each drawn");
+    QTest::newRow("one") << "en" << 4 << QStringLiteral("1 triple with both legs up to 4, drawn");
+    QTest::newRow("two") << "en" << 12 << QStringLiteral("2 triples with both legs up to 12, each drawn");
+    // Three forms: of one, of 2 to 4, of the rest.
+    QTest::newRow("Polish, one") << "pl" << 4 << QStringLiteral("1 trójka z obiema przyprostokątnymi do 4, narysowana");
+    QTest::newRow("Polish, two") << "pl" << 12 << QStringLiteral("2 trójki z obiema przyprostokątnymi do 12, każda");
+    QTest::newRow("Polish, seven") << "pl" << 40 << QStringLiteral("7 trójek z obiema przyprostokątnymi do 40, każda");
+    QTest::newRow("Ukrainian, none") << "uk" << 3 << QStringLiteral("0 трійок з обома катетами до 3, кожна");
+    // clang-format on
 }
 
 void PlotWindowTest::aNewBoundIsCountedInWords() {
+    QFETCH(QString, language);
     QFETCH(int, bound);
     QFETCH(QString, said);
+    std::optional<InstalledLanguage> spoken;
+    if (language != QLatin1String("en")) {
+        spoken.emplace(language);
+    }
     Program program;
     PlotWindow* window = openPlot(program, 100);
     QVERIFY(window != nullptr);
