@@ -935,6 +935,18 @@ gegenüber a in Grad, durch Tabulatoren getrennt.</translation>
             <numerusform>%n Tripel mit beiden Katheten bis %1, jedes bei (a, b) und (b, a) gezeichnet. Mausrad oder + und - zoomen, Ziehen oder die Pfeiltasten verschieben, Pos1 zeigt alles.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%1 Page from %2, %3: %n triples</source>
+        <comment>%1 Page from %2, %3: %n triple</comment>
+        <translation>
+            <numerusform>%1 Seite ab %2, %3: %n Tripel</numerusform>
+            <numerusform>%1 Seite ab %2, %3: %n Tripel</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 X is %2, Y is %3.</source>
+        <translation>%1 X ist %2, Y ist %3.</translation>
+    </message>
 </context>
 <context>
     <name>Working</name>

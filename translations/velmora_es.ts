@@ -935,6 +935,18 @@ en grados, separados por tabuladores.</translation>
             <numerusform>%n ternas con ambos catetos hasta %1, cada una dibujada en (a, b) y (b, a). La rueda o + y - hacen zoom, arrastrar o las flechas mueven, Inicio lo muestra todo.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%1 Page from %2, %3: %n triples</source>
+        <comment>%1 Page from %2, %3: %n triple</comment>
+        <translation>
+            <numerusform>%1 Página desde %2, %3: %n terna</numerusform>
+            <numerusform>%1 Página desde %2, %3: %n ternas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 X is %2, Y is %3.</source>
+        <translation>%1 X es %2, Y es %3.</translation>
+    </message>
 </context>
 <context>
     <name>Working</name>

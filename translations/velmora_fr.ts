@@ -935,6 +935,18 @@ l&apos;angle opposé à a en degrés, séparés par des tabulations.</translatio
             <numerusform>%n triplets dont les deux côtés de l&apos;angle droit vont jusqu&apos;à %1, chacun dessiné en (a, b) et (b, a). La molette ou + et - zooment, un glisser ou les flèches déplacent, Début montre tout.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%1 Page from %2, %3: %n triples</source>
+        <comment>%1 Page from %2, %3: %n triple</comment>
+        <translation>
+            <numerusform>%1 Page à partir de %2, %3 : %n triplet</numerusform>
+            <numerusform>%1 Page à partir de %2, %3 : %n triplets</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 X is %2, Y is %3.</source>
+        <translation>%1 X vaut %2, Y vaut %3.</translation>
+    </message>
 </context>
 <context>
     <name>Working</name>

@@ -935,6 +935,18 @@ ad a in gradi, separati da tabulazioni.</translation>
             <numerusform>%n terne con entrambi i cateti fino a %1, ciascuna disegnata in (a, b) e (b, a). La rotella o + e - ingrandiscono, un trascinamento o le frecce spostano, Home mostra tutto.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%1 Page from %2, %3: %n triples</source>
+        <comment>%1 Page from %2, %3: %n triple</comment>
+        <translation>
+            <numerusform>%1 Pagina da %2, %3: %n terna</numerusform>
+            <numerusform>%1 Pagina da %2, %3: %n terne</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 X is %2, Y is %3.</source>
+        <translation>%1 X è %2, Y è %3.</translation>
+    </message>
 </context>
 <context>
     <name>Working</name>

@@ -940,6 +940,19 @@ w stopniach, rozdzielone tabulatorami.</translation>
             <numerusform>%n trójek z obiema przyprostokątnymi do %1, każda narysowana w (a, b) i (b, a). Kółko lub + i - powiększają, przeciąganie lub strzałki przesuwają, Home pokazuje wszystko.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%1 Page from %2, %3: %n triples</source>
+        <comment>%1 Page from %2, %3: %n triple</comment>
+        <translation>
+            <numerusform>%1 Strona od %2, %3: %n trójka</numerusform>
+            <numerusform>%1 Strona od %2, %3: %n trójki</numerusform>
+            <numerusform>%1 Strona od %2, %3: %n trójek</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 X is %2, Y is %3.</source>
+        <translation>%1 X wynosi %2, Y wynosi %3.</translation>
+    </message>
 </context>
 <context>
     <name>Working</name>

@@ -935,6 +935,18 @@ graus, separados por tabulações.</translation>
             <numerusform>%n ternos com os dois catetos até %1, cada um desenhado em (a, b) e (b, a). A roda ou + e - dão zoom, arrastar ou as setas movem, Home mostra tudo.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%1 Page from %2, %3: %n triples</source>
+        <comment>%1 Page from %2, %3: %n triple</comment>
+        <translation>
+            <numerusform>%1 Página a partir de %2, %3: %n terno</numerusform>
+            <numerusform>%1 Página a partir de %2, %3: %n ternos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 X is %2, Y is %3.</source>
+        <translation>%1 X é %2, Y é %3.</translation>
+    </message>
 </context>
 <context>
     <name>Working</name>

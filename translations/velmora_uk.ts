@@ -940,6 +940,19 @@ degrees, separated by tabs.</source>
             <numerusform>%n трійок з обома катетами до %1, кожна намальована в (a, b) і (b, a). Коліщатко або + і - масштабують, перетягування або стрілки зсувають, Home показує все.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%1 Page from %2, %3: %n triples</source>
+        <comment>%1 Page from %2, %3: %n triple</comment>
+        <translation>
+            <numerusform>%1 Сторінка від %2, %3: %n трійка</numerusform>
+            <numerusform>%1 Сторінка від %2, %3: %n трійки</numerusform>
+            <numerusform>%1 Сторінка від %2, %3: %n трійок</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 X is %2, Y is %3.</source>
+        <translation>%1 X дорівнює %2, Y дорівнює %3.</translation>
+    </message>
 </context>
 <context>
     <name>Working</name>

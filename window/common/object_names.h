@@ -27,6 +27,8 @@ inline constexpr std::array<const char*, 6> ColumnHeadings{"Label2", "Label3", "
 // The table's menu (Copy page, Find side..., About Velmora) and the About box.
 inline constexpr char TableMenu[] = "tableMenu";
 inline constexpr char AboutDialog[] = "aboutDialog";
+// What a window says to screen readers at once (a notification, out of sight).
+inline constexpr char ScreenReaderNotice[] = "screenReaderNotice";
 
 // The "Find side" dialog: its number box, the list of matching triples, the line that counts
 // them, and the button that shows the page of the chosen one.

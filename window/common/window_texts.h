@@ -181,6 +181,14 @@ inline constexpr UiText CheckNotHidden{
 inline constexpr UiText CheckNoPage{
     QT_TRANSLATE_NOOP("Window", "Press GO first: there is no page to check.")};
 
+// Said to a screen reader at once when GO has shown a page: %1 is the message line ("pause...."),
+// %2 and %3 the pair the page was started from, %n its rows.
+inline constexpr CountedUiText PageShownNotice = QT_TRANSLATE_N_NOOP3(
+    "Window", "%1 Page from %2, %3: %n triples", "%1 Page from %2, %3: %n triple");
+// Said when the boxes get a pair and no page runs (a pair corrected, reset): %1 is the message
+// line, %2 and %3 the pair.
+inline constexpr UiText PairNotice{QT_TRANSLATE_NOOP("Window", "%1 X is %2, Y is %3.")};
+
 // The Plot window; %1 to %5 in PlotPointStatus are a, b, c, x and y; in PlotStatus, %n is the
 // count of triples and %1 the bound.
 inline constexpr UiText PlotTitle{QT_TRANSLATE_NOOP("Window", "Plot")};

@@ -71,7 +71,20 @@ bool isKeyAllowed(int key, Qt::KeyboardModifiers modifiers, const QString& given
     }
 }
 
+bool isLeftToScreenReaders(int key, Qt::KeyboardModifiers modifiers) {
+    return modifiers.testFlag(Qt::KeypadModifier) &&
+           (key == Qt::Key_PageUp || key == Qt::Key_PageDown);
+}
+
 bool KeyFilter::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress) {
+        auto* keyEvent = static_cast<QKeyEvent*>(event);
+        if (isLeftToScreenReaders(keyEvent->key(), keyEvent->modifiers())) {
+            // Taken here: Qt would try a shortcut of the main key for a keypad key.
+            keyEvent->accept();
+            return true;
+        }
+    }
     if (event->type() == QEvent::KeyPress) {
         const auto* keyEvent = static_cast<const QKeyEvent*>(event);
         const bool toButton = qobject_cast<QAbstractButton*>(watched) != nullptr;

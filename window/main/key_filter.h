@@ -18,7 +18,13 @@ namespace velmora {
 [[nodiscard]] bool isKeyAllowed(int key, Qt::KeyboardModifiers modifiers, const QString& text,
                                 bool targetIsButton);
 
-// Applies isKeyAllowed to key presses, and keeps only ASCII digits of what an input method or a
+// Whether a key is one that screen readers review the screen with and the window leaves to them:
+// the keypad's Page Up and Page Down (Orca's and NVDA's previous and next line, with Num Lock off).
+// The window pages with the main Page Up and Page Down.
+[[nodiscard]] bool isLeftToScreenReaders(int key, Qt::KeyboardModifiers modifiers);
+
+// Applies isKeyAllowed to key presses, leaves the screen readers' keys alone (they work no
+// shortcut and reach no control), and keeps only ASCII digits of what an input method or a
 // compose key commits, on every object it is installed on.
 class KeyFilter : public QObject {
     Q_OBJECT

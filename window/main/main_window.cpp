@@ -15,6 +15,7 @@
 #include "window/common/object_names.h"
 #include "window/common/pair_boxes.h"
 #include "window/common/qt_text.h"
+#include "window/common/screen_reader_notice.h"
 #include "window/common/window_layout.h"
 #include "window/common/window_position.h"
 #include "window/common/window_texts.h"
@@ -122,6 +123,7 @@ void MainWindow::createControls() {
     messageLine_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     messageLine_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     messageLine_->setTextFormat(Qt::PlainText);
+    notice_ = new ScreenReaderNotice(this);
 
     for (std::size_t line = 0; line < FormulaLines.size(); ++line) {
         controls_.addLabel(object_name::FormulaLines[line], layout::FormulaPositions[line],
@@ -372,6 +374,8 @@ void MainWindow::goWith(const PairEntry& entry) {
     showPair(entry.pair);
     if (entry.corrected) {
         showMessage(PairCorrectedMessage);
+        notice_->say(
+            translated(PairNotice).arg(messageLine_->text()).arg(entry.pair.x).arg(entry.pair.y));
         return;
     }
     showMessage(BusyMessage);
@@ -383,6 +387,10 @@ void MainWindow::goWith(const PairEntry& entry) {
     emit pageShown(shownPage_->rows);
     showMessage(endMessage(page.end));
     showPair(page.next);
+    notice_->say(translated(PageShownNotice, static_cast<long long>(page.rows().size()))
+                     .arg(messageLine_->text())
+                     .arg(entry.pair.x)
+                     .arg(entry.pair.y));
 }
 
 void MainWindow::onResetClicked() {
@@ -392,6 +400,8 @@ void MainWindow::onResetClicked() {
     savePageAction_->setEnabled(false);
     emit pageShown({});
     showMessage(StartMessage);
+    notice_->say(
+        translated(PairNotice).arg(messageLine_->text()).arg(DefaultPair.x).arg(DefaultPair.y));
 }
 
 void MainWindow::onPreviousPage() {

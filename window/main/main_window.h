@@ -50,6 +50,7 @@ class AboutDialog;
 class ClickableImage;
 class FindSideDialog;
 class SavePageDialog;
+class ScreenReaderNotice;
 class PlotWindow;
 class CheckWindow;
 class TreeWindow;
@@ -151,6 +152,9 @@ private:
     QPushButton* goButton_ = nullptr;
     QPushButton* resetButton_ = nullptr;
     QLabel* messageLine_ = nullptr;
+    // What a page, a correction or reset says to a screen reader at once: the message line's
+    // text with where the page starts (Orca drops a label's changes).
+    ScreenReaderNotice* notice_ = nullptr;
     ClickableImage* logo_ = nullptr;
     QMenu* tableMenu_ = nullptr;
     FindSideDialog* findSide_ = nullptr; // made when first asked for

@@ -2,6 +2,7 @@
 
 #include "table/results_table.h"
 #include "table/table_accessible.h"
+#include "window/common/screen_reader_notice.h"
 #include "window/main/clickable_image.h"
 #include "window/main/main_window.h"
 
@@ -34,6 +35,9 @@ QAccessibleInterface* createAccessibleInterface(const QString& className, QObjec
     }
     if (auto* form = qobject_cast<MainWindow*>(object)) {
         return new QAccessibleWidget(form, QAccessible::Window);
+    }
+    if (auto* notice = qobject_cast<ScreenReaderNotice*>(object)) {
+        return new ScreenReaderNoticeAccessible(notice);
     }
     if (auto* logo = qobject_cast<ClickableImage*>(object)) {
         return new LogoAccessible(logo);
