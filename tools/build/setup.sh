@@ -18,7 +18,7 @@ packages=(
 [[ $preset == program ]] || packages+=(
     libgtest-dev libgmock-dev
     xvfb xauth x11-utils valgrind
-    dbus at-spi2-core python3-pyatspi xdotool xclip
+    dbus at-spi2-core python3-pyatspi xdotool xclip orca matchbox-window-manager
     dpkg-dev desktop-file-utils file lintian appstream help2man
     clang-14 libclang-rt-14-dev
     python3 unicode-data poppler-utils

@@ -79,6 +79,8 @@ private slots:
     void controlsHaveNames_data();
     void controlsHaveNames();
     void tableAnnouncesEveryCellItChanges();
+    void whatAPressChangesIsSaidAtOnce_data();
+    void whatAPressChangesIsSaidAtOnce();
     void windowIsAFrame();
     void logoIsALinkWithAnActionOutsideTheTabOrder();
     void tableOffersItsMenuAndItsItemsAsActions();
@@ -161,6 +163,48 @@ void AccessibilityTest::controlsHaveNames() {
     auto* widget = program.form.findChild<QWidget*>(control);
     QVERIFY(widget != nullptr);
     QCOMPARE(QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name), name);
+}
+
+void AccessibilityTest::whatAPressChangesIsSaidAtOnce_data() {
+    QTest::addColumn<QString>("x");
+    QTest::addColumn<QString>("y");
+    QTest::addColumn<bool>("reset");
+    QTest::addColumn<QString>("said");
+    // clang-format off
+    QTest::newRow("a page") << "13" << "4" << false << "pause.... Page from 13, 4: 34 triples";
+    QTest::newRow("the last page, short") << "9999" << "9998" << false << "upper limit reached Page from 9999, 9998: 1 triple";
+    QTest::newRow("a pair corrected") << "5" << "9" << false << "X,Y modified.....press GO X is 5, Y is 4.";
+    QTest::newRow("reset") << "13" << "4" << true << "press GO   to start X is 2, Y is 1.";
+    // clang-format on
+}
+
+// GO, a correction and reset say at once, as a notification that shows anew, what the message
+// line says and where the page starts: Orca drops the label's and the cells' own changes.
+void AccessibilityTest::whatAPressChangesIsSaidAtOnce() {
+    QFETCH(QString, x);
+    QFETCH(QString, y);
+    QFETCH(bool, reset);
+    QFETCH(QString, said);
+    Program program;
+    auto* notice = program.form.findChild<QWidget*>(QLatin1String(object_name::ScreenReaderNotice));
+    QVERIFY(notice != nullptr);
+    QVERIFY(notice->isHidden());
+    program.typeInto(program.xBox(), x);
+    program.typeInto(program.yBox(), y);
+    program.clickGo();
+    if (reset) {
+        program.clickReset();
+    }
+    QVERIFY(notice->isVisible());
+    const QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(notice);
+    QCOMPARE(spoken->role(), QAccessible::Notification);
+    QCOMPARE(spoken->text(QAccessible::Name), said);
+    // Out of sight and out of the way: one pixel in a corner no control covers, drawing nothing
+    // and taking neither the keyboard nor the mouse.
+    QCOMPARE(notice->geometry(), QRect(0, 0, 1, 1));
+    QCOMPARE(notice->focusPolicy(), Qt::NoFocus);
+    QVERIFY(notice->testAttribute(Qt::WA_TransparentForMouseEvents));
+    QVERIFY(!notice->autoFillBackground());
 }
 
 void AccessibilityTest::tableAnnouncesEveryCellItChanges() {

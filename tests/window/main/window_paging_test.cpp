@@ -60,6 +60,8 @@ private slots:
     void previousPageThenGoGivesThePageBack();
     void previousPageAtTheFirstPageDoesNothing();
     void previousPageWithoutAPageStartsFromTheBoxes();
+    void theKeypadsPageKeysAreLeftToScreenReaders_data();
+    void theKeypadsPageKeysAreLeftToScreenReaders();
 };
 
 void WindowPagingTest::goWritesTheFirstPageIntoTheRightCells() {
@@ -229,6 +231,41 @@ void WindowPagingTest::previousPageWithoutAPageStartsFromTheBoxes() {
     QCOMPARE(rows[33], expected::FirstPageRow34);
     QCOMPARE(program.xBox()->text(), QStringLiteral("13"));
     QCOMPARE(program.yBox()->text(), QStringLiteral("7"));
+}
+
+void WindowPagingTest::theKeypadsPageKeysAreLeftToScreenReaders_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<bool>("keypad");
+    QTest::addColumn<int>("focus"); // 0 X, 1 GO, 2 reset, 3 Y
+    QTest::addColumn<bool>("pages");
+    // clang-format off
+    QTest::newRow("Page Up, in X") << int(Qt::Key_PageUp) << false << 0 << true;
+    QTest::newRow("keypad Page Up, in X") << int(Qt::Key_PageUp) << true << 0 << false;
+    QTest::newRow("keypad Page Up, on GO") << int(Qt::Key_PageUp) << true << 1 << false;
+    QTest::newRow("Page Down, on reset") << int(Qt::Key_PageDown) << false << 2 << true;
+    QTest::newRow("keypad Page Down, on reset") << int(Qt::Key_PageDown) << true << 2 << false;
+    QTest::newRow("keypad Page Down, in Y") << int(Qt::Key_PageDown) << true << 3 << false;
+    // clang-format on
+}
+
+// Screen readers review the screen with the keypad's Page Up and Page Down (with Num Lock off):
+// those page nothing, where the main keys page back and on.
+void WindowPagingTest::theKeypadsPageKeysAreLeftToScreenReaders() {
+    QFETCH(int, key);
+    QFETCH(bool, keypad);
+    QFETCH(int, focus);
+    QFETCH(bool, pages);
+    Program program;
+    program.clickGo();
+    program.clickGo();
+    const auto shown = program.rows();
+    QWidget* const focused[] = {program.xBox(), program.goButton(), program.resetButton(),
+                                program.yBox()};
+    QWidget* control = focused[focus];
+    control->setFocus();
+    QTest::keyClick(control, static_cast<Qt::Key>(key),
+                    keypad ? Qt::KeypadModifier : Qt::NoModifier);
+    QCOMPARE(program.rows() != shown, pages);
 }
 
 QTEST_MAIN(WindowPagingTest)

@@ -1,0 +1,195 @@
+#!/usr/bin/env python3
+"""A blind pupil's first steps in the window, heard through Orca itself: Debian's Orca with its
+default settings, on the test's own X server and accessibility bus (run under
+tests/support/on_accessibility_bus.sh), a window manager that takes no keys, no voice (there is
+no sound card), and Orca's debug log, which holds every utterance. Keys go in by xdotool to
+whatever has the focus, as a keyboard sends them; after each, the walk waits until Orca has said
+what it must, and fails if it does not within the time.
+
+The walk: the window opens in X; Tab to GO; Space shows the first page and Orca says the message
+line with where the page starts; Page Down twice, the next pages; the keypad's Page Up (Orca's
+review of the screen) changes no page, and the main Page Up shows the page before; reset; a pair
+out of range corrected. Prints the transcript, a line a key: the key and what Orca said.
+
+Usage: orca_walk.py VELMORA [LANGUAGE]
+"""
+
+import os
+import pty
+import re
+import subprocess
+import sys
+import tempfile
+import threading
+import time
+
+# What the window says, in English and in German (the program's language; Orca's own words stay
+# English).
+SAID = {
+    "en": {"go": "GO push button.", "reset": "reset push button.",
+           "page": "notification pause.... Page from {}, {}: 34 triples.",
+           "start": "notification press GO to start X is 2, Y is 1.",
+           "corrected": "notification X,Y modified.....press GO X is 2, Y is 1."},
+    "de": {"go": "LOS push button.", "reset": "neu push button.",
+           "page": "notification Pause.... Seite ab {}, {}: 34 Tripel.",
+           "start": "notification LOS drücken zum Starten X ist 2, Y ist 1.",
+           "corrected": "notification X,Y geändert.....LOS drücken X ist 2, Y ist 1."},
+}
+
+# A line of Orca's log that holds an utterance: SPEECH OUTPUT: 'GO push button.'{'established'...
+SPEECH = re.compile(r"SPEECH OUTPUT: '(.*?)'\s*[\[{]")
+
+
+def plain(text):
+    """An utterance with its runs of blanks as one: Orca's log keeps the text's own."""
+    return " ".join(text.split())
+
+
+class Orca:
+    """Orca running on the bus, and what it has said so far."""
+
+    def __init__(self, folder):
+        home = os.path.join(folder, "home")
+        os.makedirs(home)
+        # No voice: there is no sound card, and Orca's log holds every utterance whether or not
+        # one speaks it. Orca would start Speech Dispatcher itself and at times wait on the
+        # server it started for ever; a start command that fails at once leaves it without
+        # speech, at once, every time.
+        environment = dict(os.environ, HOME=home, XDG_RUNTIME_DIR=folder, LANG="C.UTF-8",
+                           LANGUAGE="", SPEECHD_CMD="/bin/false")
+        for flag in ("IsEnabled", "ScreenReaderEnabled"):
+            subprocess.run(["dbus-send", "--session", "--dest=org.a11y.Bus", "/org/a11y/bus",
+                            "org.freedesktop.DBus.Properties.Set", "string:org.a11y.Status",
+                            f"string:{flag}", "variant:boolean:true"], check=True)
+        self.manager = subprocess.Popen(["matchbox-window-manager", "-use_titlebar", "no"],
+                                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        # Orca writes its debug log through a buffer of 8 KiB, except to a terminal, which it
+        # writes a line at a time: the log goes to a terminal of the walk's own, read as it
+        # comes.
+        terminal, orca_side = pty.openpty()
+        self.process = subprocess.Popen(["orca", "--debug-file=/dev/stdout"], env=environment,
+                                        stdout=orca_side, stderr=subprocess.DEVNULL)
+        os.close(orca_side)
+        self.lines = []
+        self.lock = threading.Lock()
+        threading.Thread(target=self.read, args=(terminal,), daemon=True).start()
+        self.heard = 0
+
+    def read(self, terminal):
+        rest = b""
+        while True:
+            try:
+                chunk = os.read(terminal, 65536)
+            except OSError:  # Orca has gone
+                return
+            if not chunk:
+                return
+            *whole, rest = (rest + chunk).split(b"\n")
+            with self.lock:
+                self.lines.extend(line.decode("utf-8", "replace").rstrip("\r") for line in whole)
+
+    def utterances(self):
+        with self.lock:
+            return [plain(found.group(1)) for line in self.lines
+                    if (found := SPEECH.search(line))]
+
+    def wait_for(self, wanted, seconds=30):
+        """What Orca says from the last wait on, once it has said wanted; None if it does not
+        within the time."""
+        deadline = time.time() + seconds
+        while time.time() < deadline:
+            said = self.utterances()[self.heard:]
+            if plain(wanted) in said:
+                self.heard += said.index(plain(wanted)) + 1
+                return said[:said.index(plain(wanted)) + 1]
+            time.sleep(0.1)
+        return None
+
+    def log_end(self, lines=40):
+        with self.lock:
+            return "\n".join(self.lines[-lines:])
+
+    def close(self):
+        for process in (self.process, self.manager):
+            process.terminate()
+            try:
+                process.wait(timeout=10)
+            except subprocess.TimeoutExpired:
+                process.kill()  # Orca may not leave when asked
+                process.wait()
+
+
+def main():
+    program = sys.argv[1]
+    language = sys.argv[2] if len(sys.argv) > 2 else "en"
+    said = SAID[language]
+    problems = []
+    transcript = []
+
+    with tempfile.TemporaryDirectory(prefix="velmora-orca-") as folder:
+        orca = Orca(folder)
+        window = None
+        try:
+            if orca.wait_for("Screen reader on.", 60) is None:
+                print("FAILED: Orca did not start; the end of its log:", flush=True)
+                print(orca.log_end(), flush=True)
+                return 1
+            window = subprocess.Popen([program, "--language", language],
+                                      stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+
+            def step(key, wanted, what):
+                if key:
+                    subprocess.run(["xdotool", "key", key], check=True)
+                heard = orca.wait_for(wanted)
+                transcript.append(f"{key or '(start)'}: {' | '.join(heard or ['(nothing)'])}")
+                print(f"{'ok' if heard else 'FAILED'}: {what}"
+                      f"{'' if heard else ': Orca did not say ' + repr(wanted)}", flush=True)
+                if not heard:
+                    problems.append(what)
+                return heard or []
+
+            step(None, "Velmora frame.", "the window opens and Orca names it")
+            step(None, "X text.", "the keyboard starts in X")
+            step("Tab", said["go"], "Tab goes to GO")
+            step("space", said["page"].format(2, 1), "GO says the message line and the page")
+            step("Next", said["page"].format(13, 7), "Page Down says the next page")
+            step("Next", said["page"].format(18, 14), "and the one after")
+            # The keypad's Page Up is Orca's: it reviews a line of the screen and pages nothing,
+            # so the main Page Up then shows the page before the third (its first triple is
+            # (13, 8)), once.
+            before = orca.heard
+            subprocess.run(["xdotool", "key", "KP_Prior"], check=True)
+            heard = step("Prior", said["page"].format(13, 8),
+                         "the main Page Up shows the page before")
+            pages = [line for line in orca.utterances()[before:orca.heard]
+                     if line.startswith("notification")]
+            passed = bool(heard) and len(pages) == 1
+            print(f"{'ok' if passed else 'FAILED'}: the keypad's Page Up is left to Orca"
+                  f"{'' if passed else ': ' + repr(pages)}", flush=True)
+            if not passed:
+                problems.append("the keypad's Page Up is left to Orca")
+            step("Tab", said["reset"], "Tab goes to reset")
+            step("space", said["start"], "reset says the message line and the pair")
+            # Y gets 5, more than X: GO corrects the pair and says so.
+            subprocess.run(["xdotool", "key", "Tab"], check=True)
+            orca.wait_for("Y text.", 10)
+            subprocess.run(["xdotool", "key", "ctrl+a", "5"], check=True)
+            orca.wait_for("5", 10)
+            subprocess.run(["xdotool", "key", "shift+Tab", "shift+Tab"], check=True)
+            orca.wait_for(said["go"], 10)
+            step("space", said["corrected"], "a pair corrected says so and the pair")
+        finally:
+            if window is not None:
+                window.terminate()
+                window.wait(timeout=20)
+            orca.close()
+
+    print("transcript:")
+    for line in transcript:
+        print("  " + line)
+    print(f"{len(problems)} problem(s)" if problems else "Orca heard the whole walk", flush=True)
+    return 1 if problems else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
