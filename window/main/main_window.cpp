@@ -29,6 +29,7 @@
 #include "window/tree/tree_window.h"
 #include "window/triangle/triangle_window.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -518,6 +519,13 @@ void MainWindow::popUpTableMenu(QPoint globalPosition) {
         // first one.
         menuRow_ = table_->rowAt(table_->mapFromGlobal(globalPosition)).value_or(0);
         tableMenu_->popup(globalPosition);
+        // Opened from the keyboard (which opens it at the table's corner) while a screen reader
+        // listens, it starts on its first item, so that the reader says at once that it opened
+        // and where the keyboard is (it says nothing until Down otherwise).
+        if (QAccessible::isActive() &&
+            globalPosition == table_->mapToGlobal(table_->keyboardMenuPosition())) {
+            tableMenu_->setActiveAction(tableMenu_->actions().value(0));
+        }
     }
 }
 

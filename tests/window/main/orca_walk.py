@@ -9,7 +9,7 @@ what it must, and fails if it does not within the time.
 The walk: the window opens in X; Tab to GO; Space shows the first page and Orca says the message
 line with where the page starts; Page Down twice, the next pages; the keypad's Page Up (Orca's
 review of the screen) changes no page, and the main Page Up shows the page before; reset; a pair
-out of range corrected. Prints the transcript, a line a key: the key and what Orca said.
+out of range corrected; the table's menu by Shift+F10. Prints the transcript, a line a key: the key and what Orca said.
 
 Usage: orca_walk.py VELMORA [LANGUAGE]
 """
@@ -26,11 +26,11 @@ import time
 # What the window says, in English and in German (the program's language; Orca's own words stay
 # English).
 SAID = {
-    "en": {"go": "GO push button.", "reset": "reset push button.",
+    "en": {"go": "GO push button.", "reset": "reset push button.", "menu": "Copy page.",
            "page": "notification pause.... Page from {}, {}: 34 triples.",
            "start": "notification press GO to start X is 2, Y is 1.",
            "corrected": "notification X,Y modified.....press GO X is 2, Y is 1."},
-    "de": {"go": "LOS push button.", "reset": "neu push button.",
+    "de": {"go": "LOS push button.", "reset": "neu push button.", "menu": "Seite kopieren.",
            "page": "notification Pause.... Seite ab {}, {}: 34 Tripel.",
            "start": "notification LOS drücken zum Starten X ist 2, Y ist 1.",
            "corrected": "notification X,Y geändert.....LOS drücken X ist 2, Y ist 1."},
@@ -178,6 +178,8 @@ def main():
             subprocess.run(["xdotool", "key", "shift+Tab", "shift+Tab"], check=True)
             orca.wait_for(said["go"], 10)
             step("space", said["corrected"], "a pair corrected says so and the pair")
+            # Last: keys sent while a menu takes the keyboard over would go past it.
+            step("shift+F10", said["menu"], "the table's menu, opened by keys, says its first item")
         finally:
             if window is not None:
                 window.terminate()
