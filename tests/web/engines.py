@@ -30,7 +30,7 @@ from browser_checks import KEYS, Browser
 
 VIEWPORT = (1200, 960)  # the window's 851 x 713 with the page's grey around it
 
-# WebDriver's key values (the W3C WebDriver specification's table of keys).
+# The key values WebDriver's drivers take for the special keys.
 WEBDRIVER_KEYS = {
     "Tab": "\ue004", "Enter": "\ue007", "Space": " ", "Escape": "\ue00c", "End": "\ue010",
     "Backspace": "\ue003", "Down": "\ue015", "Up": "\ue013", "Insert": "\ue016",
@@ -112,7 +112,22 @@ class Chromium:
         shutil.rmtree(self.profile, ignore_errors=True)
 
 
-class Firefox:
+class WebDriverInput:
+    """A person's input as WebDriver's actions, for the engines whose driver takes them
+    (actions(*sources) sends them)."""
+
+    def click(self, point, button="left", held=0.05):
+        self.actions(pointer_actions(point, button, held))
+
+    def press(self, name, shift=False):
+        self.actions(key_actions(["Shift", name] if shift else [name]))
+
+    def type_text(self, text):
+        for character in text:
+            self.actions(key_actions([character]))
+
+
+class Firefox(WebDriverInput):
     """Debian's Firefox ESR on the display, over WebDriver BiDi, which Firefox serves itself."""
     name = "Firefox"
     touch = True
@@ -183,19 +198,9 @@ class Firefox:
         self.call("input.performActions", context=self.context, actions=list(sources))
         self.call("input.releaseActions", context=self.context)
 
-    def click(self, point, button="left", held=0.05):
-        self.actions(pointer_actions(point, button, held))
-
     def long_press(self, point, seconds):
         self.actions(pointer_actions(point, "left", seconds, pointer="touch"))
         return True
-
-    def press(self, name, shift=False):
-        self.actions(key_actions(["Shift", name] if shift else [name]))
-
-    def type_text(self, text):
-        for character in text:
-            self.actions(key_actions([character]))
 
     def close(self):
         try:
@@ -208,7 +213,7 @@ class Firefox:
         shutil.rmtree(self.profile, ignore_errors=True)
 
 
-class WebKit:
+class WebKit(WebDriverInput):
     """Debian's WebKitGTK (its MiniBrowser) on the display, over WebDriver through
     WebKitWebDriver."""
     name = "WebKit"
@@ -271,18 +276,8 @@ class WebKit:
         self.request("POST", self.session + "/actions", {"actions": list(sources)})
         self.request("DELETE", self.session + "/actions")
 
-    def click(self, point, button="left", held=0.05):
-        self.actions(pointer_actions(point, button, held))
-
     def long_press(self, point, seconds):
         return False
-
-    def press(self, name, shift=False):
-        self.actions(key_actions(["Shift", name] if shift else [name]))
-
-    def type_text(self, text):
-        for character in text:
-            self.actions(key_actions([character]))
 
     def close(self):
         try:
