@@ -17,6 +17,12 @@ namespace velmora {
     return QCoreApplication::translate(context, std::string(text).c_str());
 }
 
+// The count as Qt's plural forms take it: the counts said are far below the largest int, and a
+// larger one takes the form of many.
+[[nodiscard]] inline int pluralCount(long long count) {
+    return static_cast<int>(std::min<long long>(count, std::numeric_limits<int>::max()));
+}
+
 // A counted text in the language the program speaks, in the plural form that count takes there,
 // %n filled. Where no translation has it (in English), Qt gives back the text of many: then the
 // English text for the count is said.
@@ -24,8 +30,7 @@ namespace velmora {
                                                long long count) {
     const std::string many(text.many);
     const std::string one(text.one);
-    // The counts said are far below the largest int; a larger one is said in the form of many.
-    const int n = static_cast<int>(std::min<long long>(count, std::numeric_limits<int>::max()));
+    const int n = pluralCount(count);
     QString translated = QCoreApplication::translate(context, many.c_str(), one.c_str(), n);
     if (translated ==
         QString::fromStdString(many).replace(QStringLiteral("%n"), QString::number(n))) {

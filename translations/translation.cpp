@@ -1,8 +1,8 @@
 #include "translations/translation.h"
 
+#include "translations/translated_text.h"
+
 #include <QTranslator>
-#include <algorithm>
-#include <limits>
 
 namespace velmora {
 
@@ -37,12 +37,9 @@ std::string Translation::said(const Phrase& phrase) const {
         }
         const std::string many(said.pattern);
         const std::string one(said.one);
-        // The counts said are far below the largest int; a larger one takes the form of many.
-        const int n =
-            static_cast<int>(std::min<long long>(said.count, std::numeric_limits<int>::max()));
         if (translator_) {
-            if (QString translated =
-                    translator_->translate(said.context, many.c_str(), one.c_str(), n);
+            if (QString translated = translator_->translate(said.context, many.c_str(), one.c_str(),
+                                                            pluralCount(said.count));
                 !translated.isEmpty()) {
                 return translated.toStdString(); // %n is filled with the phrase's places
             }

@@ -191,7 +191,7 @@ class EnginePage:
         self.engine.type_text(digits)
 
 
-def open_menu(page, check, point):
+def open_menu(page, point):
     """Opens the table's menu as a person does: a right-click, or where the engine's driver sends
     a broken one, Shift+F10 from GO. Returns whether it opened."""
     before = page.window_picture()
@@ -242,12 +242,12 @@ def check_engine(engine, origin, server, program, linux_picture, check):
           f"{differing[0]} pixels differ")
 
     before = page.window_picture()
-    check("the table's menu opens", open_menu(page, check, TABLE_CELL))
+    check("the table's menu opens", open_menu(page, TABLE_CELL))
     engine.press("Escape")
     check("Escape closes the menu", page.wait_for_return(before))
 
     engine.evaluate("window.velmoraCopied = ''")
-    if open_menu(page, check, TABLE_CELL):
+    if open_menu(page, TABLE_CELL):
         engine.press("Down")
         engine.press("Enter")  # Copy page, the menu's first
         copied = wait_until(lambda: engine.evaluate("window.velmoraCopied || ''"), 10) or ""
@@ -265,7 +265,7 @@ def check_engine(engine, origin, server, program, linux_picture, check):
         print(f"note: {engine.name}'s driver sends no touch; the long press is checked in "
               "Chromium's and Firefox's", flush=True)
 
-    if open_menu(page, check, TABLE_CELL):
+    if open_menu(page, TABLE_CELL):
         engine.press("Down")
         engine.press("Down")
         engine.press("Enter")

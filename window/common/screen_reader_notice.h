@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QAccessibleWidget>
 #include <QString>
 #include <QWidget>
 
@@ -18,14 +17,6 @@ public:
     explicit ScreenReaderNotice(QWidget* window);
 
     void say(const QString& line);
-    [[nodiscard]] QString lastSaid() const { return accessibleName(); }
-};
-
-// What screen readers are given for a notice: a notification named by its line.
-class ScreenReaderNoticeAccessible : public QAccessibleWidget {
-public:
-    explicit ScreenReaderNoticeAccessible(ScreenReaderNotice* notice)
-        : QAccessibleWidget(notice, QAccessible::Notification) {}
 };
 
 } // namespace velmora

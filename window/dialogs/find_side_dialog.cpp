@@ -207,7 +207,11 @@ void FindSideDialog::fitColumnsToTheirTexts() {
         if (matches_->isColumnHidden(column)) {
             continue;
         }
-        QHash<QString, int> longestRowOfEachForm;
+        struct Longest {
+            int row;
+            qsizetype length;
+        };
+        QHash<QString, Longest> longestOfEachForm;
         for (int row = 0; row < matches_->rowCount(); ++row) {
             const QString text = matches_->item(row, column)->text();
             QString form;
@@ -218,18 +222,18 @@ void FindSideDialog::fitColumnsToTheirTexts() {
                     form.append(u'#');
                 }
             }
-            const auto known = longestRowOfEachForm.constFind(form);
-            if (known == longestRowOfEachForm.constEnd() ||
-                matches_->item(*known, column)->text().size() < text.size()) {
-                longestRowOfEachForm.insert(form, row);
+            const auto known = longestOfEachForm.constFind(form);
+            if (known == longestOfEachForm.constEnd() || known->length < text.size()) {
+                longestOfEachForm.insert(form, {row, text.size()});
             }
         }
         int width = header->sectionSizeHint(column);
-        for (const int row : std::as_const(longestRowOfEachForm)) {
+        for (const Longest& longest : std::as_const(longestOfEachForm)) {
             // The grid's line is part of a column, as Qt counts it.
             width = std::max(
-                width, matches_->sizeHintForIndex(matches_->model()->index(row, column)).width() +
-                           (matches_->showGrid() ? 1 : 0));
+                width,
+                matches_->sizeHintForIndex(matches_->model()->index(longest.row, column)).width() +
+                    (matches_->showGrid() ? 1 : 0));
         }
         header->resizeSection(column, std::clamp(width, header->minimumSectionSize(),
                                                  std::max(header->minimumSectionSize(),

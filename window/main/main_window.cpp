@@ -375,8 +375,7 @@ void MainWindow::goWith(const PairEntry& entry) {
     showPair(entry.pair);
     if (entry.corrected) {
         showMessage(PairCorrectedMessage);
-        notice_->say(
-            translated(PairNotice).arg(messageLine_->text()).arg(entry.pair.x).arg(entry.pair.y));
+        sayMessageAndPair(entry.pair);
         return;
     }
     showMessage(BusyMessage);
@@ -401,8 +400,11 @@ void MainWindow::onResetClicked() {
     savePageAction_->setEnabled(false);
     emit pageShown({});
     showMessage(StartMessage);
-    notice_->say(
-        translated(PairNotice).arg(messageLine_->text()).arg(DefaultPair.x).arg(DefaultPair.y));
+    sayMessageAndPair(DefaultPair);
+}
+
+void MainWindow::sayMessageAndPair(GeneratorPair pair) {
+    notice_->say(translated(PairNotice).arg(messageLine_->text()).arg(pair.x).arg(pair.y));
 }
 
 void MainWindow::onPreviousPage() {

@@ -140,6 +140,8 @@ private:
     // The page the last GO wrote, as texts to hand out or check; none while the table is blank.
     [[nodiscard]] std::optional<Handout> shownHandout() const;
     void showMessage(std::string_view text);
+    // Says the message line and the pair in the boxes to screen readers (no page ran).
+    void sayMessageAndPair(GeneratorPair pair);
     // Repaints what was just set; clicks and keys wait until the page is done, so a second GO
     // cannot start a run inside this one.
     static void processPendingEventsOnce();

@@ -37,7 +37,7 @@ QAccessibleInterface* createAccessibleInterface(const QString& className, QObjec
         return new QAccessibleWidget(form, QAccessible::Window);
     }
     if (auto* notice = qobject_cast<ScreenReaderNotice*>(object)) {
-        return new ScreenReaderNoticeAccessible(notice);
+        return new QAccessibleWidget(notice, QAccessible::Notification); // named by its line
     }
     if (auto* logo = qobject_cast<ClickableImage*>(object)) {
         return new LogoAccessible(logo);

@@ -16,7 +16,6 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
-#include <optional>
 
 using namespace velmora;
 using velmora::testing::Program;
@@ -260,10 +259,7 @@ void FindSideTest::eachColumnIsAsWideAsItsWidestText() {
     QFETCH(QString, number);
     QFETCH(bool, multiples);
     QFETCH(QString, language);
-    std::optional<InstalledLanguage> spoken;
-    if (language != QLatin1String("en")) {
-        spoken.emplace(language);
-    }
+    const InstalledLanguage spoken(language); // English installs nothing
     Program program;
     const FindSide findSide = openFindSide(program);
     QVERIFY(findSide.found());
@@ -316,10 +312,7 @@ void FindSideTest::theCountIsSaidInTheFormItTakesInTheLanguage() {
     QFETCH(QString, side);
     QFETCH(bool, multiples);
     QFETCH(QString, summary);
-    std::optional<InstalledLanguage> spoken;
-    if (language != QLatin1String("en")) {
-        spoken.emplace(language);
-    }
+    const InstalledLanguage spoken(language); // English installs nothing
     Program program;
     const FindSide findSide = openFindSide(program);
     QVERIFY(findSide.found());

@@ -100,8 +100,9 @@ class Orca:
         while time.time() < deadline:
             said = self.utterances()[self.heard:]
             if plain(wanted) in said:
-                self.heard += said.index(plain(wanted)) + 1
-                return said[:said.index(plain(wanted)) + 1]
+                heard = said[:said.index(plain(wanted)) + 1]
+                self.heard += len(heard)
+                return heard
             time.sleep(0.1)
         return None
 

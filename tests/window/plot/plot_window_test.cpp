@@ -21,7 +21,6 @@
 #include <QTest>
 #include <QWheelEvent>
 #include <cmath>
-#include <optional>
 
 using namespace velmora;
 using velmora::testing::activeShownWindow;
@@ -336,10 +335,7 @@ void PlotWindowTest::aNewBoundIsCountedInWords() {
     QFETCH(QString, language);
     QFETCH(int, bound);
     QFETCH(QString, said);
-    std::optional<InstalledLanguage> spoken;
-    if (language != QLatin1String("en")) {
-        spoken.emplace(language);
-    }
+    const InstalledLanguage spoken(language); // English installs nothing
     Program program;
     PlotWindow* window = openPlot(program, 100);
     QVERIFY(window != nullptr);
