@@ -5,6 +5,7 @@
 #include "table/zoomed_rect.h"
 
 #include <QAccessible>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -26,10 +27,38 @@ std::size_t indexOf(int row) {
 
 } // namespace
 
+std::optional<TableCell> cellAfterKey(TableCell cell, int key, Qt::KeyboardModifiers modifiers) {
+    // The keypad's arrows, Home and End move the cell as well.
+    const Qt::KeyboardModifiers held = modifiers & ~Qt::KeypadModifier;
+    const bool toColumnEnd = held == Qt::ControlModifier;
+    if (held != Qt::NoModifier && !(toColumnEnd && (key == Qt::Key_Home || key == Qt::Key_End))) {
+        return std::nullopt;
+    }
+    switch (key) {
+    case Qt::Key_Up:
+        return TableCell{std::max(0, cell.row - 1), cell.column};
+    case Qt::Key_Down:
+        return TableCell{std::min(RowCount - 1, cell.row + 1), cell.column};
+    case Qt::Key_Left:
+        return TableCell{cell.row, std::max(0, cell.column - 1)};
+    case Qt::Key_Right:
+        return TableCell{cell.row, std::min(ColumnCount - 1, cell.column + 1)};
+    case Qt::Key_Home:
+        return toColumnEnd ? TableCell{0, cell.column} : TableCell{cell.row, 0};
+    case Qt::Key_End:
+        return toColumnEnd ? TableCell{RowCount - 1, cell.column}
+                           : TableCell{cell.row, ColumnCount - 1};
+    default:
+        return std::nullopt;
+    }
+}
+
 ResultsTable::ResultsTable(QWidget* parent) : QWidget(parent) {
     setZoom(100);
     // Every paint covers the whole damaged area, so Qt need not clear it first.
     setAttribute(Qt::WA_OpaquePaintEvent);
+    // No focus policy: out of the Tab cycle, and a right-click for the menu leaves the keyboard
+    // where it was; a left click or the window's key puts it here.
 }
 
 QSize ResultsTable::sizeHint() const {
@@ -59,11 +88,106 @@ std::optional<int> ResultsTable::rowAt(QPoint widgetPoint) const {
     return designed.y() / RowHeight;
 }
 
+std::optional<TableCell> ResultsTable::cellAt(QPoint widgetPoint) const {
+    const QPoint designed = designedPoint(widgetPoint);
+    const auto row = rowAt(widgetPoint);
+    const auto right = std::upper_bound(ColumnX.begin(), ColumnX.end(), designed.x());
+    if (!row || right == ColumnX.begin() || right == ColumnX.end() ||
+        *std::prev(right) == designed.x() || designed.y() % RowHeight == 0) {
+        return std::nullopt;
+    }
+    return TableCell{*row, static_cast<int>(right - ColumnX.begin()) - 1};
+}
+
+QRect ResultsTable::cellRect(TableCell cell) const {
+    const CellBounds bounds = cellBounds(cell.row, cell.column);
+    return zoomed(QRect(QPoint(bounds.left, bounds.top),
+                        QSize(bounds.right - bounds.left, bounds.bottom - bounds.top)));
+}
+
+QPoint ResultsTable::keyboardMenuPosition() const {
+    return cellRect(hasFocus() ? current_ : TableCell{}).topLeft();
+}
+
+bool ResultsTable::event(QEvent* event) {
+    // Esc leaves the table before it can end the presentation, whose key it is in the window.
+    if (event->type() == QEvent::ShortcutOverride &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+        event->accept();
+        return true;
+    }
+    return QWidget::event(event);
+}
+
+void ResultsTable::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton) {
+        if (const auto cell = cellAt(event->position().toPoint())) {
+            moveCurrentTo(*cell);
+        }
+        setFocus(Qt::MouseFocusReason);
+    }
+    QWidget::mousePressEvent(event);
+}
+
 void ResultsTable::mouseDoubleClickEvent(QMouseEvent* event) {
     if (const auto row = rowAt(event->position().toPoint())) {
-        emit rowDoubleClicked(*row);
+        emit rowActivated(*row);
     }
     QWidget::mouseDoubleClickEvent(event);
+}
+
+void ResultsTable::keyPressEvent(QKeyEvent* event) {
+    if (const auto cell = cellAfterKey(current_, event->key(), event->modifiers())) {
+        framesCurrent_ = true;
+        moveCurrentTo(*cell);
+    } else if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        emit leaveRequested();
+    } else if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
+               (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        emit rowActivated(current_.row);
+    } else {
+        QWidget::keyPressEvent(event);
+    }
+}
+
+void ResultsTable::focusInEvent(QFocusEvent* event) {
+    framesCurrent_ = event->reason() != Qt::MouseFocusReason;
+    update(cellRect(current_));
+    // Qt tells screen readers that the table has the focus once this returns; the cell follows.
+    QMetaObject::invokeMethod(
+        this, [this] { tellCurrentCellFocused(); }, Qt::QueuedConnection);
+    QWidget::focusInEvent(event);
+}
+
+void ResultsTable::focusOutEvent(QFocusEvent* event) {
+    update(cellRect(current_));
+    QWidget::focusOutEvent(event);
+}
+
+void ResultsTable::moveCurrentTo(TableCell cell) {
+    if (cell == current_) {
+        update(cellRect(current_));
+        return;
+    }
+    update(cellRect(current_));
+    current_ = cell;
+    update(cellRect(current_));
+    if (hasFocus()) {
+        tellCurrentCellFocused();
+    }
+}
+
+void ResultsTable::tellCurrentCellFocused() {
+    if (!hasFocus() || !QAccessible::isActive()) {
+        return;
+    }
+    QAccessibleInterface* table = QAccessible::queryAccessibleInterface(this);
+    QAccessibleTableInterface* grid = table != nullptr ? table->tableInterface() : nullptr;
+    if (QAccessibleInterface* cell =
+            grid != nullptr ? grid->cellAt(current_.row, current_.column) : nullptr) {
+        QAccessibleEvent focused(cell, QAccessible::Focus);
+        QAccessible::updateAccessibility(&focused);
+    }
 }
 
 void ResultsTable::showPage(const Page& page) {
@@ -144,6 +268,9 @@ void ResultsTable::paintEvent(QPaintEvent* event) {
     const QPoint damagedTop = designedPoint(event->rect().topLeft());
     const QPoint damagedBottom = designedPoint(event->rect().bottomRight());
     paintTable(painter, rows_, damagedTop.y() / RowHeight - 1, damagedBottom.y() / RowHeight);
+    if (showsCurrentCell()) {
+        paintCurrentCellFrame(painter, current_.row, current_.column);
+    }
 }
 
 } // namespace velmora

@@ -10,9 +10,26 @@
 
 namespace velmora {
 
+// One cell of the grid; rows and columns count from 0.
+struct TableCell {
+    int row = 0;
+    int column = 0;
+    friend constexpr bool operator==(const TableCell&, const TableCell&) = default;
+};
+
+// Where a key moves the current cell (the arrows one cell, Home and End to the row's first and
+// last, with Ctrl to the column's), staying inside the grid; nothing for any other key.
+[[nodiscard]] std::optional<TableCell> cellAfterKey(TableCell cell, int key,
+                                                    Qt::KeyboardModifiers modifiers);
+
 // The 34 x 6 results grid. It keeps the texts of its rows so that a repaint after the window
 // was covered or restored shows them again, and puts every change on the screen before it
 // returns, since the event loop does not run while a page is shown. Rows count from 0.
+//
+// A click or the window's key puts the keyboard in it, outside the window's Tab cycle: the arrow
+// keys, Home and End (with Ctrl, the first and last row) move its current cell, which screen
+// readers read with its heading; Enter asks for the current row's triangle, Esc to leave. The
+// current cell is framed while the keyboard came by a key, not after a click alone.
 class ResultsTable : public QWidget {
     Q_OBJECT
 
@@ -31,10 +48,18 @@ public:
     // The row (0..RowCount - 1) at a point of the widget, or nothing on the grid's edge or
     // outside it.
     [[nodiscard]] std::optional<int> rowAt(QPoint widgetPoint) const;
-    // Where a menu asked for from the keyboard opens: at the first cell.
-    [[nodiscard]] QPoint keyboardMenuPosition() const {
-        return zoomed(QRect(1, 1, 1, 1)).topLeft();
-    }
+    // The cell at a point of the widget, or nothing on a grid line or outside the grid.
+    [[nodiscard]] std::optional<TableCell> cellAt(QPoint widgetPoint) const;
+    // A cell's rectangle in the widget's pixels, its grid lines left out.
+    [[nodiscard]] QRect cellRect(TableCell cell) const;
+    // Where a menu asked for from the keyboard opens: at the current cell while the keyboard is
+    // in the table, at the first cell otherwise.
+    [[nodiscard]] QPoint keyboardMenuPosition() const;
+
+    // The cell the keyboard is on in the table; the first until a key or a click moves it.
+    [[nodiscard]] TableCell currentCell() const { return current_; }
+    // Whether the current cell is framed: the keyboard is in the table and came there by a key.
+    [[nodiscard]] bool showsCurrentCell() const { return hasFocus() && framesCurrent_; }
 
     // Writes the page's rows from the top, one by one, each painted before the next is written;
     // the rows below keep what they showed.
@@ -49,15 +74,27 @@ public:
     [[nodiscard]] std::string pageText() const;
 
 signals:
-    void rowDoubleClicked(int row);
+    // A row was double-clicked, or Enter pressed on one of its cells.
+    void rowActivated(int row);
+    // Esc while the keyboard is in the table: it goes back where it came from.
+    void leaveRequested();
     // A row now shows cells (blank texts for a blank row).
     void rowShown(int row, const velmora::RowTexts& cells);
 
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
+    // Makes cell the current one, repaints the frame and tells screen readers where it is.
+    void moveCurrentTo(TableCell cell);
+    void tellCurrentCellFocused();
+
     void setRow(int row, RowTexts cells);
     // Repaints the row at once and tells assistive technology what changed in it.
     void showRowChange(int row, const RowTexts& before);
@@ -66,6 +103,8 @@ private:
     std::array<RowTexts, RowCount> rows_{};
     int pageRowCount_ = 0; // rows written by the last page, from the top
     int zoomPercent_ = 100;
+    TableCell current_;
+    bool framesCurrent_ = false;
 };
 
 } // namespace velmora

@@ -60,6 +60,10 @@ public:
         QAccessible::State state;
         state.readOnly = true;
         state.invisible = table_.isNull() || !table_->isVisible();
+        // The keyboard reaches the cells, not the headings.
+        state.focusable = row_ >= 0;
+        state.focused = !table_.isNull() && table_->hasFocus() &&
+                        table_->currentCell() == TableCell{row_, column_};
         return state;
     }
     void* interface_cast(QAccessible::InterfaceType type) override {
@@ -124,14 +128,24 @@ int TableAccessible::indexOfChild(const QAccessibleInterface* child) const {
 
 QAccessibleInterface* TableAccessible::childAt(int x, int y) const {
     const auto* table = static_cast<const ResultsTable*>(widget());
-    const QPoint local = table->designedPoint(table->mapFromGlobal(QPoint(x, y)));
-    const int row = local.y() / RowHeight;
-    const auto column = std::upper_bound(ColumnX.begin(), ColumnX.end(), local.x());
-    if (!QRect(0, 0, TableWidth, TableHeight).contains(local) || column == ColumnX.begin() ||
-        column == ColumnX.end()) {
+    const auto cell = table->cellAt(table->mapFromGlobal(QPoint(x, y)));
+    return cell ? cellAt(cell->row, cell->column) : nullptr;
+}
+
+QAccessible::State TableAccessible::state() const {
+    // It takes the keyboard by a click or the window's key, though Tab passes it by.
+    QAccessible::State state = QAccessibleWidget::state();
+    state.focusable = true;
+    return state;
+}
+
+QAccessibleInterface* TableAccessible::focusChild() const {
+    const auto* table = static_cast<const ResultsTable*>(widget());
+    if (!table->hasFocus()) {
         return nullptr;
     }
-    return cellAt(row, static_cast<int>(column - ColumnX.begin()) - 1);
+    const TableCell current = table->currentCell();
+    return cellAt(current.row, current.column);
 }
 
 QStringList TableAccessible::actionNames() const {

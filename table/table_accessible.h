@@ -23,6 +23,9 @@ public:
     [[nodiscard]] QAccessibleInterface* child(int index) const override;
     [[nodiscard]] int indexOfChild(const QAccessibleInterface* child) const override;
     [[nodiscard]] QAccessibleInterface* childAt(int x, int y) const override;
+    [[nodiscard]] QAccessible::State state() const override;
+    // The current cell while the keyboard is in the table.
+    [[nodiscard]] QAccessibleInterface* focusChild() const override;
     void* interface_cast(QAccessible::InterfaceType type) override;
 
     // QAccessibleActionInterface: "show menu" opens the table's context menu, as the keyboard's

@@ -64,4 +64,20 @@ void paintTable(QPainter& painter, std::span<const RowTexts, RowCount> rows, int
     }
 }
 
+void paintCurrentCellFrame(QPainter& painter, int row, int column) {
+    // Two designed pixels wide: the cell's text starts three pixels in.
+    constexpr int Width = 2;
+    // 8.3:1 against white.
+    const QColor frame(0, 70, 180);
+    const CellBounds cell = cellBounds(row, column);
+    const QRect inside(QPoint(cell.left, cell.top),
+                       QSize(cell.right - cell.left, cell.bottom - cell.top));
+    painter.fillRect(QRect(inside.left(), inside.top(), inside.width(), Width), frame);
+    painter.fillRect(QRect(inside.left(), inside.bottom() - Width + 1, inside.width(), Width),
+                     frame);
+    painter.fillRect(QRect(inside.left(), inside.top(), Width, inside.height()), frame);
+    painter.fillRect(QRect(inside.right() - Width + 1, inside.top(), Width, inside.height()),
+                     frame);
+}
+
 } // namespace velmora

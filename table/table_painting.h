@@ -17,4 +17,8 @@ namespace velmora {
 void paintTable(QPainter& painter, std::span<const RowTexts, RowCount> rows, int firstRow,
                 int lastRow);
 
+// Frames the cell the keyboard is on, inside its grid lines and clear of its text, in a blue
+// that stands out against the white cells and the black grid.
+void paintCurrentCellFrame(QPainter& painter, int row, int column);
+
 } // namespace velmora

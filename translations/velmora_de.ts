@@ -947,6 +947,10 @@ gegenüber a in Grad, durch Tabulatoren getrennt.</translation>
         <source>%1 X is %2, Y is %3.</source>
         <translation>%1 X ist %2, Y ist %3.</translation>
     </message>
+    <message>
+        <source>Go to the table</source>
+        <translation>Zur Tabelle</translation>
+    </message>
 </context>
 <context>
     <name>Working</name>

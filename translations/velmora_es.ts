@@ -947,6 +947,10 @@ en grados, separados por tabuladores.</translation>
         <source>%1 X is %2, Y is %3.</source>
         <translation>%1 X es %2, Y es %3.</translation>
     </message>
+    <message>
+        <source>Go to the table</source>
+        <translation>Ir a la tabla</translation>
+    </message>
 </context>
 <context>
     <name>Working</name>

@@ -947,6 +947,10 @@ l&apos;angle opposé à a en degrés, séparés par des tabulations.</translatio
         <source>%1 X is %2, Y is %3.</source>
         <translation>%1 X vaut %2, Y vaut %3.</translation>
     </message>
+    <message>
+        <source>Go to the table</source>
+        <translation>Aller au tableau</translation>
+    </message>
 </context>
 <context>
     <name>Working</name>

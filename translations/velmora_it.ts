@@ -947,6 +947,10 @@ ad a in gradi, separati da tabulazioni.</translation>
         <source>%1 X is %2, Y is %3.</source>
         <translation>%1 X è %2, Y è %3.</translation>
     </message>
+    <message>
+        <source>Go to the table</source>
+        <translation>Vai alla tabella</translation>
+    </message>
 </context>
 <context>
     <name>Working</name>

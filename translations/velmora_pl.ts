@@ -953,6 +953,10 @@ w stopniach, rozdzielone tabulatorami.</translation>
         <source>%1 X is %2, Y is %3.</source>
         <translation>%1 X wynosi %2, Y wynosi %3.</translation>
     </message>
+    <message>
+        <source>Go to the table</source>
+        <translation>Przejdź do tabeli</translation>
+    </message>
 </context>
 <context>
     <name>Working</name>

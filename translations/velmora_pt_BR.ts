@@ -947,6 +947,10 @@ graus, separados por tabulações.</translation>
         <source>%1 X is %2, Y is %3.</source>
         <translation>%1 X é %2, Y é %3.</translation>
     </message>
+    <message>
+        <source>Go to the table</source>
+        <translation>Ir para a tabela</translation>
+    </message>
 </context>
 <context>
     <name>Working</name>

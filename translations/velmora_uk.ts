@@ -953,6 +953,10 @@ degrees, separated by tabs.</source>
         <source>%1 X is %2, Y is %3.</source>
         <translation>%1 X дорівнює %2, Y дорівнює %3.</translation>
     </message>
+    <message>
+        <source>Go to the table</source>
+        <translation>Перейти до таблиці</translation>
+    </message>
 </context>
 <context>
     <name>Working</name>

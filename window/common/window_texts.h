@@ -77,6 +77,8 @@ inline constexpr UiText ZoomInCaption{QT_TRANSLATE_NOOP("Window", "Zoom in")};
 inline constexpr UiText ZoomOutCaption{QT_TRANSLATE_NOOP("Window", "Zoom out")};
 inline constexpr UiText ZoomResetCaption{QT_TRANSLATE_NOOP("Window", "Actual size")};
 inline constexpr UiText LeavePresentationCaption{QT_TRANSLATE_NOOP("Window", "Leave presentation")};
+// Puts the keyboard in the table, or takes it back to the control it came from.
+inline constexpr UiText GoToTableCaption{QT_TRANSLATE_NOOP("Window", "Go to the table")};
 
 // The About box; %1 is the version.
 inline constexpr UiText AboutVersion{QT_TRANSLATE_NOOP("Window", "Version %1")};

@@ -180,12 +180,13 @@ void MainWindow::createTableMenu() {
 
     table_->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(table_, &QWidget::customContextMenuRequested, this,
-            [this](QPoint position) { popUpTableMenu(table_->mapToGlobal(position)); });
+            [this](QPoint position) { popUpTableMenu(table_->mapToGlobal(position), false); });
     // A finger held on the table opens it too, as on a touch screen's other programs.
     connect(new LongPress(*table_), &LongPress::longPressed, this,
-            [this](QPoint position) { popUpTableMenu(table_->mapToGlobal(position)); });
-    // A double click on a row the last GO wrote shows its triangle.
-    connect(table_, &ResultsTable::rowDoubleClicked, this, [this](int row) {
+            [this](QPoint position) { popUpTableMenu(table_->mapToGlobal(position), false); });
+    // A double click on a row the last GO wrote, or Enter on one of its cells, shows its
+    // triangle.
+    connect(table_, &ResultsTable::rowActivated, this, [this](int row) {
         if (shownPage_ && row < static_cast<int>(shownPage_->rows.size())) {
             showTriangleOfRow(row);
         }
@@ -218,6 +219,25 @@ void MainWindow::createWindowActions() {
     // Page Down pages on as GO does; Page Up (the table's Previous page) pages back.
     addWindowAction(NextPageCaption, {QKeySequence(Qt::Key_PageDown)},
                     [this] { goButton_->click(); });
+    addWindowAction(GoToTableCaption, {QKeySequence(Qt::Key_F6)}, [this] {
+        if (table_->hasFocus()) {
+            leaveTable();
+        } else {
+            table_->setFocus(Qt::ShortcutFocusReason);
+        }
+    });
+    connect(table_, &ResultsTable::leaveRequested, this, &MainWindow::leaveTable);
+    // Where the keyboard goes back to from the table, however it came there.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* before, QWidget* now) {
+        if (now == table_ && before != nullptr && isAncestorOf(before)) {
+            beforeTable_ = before;
+        }
+    });
+}
+
+void MainWindow::leaveTable() {
+    QWidget* const back = beforeTable_ != nullptr ? beforeTable_.data() : xBox_;
+    back->setFocus(Qt::OtherFocusReason);
 }
 
 void MainWindow::addTableAction(QAction* action) {
@@ -345,11 +365,13 @@ void MainWindow::resizeEvent(QResizeEvent* event) {
 }
 
 void MainWindow::chainTabOrder() {
-    // X box, GO, reset, Y box, and round again; the message line takes no focus.
+    // X box, GO, reset, Y box, and round again; the message line takes no focus. The table,
+    // which Tab passes by, stands after Y: Tab in it goes on to X, Shift+Tab back to Y.
     QWidget::setTabOrder(xBox_, goButton_);
     QWidget::setTabOrder(goButton_, resetButton_);
     QWidget::setTabOrder(resetButton_, yBox_);
-    QWidget::setTabOrder(yBox_, xBox_);
+    QWidget::setTabOrder(yBox_, table_);
+    QWidget::setTabOrder(table_, xBox_);
     messageLine_->setFocusPolicy(Qt::NoFocus);
     xBox_->setFocus();
 }
@@ -363,6 +385,7 @@ void MainWindow::installKeyFilter() {
     }
     goButton_->installEventFilter(this);
     resetButton_->installEventFilter(this);
+    table_->installEventFilter(this);
 }
 
 void MainWindow::onGoClicked() {
@@ -514,18 +537,17 @@ void MainWindow::bringToFront(QWidget& window) {
     window.activateWindow();
 }
 
-void MainWindow::popUpTableMenu(QPoint globalPosition) {
+void MainWindow::popUpTableMenu(QPoint globalPosition, bool byKeyboard) {
     // The Menu key can reach us twice on some desktops (as a key and as a menu request).
     if (!tableMenu_->isVisible()) {
         // Show triangle from this menu shows the row it was opened on; from the keyboard, the
-        // first one.
+        // current cell's (the first while the keyboard is not in the table).
         menuRow_ = table_->rowAt(table_->mapFromGlobal(globalPosition)).value_or(0);
         tableMenu_->popup(globalPosition);
-        // Opened from the keyboard (which opens it at the table's corner) while a screen reader
-        // listens, it starts on its first item, so that the reader says at once that it opened
-        // and where the keyboard is (it says nothing until Down otherwise).
-        if (QAccessible::isActive() &&
-            globalPosition == table_->mapToGlobal(table_->keyboardMenuPosition())) {
+        // Opened from the keyboard while a screen reader listens, it starts on its first item,
+        // so that the reader says at once that it opened and where the keyboard is (it says
+        // nothing until Down otherwise).
+        if (QAccessible::isActive() && byKeyboard) {
             tableMenu_->setActiveAction(tableMenu_->actions().value(0));
         }
     }
@@ -558,16 +580,17 @@ void MainWindow::showTriangleOfRow(int row) {
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
-    // The table takes no focus, so its menu opens from the keyboard while a button has it: on
-    // the keys themselves, and on the menu request some desktops make of them.
-    const bool onButton = watched == goButton_ || watched == resetButton_;
+    // The table's menu opens from the keyboard in the table (at its current cell) and while a
+    // button has it (at its first): on the keys themselves, and on the menu request some
+    // desktops make of them.
+    const bool onButton = watched == goButton_ || watched == resetButton_ || watched == table_;
     const bool asksForMenu =
         (event->type() == QEvent::KeyPress &&
          asksForContextMenu(*static_cast<const QKeyEvent*>(event))) ||
         (event->type() == QEvent::ContextMenu &&
          static_cast<const QContextMenuEvent*>(event)->reason() == QContextMenuEvent::Keyboard);
     if (onButton && asksForMenu) {
-        popUpTableMenu(table_->mapToGlobal(table_->keyboardMenuPosition()));
+        popUpTableMenu(table_->mapToGlobal(table_->keyboardMenuPosition()), true);
         return true;
     }
     return QWidget::eventFilter(watched, event);

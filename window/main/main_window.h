@@ -17,6 +17,8 @@
 //          page to fill in and checks them.
 //   The table's menu opens on a right-click on the table, on the Menu key or Shift+F10 while a
 //          button has focus, and from the table's accessible "show menu" action.
+//   F6 puts the keyboard in the table, to walk its cells (which screen readers read with their
+//          headings); Esc or F6 again takes it back to the control it came from.
 //   Ctrl+Q closes the window; F1 opens the About box.
 //   Zoom   Ctrl+Plus, Ctrl+Minus and Ctrl+0 draw the whole window larger or smaller
 //          (zoomChosen tells who keeps the choice); the zoom never makes it larger than the
@@ -32,6 +34,7 @@
 #include "search/pair_entry.h"
 #include "window/main/zoomed_controls.h"
 
+#include <QPointer>
 #include <QWidget>
 #include <array>
 #include <optional>
@@ -111,7 +114,7 @@ private slots:
     // Presentation (F11) on or off, as its action is now checked.
     void onPresent();
     void showPageFrom(velmora::GeneratorPair first);
-    void popUpTableMenu(QPoint globalPosition);
+    void popUpTableMenu(QPoint globalPosition, bool byKeyboard);
 
 private:
     void createControls();
@@ -127,6 +130,8 @@ private:
     void fillForPresenting();
     void chainTabOrder();
     void installKeyFilter();
+    // The keyboard back from the table to the control it came from (X when none).
+    void leaveTable();
 
     // The window of a kind that this window opens: made when first asked for, then set up by
     // setUp(window) once, and from then on following the zoom.
@@ -170,6 +175,7 @@ private:
     QAction* aboutSeparator_ = nullptr;
     QAction* presentAction_ = nullptr;
     int zoomBeforePresenting_ = 100;
+    QPointer<QWidget> beforeTable_;
     // The page the last GO wrote: the pair it was started from and its rows, top first; none
     // while the table is blank.
     struct ShownPage {

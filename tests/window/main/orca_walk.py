@@ -7,7 +7,8 @@ whatever has the focus, as a keyboard sends them; after each, the walk waits unt
 what it must, and fails if it does not within the time.
 
 The walk: the window opens in X; Tab to GO; Space shows the first page and Orca says the message
-line with where the page starts; Page Down twice, the next pages; the keypad's Page Up (Orca's
+line with where the page starts; F6 into the table, a row down and a cell right, Esc back to GO;
+Page Down twice, the next pages; the keypad's Page Up (Orca's
 review of the screen) changes no page, and the main Page Up shows the page before; reset; a pair
 out of range corrected; the table's menu by Shift+F10. Prints the transcript, a line a key: the key and what Orca said.
 
@@ -27,10 +28,12 @@ import time
 # English).
 SAID = {
     "en": {"go": "GO push button.", "reset": "reset push button.", "menu": "Copy page.",
+           "table": "Primitive Pythagorean triples.",
            "page": "notification pause.... Page from {}, {}: 34 triples.",
            "start": "notification press GO to start X is 2, Y is 1.",
            "corrected": "notification X,Y modified.....press GO X is 2, Y is 1."},
     "de": {"go": "LOS push button.", "reset": "neu push button.", "menu": "Seite kopieren.",
+           "table": "Primitive pythagoreische Tripel.",
            "page": "notification Pause.... Seite ab {}, {}: 34 Tripel.",
            "start": "notification LOS drücken zum Starten X ist 2, Y ist 1.",
            "corrected": "notification X,Y geändert.....LOS drücken X ist 2, Y ist 1."},
@@ -153,6 +156,17 @@ def main():
             step(None, "X text.", "the keyboard starts in X")
             step("Tab", said["go"], "Tab goes to GO")
             step("space", said["page"].format(2, 1), "GO says the message line and the page")
+            # The table by keys: F6 puts the keyboard in it, on the first cell; Orca names the
+            # table, its size and the row; Down says the next row, Right the next cell with its
+            # heading; Esc goes back to GO.
+            heard = step("F6", "table with 34 rows 6 columns", "F6 goes into the table")
+            if heard and said["table"] not in heard:
+                print(f"FAILED: the table is named: {heard!r}", flush=True)
+                problems.append("the table is named")
+            step(None, "36.87.", "Orca reads the first row")
+            step("Down", "22.62.", "Down reads the next row")
+            step("Right", "Y column header 2.", "Right reads the next cell with its heading")
+            step("Escape", said["go"], "Esc goes back to GO")
             step("Next", said["page"].format(13, 7), "Page Down says the next page")
             step("Next", said["page"].format(18, 14), "and the one after")
             # The keypad's Page Up is Orca's: it reviews a line of the screen and pages nothing,
