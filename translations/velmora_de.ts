@@ -951,6 +951,11 @@ gegenüber a in Grad, durch Tabulatoren getrennt.</translation>
         <source>Go to the table</source>
         <translation>Zur Tabelle</translation>
     </message>
+    <message>
+        <source>en</source>
+        <extracomment>The BCP 47 tag of this translation&apos;s language: de, pt-BR, uk.</extracomment>
+        <translation>de</translation>
+    </message>
 </context>
 <context>
     <name>Working</name>

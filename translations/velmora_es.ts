@@ -951,6 +951,11 @@ en grados, separados por tabuladores.</translation>
         <source>Go to the table</source>
         <translation>Ir a la tabla</translation>
     </message>
+    <message>
+        <source>en</source>
+        <extracomment>The BCP 47 tag of this translation&apos;s language: de, pt-BR, uk.</extracomment>
+        <translation>es</translation>
+    </message>
 </context>
 <context>
     <name>Working</name>

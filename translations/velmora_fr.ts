@@ -951,6 +951,11 @@ l&apos;angle opposé à a en degrés, séparés par des tabulations.</translatio
         <source>Go to the table</source>
         <translation>Aller au tableau</translation>
     </message>
+    <message>
+        <source>en</source>
+        <extracomment>The BCP 47 tag of this translation&apos;s language: de, pt-BR, uk.</extracomment>
+        <translation>fr</translation>
+    </message>
 </context>
 <context>
     <name>Working</name>

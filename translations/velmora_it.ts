@@ -951,6 +951,11 @@ ad a in gradi, separati da tabulazioni.</translation>
         <source>Go to the table</source>
         <translation>Vai alla tabella</translation>
     </message>
+    <message>
+        <source>en</source>
+        <extracomment>The BCP 47 tag of this translation&apos;s language: de, pt-BR, uk.</extracomment>
+        <translation>it</translation>
+    </message>
 </context>
 <context>
     <name>Working</name>

@@ -957,6 +957,11 @@ w stopniach, rozdzielone tabulatorami.</translation>
         <source>Go to the table</source>
         <translation>Przejdź do tabeli</translation>
     </message>
+    <message>
+        <source>en</source>
+        <extracomment>The BCP 47 tag of this translation&apos;s language: de, pt-BR, uk.</extracomment>
+        <translation>pl</translation>
+    </message>
 </context>
 <context>
     <name>Working</name>

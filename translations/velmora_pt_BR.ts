@@ -951,6 +951,11 @@ graus, separados por tabulações.</translation>
         <source>Go to the table</source>
         <translation>Ir para a tabela</translation>
     </message>
+    <message>
+        <source>en</source>
+        <extracomment>The BCP 47 tag of this translation&apos;s language: de, pt-BR, uk.</extracomment>
+        <translation>pt-BR</translation>
+    </message>
 </context>
 <context>
     <name>Working</name>

@@ -957,6 +957,11 @@ degrees, separated by tabs.</source>
         <source>Go to the table</source>
         <translation>Перейти до таблиці</translation>
     </message>
+    <message>
+        <source>en</source>
+        <extracomment>The BCP 47 tag of this translation&apos;s language: de, pt-BR, uk.</extracomment>
+        <translation>uk</translation>
+    </message>
 </context>
 <context>
     <name>Working</name>

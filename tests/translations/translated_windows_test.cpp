@@ -184,6 +184,8 @@ private slots:
     void everyWindowFitsItsTexts_data();
     void everyWindowFitsItsTexts();
     void theWindowSpeaksTheLanguage();
+    void boxesTellScreenReadersTheirLanguage_data();
+    void boxesTellScreenReadersTheirLanguage();
     void findSideSpeaksTheLanguage_data();
     void findSideSpeaksTheLanguage();
 };
@@ -305,6 +307,34 @@ void TranslatedWindowsTest::theWindowSpeaksTheLanguage() {
     const auto seen = velmora::testing::closeMessageBoxDuring([&] { program.clickGo(); });
     QVERIFY(seen.has_value());
     QCOMPARE(seen->text, QStringLiteral("„12a“ ist keine gültige ganze Zahl."));
+}
+
+void TranslatedWindowsTest::boxesTellScreenReadersTheirLanguage_data() {
+    QTest::addColumn<QString>("language");
+    QTest::newRow("en") << QStringLiteral("en");
+    for (const std::string_view language : TranslatedLanguages) {
+        QTest::newRow(language.data()) << QString::fromLatin1(language);
+    }
+}
+
+void TranslatedWindowsTest::boxesTellScreenReadersTheirLanguage() {
+    // A screen reader chooses its voice by the text's language attribute, as a BCP 47 tag, over
+    // the whole text: a run that ended early would cut what it reads ("1" for 13).
+    QFETCH(QString, language);
+    const SpokenLanguage spoken(language);
+    Program program;
+    program.typeInto(program.yBox(), QStringLiteral("13"));
+    QAccessibleTextInterface* text =
+        QAccessible::queryAccessibleInterface(program.yBox())->textInterface();
+    QVERIFY(text != nullptr);
+    const QString tag = QString(language).replace(u'_', u'-');
+    for (int offset = 0; offset <= 2; ++offset) {
+        int start = -1;
+        int end = -1;
+        QCOMPARE(text->attributes(offset, &start, &end), QStringLiteral("language:%1;").arg(tag));
+        QCOMPARE(start, 0);
+        QCOMPARE(end, 2);
+    }
 }
 
 void TranslatedWindowsTest::findSideSpeaksTheLanguage_data() {

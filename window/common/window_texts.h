@@ -40,6 +40,10 @@ inline constexpr UiText GoCaption{QT_TRANSLATE_NOOP("Window", "GO")};
 inline constexpr UiText ResetCaption{QT_TRANSLATE_NOOP("Window", "reset")};
 inline constexpr std::string_view LogoCaption = "software";
 
+// The language the window speaks, as screen readers take it to choose a voice.
+//: The BCP 47 tag of this translation's language: de, pt-BR, uk.
+inline constexpr UiText LanguageTag{QT_TRANSLATE_NOOP("Window", "en")};
+
 // What screen readers call the logo and the table.
 inline constexpr UiText LogoName{QT_TRANSLATE_NOOP("Window", "Velmora software web page")};
 inline constexpr UiText TableName{QT_TRANSLATE_NOOP("Window", "Primitive Pythagorean triples")};

@@ -2,11 +2,13 @@
 
 #include "table/results_table.h"
 #include "table/table_accessible.h"
+#include "window/common/line_edit_accessible.h"
 #include "window/common/screen_reader_notice.h"
 #include "window/main/clickable_image.h"
 #include "window/main/main_window.h"
 
 #include <QAccessibleWidget>
+#include <QLineEdit>
 
 namespace velmora {
 
@@ -41,6 +43,9 @@ QAccessibleInterface* createAccessibleInterface(const QString& className, QObjec
     }
     if (auto* logo = qobject_cast<ClickableImage*>(object)) {
         return new LogoAccessible(logo);
+    }
+    if (auto* box = qobject_cast<QLineEdit*>(object)) {
+        return new LineEditAccessible(box);
     }
     return nullptr;
 }

@@ -9,7 +9,8 @@ what it must, and fails if it does not within the time.
 The walk: the window opens in X; Tab to GO; Space shows the first page and Orca says the message
 line with where the page starts; F6 into the table, a row down and a cell right, Esc back to GO;
 Page Down twice, the next pages; the keypad's Page Up (Orca's
-review of the screen) changes no page, and the main Page Up shows the page before; reset; a pair
+review of the screen) changes no page, and the main Page Up shows the page before; Y, which
+says its number selected; reset; a pair
 out of range corrected; the table's menu by Shift+F10. Prints the transcript, a line a key: the key and what Orca said.
 
 Usage: orca_walk.py VELMORA [LANGUAGE]
@@ -184,6 +185,14 @@ def main():
             if not passed:
                 problems.append("the keypad's Page Up is left to Orca")
             step("Tab", said["reset"], "Tab goes to reset")
+            # The boxes hold where the next page starts, (18, 14): Y, selected as Tab brings the
+            # keyboard in, says its whole number selected, once, after its name.
+            heard = step("Tab", "14 selected.", "a selected box says what it holds")
+            selections = [line for line in heard if "selected" in line]
+            if heard and (selections != ["14 selected."] or "Y text." not in heard):
+                print(f"FAILED: the selection is said once, after the box: {heard!r}", flush=True)
+                problems.append("the selection is said once, after the box")
+            step("shift+Tab", said["reset"], "Shift+Tab goes back to reset")
             step("space", said["start"], "reset says the message line and the pair")
             # Y gets 5, more than X: GO corrects the pair and says so.
             subprocess.run(["xdotool", "key", "Tab"], check=True)
