@@ -956,6 +956,14 @@ en grados, separados por tabuladores.</translation>
         <extracomment>The BCP 47 tag of this translation&apos;s language: de, pt-BR, uk.</extracomment>
         <translation>es</translation>
     </message>
+    <message>
+        <source>%1: %2.</source>
+        <translation>%1: %2.</translation>
+    </message>
+    <message>
+        <source>Working</source>
+        <translation>Desarrollo</translation>
+    </message>
 </context>
 <context>
     <name>Working</name>

@@ -956,6 +956,14 @@ l&apos;angle opposé à a en degrés, séparés par des tabulations.</translatio
         <extracomment>The BCP 47 tag of this translation&apos;s language: de, pt-BR, uk.</extracomment>
         <translation>fr</translation>
     </message>
+    <message>
+        <source>%1: %2.</source>
+        <translation>%1 : %2.</translation>
+    </message>
+    <message>
+        <source>Working</source>
+        <translation>Calcul</translation>
+    </message>
 </context>
 <context>
     <name>Working</name>

@@ -956,6 +956,14 @@ ad a in gradi, separati da tabulazioni.</translation>
         <extracomment>The BCP 47 tag of this translation&apos;s language: de, pt-BR, uk.</extracomment>
         <translation>it</translation>
     </message>
+    <message>
+        <source>%1: %2.</source>
+        <translation>%1: %2.</translation>
+    </message>
+    <message>
+        <source>Working</source>
+        <translation>Svolgimento</translation>
+    </message>
 </context>
 <context>
     <name>Working</name>

@@ -956,6 +956,14 @@ graus, separados por tabulações.</translation>
         <extracomment>The BCP 47 tag of this translation&apos;s language: de, pt-BR, uk.</extracomment>
         <translation>pt-BR</translation>
     </message>
+    <message>
+        <source>%1: %2.</source>
+        <translation>%1: %2.</translation>
+    </message>
+    <message>
+        <source>Working</source>
+        <translation>Resolução</translation>
+    </message>
 </context>
 <context>
     <name>Working</name>

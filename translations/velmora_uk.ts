@@ -962,6 +962,14 @@ degrees, separated by tabs.</source>
         <extracomment>The BCP 47 tag of this translation&apos;s language: de, pt-BR, uk.</extracomment>
         <translation>uk</translation>
     </message>
+    <message>
+        <source>%1: %2.</source>
+        <translation>%1: %2.</translation>
+    </message>
+    <message>
+        <source>Working</source>
+        <translation>Розв’язання</translation>
+    </message>
 </context>
 <context>
     <name>Working</name>

@@ -66,6 +66,10 @@ private:
 
 } // namespace
 
+QString textLanguageAttribute() {
+    return QStringLiteral("language:%1;").arg(translated(LanguageTag));
+}
+
 LineEditAccessible::LineEditAccessible(QLineEdit* box)
     : QAccessibleWidget(box, QAccessible::EditableText) {
     addControllingSignal(QStringLiteral("textChanged(const QString&)"));
@@ -134,7 +138,7 @@ void LineEditAccessible::addSelection(int startOffset, int endOffset) {
 QString LineEditAccessible::attributes(int, int* startOffset, int* endOffset) const {
     *startOffset = 0;
     *endOffset = characterCount();
-    return QStringLiteral("language:%1;").arg(translated(LanguageTag));
+    return textLanguageAttribute();
 }
 
 int LineEditAccessible::cursorPosition() const {

@@ -6,6 +6,9 @@ class QLineEdit;
 
 namespace velmora {
 
+// The attributes of a text in the window's language ("language:de;"), over all of it.
+[[nodiscard]] QString textLanguageAttribute();
+
 // A text box as screen readers read it: what Qt's own presents (its text, caret, selection and
 // editing), with its text in one run of attributes that names the language the program speaks.
 // Qt's own gives every character a run of no length, from which Orca reads a box holding 13 as

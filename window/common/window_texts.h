@@ -119,6 +119,11 @@ inline constexpr UiText TriangleXCaption{QT_TRANSLATE_NOOP("Window", "&X:")};
 inline constexpr UiText TriangleYCaption{QT_TRANSLATE_NOOP("Window", "&Y:")};
 inline constexpr UiText ShowPairCaption{QT_TRANSLATE_NOOP("Window", "&Show")};
 inline constexpr UiText TriangleRowOf{QT_TRANSLATE_NOOP("Window", "row %1 of %2")};
+// What a screen reader hears as Up or Down shows another row: %1 is "row 3 of 34", %2 the
+// drawing's description.
+inline constexpr UiText TriangleRowNotice{QT_TRANSLATE_NOOP("Window", "%1: %2.")};
+// What screen readers call each working, read line by line.
+inline constexpr UiText WorkingName{QT_TRANSLATE_NOOP("Window", "Working")};
 // What a screen reader reads of the drawing: %1 to %4 are a, b, c and the angle.
 inline constexpr UiText TriangleDescription{QT_TRANSLATE_NOOP(
     "Window", "Right triangle with legs a = %1 and b = %2, hypotenuse c = %3, angle %4 degrees "

@@ -2,6 +2,7 @@
 
 #include "table/results_table.h"
 #include "table/table_accessible.h"
+#include "window/common/line_by_line_text.h"
 #include "window/common/line_edit_accessible.h"
 #include "window/common/screen_reader_notice.h"
 #include "window/main/clickable_image.h"
@@ -43,6 +44,9 @@ QAccessibleInterface* createAccessibleInterface(const QString& className, QObjec
     }
     if (auto* logo = qobject_cast<ClickableImage*>(object)) {
         return new LogoAccessible(logo);
+    }
+    if (auto* lines = qobject_cast<LineByLineText*>(object)) {
+        return new LineByLineTextAccessible(lines);
     }
     if (auto* box = qobject_cast<QLineEdit*>(object)) {
         return new LineEditAccessible(box);

@@ -6,10 +6,12 @@
 #include "presentation/triangle_working.h"
 #include "search/page_run.h"
 #include "search/pair_entry.h"
+#include "window/common/line_by_line_text.h"
 #include "window/common/object_names.h"
 #include "window/common/pair_boxes.h"
 #include "window/common/picture_saving.h"
 #include "window/common/qt_text.h"
+#include "window/common/screen_reader_notice.h"
 #include "window/common/vertical_swipe.h"
 #include "window/common/window_layout.h"
 #include "window/common/window_position.h"
@@ -49,14 +51,13 @@ TriangleWindow::TriangleWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     QWidget* const views = createViews();
     // A finger drawn up over the drawing goes on to the next row, as on a touch screen's lists.
     auto* swipe = new VerticalSwipe(*view_);
-    connect(swipe, &VerticalSwipe::swipedUp, this, [this] { moveTo(shownRow_ + 1); });
-    connect(swipe, &VerticalSwipe::swipedDown, this, [this] { moveTo(shownRow_ - 1); });
-    working_ = new QLabel(this);
+    connect(swipe, &VerticalSwipe::swipedUp, this, [this] { stepTo(shownRow_ + 1); });
+    connect(swipe, &VerticalSwipe::swipedDown, this, [this] { stepTo(shownRow_ - 1); });
+    working_ = new LineByLineText(this);
     working_->setObjectName(QLatin1String(object_name::TriangleWorking));
-    // Its text is what a screen reader reads: the working itself.
-    working_->setTextFormat(Qt::PlainText);
+    // Its text is what a screen reader reads, line by line: the working itself.
+    working_->setAccessibleName(translated(WorkingName));
     working_->setWordWrap(true);
-    working_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     working_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     // Its least height is set (keepWorkingsLeastHeight), not asked of its wrapped text at its
     // font, which grows with the window: else a grown window could not be made small again.
@@ -76,6 +77,7 @@ TriangleWindow::TriangleWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     whole->setSizeConstraint(QLayout::SetMinimumSize);
 
     addKeys();
+    notice_ = new ScreenReaderNotice(this);
 
     setZoom(100);
     showPair(DefaultPair);
@@ -105,11 +107,10 @@ QWidget* TriangleWindow::createViews() {
     tabs->addTab(view_, translated(TriangleTab));
     const auto addPlane = [tabs](PlaneView* drawing, const char* workingName, UiText caption) {
         auto* page = new QWidget(tabs);
-        auto* working = new QLabel(page);
+        auto* working = new LineByLineText(page);
         working->setObjectName(QLatin1String(workingName));
-        working->setTextFormat(Qt::PlainText);
+        working->setAccessibleName(translated(WorkingName));
         working->setWordWrap(true);
-        working->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
         auto* column = new QVBoxLayout(page);
         drawing->setParent(page);
         column->addWidget(drawing, 1);
@@ -150,10 +151,10 @@ void TriangleWindow::addKeys() {
         connect(action, &QAction::triggered, this, onTriggered);
         addAction(action);
     };
-    addKey({QKeySequence(Qt::Key_Up)}, [this] { moveTo(shownRow_ - 1); });
-    addKey({QKeySequence(Qt::Key_Down)}, [this] { moveTo(shownRow_ + 1); });
-    addKey({QKeySequence(Qt::Key_PageUp)}, [this] { moveTo(0); });
-    addKey({QKeySequence(Qt::Key_PageDown)}, [this] { moveTo(int(rows_.size()) - 1); });
+    addKey({QKeySequence(Qt::Key_Up)}, [this] { stepTo(shownRow_ - 1); });
+    addKey({QKeySequence(Qt::Key_Down)}, [this] { stepTo(shownRow_ + 1); });
+    addKey({QKeySequence(Qt::Key_PageUp)}, [this] { stepTo(0); });
+    addKey({QKeySequence(Qt::Key_PageDown)}, [this] { stepTo(int(rows_.size()) - 1); });
     addKey({QKeySequence::Copy}, [this] { onCopy(); });
     addKey({QKeySequence::Save}, [this] { onSavePicture(); });
     addKey({QKeySequence(Qt::Key_Escape)}, [this] { close(); });
@@ -209,6 +210,21 @@ void TriangleWindow::moveTo(int row) {
     showPair({shown.x, shown.y});
 }
 
+void TriangleWindow::stepTo(int row) {
+    const int before = shownRow_;
+    moveTo(row);
+    if (shownRow_ != before) {
+        sayShownTriangle();
+    }
+}
+
+void TriangleWindow::sayShownTriangle() {
+    const QString drawing = view_->accessibleDescription();
+    notice_->say(position_->text().isEmpty()
+                     ? drawing
+                     : translated(TriangleRowNotice).arg(position_->text(), drawing));
+}
+
 void TriangleWindow::showPair(GeneratorPair pair) {
     pair_ = pair;
     xBox_->setText(QString::number(pair.x));
@@ -224,9 +240,9 @@ void TriangleWindow::showPair(GeneratorPair pair) {
         }
         return lines.join(u'\n');
     };
-    working_->setText(joined(triangleWorking(pair)));
-    gaussianWorking_->setText(joined(gaussianSquareWorking(pair)));
-    circleWorking_->setText(joined(unitCircleWorking(pair)));
+    working_->showLines(joined(triangleWorking(pair)));
+    gaussianWorking_->showLines(joined(gaussianSquareWorking(pair)));
+    circleWorking_->showLines(joined(unitCircleWorking(pair)));
     keepWorkingsLeastHeight();
     // Grows, never shrinks, for a working that wraps to more lines.
     if (layout() != nullptr) {
@@ -290,6 +306,7 @@ void TriangleWindow::onShowTypedPair() {
     }
     shownRow_ = -1;
     showPair(entry->pair);
+    sayShownTriangle();
 }
 
 void TriangleWindow::onCopy() {

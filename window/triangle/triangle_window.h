@@ -16,6 +16,8 @@ class QPushButton;
 namespace velmora {
 
 class GaussianSquareView;
+class LineByLineText;
+class ScreenReaderNotice;
 class TriangleView;
 class UnitCircleView;
 
@@ -63,6 +65,9 @@ private:
     [[nodiscard]] QImage allPictures() const;
     void addKeys();
     void moveTo(int row);
+    // Moves to a row as the user asks, and says the row and its triangle to screen readers.
+    void stepTo(int row);
+    void sayShownTriangle();
     void showPair(GeneratorPair pair);
     // The drawing's and the working's texts as large as the window grew beyond its size at the
     // zoom, the working's no larger than its lines still fit.
@@ -82,9 +87,10 @@ private:
     TriangleView* view_ = nullptr;
     GaussianSquareView* gaussianSquare_ = nullptr;
     UnitCircleView* unitCircle_ = nullptr;
-    QLabel* working_ = nullptr;
-    QLabel* gaussianWorking_ = nullptr;
-    QLabel* circleWorking_ = nullptr;
+    LineByLineText* working_ = nullptr;
+    LineByLineText* gaussianWorking_ = nullptr;
+    LineByLineText* circleWorking_ = nullptr;
+    ScreenReaderNotice* notice_ = nullptr;
     QLabel* position_ = nullptr;
 };
 

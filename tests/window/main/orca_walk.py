@@ -9,7 +9,8 @@ what it must, and fails if it does not within the time.
 The walk: the window opens in X; Tab to GO; Space shows the first page and Orca says the message
 line with where the page starts; F6 into the table, a row down and a cell right, Esc back to GO;
 Page Down twice, the next pages; the keypad's Page Up (Orca's
-review of the screen) changes no page, and the main Page Up shows the page before; Y, which
+review of the screen) changes no page, and the main Page Up shows the page before; the Triangle:
+a row down, the working a line down, Esc; Y, which
 says its number selected; reset; a pair
 out of range corrected; the table's menu by Shift+F10. Prints the transcript, a line a key: the key and what Orca said.
 
@@ -29,12 +30,16 @@ import time
 # English).
 SAID = {
     "en": {"go": "GO push button.", "reset": "reset push button.", "menu": "Copy page.",
-           "table": "Primitive Pythagorean triples.",
+           "table": "Primitive Pythagorean triples.", "drawing": "Triangle drawing.",
+           "row": "notification row 2 of 34: Right triangle with legs a = ",
+           "working": "Working read only text.",
            "page": "notification pause.... Page from {}, {}: 34 triples.",
            "start": "notification press GO to start X is 2, Y is 1.",
            "corrected": "notification X,Y modified.....press GO X is 2, Y is 1."},
     "de": {"go": "LOS push button.", "reset": "neu push button.", "menu": "Seite kopieren.",
-           "table": "Primitive pythagoreische Tripel.",
+           "table": "Primitive pythagoreische Tripel.", "drawing": "Zeichnung des Dreiecks.",
+           "row": "notification Zeile 2 von 34: Rechtwinkliges Dreieck mit Katheten a = ",
+           "working": "Rechenweg read only text.",
            "page": "notification Pause.... Seite ab {}, {}: 34 Tripel.",
            "start": "notification LOS drücken zum Starten X ist 2, Y ist 1.",
            "corrected": "notification X,Y geändert.....LOS drücken X ist 2, Y ist 1."},
@@ -97,14 +102,16 @@ class Orca:
             return [plain(found.group(1)) for line in self.lines
                     if (found := SPEECH.search(line))]
 
-    def wait_for(self, wanted, seconds=30):
-        """What Orca says from the last wait on, once it has said wanted; None if it does not
-        within the time."""
+    def wait_for(self, wanted, seconds=30, prefix=False):
+        """What Orca says from the last wait on, once it has said wanted (or, with prefix, an
+        utterance that starts with it); None if it does not within the time."""
         deadline = time.time() + seconds
         while time.time() < deadline:
             said = self.utterances()[self.heard:]
-            if plain(wanted) in said:
-                heard = said[:said.index(plain(wanted)) + 1]
+            found = [index for index, line in enumerate(said)
+                     if line == plain(wanted) or (prefix and line.startswith(plain(wanted)))]
+            if found:
+                heard = said[:found[0] + 1]
                 self.heard += len(heard)
                 return heard
             time.sleep(0.1)
@@ -142,10 +149,10 @@ def main():
             window = subprocess.Popen([program, "--language", language],
                                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
 
-            def step(key, wanted, what):
+            def step(key, wanted, what, prefix=False):
                 if key:
                     subprocess.run(["xdotool", "key", key], check=True)
-                heard = orca.wait_for(wanted)
+                heard = orca.wait_for(wanted, prefix=prefix)
                 transcript.append(f"{key or '(start)'}: {' | '.join(heard or ['(nothing)'])}")
                 print(f"{'ok' if heard else 'FAILED'}: {what}"
                       f"{'' if heard else ': Orca did not say ' + repr(wanted)}", flush=True)
@@ -184,6 +191,13 @@ def main():
                   f"{'' if passed else ': ' + repr(pages)}", flush=True)
             if not passed:
                 problems.append("the keypad's Page Up is left to Orca")
+            # The Triangle by keys: Ctrl+T shows the page's first row, Down the next, said with
+            # its triangle; Tab reaches the working, whose next line Down reads; Esc closes it.
+            step("ctrl+t", said["drawing"], "Ctrl+T opens the Triangle on its drawing")
+            step("Down", said["row"], "Down says the next row and its triangle", prefix=True)
+            step("Tab", said["working"], "Tab reaches the working")
+            step("Down", "a = x² − y² = ", "Down reads the working's next line", prefix=True)
+            step("Escape", said["go"], "Esc closes the Triangle, the keyboard back on GO")
             step("Tab", said["reset"], "Tab goes to reset")
             # The boxes hold where the next page starts, (18, 14): Y, selected as Tab brings the
             # keyboard in, says its whole number selected, once, after its name.

@@ -30,12 +30,12 @@ from gi.repository import GLib
 NAMES = {
     "en": {"GO": "GO", "reset": "reset", "Copy page": "Copy page",
            "Show triangle": "Show triangle", "About Velmora": "About Velmora",
-           "Triangle": "Triangle",
+           "Triangle": "Triangle", "Working": "Working",
            "why": "x > y, x \u2212 y = 1 is odd and gcd(2, 1) = 1, so the triple is primitive",
            "angle": "angle"},
     "de": {"GO": "LOS", "reset": "neu", "Copy page": "Seite kopieren",
            "Show triangle": "Dreieck zeigen", "About Velmora": "Über Velmora",
-           "Triangle": "Dreieck",
+           "Triangle": "Dreieck", "Working": "Rechenweg",
            "why": "x > y, x \u2212 y = 1 ist ungerade und ggT(2, 1) = 1, also ist das Tripel "
                   "primitiv",
            "angle": "Winkel"},
@@ -259,7 +259,8 @@ def table_action_problems(application, session):
 
 def triangle_problems(application):
     """Opens the Triangle window with the table's "Show triangle" action and reads the working
-    of the first row, (2, 1), as a screen reader reads a label."""
+    of the first row, (2, 1), as a screen reader reads a text: named Working, its text the
+    working's lines."""
     table = find(application.getChildAtIndex(0), pyatspi.ROLE_TABLE)
     problems = do_table_action(table, WORDS["Show triangle"])
     expected_start = (f"(x, y) = (2, 1): {WORDS['why']}\na = x\u00b2 \u2212 y\u00b2 = 2\u00b2 "
@@ -273,8 +274,9 @@ def triangle_problems(application):
             stack = [window]
             while stack:
                 node = stack.pop()
-                if node.getRole() == pyatspi.ROLE_LABEL and node.name.startswith("(x, y)"):
-                    return node.name
+                if node.getRole() == pyatspi.ROLE_TEXT and node.name == WORDS["Working"]:
+                    text = node.queryText()
+                    return text.getText(0, text.characterCount)
                 stack.extend(child for child in node if child is not None)
         return None
 

@@ -10,6 +10,8 @@
 #include "tests/support/pdf_pages.h"
 #include "tests/support/running_program.h"
 #include "tests/support/window_test_case.h"
+#include "window/common/line_by_line_text.h"
+#include "window/common/screen_reader_notice.h"
 #include "window/main/application_setup.h"
 #include "window/triangle/triangle_figure.h"
 #include "window/triangle/triangle_view.h"
@@ -98,6 +100,9 @@ private slots:
     void cleanup();
     void doubleClickShowsThatRowsTriangle();
     void keysMoveThroughThePageAndGoIsFollowed();
+    void theWorkingIsReadLineByLine();
+    void aRowMovedToIsSaidWithItsTriangle_data();
+    void aRowMovedToIsSaidWithItsTriangle();
     void fingerSwipesMoveThroughThePage_data();
     void fingerSwipesMoveThroughThePage();
     void controlTShowsTheFirstRow();
@@ -132,11 +137,105 @@ void TriangleWindowTest::doubleClickShowsThatRowsTriangle() {
     // The fourth triple of the first page is (4, 3).
     QCOMPARE(window->shownPair(), (GeneratorPair{4, 3}));
     QCOMPARE(window->workingText(), joined(englishTexts(triangleWorking({4, 3}))));
-    // A screen reader reads the working as the label's text.
+    // A screen reader reads the working as its text, named "Working".
     auto* working = window->findChild<QLabel*>(QLatin1String(object_name::TriangleWorking));
     QAccessibleInterface* readable = QAccessible::queryAccessibleInterface(working);
     QVERIFY(readable != nullptr);
-    QCOMPARE(readable->text(QAccessible::Name), window->workingText());
+    QCOMPARE(readable->text(QAccessible::Name), QStringLiteral("Working"));
+    QAccessibleTextInterface* text = readable->textInterface();
+    QVERIFY(text != nullptr);
+    QCOMPARE(text->text(0, text->characterCount()), window->workingText());
+}
+
+void TriangleWindowTest::theWorkingIsReadLineByLine() {
+    Program program;
+    program.clickGo();
+    doubleClickRow(program, 2);
+    TriangleWindow* window = activeShownWindow<TriangleWindow>();
+    QVERIFY(window != nullptr);
+    auto* working = window->findChild<LineByLineText*>(QLatin1String(object_name::TriangleWorking));
+    QVERIFY(working != nullptr);
+    const QStringList lines = window->workingText().split(u'\n');
+    QVERIFY(lines.size() > 3);
+    QAccessibleTextInterface* readable =
+        QAccessible::queryAccessibleInterface(working)->textInterface();
+    const auto press = [](Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+    };
+    // The line the caret is on, as a screen reader asks for it.
+    const auto lineAtCaret = [&] {
+        int start = 0;
+        int end = 0;
+        return readable
+            ->textAtOffset(readable->cursorPosition(), QAccessible::LineBoundary, &start, &end)
+            .remove(u'\n');
+    };
+
+    // Tab reaches it from the drawing, which has the keyboard when the window opens.
+    QTRY_VERIFY(window->findChild<TriangleView*>()->hasFocus());
+    while (QApplication::focusWidget() != working) {
+        press(Qt::Key_Tab);
+        QVERIFY(window->isAncestorOf(QApplication::focusWidget()));
+    }
+    QCOMPARE(lineAtCaret(), lines[0]);
+    QCOMPARE(working->selectedText(), lines[0]);
+    // Down and Up go from line to line and stay within them; the row stays.
+    press(Qt::Key_Down);
+    press(Qt::Key_Down);
+    QCOMPARE(lineAtCaret(), lines[2]);
+    QCOMPARE(working->selectedText(), lines[2]);
+    press(Qt::Key_Up);
+    QCOMPARE(lineAtCaret(), lines[1]);
+    press(Qt::Key_End, Qt::ControlModifier);
+    QCOMPARE(lineAtCaret(), lines.back());
+    press(Qt::Key_Down);
+    QCOMPARE(lineAtCaret(), lines.back());
+    press(Qt::Key_Home, Qt::ControlModifier);
+    QCOMPARE(lineAtCaret(), lines[0]);
+    press(Qt::Key_Up);
+    QCOMPARE(lineAtCaret(), lines[0]);
+    QCOMPARE(window->shownPair(), (GeneratorPair{4, 1}));
+    // Page Down still goes to the page's last row; the working starts again at its first line.
+    press(Qt::Key_Down);
+    press(Qt::Key_PageDown);
+    QCOMPARE(window->shownPair(), (GeneratorPair{13, 6}));
+    QCOMPARE(working->currentLine(), 0);
+    // Leaving it, the line is no longer marked.
+    press(Qt::Key_Tab);
+    QVERIFY(QApplication::focusWidget() != working);
+    QCOMPARE(working->selectedText(), QString());
+}
+
+void TriangleWindowTest::aRowMovedToIsSaidWithItsTriangle_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("said");
+    QTest::newRow("Down") << int(Qt::Key_Down)
+                          << QStringLiteral("row 2 of 34: Right triangle with legs a = 5 and b = "
+                                            "12, hypotenuse c = 13, angle 22.62 degrees opposite "
+                                            "a.");
+    QTest::newRow("Page Down") << int(Qt::Key_PageDown)
+                               << QStringLiteral("row 34 of 34: Right triangle with legs a = 133 "
+                                                 "and b = 156, hypotenuse c = 205, angle 40.45 "
+                                                 "degrees opposite a.");
+}
+
+void TriangleWindowTest::aRowMovedToIsSaidWithItsTriangle() {
+    QFETCH(int, key);
+    QFETCH(QString, said);
+    Program program;
+    program.clickGo();
+    doubleClickRow(program, 0);
+    TriangleWindow* window = activeShownWindow<TriangleWindow>();
+    QVERIFY(window != nullptr);
+    QTest::keyClick(QApplication::focusWidget(), static_cast<Qt::Key>(key));
+    auto* notice = window->findChild<ScreenReaderNotice*>();
+    QVERIFY(notice != nullptr);
+    QCOMPARE(notice->accessibleName(), said);
+    // At the first row, Up moves nowhere and says nothing new.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageUp);
+    notice->setAccessibleName(QString());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+    QCOMPARE(notice->accessibleName(), QString());
 }
 
 void TriangleWindowTest::keysMoveThroughThePageAndGoIsFollowed() {
