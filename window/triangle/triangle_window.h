@@ -24,8 +24,9 @@ class UnitCircleView;
 // The Triangle window: for a row of the table, or any pair typed into it, the right triangle
 // to scale and the working, line by line; in two more tabs, the pair's Gaussian square and the
 // triple's point on the unit circle, each drawn and worked. Up and Down move through the page's
-// rows, Page Up and Page Down go to its first and last; it follows the table when GO writes a new
-// page.
+// rows (in a working, which Tab reaches, through its lines), Page Up and Page Down go to its first
+// and last, each move said to screen readers with the row's triangle; it follows the table when GO
+// writes a new page.
 class TriangleWindow : public QWidget {
     Q_OBJECT
 
