@@ -185,18 +185,7 @@ QString LineByLineTextAccessible::textAtOffset(int offset, QAccessible::TextBoun
     if (boundary != QAccessible::LineBoundary && boundary != QAccessible::ParagraphBoundary) {
         return QAccessibleTextInterface::textAtOffset(offset, boundary, startOffset, endOffset);
     }
-    // A line a step of the working, with the line break that ends it.
-    const QString all = lines()->text();
-    if (offset < 0 || offset > all.size()) {
-        *startOffset = *endOffset = -1;
-        return {};
-    }
-    const int start = offset == 0 ? 0 : static_cast<int>(all.lastIndexOf(u'\n', offset - 1)) + 1;
-    const auto lineEnd = all.indexOf(u'\n', start);
-    const int end = lineEnd < 0 ? static_cast<int>(all.size()) : static_cast<int>(lineEnd) + 1;
-    *startOffset = start;
-    *endOffset = end;
-    return all.mid(start, end - start);
+    return lineAt(offset, startOffset, endOffset);
 }
 
 QString LineByLineTextAccessible::textBeforeOffset(int offset,
@@ -205,14 +194,12 @@ QString LineByLineTextAccessible::textBeforeOffset(int offset,
     if (boundary != QAccessible::LineBoundary && boundary != QAccessible::ParagraphBoundary) {
         return QAccessibleTextInterface::textBeforeOffset(offset, boundary, startOffset, endOffset);
     }
-    int start = 0;
-    int end = 0;
-    textAtOffset(offset, boundary, &start, &end);
+    const auto [start, end] = lineSpanAt(offset);
     if (start <= 0) {
         *startOffset = *endOffset = -1;
         return {};
     }
-    return textAtOffset(start - 1, boundary, startOffset, endOffset);
+    return lineAt(start - 1, startOffset, endOffset);
 }
 
 QString LineByLineTextAccessible::textAfterOffset(int offset,
@@ -221,14 +208,30 @@ QString LineByLineTextAccessible::textAfterOffset(int offset,
     if (boundary != QAccessible::LineBoundary && boundary != QAccessible::ParagraphBoundary) {
         return QAccessibleTextInterface::textAfterOffset(offset, boundary, startOffset, endOffset);
     }
-    int start = 0;
-    int end = 0;
-    textAtOffset(offset, boundary, &start, &end);
-    if (end < 0 || end >= characterCount()) {
+    const auto [start, end] = lineSpanAt(offset);
+    if (start < 0 || end >= characterCount()) {
         *startOffset = *endOffset = -1;
         return {};
     }
-    return textAtOffset(end, boundary, startOffset, endOffset);
+    return lineAt(end, startOffset, endOffset);
+}
+
+std::pair<int, int> LineByLineTextAccessible::lineSpanAt(int offset) const {
+    // A line a step of the working, with the line break that ends it; (-1, -1) outside the text.
+    const QString all = lines()->text();
+    if (offset < 0 || offset > all.size()) {
+        return {-1, -1};
+    }
+    const int start = offset == 0 ? 0 : static_cast<int>(all.lastIndexOf(u'\n', offset - 1)) + 1;
+    const auto lineEnd = all.indexOf(u'\n', start);
+    return {start, lineEnd < 0 ? static_cast<int>(all.size()) : static_cast<int>(lineEnd) + 1};
+}
+
+QString LineByLineTextAccessible::lineAt(int offset, int* startOffset, int* endOffset) const {
+    const auto [start, end] = lineSpanAt(offset);
+    *startOffset = start;
+    *endOffset = end;
+    return start < 0 ? QString() : lines()->text().mid(start, end - start);
 }
 
 QString LineByLineTextAccessible::text(int startOffset, int endOffset) const {

@@ -2,6 +2,7 @@
 
 #include <QAccessibleWidget>
 #include <QLabel>
+#include <utility>
 
 namespace velmora {
 
@@ -72,6 +73,9 @@ public:
 
 private:
     [[nodiscard]] LineByLineText* lines() const;
+    // Where the line that holds offset starts and ends, its line break in it; (-1, -1) outside.
+    [[nodiscard]] std::pair<int, int> lineSpanAt(int offset) const;
+    [[nodiscard]] QString lineAt(int offset, int* startOffset, int* endOffset) const;
 };
 
 } // namespace velmora

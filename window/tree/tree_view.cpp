@@ -174,6 +174,7 @@ void TreeView::keyPressEvent(QKeyEvent* event) {
         chosenMove_ = AllTreeMoves[static_cast<std::size_t>(index)];
         describeForScreenReaders();
         update();
+        emit childChosen();
     };
     switch (event->key()) {
     case Qt::Key_Up:
@@ -205,15 +206,26 @@ void TreeView::keyPressEvent(QKeyEvent* event) {
     QWidget::keyPressEvent(event);
 }
 
+QString TreeView::shownSentences() const {
+    QString sentences = translated(TreeShownDescription).arg(pairLine(shown_), tripleLine(shown_));
+    if (const auto parent = parentOf(shown_)) {
+        sentences += u' ' + translated(TreeParentDescription)
+                                .arg(pairLine(parent->pair), tripleLine(parent->pair))
+                                .arg(QChar::fromLatin1(letterOf(parent->move)));
+    }
+    return sentences;
+}
+
+QString TreeView::chosenChildSentence() const {
+    const TreePair child = childOf(shown_, chosenMove_);
+    return translated(TreeChildDescription)
+        .arg(QChar::fromLatin1(letterOf(chosenMove_)))
+        .arg(pairLine(child), tripleLine(child));
+}
+
 void TreeView::describeForScreenReaders() {
     // What the drawing shows, in words: the shown triple, its parent and its children.
-    QString description =
-        translated(TreeShownDescription).arg(pairLine(shown_), tripleLine(shown_));
-    if (const auto parent = parentOf(shown_)) {
-        description += u' ' + translated(TreeParentDescription)
-                                  .arg(pairLine(parent->pair), tripleLine(parent->pair))
-                                  .arg(QChar::fromLatin1(letterOf(parent->move)));
-    }
+    QString description = shownSentences();
     for (const TreeMove move : AllTreeMoves) {
         const TreePair child = childOf(shown_, move);
         description += u' ' + translated(TreeChildDescription)

@@ -20,6 +20,10 @@ public:
     void showPair(TreePair pair);
     // The child that Down or Enter shows, marked in the drawing.
     [[nodiscard]] TreeMove chosenMove() const { return chosenMove_; }
+    // What a move says to screen readers: the shown triple and the parent it came from by its
+    // move; and the child Left or Right chose.
+    [[nodiscard]] QString shownSentences() const;
+    [[nodiscard]] QString chosenChildSentence() const;
     // The drawing's picture at its size, for copying.
     [[nodiscard]] QImage picture() const;
 
@@ -32,6 +36,8 @@ public:
 
 signals:
     void pairRequested(velmora::TreePair pair);
+    // Left or Right chose another child.
+    void childChosen();
 
 protected:
     void paintEvent(QPaintEvent* event) override;

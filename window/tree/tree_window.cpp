@@ -3,6 +3,7 @@
 #include "window/common/object_names.h"
 #include "window/common/pair_boxes.h"
 #include "window/common/qt_text.h"
+#include "window/common/screen_reader_notice.h"
 #include "window/common/window_layout.h"
 #include "window/common/window_position.h"
 #include "window/common/window_texts.h"
@@ -49,6 +50,9 @@ TreeWindow::TreeWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
 
     view_ = new TreeView(this);
     connect(view_, &TreeView::pairRequested, this, &TreeWindow::moveTo);
+    notice_ = new ScreenReaderNotice(this);
+    connect(view_, &TreeView::childChosen, this,
+            [this] { notice_->say(view_->chosenChildSentence()); });
     path_ = textLine(this, object_name::TreePath);
     working_ = textLine(this, object_name::TreeWorking);
     note_ = textLine(this, object_name::TreeNote);
@@ -113,6 +117,9 @@ void TreeWindow::showPair(TreePair pair) {
 void TreeWindow::showNote(const QString& note) {
     note_->setText(note);
     note_->setVisible(!note.isEmpty());
+    if (!note.isEmpty()) {
+        notice_->say(note);
+    }
 }
 
 void TreeWindow::moveTo(TreePair pair) {
@@ -132,6 +139,10 @@ void TreeWindow::moveTo(TreePair pair) {
     }
     working_->setText(working.isEmpty() ? translated(TreeRootNote) : working.join(u'\n'));
     parentButton_->setEnabled(parentOf(pair).has_value());
+    // Opening on a triple, the window is read as it shows; a move is said.
+    if (isVisible()) {
+        notice_->say(view_->shownSentences());
+    }
     // Grows, never shrinks, for a path or working that wraps to more lines.
     if (layout() != nullptr) {
         layout()->activate();

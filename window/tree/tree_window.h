@@ -11,6 +11,8 @@ class QPushButton;
 
 namespace velmora {
 
+class ScreenReaderNotice;
+
 class TreeView;
 
 // The Tree window: a triple (a row of the table, or any pair typed into it) in the tree of all
@@ -54,6 +56,8 @@ private:
     QLabel* note_ = nullptr;
     TreeView* view_ = nullptr;
     QPushButton* parentButton_ = nullptr;
+    // Says each move, the child chosen and each note to screen readers at once.
+    ScreenReaderNotice* notice_ = nullptr;
 };
 
 } // namespace velmora

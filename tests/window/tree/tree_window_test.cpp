@@ -5,6 +5,7 @@
 #include "tests/support/running_program.h"
 #include "tests/support/window_test_case.h"
 #include "window/common/object_names.h"
+#include "window/common/screen_reader_notice.h"
 #include "window/tree/tree_view.h"
 #include "window/tree/tree_window.h"
 
@@ -56,6 +57,7 @@ class TreeWindowTest : public velmora::testing::WindowTestCase {
 
 private slots:
     void movesThroughTheTree();
+    void eachMoveIsSaidAtOnce();
     void typedPairIsReadAsGoReadsIt_data();
     void typedPairIsReadAsGoReadsIt();
     void showPageShowsTheTriplesPage();
@@ -115,6 +117,26 @@ void TreeWindowTest::movesThroughTheTree() {
     QCOMPARE(tree->shownPair(), (TreePair{7, 4}));
     QTest::mouseClick(parentButton, Qt::LeftButton);
     QCOMPARE(tree->shownPair(), (TreePair{4, 1}));
+    tree->close();
+}
+
+void TreeWindowTest::eachMoveIsSaidAtOnce() {
+    // As a screen reader hears it: the child Left or Right chose, then the triple a move shows
+    // and the parent it came from by its move.
+    Program program;
+    TreeWindow* tree = openTree(program);
+    QVERIFY(tree);
+    auto* notice = tree->findChild<ScreenReaderNotice*>();
+    QVERIFY(notice != nullptr);
+    const auto press = [](Qt::Key key) { QTest::keyClick(QApplication::focusWidget(), key); };
+    press(Qt::Key_Right);
+    QCOMPARE(notice->accessibleName(), QStringLiteral("Child by B: (5, 2), triple (21, 20, 29)."));
+    press(Qt::Key_Down);
+    QCOMPARE(notice->accessibleName(),
+             QStringLiteral("Shown: (5, 2), triple (21, 20, 29). Parent: (2, 1), triple (3, 4, "
+                            "5), by move B."));
+    press(Qt::Key_Up);
+    QCOMPARE(notice->accessibleName(), QStringLiteral("Shown: (2, 1), triple (3, 4, 5)."));
     tree->close();
 }
 
