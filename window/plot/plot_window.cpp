@@ -4,6 +4,7 @@
 #include "window/common/object_names.h"
 #include "window/common/picture_saving.h"
 #include "window/common/qt_text.h"
+#include "window/common/screen_reader_notice.h"
 #include "window/common/whole_number_box.h"
 #include "window/common/window_layout.h"
 #include "window/common/window_position.h"
@@ -78,6 +79,7 @@ PlotWindow::PlotWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
 
     addKeys();
 
+    notice_ = new ScreenReaderNotice(this);
     chosenBound_ = DefaultLegBound;
     view_->setBound(chosenBound_);
     describeCurrentTriple();
@@ -90,6 +92,7 @@ QLayout* PlotWindow::createBoundRow() {
     boundBox_ = new WholeNumberBox(this, [this](const QString& held) {
         status_->setText(
             translated(LegBoundRefused).arg(held).arg(LargestLegBound).arg(view_->bound()));
+        notice_->say(status_->text());
     });
     boundBox_->setObjectName(QLatin1String(object_name::PlotBoundBox));
     boundBox_->setRange(1, static_cast<int>(LargestLegBound));
@@ -230,6 +233,11 @@ void PlotWindow::describeCurrentTriple() {
     } else {
         text = translated(PlotStatus, static_cast<long long>(view_->points().size()))
                    .arg(view_->bound());
+    }
+    // A point named anew (by the keys, which pan the plane under the centre, or the pointer)
+    // is said as it comes; the window opening is read as it shows, once it is active.
+    if (isActiveWindow() && text != status_->text()) {
+        notice_->say(text);
     }
     status_->setText(text);
     view_->setAccessibleDescription(text);

@@ -19,6 +19,7 @@ class QTimer;
 namespace velmora {
 
 class PlotView;
+class ScreenReaderNotice;
 
 // The Plot window: the bound on the legs, the picture, the named triple, and Save picture.
 class PlotWindow : public QWidget {
@@ -65,6 +66,8 @@ private:
     QTimer* boundSettling_ = nullptr;
     PlotView* view_ = nullptr;
     QLabel* status_ = nullptr;
+    // Says what the line under the picture comes to say, as it changes, to screen readers.
+    ScreenReaderNotice* notice_ = nullptr;
     QSize sizeAtZoom_;
 };
 

@@ -9,6 +9,7 @@
 #include "tests/support/running_program.h"
 #include "tests/support/window_test_case.h"
 #include "translations/program_language.h"
+#include "window/common/screen_reader_notice.h"
 #include "window/main/application_setup.h"
 #include "window/plot/plot_view.h"
 #include "window/plot/plot_window.h"
@@ -58,6 +59,12 @@ PlotWindow* openPlot(Program& program, int bound) {
 
 QString statusOf(PlotWindow* window) {
     return window->findChild<QLabel*>(QLatin1String(object_name::PlotStatus))->text();
+}
+
+// What the window last said to screen readers at once.
+QString noticeOf(PlotWindow* window) {
+    const auto* notice = window->findChild<ScreenReaderNotice*>();
+    return notice != nullptr ? notice->accessibleName() : QStringLiteral("(no notice)");
 }
 
 // Where the whole square from (0, 0) to (bound, bound) lies when all is shown: as large as the
@@ -172,6 +179,8 @@ void PlotWindowTest::thePointerNamesAPointAndAClickShowsItsPage() {
     QTRY_COMPARE(statusOf(window), QStringLiteral("a = 21, b = 20, c = 29 from X = 5, Y = 2: "
                                                   "click or press Enter to show its page. On the "
                                                   "parabola y = 2: b\u00b2 = 16(a + 4)."));
+    // Said as it is named, to a screen reader.
+    QCOMPARE(noticeOf(window), statusOf(window));
     QTest::mouseClick(view, Qt::LeftButton, {}, near);
     QCOMPARE(program.table()->rowTexts(0)[0], std::string("5"));
     QCOMPARE(program.table()->rowTexts(0)[1], std::string("2"));
@@ -395,6 +404,7 @@ void PlotWindowTest::aBoundOutOfRangeIsSaidAndTheBoundStays() {
     QCOMPARE(statusOf(window),
              QStringLiteral("'%1' is not a bound from 1 to 5000000: the legs stay up to 100.")
                  .arg(typed));
+    QCOMPARE(noticeOf(window), statusOf(window));
     QCOMPARE(boundBox->value(), 100);
     QCOMPARE(window->view()->bound(), 100u);
 }
