@@ -2,6 +2,7 @@
 
 #include "window/common/object_names.h"
 #include "window/common/qt_text.h"
+#include "window/common/screen_reader_notice.h"
 #include "window/common/whole_number_box.h"
 #include "window/common/window_layout.h"
 #include "window/common/window_position.h"
@@ -96,6 +97,13 @@ CheckWindow::CheckWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     connect(version_, &QSpinBox::valueChanged, this, &CheckWindow::makeSheet);
     connect(shuffle_, &QCheckBox::toggled, this, &CheckWindow::makeSheet);
     connect(cells_, &QTableWidget::itemChanged, this, &CheckWindow::onCellEdited);
+    notice_ = new ScreenReaderNotice(this);
+    connect(this, &CheckWindow::checkShown, this,
+            [this](bool newSheet, const QString& verdict, const QString& tally) {
+                if (!newSheet) {
+                    notice_->say(verdict + u' ' + tally);
+                }
+            });
     connect(showAnswer_, &QPushButton::clicked, this, &CheckWindow::onShowAnswer);
     connect(closeButton, &QPushButton::clicked, this, &QWidget::close);
     auto* closeKey = new QAction(this);

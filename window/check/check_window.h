@@ -15,6 +15,8 @@ class QTableWidgetItem;
 
 namespace velmora {
 
+class ScreenReaderNotice;
+
 // Check yourself: the page the last GO wrote, with cells hidden as on a worksheet at random of
 // the version chosen (the same cells, and with shuffle the same order). Each hidden cell takes an
 // answer; Enter checks it and says in words whether it is right, wrong, or not a number. A line
@@ -65,6 +67,8 @@ private:
     QTableWidget* cells_ = nullptr;
     QLabel* verdict_ = nullptr;
     QLabel* tally_ = nullptr;
+    // Says each verdict with the count of right answers to screen readers at once.
+    ScreenReaderNotice* notice_ = nullptr;
     QPushButton* showAnswer_ = nullptr;
 };
 

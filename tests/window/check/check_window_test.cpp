@@ -7,6 +7,7 @@
 #include "tests/support/window_test_case.h"
 #include "window/check/check_window.h"
 #include "window/common/object_names.h"
+#include "window/common/screen_reader_notice.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -143,6 +144,10 @@ void CheckWindowTest::answersAreCheckedAndCounted() {
     typeIntoCell(cells, hidden[0].first, hidden[0].second, answerOf(hidden[0]));
     QCOMPARE(check->verdict(), nameOf(hidden[0]) + QStringLiteral("right"));
     QCOMPARE(check->tally(), QStringLiteral("1 of %1 right").arg(total));
+    // A screen reader hears the verdict and the count at once.
+    const auto* notice = check->findChild<ScreenReaderNotice*>();
+    QVERIFY(notice != nullptr);
+    QCOMPARE(notice->accessibleName(), check->verdict() + u' ' + check->tally());
 
     typeIntoCell(cells, hidden[1].first, hidden[1].second, answerOf(hidden[1]) + u'1');
     QCOMPARE(check->verdict(), nameOf(hidden[1]) + QStringLiteral("not right: try again"));
@@ -161,6 +166,7 @@ void CheckWindowTest::answersAreCheckedAndCounted() {
     QCOMPARE(cells->item(hidden[3].first, hidden[3].second)->text(), answerOf(hidden[3]));
     QCOMPARE(check->verdict(), nameOf(hidden[3]) + QStringLiteral("answer shown"));
     QCOMPARE(check->tally(), QStringLiteral("1 of %1 right").arg(total));
+    QCOMPARE(notice->accessibleName(), check->verdict() + u' ' + check->tally());
 
     // The next page is a new check.
     program.clickGo();
