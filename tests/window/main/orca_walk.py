@@ -12,9 +12,11 @@ Page Down twice, the next pages; the keypad's Page Up (Orca's
 review of the screen) changes no page, and the main Page Up shows the page before; the Triangle:
 a row down, the working a line down, Esc; Y, which
 says its number selected; reset; a pair
-out of range corrected; the table's menu by Shift+F10. Prints the transcript, a line a key: the key and what Orca said.
+out of range corrected; the table's menu by Shift+F10. Prints the transcript, a line a key: the
+key and what Orca said; with a third argument, writes it to that file as a Markdown table too
+(docs/orca-walk.md is made so).
 
-Usage: orca_walk.py VELMORA [LANGUAGE]
+Usage: orca_walk.py VELMORA [LANGUAGE [TRANSCRIPT.md]]
 """
 
 import os
@@ -44,6 +46,10 @@ SAID = {
            "start": "notification LOS drücken zum Starten X ist 2, Y ist 1.",
            "corrected": "notification X,Y geändert.....LOS drücken X ist 2, Y ist 1."},
 }
+
+# xdotool's names of keys as a keyboard's keys read.
+KEY_NAMES = {"Next": "Page Down", "Prior": "Page Up", "space": "Space", "Escape": "Esc",
+             "ctrl+t": "Ctrl+T", "shift+Tab": "Shift+Tab", "shift+F10": "Shift+F10"}
 
 # A line of Orca's log that holds an utterance: SPEECH OUTPUT: 'GO push button.'{'established'...
 SPEECH = re.compile(r"SPEECH OUTPUT: '(.*?)'\s*[\[{]")
@@ -153,7 +159,7 @@ def main():
                 if key:
                     subprocess.run(["xdotool", "key", key], check=True)
                 heard = orca.wait_for(wanted, prefix=prefix)
-                transcript.append(f"{key or '(start)'}: {' | '.join(heard or ['(nothing)'])}")
+                transcript.append((key, heard or ["(nothing)"], what))
                 print(f"{'ok' if heard else 'FAILED'}: {what}"
                       f"{'' if heard else ': Orca did not say ' + repr(wanted)}", flush=True)
                 if not heard:
@@ -225,8 +231,18 @@ def main():
             orca.close()
 
     print("transcript:")
-    for line in transcript:
-        print("  " + line)
+    for key, heard, _ in transcript:
+        print(f"  {key or '(no key)'}: {' | '.join(heard)}")
+    if len(sys.argv) > 3:
+        with open(sys.argv[3], "w", encoding="utf-8") as markdown:
+            markdown.write(f"# The lesson with Orca ({language})\n\n"
+                           "Made by `tests/window/main/orca_walk.py`: each key as xdotool sends it,"
+                           " and what Orca 43 said, from its own log.\n\n"
+                           "| Key | What the pupil does | What Orca says |\n|---|---|---|\n")
+            for key, heard, what in transcript:
+                said = " ".join(f"«{line}»" for line in heard).replace("|", "\\|")
+                pressed = f"`{KEY_NAMES.get(key, key)}`" if key else ""
+                markdown.write(f"| {pressed} | {what} | {said} |\n")
     print(f"{len(problems)} problem(s)" if problems else "Orca heard the whole walk", flush=True)
     return 1 if problems else 0
 
