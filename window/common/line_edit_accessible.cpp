@@ -3,6 +3,7 @@
 #include "window/common/qt_text.h"
 #include "window/common/window_texts.h"
 
+#include <QAccessible>
 #include <QCoreApplication>
 #include <QFocusEvent>
 #include <QFontMetrics>
@@ -15,34 +16,46 @@ namespace {
 
 // A box selects its text as Tab brings the keyboard in, before Qt tells screen readers that the
 // focus moved: Orca then says the selection before it says the box, and again with it ("1
-// selected, Y text, 1 selected"). Here the box selects just after the focus has moved, as the
-// user sees it. (The box left drops its selection before, as it should: Orca says "Text
-// unselected" of it first.)
-class SelectionAfterFocus : public QObject {
+// selected, Y text, 1 selected"). Here the box selects as it does, at once (typing goes on
+// replacing it), but screen readers hear of the selection just after the focus. (The box left
+// drops its selection before, as it should: Orca says "Text unselected" of it first.)
+class SelectionSaidAfterFocus : public QObject {
 public:
-    explicit SelectionAfterFocus(QLineEdit* box) : QObject(box), box_(box) {
+    explicit SelectionSaidAfterFocus(QLineEdit* box) : QObject(box), box_(box) {
         box->installEventFilter(this);
     }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched != box_ || delivering_ || event->type() != QEvent::FocusIn) {
+        if (watched != box_ || delivering_ || event->type() != QEvent::FocusIn ||
+            !QAccessible::isActive() ||
+            !selectsAllOnFocus(static_cast<const QFocusEvent*>(event)->reason())) {
             return false;
         }
-        if (selectsAllOnFocus(static_cast<const QFocusEvent*>(event)->reason())) {
-            // A reason for which the box selects nothing.
-            deliver(Qt::OtherFocusReason);
-            QMetaObject::invokeMethod(
-                box_,
-                [box = box_] {
-                    if (box->hasFocus()) {
-                        box->selectAll();
-                    }
-                },
-                Qt::QueuedConnection);
-            return true;
+        // The box's text control tells of the selection as it is made: quiet while the box
+        // takes the focus, then told once Qt has said where the focus is.
+        QObject* control = textControl();
+        const bool wasBlocked = control != nullptr && control->blockSignals(true);
+        delivering_ = true;
+        QCoreApplication::sendEvent(box_, event);
+        delivering_ = false;
+        if (control != nullptr) {
+            control->blockSignals(wasBlocked);
         }
-        return false;
+        box_->update();
+        QMetaObject::invokeMethod(
+            box_,
+            [box = box_] {
+                if (box->hasFocus()) {
+                    const int start = box->selectionStart();
+                    QAccessibleTextSelectionEvent selected(box, start,
+                                                           start + box->selectionLength());
+                    selected.setCursorPosition(box->cursorPosition());
+                    QAccessible::updateAccessibility(&selected);
+                }
+            },
+            Qt::QueuedConnection);
+        return true;
     }
 
 private:
@@ -53,11 +66,14 @@ private:
                box_->inputMask().isEmpty() && !box_->hasSelectedText();
     }
 
-    void deliver(Qt::FocusReason reason) {
-        QFocusEvent instead(QEvent::FocusIn, reason);
-        delivering_ = true;
-        QCoreApplication::sendEvent(box_, &instead);
-        delivering_ = false;
+    // The line edit's own child that holds its text and tells of its changes.
+    [[nodiscard]] QObject* textControl() const {
+        for (QObject* child : box_->children()) {
+            if (child->inherits("QWidgetLineControl")) {
+                return child;
+            }
+        }
+        return nullptr;
     }
 
     QLineEdit* box_;
@@ -75,7 +91,7 @@ LineEditAccessible::LineEditAccessible(QLineEdit* box)
     addControllingSignal(QStringLiteral("textChanged(const QString&)"));
     addControllingSignal(QStringLiteral("returnPressed()"));
     // Made when a screen reader first asks for the box; the box owns it.
-    new SelectionAfterFocus(box);
+    new SelectionSaidAfterFocus(box);
 }
 
 QLineEdit* LineEditAccessible::box() const {
