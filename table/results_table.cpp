@@ -9,6 +9,7 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPointingDevice>
 #include <algorithm>
 #include <span>
 #include <utility>
@@ -120,7 +121,12 @@ bool ResultsTable::event(QEvent* event) {
 }
 
 void ResultsTable::mousePressEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton) {
+    // A mouse's click, not a finger's tap (which opens the menu or shows a triangle, and would
+    // send the on-screen keyboard away).
+    const bool byMouse = event->source() == Qt::MouseEventNotSynthesized &&
+                         event->pointingDevice() != nullptr &&
+                         event->pointingDevice()->type() == QInputDevice::DeviceType::Mouse;
+    if (event->button() == Qt::LeftButton && byMouse) {
         if (const auto cell = cellAt(event->position().toPoint())) {
             moveCurrentTo(*cell);
         }

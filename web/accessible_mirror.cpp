@@ -30,6 +30,7 @@
 #include <charconv>
 #include <cstddef>
 #include <emscripten/bind.h>
+#include <optional>
 #include <string>
 
 namespace velmora {
@@ -39,8 +40,8 @@ namespace {
 using emscripten::val;
 
 // The events the mirror's controls hand on: each heard once, on the mirror's root.
-constexpr std::array<const char*, 7> HeardEvents{"click", "focusin", "beforeinput", "paste",
-                                                 "input", "keydown", "change"};
+constexpr std::array<const char*, 8> HeardEvents{"click", "focusin", "beforeinput", "paste",
+                                                 "input", "keydown", "change",      "contextmenu"};
 constexpr char TwinAttribute[] = "data-twin";
 // Where a section keeps the element that had the keyboard before its window opened.
 constexpr char FocusBeforeProperty[] = "velmoraFocusBefore";
@@ -54,6 +55,10 @@ val textValue(const QString& text) {
 template <typename Value>
 void setElementProperty(val element, const char* name, const Value& value) {
     element.set(name, value);
+}
+
+bool isTrue(const val& value) {
+    return value.isTrue();
 }
 
 QString stringOf(const val& value) {
@@ -149,8 +154,8 @@ namespace velmora {
 
 AccessibleMirror::AccessibleMirror(MainWindow& window, QObject* parent)
     : QObject(parent), root_(appendElement(val::global("document")["body"], "div")),
-      mainPart_(appendElement(root_, "div")), messageLine_(val::undefined()),
-      alert_(val::undefined()), focusBeforeAlert_(val::undefined()),
+      mainPart_(appendElement(root_, "div")), tableActions_(val::undefined()), window_(&window),
+      messageLine_(val::undefined()), alert_(val::undefined()), focusBeforeAlert_(val::undefined()),
       triangleSection_(val::undefined()), triangleWorking_(val::undefined()),
       findSideSection_(val::undefined()), findSideBox_(val::undefined()),
       findSideMatches_(val::undefined()), findSideSummary_(val::undefined()),
@@ -306,11 +311,13 @@ void AccessibleMirror::appendTable(MainWindow& window) {
 }
 
 void AccessibleMirror::appendTableActions(MainWindow& window) {
-    const auto* menu = window.findChild<QMenu*>(QLatin1String(object_name::TableMenu));
+    auto* menu = window.findChild<QMenu*>(QLatin1String(object_name::TableMenu));
     if (menu == nullptr) {
         return;
     }
+    tableMenu_ = menu;
     val actions = appendElement(mainPart_, "div");
+    tableActions_ = actions;
     actions.call<void>("setAttribute", std::string("role"), std::string("group"));
     // Nothing in the window shows the keyboard on them: the page shows them while it is.
     actions.call<void>("setAttribute", std::string("class"), std::string("actions"));
@@ -328,7 +335,92 @@ void AccessibleMirror::appendTableActions(MainWindow& window) {
     }
 }
 
+bool AccessibleMirror::hearPageKey(const val& event) {
+    const std::string type = event["type"].as<std::string>();
+    const QString key = stringOf(event["key"]);
+    // The menu key and Shift+F10 (and a right-click on the mirror, which no one sees) open the
+    // table's menu in the page: its buttons, the keyboard on the first.
+    const bool asksForMenu =
+        type == "contextmenu" ||
+        (type == "keydown" && (key == QLatin1String("ContextMenu") ||
+                               (key == QLatin1String("F10") && isTrue(event["shiftKey"]))));
+    if (asksForMenu && !tableActions_.isUndefined()) {
+        event.call<void>("preventDefault");
+        setElementProperty(tableActions_, FocusBeforeProperty,
+                           val::global("document")["activeElement"]);
+        const val first = tableActions_.call<val>("querySelector", std::string("button"));
+        if (!first.isNull()) {
+            first.call<void>("focus");
+        }
+        return true;
+    }
+    // Esc in the menu takes the keyboard back to where it was when the menu opened.
+    if (type == "keydown" && key == QLatin1String("Escape") && !tableActions_.isUndefined() &&
+        tableActions_.call<bool>("contains", event["target"])) {
+        const val before = tableActions_[FocusBeforeProperty];
+        if (!before.isUndefined() && !before.isNull()) {
+            event.call<void>("preventDefault");
+            before.call<void>("focus");
+            return true;
+        }
+    }
+    // The window's keys (Ctrl+F for Find side, Ctrl+Shift+C, Ctrl+0, Page Down, F11, ...) work
+    // in the mirror as in the window, before the browser's own (its find bar); those a browser
+    // keeps (Ctrl+T) it keeps. Keys the mirror's controls use (typing, Tab, Enter, Esc, the
+    // arrows) are theirs.
+    const std::optional<QKeySequence> pressed = windowKeyOf(event);
+    if (!pressed || window_.isNull()) {
+        return false;
+    }
+    QList<QAction*> actions = window_->actions();
+    if (!tableMenu_.isNull()) {
+        actions += tableMenu_->actions();
+    }
+    for (QAction* action : std::as_const(actions)) {
+        if (action->isEnabled() && action->shortcuts().contains(*pressed)) {
+            event.call<void>("preventDefault");
+            action->trigger();
+            return true;
+        }
+    }
+    return false;
+}
+
+std::optional<QKeySequence> AccessibleMirror::windowKeyOf(const val& event) {
+    if (event["type"].as<std::string>() != "keydown" || isTrue(event["altKey"])) {
+        return std::nullopt;
+    }
+    const QString key = stringOf(event["key"]);
+    const bool ctrl = isTrue(event["ctrlKey"]) || isTrue(event["metaKey"]);
+    Qt::KeyboardModifiers modifiers = ctrl ? Qt::ControlModifier : Qt::NoModifier;
+    int qtKey = 0;
+    if (key.size() == 1 && ctrl) {
+        const QChar character = key.front().toUpper();
+        if (character.isLetter() && isTrue(event["shiftKey"])) {
+            modifiers |= Qt::ShiftModifier;
+        }
+        // A letter, a digit or a sign (Ctrl+=, Ctrl++, Ctrl+-): Qt's key is its character.
+        qtKey = character.unicode();
+    } else if (key == QLatin1String("PageUp") || key == QLatin1String("PageDown")) {
+        qtKey = key == QLatin1String("PageUp") ? Qt::Key_PageUp : Qt::Key_PageDown;
+    } else if (key.size() >= 2 && key.size() <= 3 && key.front() == u'F') {
+        bool isNumber = false;
+        const int number = key.mid(1).toInt(&isNumber);
+        // Not F6, which puts the window's keyboard in its table: the page's is the mirror's.
+        if (isNumber && number >= 1 && number <= 12 && number != 6) {
+            qtKey = Qt::Key_F1 + number - 1;
+        }
+    }
+    if (qtKey == 0) {
+        return std::nullopt;
+    }
+    return QKeySequence(QKeyCombination(modifiers, static_cast<Qt::Key>(qtKey)));
+}
+
 void AccessibleMirror::hear(const val& event) {
+    if (hearPageKey(event)) {
+        return;
+    }
     const val target = event["target"];
     const val twinText = target.call<val>("getAttribute", std::string(TwinAttribute));
     std::size_t index = 0;

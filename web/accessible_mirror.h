@@ -1,15 +1,18 @@
 #pragma once
 
+#include <QKeySequence>
 #include <QObject>
 #include <QPointer>
 #include <QString>
 #include <cstddef>
 #include <emscripten/val.h>
+#include <optional>
 #include <vector>
 
 class QAbstractButton;
 class QComboBox;
 class QLineEdit;
+class QMenu;
 class QSpinBox;
 class QTableWidget;
 class QMessageBox;
@@ -78,6 +81,12 @@ private:
     void appendTable(MainWindow& window);
     void appendTableActions(MainWindow& window);
 
+    // The page's keys for the table's menu and its actions, heard anywhere in the mirror;
+    // whether one was.
+    bool hearPageKey(const emscripten::val& event);
+    // The window's key a page's key event stands for: Ctrl with a character, Page Up and Down,
+    // F1 to F12; none for the keys the mirror's controls use.
+    [[nodiscard]] static std::optional<QKeySequence> windowKeyOf(const emscripten::val& event);
     void hearOnBox(QLineEdit& box, const emscripten::val& element, const emscripten::val& event);
     // The window's modal box, shown or gone: it speaks as an alert, and holds the keyboard.
     void showAlert(QMessageBox& box);
@@ -104,7 +113,10 @@ private:
     [[nodiscard]] bool keyboardIsInMirror() const;
 
     emscripten::val root_;
-    emscripten::val mainPart_;    // all but the alert
+    emscripten::val mainPart_;     // all but the alert
+    emscripten::val tableActions_; // the table's menu, as buttons
+    QPointer<QMenu> tableMenu_;
+    QPointer<MainWindow> window_;
     emscripten::val messageLine_; // a polite live region
     std::vector<std::vector<emscripten::val>> cells_;
     std::vector<Twin> twins_;

@@ -61,6 +61,9 @@
         progress.max = total;
       }
       let received = 0;
+      // The line and the bar move in tenths (or whole megabytes without a length): every change
+      // is an event a screen reader queues, and many would still be spoken after the start.
+      let shownStep = -1;
       const reader = response.body.getReader();
       const counted = new ReadableStream({
         pull: function (controller) {
@@ -71,6 +74,13 @@
               return;
             }
             received += part.value.byteLength;
+            controller.enqueue(part.value);
+            const reached = total > 0 ? Math.floor(10 * Math.min(received, total) / total)
+                                      : Math.floor(received / 1e6);
+            if (reached === shownStep) {
+              return;
+            }
+            shownStep = reached;
             if (total > 0) {
               progress.value = Math.min(received, total);
             }
@@ -79,7 +89,6 @@
                        megabytes(total))
               : filled(qsTranslate("Page", "Downloading Velmora: %1"), megabytes(received));
             step.textContent = downloading;
-            controller.enqueue(part.value);
           });
         },
         cancel: function (reason) { return reader.cancel(reason); },
@@ -123,6 +132,41 @@
     showText(qsTranslate("Page", "Velmora could not start: this browser does not draw with WebGL here. Turn on hardware acceleration in the browser's settings, update the computer's graphics driver, or open the page in another browser."));
     return;
   }
+  // The keyboard starts in the window's X box, where a screen reader follows it: in the mirror's
+  // box (#mirror, made by the program), whose twin is the window's. Qt puts it in the canvas as
+  // the window comes up, where a screen reader hears nothing and Tab never leaves: until a person
+  // first points, touches or types, it goes on to the mirror's X box. A finger or the mouse on
+  // the canvas takes it back there from the mirror (Qt's canvas does not take it on a click), so
+  // what a sighted pupil clicks is what then hears the keys. Heard on the window, before any
+  // other listener: Qt's own stop some events from going further.
+  let handled = false;
+  const inMirror = function () {
+    const mirror = document.getElementById("mirror");
+    return mirror !== null && mirror.contains(document.activeElement);
+  };
+  window.addEventListener("keydown", function () { handled = true; }, true);
+  for (const type of ["pointerdown", "touchstart"]) {
+    window.addEventListener(type, function (event) {
+      handled = true;
+      if (event.target === screen && inMirror()) {
+        setTimeout(function () {
+          if (inMirror()) {
+            screen.focus();
+          }
+        }, 0);
+      }
+    }, true);
+  }
+  document.addEventListener("focusin", function (event) {
+    if (!handled && event.target === screen) {
+      setTimeout(function () {
+        const first = document.querySelector("#mirror input");
+        if (!handled && first !== null && document.activeElement === screen) {
+          first.focus();
+        }
+      }, 0);
+    }
+  }, true);
   const loader = QtLoader({
     canvasElements: [screen],
     showLoader: function (status) {
@@ -145,6 +189,8 @@
       showText(qsTranslate("Page", "Velmora has stopped. Reload the page to start it again."));
     },
     showCanvas: function () {
+      // Nothing of the loading is left to be read again once the window is there.
+      step.textContent = "";
       loading.style.display = "none";
       screen.style.display = "block";
     },

@@ -293,8 +293,11 @@ def check_engine(engine, origin, server, program, linux_picture, check):
 
     # Offline: the service worker has the whole site once a page has loaded.
     page.open()
-    wait_until(lambda: engine.evaluate(
-        "navigator.serviceWorker && navigator.serviceWorker.controller !== null"), 10)
+    # Only once the worker controls the page has it kept every file (it installs first): the
+    # server may go then, not before, however long a busy machine takes to get there.
+    controlled = wait_until(lambda: engine.evaluate(
+        "navigator.serviceWorker && navigator.serviceWorker.controller !== null"), 90)
+    check("the service worker has kept the page and controls it", bool(controlled))
     server.shutdown()
     server.server_close()
     engine.reload()

@@ -19,8 +19,8 @@ import shutil
 import sys
 import tempfile
 
-from browser_checks import (GO, MAKER_PAGE, RESET, SHIFT, X_BOX, Browser, Page, linux_rows,
-                            paste_into_page, serve, wait_until)
+from browser_checks import (CTRL, GO, MAKER_PAGE, RESET, SHIFT, X_BOX, Browser, Page,
+                            first_paint_seconds, linux_rows, paste_into_page, serve, wait_until)
 from PIL import ImageChops
 
 PASTED_ERROR = "'12a' is not a valid integer value."
@@ -95,6 +95,48 @@ def main():
     try:
         browser.serve_page_from(origin)
         browser.call("Accessibility.enable")
+        # As a tab the pupil opened has the keyboard: focused, and nothing clicked yet.
+        browser.call("Emulation.setFocusEmulationEnabled", enabled=True)
+        browser.call("Page.navigate", url=f"{origin}/index.html")
+        check("the page starts", first_paint_seconds(browser) is not None)
+
+        def focused():
+            return browser.evaluate(
+                "(document.activeElement.closest('#mirror') ? 'mirror ' : '') + "
+                "document.activeElement.tagName + ' ' + "
+                "(document.activeElement.labels?.[0]?.textContent ?? "
+                "document.activeElement.textContent)")
+
+        check("the keyboard starts in the mirror's X box, where a screen reader follows it",
+              wait_until(lambda: focused() == "mirror INPUT X", 10), repr(focused()))
+        browser.type_text("5")
+        check("a digit typed then goes into X",
+              wait_until(lambda: browser.evaluate(
+                  "document.querySelector('#mirror input').value") == "25", 10),
+              repr(browser.evaluate("document.querySelector('#mirror input').value")))
+        browser.press("Tab")
+        check("and Tab goes on to GO in the mirror", focused() == "mirror BUTTON GO",
+              repr(focused()))
+        # The table's menu by Shift+F10, as on the desktop: its buttons in the page, the keyboard
+        # on the first; Esc goes back.
+        browser.key("F10", "F10", 121, SHIFT)
+        check("Shift+F10 in the mirror opens the table's menu on its first item",
+              wait_until(lambda: focused() == "mirror BUTTON Copy page", 10), repr(focused()))
+        browser.press("Escape")
+        check("and Esc goes back to GO",
+              wait_until(lambda: focused() == "mirror BUTTON GO", 10), repr(focused()))
+        # Ctrl+F opens Find side, before the browser's find bar.
+        browser.key("f", "KeyF", 70, CTRL)
+        check("Ctrl+F in the mirror opens Find side with the keyboard in its number box",
+              wait_until(lambda: browser.evaluate(
+                  "document.activeElement.closest('section') !== null && "
+                  "document.activeElement.tagName === 'INPUT'"), 10), repr(focused()))
+        browser.press("Escape")
+        check("and Esc closes it, the keyboard back on GO",
+              wait_until(lambda: focused() == "mirror BUTTON GO", 10), repr(focused()))
+        check("nothing of the loading is left to be read again",
+              browser.evaluate("document.getElementById('step').textContent") == "")
+
         page = Page(browser)
         check("the window is painted", page.open(origin))
         if page.frame is None:

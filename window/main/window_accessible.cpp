@@ -4,11 +4,13 @@
 #include "table/table_accessible.h"
 #include "window/common/line_by_line_text.h"
 #include "window/common/line_edit_accessible.h"
+#include "window/common/object_names.h"
 #include "window/common/screen_reader_notice.h"
 #include "window/main/clickable_image.h"
 #include "window/main/main_window.h"
 
 #include <QAccessibleWidget>
+#include <QLabel>
 #include <QLineEdit>
 
 namespace velmora {
@@ -30,6 +32,19 @@ public:
     }
 };
 
+// The message line: a status bar, which screen readers read on demand (Orca's "read the status
+// bar", Orca+Enter on the keypad pressed twice), named by its text.
+class MessageLineAccessible : public QAccessibleWidget {
+public:
+    explicit MessageLineAccessible(QLabel* line)
+        : QAccessibleWidget(line, QAccessible::StatusBar) {}
+
+    [[nodiscard]] QString text(QAccessible::Text kind) const override {
+        return kind == QAccessible::Name ? static_cast<QLabel*>(widget())->text()
+                                         : QAccessibleWidget::text(kind);
+    }
+};
+
 } // namespace
 
 QAccessibleInterface* createAccessibleInterface(const QString& className, QObject* object) {
@@ -44,6 +59,10 @@ QAccessibleInterface* createAccessibleInterface(const QString& className, QObjec
     }
     if (auto* logo = qobject_cast<ClickableImage*>(object)) {
         return new LogoAccessible(logo);
+    }
+    if (auto* line = qobject_cast<QLabel*>(object);
+        line != nullptr && line->objectName() == QLatin1String(object_name::MessageLine)) {
+        return new MessageLineAccessible(line);
     }
     if (auto* lines = qobject_cast<LineByLineText*>(object)) {
         return new LineByLineTextAccessible(lines);

@@ -7,7 +7,7 @@ whatever has the focus, as a keyboard sends them; after each, the walk waits unt
 what it must, and fails if it does not within the time.
 
 The walk: the window opens in X; Tab to GO; Space shows the first page and Orca says the message
-line with where the page starts; F6 into the table, a row down and a cell right, Esc back to GO;
+line with where the page starts; Orca's status bar command reads the message line; F6 into the table, a row down and a cell right, Esc back to GO;
 Page Down twice, the next pages; the keypad's Page Up (Orca's
 review of the screen) changes no page, and the main Page Up shows the page before; the Triangle:
 a row down, the working a line down, Esc; Y, which
@@ -33,6 +33,7 @@ import time
 SAID = {
     "en": {"go": "GO push button.", "reset": "reset push button.", "menu": "Copy page.",
            "table": "Primitive Pythagorean triples.", "drawing": "Triangle drawing.",
+           "status": "pause.... statusbar.",
            "row": "notification row 2 of 34: Right triangle with legs a = ",
            "working": "Working read only text.",
            "page": "notification pause.... Page from {}, {}: 34 triples.",
@@ -40,6 +41,7 @@ SAID = {
            "corrected": "notification X,Y modified.....press GO X is 2, Y is 1."},
     "de": {"go": "LOS push button.", "reset": "neu push button.", "menu": "Seite kopieren.",
            "table": "Primitive pythagoreische Tripel.", "drawing": "Zeichnung des Dreiecks.",
+           "status": "Pause.... statusbar.",
            "row": "notification Zeile 2 von 34: Rechtwinkliges Dreieck mit Katheten a = ",
            "working": "Rechenweg read only text.",
            "page": "notification Pause.... Seite ab {}, {}: 34 Tripel.",
@@ -47,8 +49,11 @@ SAID = {
            "corrected": "notification X,Y geändert.....LOS drücken X ist 2, Y ist 1."},
 }
 
+# Orca's "read the status bar": its key (Insert) held, Enter on the keypad pressed twice.
+READ_STATUS_BAR = "keydown Insert key --delay 100 KP_Enter KP_Enter keyup Insert"
+
 # xdotool's names of keys as a keyboard's keys read.
-KEY_NAMES = {"Next": "Page Down", "Prior": "Page Up", "space": "Space", "Escape": "Esc",
+KEY_NAMES = {READ_STATUS_BAR: "Insert+KP_Enter twice", "Next": "Page Down", "Prior": "Page Up", "space": "Space", "Escape": "Esc",
              "ctrl+t": "Ctrl+T", "shift+Tab": "Shift+Tab", "shift+F10": "Shift+F10"}
 
 # A line of Orca's log that holds an utterance: SPEECH OUTPUT: 'GO push button.'{'established'...
@@ -157,7 +162,9 @@ def main():
 
             def step(key, wanted, what, prefix=False):
                 if key:
-                    subprocess.run(["xdotool", "key", key], check=True)
+                    # A key, or keys held and pressed in turn as xdotool spells them.
+                    subprocess.run(["xdotool"] + (key.split() if " " in key else ["key", key]),
+                                   check=True)
                 heard = orca.wait_for(wanted, prefix=prefix)
                 transcript.append((key, heard or ["(nothing)"], what))
                 print(f"{'ok' if heard else 'FAILED'}: {what}"
@@ -170,6 +177,7 @@ def main():
             step(None, "X text.", "the keyboard starts in X")
             step("Tab", said["go"], "Tab goes to GO")
             step("space", said["page"].format(2, 1), "GO says the message line and the page")
+            step(READ_STATUS_BAR, said["status"], "Orca's status bar command reads the message line")
             # The table by keys: F6 puts the keyboard in it, on the first cell; Orca names the
             # table, its size and the row; Down says the next row, Right the next cell with its
             # heading; Esc goes back to GO.

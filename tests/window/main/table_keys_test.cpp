@@ -50,6 +50,7 @@ private slots:
     void enterShowsTheCurrentRowsTriangle();
     void menuKeyOpensTheMenuOnTheCurrentRow();
     void theCurrentCellIsFramedOnlyAfterAKey();
+    void aFingersTapLeavesTheKeyboardWhereItWas();
 };
 
 void TableKeysTest::keysWalkTheCells_data() {
@@ -239,6 +240,19 @@ void TableKeysTest::theCurrentCellIsFramedOnlyAfterAKey() {
         menu->close();
     }
     QCOMPARE(program.form.focusWidget(), program.xBox());
+}
+
+void TableKeysTest::aFingersTapLeavesTheKeyboardWhereItWas() {
+    // A finger on the table opens its menu or shows a triangle; the keyboard (and a tablet's
+    // on-screen keyboard) stays in the box.
+    Program program;
+    program.xBox()->setFocus();
+    QPointingDevice* finger = QTest::createTouchDevice();
+    const QPoint onTable = program.table()->mapTo(&program.form, QPoint(150, 50));
+    QTest::touchEvent(&program.form, finger).press(0, onTable);
+    QTest::touchEvent(&program.form, finger).release(0, onTable);
+    QCoreApplication::processEvents();
+    QCOMPARE(QApplication::focusWidget(), program.xBox());
 }
 
 QTEST_MAIN(TableKeysTest)
