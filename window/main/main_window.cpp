@@ -227,12 +227,6 @@ void MainWindow::createWindowActions() {
         }
     });
     connect(table_, &ResultsTable::leaveRequested, this, &MainWindow::leaveTable);
-    // Where the keyboard goes back to from the table, however it came there.
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* before, QWidget* now) {
-        if (now == table_ && before != nullptr && isAncestorOf(before)) {
-            beforeTable_ = before;
-        }
-    });
 }
 
 void MainWindow::leaveTable() {
@@ -383,9 +377,11 @@ void MainWindow::installKeyFilter() {
     for (QWidget* control : std::array<QWidget*, 4>{xBox_, yBox_, goButton_, resetButton_}) {
         control->installEventFilter(keyFilter);
     }
-    goButton_->installEventFilter(this);
-    resetButton_->installEventFilter(this);
-    table_->installEventFilter(this);
+    // This window hears the buttons' menu keys, and where the keyboard was before the table.
+    for (QWidget* control :
+         std::array<QWidget*, 5>{xBox_, yBox_, goButton_, resetButton_, table_}) {
+        control->installEventFilter(this);
+    }
 }
 
 void MainWindow::onGoClicked() {
@@ -580,6 +576,10 @@ void MainWindow::showTriangleOfRow(int row) {
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    // The keyboard goes back from the table to the control it last left, however it came there.
+    if (event->type() == QEvent::FocusOut && watched != table_) {
+        beforeTable_ = static_cast<QWidget*>(watched);
+    }
     // The table's menu opens from the keyboard in the table (at its current cell) and while a
     // button has it (at its first): on the keys themselves, and on the menu request some
     // desktops make of them.

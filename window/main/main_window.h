@@ -175,7 +175,7 @@ private:
     QAction* aboutSeparator_ = nullptr;
     QAction* presentAction_ = nullptr;
     int zoomBeforePresenting_ = 100;
-    QPointer<QWidget> beforeTable_;
+    QPointer<QWidget> beforeTable_; // the control the keyboard last left
     // The page the last GO wrote: the pair it was started from and its rows, top first; none
     // while the table is blank.
     struct ShownPage {

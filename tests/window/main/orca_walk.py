@@ -20,13 +20,12 @@ Usage: orca_walk.py VELMORA [LANGUAGE [TRANSCRIPT.md]]
 """
 
 import os
-import pty
-import re
 import subprocess
 import sys
 import tempfile
-import threading
-import time
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "support"))
+from orca_listener import Orca, Walk  # noqa: E402
 
 # What the window says, in English and in German (the program's language; Orca's own words stay
 # English).
@@ -53,104 +52,20 @@ SAID = {
 READ_STATUS_BAR = "keydown Insert key --delay 100 KP_Enter KP_Enter keyup Insert"
 
 # xdotool's names of keys as a keyboard's keys read.
-KEY_NAMES = {READ_STATUS_BAR: "Insert+KP_Enter twice", "Next": "Page Down", "Prior": "Page Up", "space": "Space", "Escape": "Esc",
-             "ctrl+t": "Ctrl+T", "shift+Tab": "Shift+Tab", "shift+F10": "Shift+F10"}
-
-# A line of Orca's log that holds an utterance: SPEECH OUTPUT: 'GO push button.'{'established'...
-SPEECH = re.compile(r"SPEECH OUTPUT: '(.*?)'\s*[\[{]")
-
-
-def plain(text):
-    """An utterance with its runs of blanks as one: Orca's log keeps the text's own."""
-    return " ".join(text.split())
-
-
-class Orca:
-    """Orca running on the bus, and what it has said so far."""
-
-    def __init__(self, folder):
-        home = os.path.join(folder, "home")
-        os.makedirs(home)
-        # No voice: there is no sound card, and Orca's log holds every utterance whether or not
-        # one speaks it. Orca would start Speech Dispatcher itself and at times wait on the
-        # server it started for ever; a start command that fails at once leaves it without
-        # speech, at once, every time.
-        environment = dict(os.environ, HOME=home, XDG_RUNTIME_DIR=folder, LANG="C.UTF-8",
-                           LANGUAGE="", SPEECHD_CMD="/bin/false")
-        for flag in ("IsEnabled", "ScreenReaderEnabled"):
-            subprocess.run(["dbus-send", "--session", "--dest=org.a11y.Bus", "/org/a11y/bus",
-                            "org.freedesktop.DBus.Properties.Set", "string:org.a11y.Status",
-                            f"string:{flag}", "variant:boolean:true"], check=True)
-        self.manager = subprocess.Popen(["matchbox-window-manager", "-use_titlebar", "no"],
-                                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        # Orca writes its debug log through a buffer of 8 KiB, except to a terminal, which it
-        # writes a line at a time: the log goes to a terminal of the walk's own, read as it
-        # comes.
-        terminal, orca_side = pty.openpty()
-        self.process = subprocess.Popen(["orca", "--debug-file=/dev/stdout"], env=environment,
-                                        stdout=orca_side, stderr=subprocess.DEVNULL)
-        os.close(orca_side)
-        self.lines = []
-        self.lock = threading.Lock()
-        threading.Thread(target=self.read, args=(terminal,), daemon=True).start()
-        self.heard = 0
-
-    def read(self, terminal):
-        rest = b""
-        while True:
-            try:
-                chunk = os.read(terminal, 65536)
-            except OSError:  # Orca has gone
-                return
-            if not chunk:
-                return
-            *whole, rest = (rest + chunk).split(b"\n")
-            with self.lock:
-                self.lines.extend(line.decode("utf-8", "replace").rstrip("\r") for line in whole)
-
-    def utterances(self):
-        with self.lock:
-            return [plain(found.group(1)) for line in self.lines
-                    if (found := SPEECH.search(line))]
-
-    def wait_for(self, wanted, seconds=30, prefix=False):
-        """What Orca says from the last wait on, once it has said wanted (or, with prefix, an
-        utterance that starts with it); None if it does not within the time."""
-        deadline = time.time() + seconds
-        while time.time() < deadline:
-            said = self.utterances()[self.heard:]
-            found = [index for index, line in enumerate(said)
-                     if line == plain(wanted) or (prefix and line.startswith(plain(wanted)))]
-            if found:
-                heard = said[:found[0] + 1]
-                self.heard += len(heard)
-                return heard
-            time.sleep(0.1)
-        return None
-
-    def log_end(self, lines=40):
-        with self.lock:
-            return "\n".join(self.lines[-lines:])
-
-    def close(self):
-        for process in (self.process, self.manager):
-            process.terminate()
-            try:
-                process.wait(timeout=10)
-            except subprocess.TimeoutExpired:
-                process.kill()  # Orca may not leave when asked
-                process.wait()
+KEY_NAMES = {READ_STATUS_BAR: "Insert+KP_Enter twice", "Next": "Page Down", "Prior": "Page Up",
+             "space": "Space", "Escape": "Esc", "ctrl+t": "Ctrl+T", "shift+Tab": "Shift+Tab",
+             "shift+F10": "Shift+F10"}
 
 
 def main():
     program = sys.argv[1]
     language = sys.argv[2] if len(sys.argv) > 2 else "en"
     said = SAID[language]
-    problems = []
-    transcript = []
 
     with tempfile.TemporaryDirectory(prefix="velmora-orca-") as folder:
         orca = Orca(folder)
+        walk = Walk(orca)
+        step = walk.step
         window = None
         try:
             if orca.wait_for("Screen reader on.", 60) is None:
@@ -159,19 +74,6 @@ def main():
                 return 1
             window = subprocess.Popen([program, "--language", language],
                                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-
-            def step(key, wanted, what, prefix=False):
-                if key:
-                    # A key, or keys held and pressed in turn as xdotool spells them.
-                    subprocess.run(["xdotool"] + (key.split() if " " in key else ["key", key]),
-                                   check=True)
-                heard = orca.wait_for(wanted, prefix=prefix)
-                transcript.append((key, heard or ["(nothing)"], what))
-                print(f"{'ok' if heard else 'FAILED'}: {what}"
-                      f"{'' if heard else ': Orca did not say ' + repr(wanted)}", flush=True)
-                if not heard:
-                    problems.append(what)
-                return heard or []
 
             step(None, "Velmora frame.", "the window opens and Orca names it")
             step(None, "X text.", "the keyboard starts in X")
@@ -182,9 +84,8 @@ def main():
             # table, its size and the row; Down says the next row, Right the next cell with its
             # heading; Esc goes back to GO.
             heard = step("F6", "table with 34 rows 6 columns", "F6 goes into the table")
-            if heard and said["table"] not in heard:
-                print(f"FAILED: the table is named: {heard!r}", flush=True)
-                problems.append("the table is named")
+            if heard:
+                walk.report("the table is named", said["table"] in heard, repr(heard))
             step(None, "36.87.", "Orca reads the first row")
             step("Down", "22.62.", "Down reads the next row")
             step("Right", "Y column header 2.", "Right reads the next cell with its heading")
@@ -200,11 +101,8 @@ def main():
                          "the main Page Up shows the page before")
             pages = [line for line in orca.utterances()[before:orca.heard]
                      if line.startswith("notification")]
-            passed = bool(heard) and len(pages) == 1
-            print(f"{'ok' if passed else 'FAILED'}: the keypad's Page Up is left to Orca"
-                  f"{'' if passed else ': ' + repr(pages)}", flush=True)
-            if not passed:
-                problems.append("the keypad's Page Up is left to Orca")
+            walk.report("the keypad's Page Up is left to Orca", bool(heard) and len(pages) == 1,
+                        repr(pages))
             # The Triangle by keys: Ctrl+T shows the page's first row, Down the next, said with
             # its triangle; Tab reaches the working, whose next line Down reads; Esc closes it.
             step("ctrl+t", said["drawing"], "Ctrl+T opens the Triangle on its drawing")
@@ -217,9 +115,9 @@ def main():
             # keyboard in, says its whole number selected, once, after its name.
             heard = step("Tab", "14 selected.", "a selected box says what it holds")
             selections = [line for line in heard if "selected" in line]
-            if heard and (selections != ["14 selected."] or "Y text." not in heard):
-                print(f"FAILED: the selection is said once, after the box: {heard!r}", flush=True)
-                problems.append("the selection is said once, after the box")
+            if heard:
+                walk.report("the selection is said once, after the box",
+                            selections == ["14 selected."] and "Y text." in heard, repr(heard))
             step("shift+Tab", said["reset"], "Shift+Tab goes back to reset")
             step("space", said["start"], "reset says the message line and the pair")
             # Y gets 5, more than X: GO corrects the pair and says so.
@@ -238,21 +136,8 @@ def main():
                 window.wait(timeout=20)
             orca.close()
 
-    print("transcript:")
-    for key, heard, _ in transcript:
-        print(f"  {key or '(no key)'}: {' | '.join(heard)}")
-    if len(sys.argv) > 3:
-        with open(sys.argv[3], "w", encoding="utf-8") as markdown:
-            markdown.write(f"# The lesson with Orca ({language})\n\n"
-                           "Made by `tests/window/main/orca_walk.py`: each key as xdotool sends it,"
-                           " and what Orca 43 said, from its own log.\n\n"
-                           "| Key | What the pupil does | What Orca says |\n|---|---|---|\n")
-            for key, heard, what in transcript:
-                said = " ".join(f"«{line}»" for line in heard).replace("|", "\\|")
-                pressed = f"`{KEY_NAMES.get(key, key)}`" if key else ""
-                markdown.write(f"| {pressed} | {what} | {said} |\n")
-    print(f"{len(problems)} problem(s)" if problems else "Orca heard the whole walk", flush=True)
-    return 1 if problems else 0
+    return walk.finish(f"The lesson with Orca ({language})", "tests/window/main/orca_walk.py",
+                       KEY_NAMES, sys.argv[3] if len(sys.argv) > 3 else None)
 
 
 if __name__ == "__main__":

@@ -51,6 +51,9 @@ private slots:
     void menuKeyOpensTheMenuOnTheCurrentRow();
     void theCurrentCellIsFramedOnlyAfterAKey();
     void aFingersTapLeavesTheKeyboardWhereItWas();
+
+private:
+    QPointingDevice* touchScreen_ = QTest::createTouchDevice();
 };
 
 void TableKeysTest::keysWalkTheCells_data() {
@@ -247,10 +250,9 @@ void TableKeysTest::aFingersTapLeavesTheKeyboardWhereItWas() {
     // on-screen keyboard) stays in the box.
     Program program;
     program.xBox()->setFocus();
-    QPointingDevice* finger = QTest::createTouchDevice();
     const QPoint onTable = program.table()->mapTo(&program.form, QPoint(150, 50));
-    QTest::touchEvent(&program.form, finger).press(0, onTable);
-    QTest::touchEvent(&program.form, finger).release(0, onTable);
+    QTest::touchEvent(&program.form, touchScreen_).press(0, onTable);
+    QTest::touchEvent(&program.form, touchScreen_).release(0, onTable);
     QCoreApplication::processEvents();
     QCOMPARE(QApplication::focusWidget(), program.xBox());
 }
