@@ -81,6 +81,27 @@ void setText(const val& element, const QString& text) {
     setElementProperty(element, "textContent", textValue(text));
 }
 
+// Text a line an element (a paragraph each, blank lines left out), so that a screen reader reads
+// it line by line, and the first line, where the keyboard goes, alone.
+void setLines(const val& element, const QString& text) {
+    // The keyboard, when it was on a line, stays in the lines: on the first of the new.
+    const bool keyboardWasHere =
+        element.call<bool>("contains", val::global("document")["activeElement"]);
+    setElementProperty(element, "textContent", std::string());
+    for (const QString& line : text.split(u'\n', Qt::SkipEmptyParts)) {
+        val paragraph = val::global("document").call<val>("createElement", std::string("p"));
+        setText(paragraph, line);
+        element.call<void>("appendChild", paragraph);
+    }
+    const val first = element["firstElementChild"];
+    if (!first.isNull()) {
+        setElementProperty(first, "tabIndex", -1);
+        if (keyboardWasHere) {
+            first.call<void>("focus");
+        }
+    }
+}
+
 // A key as the window's keyboard gives it: press and release, through the control's filters.
 void sendKey(QObject& control, int key, const QString& text = {},
              Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
@@ -672,16 +693,13 @@ void AccessibleMirror::showTriangle(TriangleWindow& triangle) {
             appendButton(triangleSection_, show, show->text());
         }
         triangleWorking_ = appendElement(triangleSection_, "div");
-        // Reached by the keyboard when the window opens, so that the working is read first.
-        setElementProperty(triangleWorking_, "tabIndex", -1);
         appendCloseButton(triangleSection_, triangle);
         connect(&triangle, &TriangleWindow::workingShown, this,
-                [this](const QString& working) { setText(triangleWorking_, working); });
-        // Its lines read as lines.
-        setElementProperty(triangleWorking_["style"], "whiteSpace", std::string("pre-line"));
+                [this](const QString& working) { setLines(triangleWorking_, working); });
     }
-    setText(triangleWorking_, triangle.allWorkingText());
-    showSection(triangleSection_, triangleWorking_);
+    setLines(triangleWorking_, triangle.allWorkingText());
+    // The keyboard on its first line when the window opens, so that the working is read first.
+    showSection(triangleSection_, triangleWorking_["firstElementChild"]);
 }
 
 void AccessibleMirror::showFindSide(FindSideDialog& findSide) {

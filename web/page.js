@@ -99,6 +99,9 @@
     });
   };
 
+  // The line under the bar is read where it stands (a screen reader speaks the bar's progress
+  // itself): a live line would be spoken at every step, and still after the start. What stops
+  // the start is said at once, as an alert.
   const showText = function (text) {
     step.textContent = text;
     loading.style.display = "block";
@@ -128,6 +131,7 @@
   };
   if (!drawsWithWebGL()) {
     progress.style.display = "none";
+    step.setAttribute("role", "alert");
     // One literal, for the translators' tool.
     showText(qsTranslate("Page", "Velmora could not start: this browser does not draw with WebGL here. Turn on hardware acceleration in the browser's settings, update the computer's graphics driver, or open the page in another browser."));
     return;
@@ -182,10 +186,12 @@
     },
     showError: function (text) {
       progress.style.display = "none";
+      step.setAttribute("role", "alert");
       showText(filled(qsTranslate("Page", "Velmora could not start: %1"), text));
     },
     showExit: function () {
       progress.style.display = "none";
+      step.setAttribute("role", "alert");
       showText(qsTranslate("Page", "Velmora has stopped. Reload the page to start it again."));
     },
     showCanvas: function () {

@@ -1,0 +1,99 @@
+#!/usr/bin/env python3
+"""A blind pupil's lesson in the page, heard through Orca itself: Debian's Chromium showing the
+site with its accessibility on (--force-renderer-accessibility), on the test's own X server and
+accessibility bus (run under tests/support/on_accessibility_bus.sh), and Orca with its default
+settings, whose debug log holds every utterance. Keys go in by xdotool to whatever has the focus,
+as a keyboard sends them; after each, the walk waits until Orca has said what it must.
+
+The walk: the page opens with the keyboard in the X box; Tab to GO, Space shows the first page
+and the message line is spoken; Shift+F10 opens the table's menu on its first item, Esc goes back
+to GO; Ctrl+F opens Find side in its number box, 6 and 5 typed are answered, Esc goes back to GO.
+
+Usage: orca_page_walk.py SITE [LANGUAGE [TRANSCRIPT.md]]
+"""
+
+import functools
+import http.server
+import os
+import subprocess
+import sys
+import tempfile
+import threading
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+from orca_listener import Orca, Walk  # noqa: E402
+
+# What the page says, in English and in German (Orca's own words stay English).
+SAID = {
+    "en": {"go": "GO push button.", "page": "pause....", "menu": "Copy page push button.",
+           "find": "Number: entry.", "six": "no primitive triple has a side of 6",
+           "found": "4 triples with a side of 65"},
+    "de": {"go": "LOS push button.", "page": "Pause....", "menu": "Seite kopieren push button.",
+           "find": "Zahl: entry.", "six": "kein primitives Tripel hat eine Seitenlänge von 6",
+           "found": "4 Tripel mit einer Seitenlänge von 65"},
+}
+
+KEY_NAMES = {"space": "Space", "Escape": "Esc", "shift+F10": "Shift+F10", "ctrl+f": "Ctrl+F"}
+
+
+def serve(site):
+    """The site on a local port, in a thread of its own; its address."""
+    handler = functools.partial(http.server.SimpleHTTPRequestHandler, directory=site)
+    handler.log_message = lambda *arguments: None
+    server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
+    threading.Thread(target=server.serve_forever, daemon=True).start()
+    return server
+
+
+def main():
+    site = sys.argv[1]
+    language = sys.argv[2] if len(sys.argv) > 2 else "en"
+    said = SAID[language]
+    server = serve(site)
+    address = f"http://127.0.0.1:{server.server_address[1]}/index.html?lang={language}"
+
+    with tempfile.TemporaryDirectory(prefix="velmora-orca-page-") as folder:
+        orca = Orca(folder)
+        walk = Walk(orca)
+        browser = None
+        try:
+            if orca.wait_for("Screen reader on.", 60) is None:
+                print("FAILED: Orca did not start; the end of its log:", flush=True)
+                print(orca.log_end(), flush=True)
+                return 1
+            # The page as an app window, as a school's shortcut opens it; no offer to translate.
+            browser = subprocess.Popen(
+                ["chromium", "--no-sandbox", "--force-renderer-accessibility", "--no-first-run",
+                 "--no-default-browser-check", "--disable-features=Translate", "--disable-gpu",
+                 "--enable-unsafe-swiftshader", "--use-angle=swiftshader",
+                 f"--user-data-dir={os.path.join(folder, 'profile')}", "--window-size=1280,1000",
+                 f"--app={address}"],
+                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            step = walk.step
+            # Loading the program can take a while on a busy machine.
+            heard = orca.wait_for("X entry 2.", 120)
+            walk.transcript.append((None, heard or ["(nothing)"], "the page opens in the X box"))
+            walk.report("the page opens with the keyboard in the X box", bool(heard),
+                        "Orca did not say 'X entry 2.'")
+            step("Tab", said["go"], "Tab goes to GO")
+            step("space", said["page"], "GO shows the first page; the message line is spoken")
+            step("shift+F10", said["menu"], "Shift+F10 opens the table's menu on its first item")
+            step("Escape", said["go"], "Esc goes back to GO")
+            step("ctrl+f", said["find"], "Ctrl+F opens Find side in its number box")
+            step("6", said["six"], "6 typed is answered", prefix=True)
+            step("5", said["found"], "65 is answered with its triples", prefix=True)
+            step("Escape", said["go"], "Esc closes Find side, back on GO")
+        finally:
+            if browser is not None:
+                browser.terminate()
+                browser.wait(timeout=20)
+            orca.close()
+            server.shutdown()
+
+    return walk.finish(f"The lesson in the page with Orca ({language})",
+                       "tests/web/orca_page_walk.py", KEY_NAMES,
+                       sys.argv[3] if len(sys.argv) > 3 else None)
+
+
+if __name__ == "__main__":
+    sys.exit(main())
