@@ -14,11 +14,20 @@ namespace velmora {
 
 namespace {
 
+// The line edit's own child that holds its text and tells of its changes.
+QObject* textControlOf(QLineEdit& box) {
+    for (QObject* child : box.children()) {
+        if (child->inherits("QWidgetLineControl")) {
+            return child;
+        }
+    }
+    return nullptr;
+}
+
 // A box selects its text as Tab brings the keyboard in, before Qt tells screen readers that the
-// focus moved: Orca then says the selection before it says the box, and again with it ("1
-// selected, Y text, 1 selected"). Here the box selects as it does, at once (typing goes on
-// replacing it), but screen readers hear of the selection just after the focus. (The box left
-// drops its selection before, as it should: Orca says "Text unselected" of it first.)
+// focus moved. Here the box selects as it does, at once (typing goes on replacing it), and
+// screen readers hear of the selection just after the focus. (The box left drops its selection
+// before, as it should: Orca says "Text unselected" of it first.)
 class SelectionSaidAfterFocus : public QObject {
 public:
     explicit SelectionSaidAfterFocus(QLineEdit* box) : QObject(box), box_(box) {
@@ -29,58 +38,49 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (watched != box_ || delivering_ || event->type() != QEvent::FocusIn ||
             !QAccessible::isActive() ||
-            !selectsAllOnFocus(static_cast<const QFocusEvent*>(event)->reason())) {
+            !selectsAllOnFocus(static_cast<const QFocusEvent*>(event)->reason()) ||
+            !box_->inputMask().isEmpty() || box_->hasSelectedText()) {
             return false;
         }
-        // The box's text control tells of the selection as it is made: quiet while the box
-        // takes the focus, then told once Qt has said where the focus is.
-        QObject* control = textControl();
-        const bool wasBlocked = control != nullptr && control->blockSignals(true);
         delivering_ = true;
-        QCoreApplication::sendEvent(box_, event);
+        selectTellingAfterFocus(*box_, [this, event] { QCoreApplication::sendEvent(box_, event); });
         delivering_ = false;
-        if (control != nullptr) {
-            control->blockSignals(wasBlocked);
-        }
-        box_->update();
-        QMetaObject::invokeMethod(
-            box_,
-            [box = box_] {
-                if (box->hasFocus()) {
-                    const int start = box->selectionStart();
-                    QAccessibleTextSelectionEvent selected(box, start,
-                                                           start + box->selectionLength());
-                    selected.setCursorPosition(box->cursorPosition());
-                    QAccessible::updateAccessibility(&selected);
-                }
-            },
-            Qt::QueuedConnection);
         return true;
     }
 
 private:
-    // As QLineEdit decides it.
-    [[nodiscard]] bool selectsAllOnFocus(Qt::FocusReason reason) const {
-        return (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
-                reason == Qt::ShortcutFocusReason) &&
-               box_->inputMask().isEmpty() && !box_->hasSelectedText();
-    }
-
-    // The line edit's own child that holds its text and tells of its changes.
-    [[nodiscard]] QObject* textControl() const {
-        for (QObject* child : box_->children()) {
-            if (child->inherits("QWidgetLineControl")) {
-                return child;
-            }
-        }
-        return nullptr;
-    }
-
     QLineEdit* box_;
     bool delivering_ = false;
 };
 
 } // namespace
+
+bool selectsAllOnFocus(Qt::FocusReason reason) {
+    return reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
+           reason == Qt::ShortcutFocusReason;
+}
+
+void selectTellingAfterFocus(QLineEdit& box, const std::function<void()>& selecting) {
+    // The box's text control tells of the selection as it is made: quiet while the box takes
+    // the focus, then told once Qt has said where the focus is.
+    QObject* control = textControlOf(box);
+    const bool wasBlocked = control != nullptr && control->blockSignals(true);
+    selecting();
+    if (control != nullptr) {
+        control->blockSignals(wasBlocked);
+    }
+    box.update();
+    QMetaObject::invokeMethod(
+        &box,
+        [target = &box] {
+            const int start = target->selectionStart();
+            QAccessibleTextSelectionEvent selected(target, start,
+                                                   start + target->selectionLength());
+            selected.setCursorPosition(target->cursorPosition());
+            QAccessible::updateAccessibility(&selected);
+        },
+        Qt::QueuedConnection);
+}
 
 QString textLanguageAttribute() {
     return QStringLiteral("language:%1;").arg(translated(LanguageTag));

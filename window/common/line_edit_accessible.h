@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QAccessibleWidget>
+#include <functional>
 
 class QLineEdit;
 
@@ -8,6 +9,14 @@ namespace velmora {
 
 // The attributes of a text in the window's language ("language:de;"), over all of it.
 [[nodiscard]] QString textLanguageAttribute();
+
+// Whether a box that takes the keyboard for this reason selects its text (Tab, Shift+Tab, a key).
+[[nodiscard]] bool selectsAllOnFocus(Qt::FocusReason reason);
+// Runs selecting (a box taking the focus, which selects its text) with the box's word of the
+// selection held back, and says it to screen readers just after they have heard of the focus,
+// which Qt tells them after the box has taken it: Orca otherwise says the selection before the
+// box and again with it ("1 selected, Y text, 1 selected").
+void selectTellingAfterFocus(QLineEdit& box, const std::function<void()>& selecting);
 
 // A text box as screen readers read it: what Qt's own presents (its text, caret, selection and
 // editing), with its text in one run of attributes that names the language the program speaks.

@@ -1,6 +1,11 @@
 #include "window/common/whole_number_box.h"
 
+#include "window/common/line_edit_accessible.h"
+
+#include <QAccessible>
+#include <QFocusEvent>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <algorithm>
 #include <utility>
 
@@ -37,6 +42,11 @@ void WholeNumberBox::keyPressEvent(QKeyEvent* event) {
 
 void WholeNumberBox::focusInEvent(QFocusEvent* event) {
     valueBeforeTyping_ = value();
+    // Selected as Tab brings the keyboard in, and said so once screen readers know the box.
+    if (QAccessible::isActive() && selectsAllOnFocus(event->reason()) && lineEdit() != nullptr) {
+        selectTellingAfterFocus(*lineEdit(), [this, event] { QSpinBox::focusInEvent(event); });
+        return;
+    }
     QSpinBox::focusInEvent(event);
 }
 
