@@ -217,6 +217,25 @@ def check_engine(engine, origin, server, program, linux_picture, check):
         return
     check("the window is 851 x 713", tuple(page.frame[2:]) == WINDOW_SIZE, repr(page.frame))
     check("nothing but the window is drawn on the page", page.only_the_window_is_drawn())
+    # The keyboard starts in the mirror's X box, where a screen reader follows it: a digit typed
+    # types, Backspace takes it back, Tab goes on to GO. Only where the page has the window's focus
+    # as a pupil's tab has it: WebKit's; headless Chromium's is checked with the focus emulated
+    # and with Orca, and Firefox's window on Xvfb never has it (document.hasFocus() is false).
+    if engine.name == "WebKit":
+        focused = """(document.activeElement.closest('#mirror') ? 'mirror ' : '') +
+            document.activeElement.tagName + ' ' + document.querySelector('#mirror input').value"""
+        check("the keyboard starts in the mirror's X box",
+              wait_until(lambda: engine.evaluate(focused) == "mirror INPUT 2", 10),
+              repr(engine.evaluate(focused)))
+        engine.type_text("5")
+        check("a digit typed then goes into X",
+              wait_until(lambda: engine.evaluate(focused) == "mirror INPUT 25", 10),
+              repr(engine.evaluate(focused)))
+        engine.press("Backspace")
+        engine.press("Tab")
+        check("Backspace takes it back, and Tab goes on to GO", wait_until(lambda: engine.evaluate(
+            "document.activeElement.textContent + ' ' + "
+            "document.querySelector('#mirror input').value") == "GO 2", 10))
 
     engine.click(page.at(GO))
     first = linux_rows(program, "2,1")
