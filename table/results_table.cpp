@@ -187,8 +187,7 @@ void ResultsTable::tellCurrentCellFocused() {
     if (!hasFocus() || !QAccessible::isActive()) {
         return;
     }
-    QAccessibleInterface* table = QAccessible::queryAccessibleInterface(this);
-    QAccessibleTableInterface* grid = table != nullptr ? table->tableInterface() : nullptr;
+    QAccessibleTableInterface* grid = accessibleGrid();
     if (QAccessibleInterface* cell =
             grid != nullptr ? grid->cellAt(current_.row, current_.column) : nullptr) {
         QAccessibleEvent focused(cell, QAccessible::Focus);
@@ -243,11 +242,15 @@ void ResultsTable::showRowChange(int row, const RowTexts& before) {
     repaint(zoomed(QRect(0, row * RowHeight, TableWidth, RowHeight + 1)));
 }
 
+QAccessibleTableInterface* ResultsTable::accessibleGrid() {
+    QAccessibleInterface* table = QAccessible::queryAccessibleInterface(this);
+    return table != nullptr ? table->tableInterface() : nullptr;
+}
+
 void ResultsTable::announceChangedCells(int row, const RowTexts& before) {
     // The AT-SPI bridge does not pass table model changes on, so screen readers would keep
     // reading the old page; a name change for each cell whose text changed reaches them.
-    QAccessibleInterface* table = QAccessible::queryAccessibleInterface(this);
-    QAccessibleTableInterface* grid = table != nullptr ? table->tableInterface() : nullptr;
+    QAccessibleTableInterface* grid = accessibleGrid();
     if (grid == nullptr) {
         return;
     }

@@ -4,6 +4,8 @@
 #include "search/page_run.h"
 
 #include <QWidget>
+
+class QAccessibleTableInterface;
 #include <array>
 #include <optional>
 #include <string>
@@ -99,6 +101,8 @@ private:
     // Repaints the row at once and tells assistive technology what changed in it.
     void showRowChange(int row, const RowTexts& before);
     void announceChangedCells(int row, const RowTexts& before);
+    // What screen readers read of the grid; none while none is made.
+    [[nodiscard]] QAccessibleTableInterface* accessibleGrid();
 
     std::array<RowTexts, RowCount> rows_{};
     int pageRowCount_ = 0; // rows written by the last page, from the top

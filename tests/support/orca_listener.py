@@ -82,6 +82,19 @@ class Orca:
             time.sleep(0.1)
         return None
 
+    def started(self):
+        """Whether Orca says it is on within a minute; if not, says so with the end of its log."""
+        if self.wait_for("Screen reader on.", 60) is not None:
+            return True
+        print("FAILED: Orca did not start; the end of its log:", flush=True)
+        print(self.log_end(), flush=True)
+        return False
+
+    def asked_for_language(self, tag):
+        """Whether Orca has asked its speech for a voice in this language (its log says so)."""
+        with self.lock:
+            return any(f"language='{tag}'" in line for line in self.lines)
+
     def log_end(self, lines=40):
         with self.lock:
             return "\n".join(self.lines[-lines:])

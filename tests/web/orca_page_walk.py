@@ -57,9 +57,7 @@ def main():
         walk = Walk(orca)
         browser = None
         try:
-            if orca.wait_for("Screen reader on.", 60) is None:
-                print("FAILED: Orca did not start; the end of its log:", flush=True)
-                print(orca.log_end(), flush=True)
+            if not orca.started():
                 return 1
             # The page as an app window, as a school's shortcut opens it; no offer to translate.
             browser = subprocess.Popen(

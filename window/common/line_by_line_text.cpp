@@ -143,9 +143,7 @@ void* LineByLineTextAccessible::interface_cast(QAccessible::InterfaceType type) 
 }
 
 QString LineByLineTextAccessible::attributes(int, int* startOffset, int* endOffset) const {
-    *startOffset = 0;
-    *endOffset = characterCount();
-    return textLanguageAttribute();
+    return languageAttributes(characterCount(), startOffset, endOffset);
 }
 
 int LineByLineTextAccessible::cursorPosition() const {

@@ -82,7 +82,9 @@ void selectTellingAfterFocus(QLineEdit& box, const std::function<void()>& select
         Qt::QueuedConnection);
 }
 
-QString textLanguageAttribute() {
+QString languageAttributes(int length, int* startOffset, int* endOffset) {
+    *startOffset = 0;
+    *endOffset = length;
     return QStringLiteral("language:%1;").arg(translated(LanguageTag));
 }
 
@@ -152,9 +154,7 @@ void LineEditAccessible::addSelection(int startOffset, int endOffset) {
 }
 
 QString LineEditAccessible::attributes(int, int* startOffset, int* endOffset) const {
-    *startOffset = 0;
-    *endOffset = characterCount();
-    return textLanguageAttribute();
+    return languageAttributes(characterCount(), startOffset, endOffset);
 }
 
 int LineEditAccessible::cursorPosition() const {

@@ -7,8 +7,9 @@ class QLineEdit;
 
 namespace velmora {
 
-// The attributes of a text in the window's language ("language:de;"), over all of it.
-[[nodiscard]] QString textLanguageAttribute();
+// The attributes of a text of length characters, for screen readers: one run over all of it
+// (from startOffset to endOffset), in the window's language ("language:de;").
+[[nodiscard]] QString languageAttributes(int length, int* startOffset, int* endOffset);
 
 // Whether a box that takes the keyboard for this reason selects its text (Tab, Shift+Tab, a key).
 [[nodiscard]] bool selectsAllOnFocus(Qt::FocusReason reason);

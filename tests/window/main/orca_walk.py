@@ -68,9 +68,7 @@ def main():
         step = walk.step
         window = None
         try:
-            if orca.wait_for("Screen reader on.", 60) is None:
-                print("FAILED: Orca did not start; the end of its log:", flush=True)
-                print(orca.log_end(), flush=True)
+            if not orca.started():
                 return 1
             window = subprocess.Popen([program, "--language", language],
                                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
@@ -118,6 +116,9 @@ def main():
             if heard:
                 walk.report("the selection is said once, after the box",
                             selections == ["14 selected."] and "Y text." in heard, repr(heard))
+            # The box's text names the window's language, which Orca asks its speech for.
+            walk.report("Orca is asked for a voice in the window's language",
+                        orca.asked_for_language(language))
             step("shift+Tab", said["reset"], "Shift+Tab goes back to reset")
             step("space", said["start"], "reset says the message line and the pair")
             # Y gets 5, more than X: GO corrects the pair and says so.
