@@ -63,6 +63,7 @@ KEYS = {
 }
 CTRL, SHIFT = 2, 8
 BACKDROP = (0xE8, 0xE8, 0xE8)  # the page's grey around the window
+ACTIVE_TITLE_BAR = (48, 140, 198)  # the title bar of the box that has the keyboard
 
 
 class Browser:
@@ -224,6 +225,15 @@ def differing_pixels(first, second, blur=0):
                .histogram()[255:])
 
 
+def box_has_keyboard(picture):
+    """Whether a box drawn over the window has the keyboard: its title bar turns to the active
+    colour once the box is activated, which may be a while after it is drawn (a key before then
+    goes nowhere). The window itself has no title bar in the page."""
+    colours = picture.convert("RGB").getcolors(1 << 24)
+    return sum(count for count, colour in colours
+               if all(abs(c - a) <= 8 for c, a in zip(colour, ACTIVE_TITLE_BAR))) > 2000
+
+
 def paste_into_page(browser, text):
     """What the browser does on Ctrl+V: a paste event with text on the clipboard, which Qt
     takes into the program's clipboard."""
@@ -301,6 +311,10 @@ class Page:
     def wait_for_change(self, before):
         """Whether the window's picture comes to differ from before (a menu or a box opened)."""
         return wait_until(lambda: differing_pixels(self.window_picture(), before) > 2000)
+
+    def wait_for_active_box(self):
+        """Whether a box drawn over the window comes to have the keyboard."""
+        return wait_until(lambda: box_has_keyboard(self.window_picture()))
 
     def wait_until_still(self):
         """Waits until the window's picture stops changing: a box that has just appeared is
@@ -453,8 +467,8 @@ def main():
         before = page.window_picture()
         browser.click(page.at(GO))
         check("GO with a pasted '12a' opens the error box", page.wait_for_change(before))
-        # Enter only once the box has the keyboard: before, it would press GO again.
-        page.wait_until_still()
+        # Enter only once the box has the keyboard: before, it would go nowhere.
+        check("the error box has the keyboard", page.wait_for_active_box())
         browser.press("Enter")
         closed = wait_until(lambda: differing_pixels(page.window_picture(), before) < 500)
         check("Enter closes the error box", closed)

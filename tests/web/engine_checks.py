@@ -35,8 +35,8 @@ import time
 from PIL import Image, ImageChops
 
 from browser_checks import (BACKDROP, EMPTY_PLACE, GO, TABLE_CELL, WINDOW_SIZE, X_BOX, Y_BOX,
-                            SiteHandler, differing_pixels, linux_rows, serve, wait_until,
-                            window_frame)
+                            SiteHandler, box_has_keyboard, differing_pixels, linux_rows, serve,
+                            wait_until, window_frame)
 from engines import ENGINES
 
 # Errors the page's own script or the program would leave unheard are collected here, from
@@ -154,18 +154,6 @@ class EnginePage:
 
     def wait_for_rows(self, expected):
         return wait_until(lambda: (rows := self.rows()) == expected and rows, 10) or self.rows()
-
-    def settled_picture(self):
-        """The window's picture once two in a row are the same, after a change has been seen:
-        what the change began is drawn whole (a caret's blink is slower than two pictures)."""
-        pictures = [self.window_picture()]
-
-        def settled():
-            pictures.append(self.window_picture())
-            return differing_pixels(pictures[-1], pictures[-2]) == 0
-
-        wait_until(settled, 10)
-        return pictures[-1]
 
     def wait_for_change(self, before, pixels=2000):
         return wait_until(lambda: differing_pixels(self.window_picture(), before) > pixels, 10)
@@ -289,7 +277,8 @@ def check_engine(engine, origin, server, program, linux_picture, check):
         engine.press("Down")
         engine.press("Enter")
         check("Find side opens from the menu", page.wait_for_change(before, 5000))
-        page.settled_picture()  # opened whole, its box with the keyboard
+        check("Find side has the keyboard",
+              wait_until(lambda: box_has_keyboard(page.window_picture()), 10))
         engine.press("Escape")
         check("Escape closes Find side", page.wait_for_return(before))
 

@@ -273,7 +273,7 @@ def main():
         from_window = wait_until(alert_text)
         check("the window's own GO with a pasted '12a' gives the same alert",
               from_window == from_mirror, f"{from_window!r} and {from_mirror!r}")
-        page.wait_until_still()
+        page.wait_for_active_box()
         browser.press("Enter")
         wait_until(lambda: alert_text() is None)
 
