@@ -26,6 +26,7 @@
 #include <QMessageBox>
 #include <QSpinBox>
 #include <QTableWidget>
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cstddef>
@@ -39,9 +40,11 @@ namespace {
 
 using emscripten::val;
 
-// The events the mirror's controls hand on: each heard once, on the mirror's root.
-constexpr std::array<const char*, 8> HeardEvents{"click", "focusin", "beforeinput", "paste",
-                                                 "input", "keydown", "change",      "contextmenu"};
+// The events the mirror's controls hand on: each heard once, on the mirror's root; and a click,
+// heard on each control, as a screen reader would call all the mirror's text "clickable" if its
+// root took clicks.
+constexpr std::array<const char*, 7> HeardEvents{"focusin", "beforeinput", "paste",      "input",
+                                                 "keydown", "change",      "contextmenu"};
 constexpr char TwinAttribute[] = "data-twin";
 // Where a section keeps the element that had the keyboard before its window opened.
 constexpr char FocusBeforeProperty[] = "velmoraFocusBefore";
@@ -81,6 +84,12 @@ void setText(const val& element, const QString& text) {
     setElementProperty(element, "textContent", textValue(text));
 }
 
+// The element of a text set by setLines that takes the keyboard: its first line's words.
+val firstLineOf(const val& element) {
+    const val first = element["firstElementChild"];
+    return first.isNull() ? val::undefined() : first["firstElementChild"];
+}
+
 // Text a line an element (a paragraph each, blank lines left out), so that a screen reader reads
 // it line by line, and the first line, where the keyboard goes, alone.
 void setLines(const val& element, const QString& text) {
@@ -88,13 +97,18 @@ void setLines(const val& element, const QString& text) {
     const bool keyboardWasHere =
         element.call<bool>("contains", val::global("document")["activeElement"]);
     setElementProperty(element, "textContent", std::string());
+    const val document = val::global("document");
     for (const QString& line : text.split(u'\n', Qt::SkipEmptyParts)) {
-        val paragraph = val::global("document").call<val>("createElement", std::string("p"));
-        setText(paragraph, line);
+        val paragraph = document.call<val>("createElement", std::string("p"));
+        // The words in a span of their own: a paragraph that takes the keyboard is read twice
+        // (its name made of its words, then its words).
+        val words = document.call<val>("createElement", std::string("span"));
+        setText(words, line);
+        paragraph.call<void>("appendChild", words);
         element.call<void>("appendChild", paragraph);
     }
-    const val first = element["firstElementChild"];
-    if (!first.isNull()) {
+    const val first = firstLineOf(element);
+    if (!first.isUndefined() && !first.isNull()) {
         setElementProperty(first, "tabIndex", -1);
         if (keyboardWasHere) {
             first.call<void>("focus");
@@ -249,6 +263,8 @@ val AccessibleMirror::appendSpokenLines(const val& parent) {
 val AccessibleMirror::appendTwin(const val& parent, const char* tag, QObject* control) {
     val element = appendElement(parent, tag);
     element.call<void>("setAttribute", std::string(TwinAttribute), std::to_string(twins_.size()));
+    element.call<void>("addEventListener", std::string("click"),
+                       val::module_property("velmoraHeardInMirror"));
     twins_.push_back(Twin{control, element});
     return element;
 }
@@ -339,7 +355,9 @@ void AccessibleMirror::appendTableActions(MainWindow& window) {
     tableMenu_ = menu;
     val actions = appendElement(mainPart_, "div");
     tableActions_ = actions;
-    actions.call<void>("setAttribute", std::string("role"), std::string("group"));
+    // A menu, as the window's: the arrows move in it (a screen reader leaves them to it), and
+    // it is one stop of the Tab order.
+    actions.call<void>("setAttribute", std::string("role"), std::string("menu"));
     // Nothing in the window shows the keyboard on them: the page shows them while it is.
     actions.call<void>("setAttribute", std::string("class"), std::string("actions"));
     actions.call<void>("setAttribute", std::string("aria-label"), textValue(translated(TableName)));
@@ -349,11 +367,63 @@ void AccessibleMirror::appendTableActions(MainWindow& window) {
         }
         // Its text without "..." and mnemonics, as a button says it.
         val element = appendButton(actions, action, action->iconText());
+        element.call<void>("setAttribute", std::string("role"), std::string("menuitem"));
         setElementProperty(element, "disabled", !action->isEnabled());
-        connect(action, &QAction::changed, this, [action, element] {
+        connect(action, &QAction::changed, this, [this, action, element] {
             setElementProperty(element, "disabled", !action->isEnabled());
+            setTableMenuTabStop(val::global("document")["activeElement"]);
         });
     }
+    setTableMenuTabStop(val::undefined());
+}
+
+val AccessibleMirror::tableMenuItems() const {
+    return val::global("Array").call<val>(
+        "from", tableActions_.call<val>("querySelectorAll", std::string("button:enabled")));
+}
+
+void AccessibleMirror::setTableMenuTabStop(const val& wanted) {
+    const val items = tableMenuItems();
+    const int count = items["length"].as<int>();
+    // The item asked for, or the one that was the stop, or the first.
+    int stop = items.call<int>("indexOf", wanted);
+    for (int at = 0; stop < 0 && at < count; ++at) {
+        if (items[at]["tabIndex"].as<int>() == 0) {
+            stop = at;
+        }
+    }
+    stop = std::max(stop, 0);
+    const val all = tableActions_.call<val>("querySelectorAll", std::string("button"));
+    for (int at = 0; at < all["length"].as<int>(); ++at) {
+        setElementProperty(all[at], "tabIndex", -1);
+    }
+    if (stop < count) {
+        setElementProperty(items[stop], "tabIndex", 0);
+    }
+}
+
+bool AccessibleMirror::moveInTableMenu(const QString& key) {
+    const val items = tableMenuItems();
+    const int count = items["length"].as<int>();
+    const int at = items.call<int>("indexOf", val::global("document")["activeElement"]);
+    if (count == 0 || at < 0) {
+        return false;
+    }
+    int next = at;
+    if (key == QLatin1String("ArrowDown") || key == QLatin1String("ArrowRight")) {
+        next = (at + 1) % count;
+    } else if (key == QLatin1String("ArrowUp") || key == QLatin1String("ArrowLeft")) {
+        next = (at + count - 1) % count;
+    } else if (key == QLatin1String("Home")) {
+        next = 0;
+    } else if (key == QLatin1String("End")) {
+        next = count - 1;
+    } else {
+        return false;
+    }
+    setTableMenuTabStop(items[next]);
+    items[next].call<void>("focus");
+    return true;
 }
 
 bool AccessibleMirror::hearPageKey(const val& event) {
@@ -369,10 +439,16 @@ bool AccessibleMirror::hearPageKey(const val& event) {
         event.call<void>("preventDefault");
         setElementProperty(tableActions_, FocusBeforeProperty,
                            val::global("document")["activeElement"]);
-        const val first = tableActions_.call<val>("querySelector", std::string("button"));
-        if (!first.isNull()) {
-            first.call<void>("focus");
+        const val items = tableMenuItems();
+        if (items["length"].as<int>() > 0) {
+            setTableMenuTabStop(items[0]);
+            items[0].call<void>("focus");
         }
+        return true;
+    }
+    if (type == "keydown" && !tableActions_.isUndefined() &&
+        tableActions_.call<bool>("contains", event["target"]) && moveInTableMenu(key)) {
+        event.call<void>("preventDefault");
         return true;
     }
     // Esc in the menu takes the keyboard back to where it was when the menu opened.
@@ -443,6 +519,11 @@ void AccessibleMirror::hear(const val& event) {
         return;
     }
     const val target = event["target"];
+    // Where the keyboard comes to in the menu (a screen reader's own move) is its Tab stop.
+    if (event["type"].as<std::string>() == "focusin" && !tableActions_.isUndefined() &&
+        tableActions_.call<bool>("contains", target)) {
+        setTableMenuTabStop(target);
+    }
     const val twinText = target.call<val>("getAttribute", std::string(TwinAttribute));
     std::size_t index = 0;
     const std::string indexText = twinText.isString() ? twinText.as<std::string>() : std::string();
@@ -699,7 +780,7 @@ void AccessibleMirror::showTriangle(TriangleWindow& triangle) {
     }
     setLines(triangleWorking_, triangle.allWorkingText());
     // The keyboard on its first line when the window opens, so that the working is read first.
-    showSection(triangleSection_, triangleWorking_["firstElementChild"]);
+    showSection(triangleSection_, firstLineOf(triangleWorking_));
 }
 
 void AccessibleMirror::showFindSide(FindSideDialog& findSide) {

@@ -80,6 +80,14 @@ private:
     void appendChoice(const emscripten::val& parent, QComboBox* choice, const QString& label);
     void appendTable(MainWindow& window);
     void appendTableActions(MainWindow& window);
+    // The table's menu's items that can be chosen, in order (a JavaScript array).
+    [[nodiscard]] emscripten::val tableMenuItems() const;
+    // Makes this item the menu's one stop in the Tab order, or, when it is none of them, keeps
+    // the stop where it was (or the first item).
+    void setTableMenuTabStop(const emscripten::val& wanted);
+    // The arrows, Home and End, in the menu, move the keyboard among its items; whether key was
+    // one of them.
+    bool moveInTableMenu(const QString& key);
 
     // The page's keys for the table's menu and its actions, heard anywhere in the mirror;
     // whether one was.
@@ -114,7 +122,7 @@ private:
 
     emscripten::val root_;
     emscripten::val mainPart_;     // all but the alert
-    emscripten::val tableActions_; // the table's menu, as buttons
+    emscripten::val tableActions_; // the table's menu
     QPointer<QMenu> tableMenu_;
     QPointer<MainWindow> window_;
     emscripten::val messageLine_; // a polite live region

@@ -166,8 +166,15 @@ void keepKeyboardInBoxes() {
     listen("input", "velmoraHeardKeyboardInputComing", true);
     listen("input", "velmoraHeardKeyboardInput", false);
     listen("focusin", "velmoraHeardKeyboardFocus", false);
-    listen("mousedown", "velmoraHeardMouseDown", true);
     listen("focusout", "velmoraHeardFocusMoving", false);
+    // On the canvases alone: a browser calls everything under an element that hears the mouse's
+    // presses "clickable" to a screen reader, which says so of the mirror's lines.
+    const emscripten::val canvases = emscripten::val::global("Array").call<emscripten::val>(
+        "from", document.call<emscripten::val>("getElementsByTagName", std::string("canvas")));
+    for (int at = 0; at < canvases["length"].as<int>(); ++at) {
+        canvases[at].call<void>("addEventListener", std::string("mousedown"),
+                                emscripten::val::module_property("velmoraHeardMouseDown"));
+    }
 }
 
 } // namespace velmora::screen_keyboard

@@ -55,6 +55,7 @@ KEYS = {
     "Enter": ("Enter", "Enter", 13, "\r"),
     "Space": (" ", "Space", 32, " "),
     "Escape": ("Escape", "Escape", 27, ""),
+    "Home": ("Home", "Home", 36, ""),
     "End": ("End", "End", 35, ""),
     "Backspace": ("Backspace", "Backspace", 8, ""),
     "Down": ("ArrowDown", "ArrowDown", 40, ""),

@@ -6,8 +6,11 @@ settings, whose debug log holds every utterance. Keys go in by xdotool to whatev
 as a keyboard sends them; after each, the walk waits until Orca has said what it must.
 
 The walk: the page opens with the keyboard in the X box; Tab to GO, Space shows the first page
-and the message line is spoken; Shift+F10 opens the table's menu on its first item, Esc goes back
-to GO; Ctrl+F opens Find side in its number box, 6 and 5 typed are answered, Esc goes back to GO.
+and the message line is spoken; Shift+F10 opens the table's menu on its first item, Down goes to
+the next, Esc goes back to GO; Ctrl+F opens Find side in its number box, 6 and 5 typed are
+answered, Esc goes back to GO; the menu again, down to Show triangle, whose working is read a
+line at a time (its first line once, not "clickable"), Tab to Close, which goes back to the
+menu, and Esc back to GO.
 
 Usage: orca_page_walk.py SITE [LANGUAGE [TRANSCRIPT.md]]
 """
@@ -25,15 +28,19 @@ from orca_listener import Orca, Walk  # noqa: E402
 
 # What the page says, in English and in German (Orca's own words stay English).
 SAID = {
-    "en": {"go": "GO push button.", "page": "pause....", "menu": "Copy page push button.",
+    "en": {"go": "GO push button.", "page": "pause....", "menu": "Copy page.",
+           "next": "Find side.",
+           "previous": "Previous page.", "triangle": "Show triangle.", "close": "Close push button.",
            "find": "Number: entry.", "six": "no primitive triple has a side of 6",
            "found": "4 triples with a side of 65"},
-    "de": {"go": "LOS push button.", "page": "Pause....", "menu": "Seite kopieren push button.",
-           "find": "Zahl: entry.", "six": "kein primitives Tripel hat eine Seitenlänge von 6",
+    "de": {"go": "LOS push button.", "page": "Pause....", "menu": "Seite kopieren.",
+           "next": "Seitenlänge suchen.",
+           "previous": "Vorige Seite.", "triangle": "Dreieck zeigen.",
+           "close": "Schließen push button.", "find": "Zahl: entry.", "six": "kein primitives Tripel hat eine Seitenlänge von 6",
            "found": "4 Tripel mit einer Seitenlänge von 65"},
 }
 
-KEY_NAMES = {"space": "Space", "Escape": "Esc", "shift+F10": "Shift+F10", "ctrl+f": "Ctrl+F"}
+KEY_NAMES = {"space": "Space", "Down": "Down", "Escape": "Esc", "shift+F10": "Shift+F10", "ctrl+f": "Ctrl+F"}
 
 
 def serve(site):
@@ -76,11 +83,25 @@ def main():
             step("Tab", said["go"], "Tab goes to GO")
             step("space", said["page"], "GO shows the first page; the message line is spoken")
             step("shift+F10", said["menu"], "Shift+F10 opens the table's menu on its first item")
+            step("Down", said["next"], "Down goes to the menu's next item")
             step("Escape", said["go"], "Esc goes back to GO")
             step("ctrl+f", said["find"], "Ctrl+F opens Find side in its number box")
             step("6", said["six"], "6 typed is answered", prefix=True)
             step("5", said["found"], "65 is answered with its triples", prefix=True)
             step("Escape", said["go"], "Esc closes Find side, back on GO")
+            step("shift+F10", said["menu"], "Shift+F10 opens the table's menu again")
+            step("Down", said["next"], "Down: its second item")
+            step("Down", said["previous"], "Down: its third")
+            step("Down", said["triangle"], "Down: its fourth, Show triangle")
+            heard = step("Return", "(x, y) = (2, 1): ", "Enter shows the Triangle: its working's "
+                         "first line is read", prefix=True)
+            walk.report("the line once, and nothing called clickable",
+                        sum(line.startswith("(x, y)") for line in heard) == 1 and
+                        not any("clickable" in line for line in heard), repr(heard))
+            step("Down", "a = x² − y² = 2² − 1² = 4 − 1 = 3.", "Down reads the next line")
+            step("Tab", said["close"], "Tab goes to Close")
+            step("Return", said["triangle"], "Close goes back to where the Triangle was opened")
+            step("Escape", said["go"], "Esc closes the menu, back on GO")
         finally:
             if browser is not None:
                 browser.terminate()

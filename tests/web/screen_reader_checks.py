@@ -122,6 +122,17 @@ def main():
         browser.key("F10", "F10", 121, SHIFT)
         check("Shift+F10 in the mirror opens the table's menu on its first item",
               wait_until(lambda: focused() == "mirror BUTTON Copy page", 10), repr(focused()))
+        check("it is a menu of items, one stop of the Tab order", browser.evaluate(
+            "(menu => menu.getAttribute('role') === 'menu' &&"
+            " [...menu.children].every(item => item.getAttribute('role') === 'menuitem') &&"
+            " [...menu.children].filter(item => item.tabIndex === 0).length === 1)"
+            "(document.activeElement.parentElement)"))
+        # Its keys as the window's menu's: the arrows move, past the end to the start again.
+        for key, item in (("Down", "Find side"), ("Up", "Copy page"), ("Up", "About Velmora"),
+                          ("Home", "Copy page")):
+            browser.press(key)
+            check(f"{key} in the menu goes to {item}",
+                  wait_until(lambda: focused() == f"mirror BUTTON {item}", 10), repr(focused()))
         browser.press("Escape")
         check("and Esc goes back to GO",
               wait_until(lambda: focused() == "mirror BUTTON GO", 10), repr(focused()))
@@ -183,8 +194,9 @@ def main():
               table is not None and start.name(table) == "Primitive Pythagorean triples" and
               [start.name(node) for node in start.find_all("columnheader", within=table)] ==
               ["X", "Y", "a", "b", "c", "angle"])
-        check("and the table's menu as buttons",
-              all(start.find("button", caption) is not None for caption in
+        check("and the table's menu, named as the table, with its items",
+              start.find("menu", "Primitive Pythagorean triples") is not None and
+              all(start.find("menuitem", caption) is not None for caption in
                   ("Copy page", "Find side", "Previous page", "Show triangle", "Plot", "Save page",
                    "About Velmora")))
 
@@ -419,7 +431,7 @@ def main():
         german = wait_until(lambda: (current := tree()).find("button", "neu") and current)
         table = german.find("table") if german else None
         check("with ?lang=de the mirror reads the window's German texts",
-              bool(german) and german.find("button", "Seite kopieren") is not None and
+              bool(german) and german.find("menuitem", "Seite kopieren") is not None and
               table is not None and german.name(table) == "Primitive pythagoreische Tripel" and
               browser.evaluate("document.documentElement.lang") == "de")
     finally:
