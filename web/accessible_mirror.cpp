@@ -68,18 +68,6 @@ QString stringOf(const val& value) {
     return value.isString() ? QString::fromStdString(value.as<std::string>()) : QString();
 }
 
-// A caption without its mnemonic marks: "Save &picture..." is read "Save picture...".
-QString withoutMnemonics(const QString& caption) {
-    QString plain;
-    for (qsizetype at = 0; at < caption.size(); ++at) {
-        if (caption[at] == u'&' && at + 1 < caption.size()) {
-            ++at;
-        }
-        plain.append(caption[at]);
-    }
-    return plain;
-}
-
 void setText(const val& element, const QString& text) {
     setElementProperty(element, "textContent", textValue(text));
 }

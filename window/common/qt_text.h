@@ -25,4 +25,18 @@ namespace velmora {
     return translatedCounted(UiTextContext, {text.many, text.one}, count);
 }
 
+// A caption without its mnemonic marks, as it is read: "Save &picture..." is "Save picture...",
+// "&&" one "&".
+[[nodiscard]] inline QString withoutMnemonics(const QString& caption) {
+    QString plain;
+    plain.reserve(caption.size());
+    for (qsizetype at = 0; at < caption.size(); ++at) {
+        if (caption[at] == u'&' && at + 1 < caption.size()) {
+            ++at;
+        }
+        plain.append(caption[at]);
+    }
+    return plain;
+}
+
 } // namespace velmora

@@ -4,11 +4,14 @@
 #include "window/common/artwork.h"
 #include "window/common/object_names.h"
 #include "window/common/qt_text.h"
+#include "window/common/web_link.h"
 #include "window/common/window_layout.h"
 #include "window/common/window_texts.h"
 
 #include <QDialogButtonBox>
 #include <QLabel>
+#include <QPushButton>
+#include <QUrl>
 #include <QVBoxLayout>
 
 namespace velmora {
@@ -30,19 +33,21 @@ AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent) {
 
     name_ = plainLabel(qtText(AppTitle), this);
 
-    // The link is the program's own constant, so rich text here carries nothing from outside.
-    const QString url = qtText(program::MakerUrl);
-    auto* link = new QLabel(QStringLiteral("<a href=\"%1\">%1</a>").arg(url.toHtmlEscaped()), this);
-    link->setTextFormat(Qt::RichText);
-    link->setOpenExternalLinks(true);
-    link->setTextInteractionFlags(Qt::TextBrowserInteraction);
+    auto* link = new WebLink(QUrl(qtText(program::MakerUrl)), this);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    // The keyboard starts on Close, as in any message box, after a screen reader has read the
+    // box's text; Tab reaches the link.
+    buttons->button(QDialogButtonBox::Close)->setFocus();
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(name_);
-    layout->addWidget(plainLabel(translated(AboutVersion).arg(qtText(program::Version)), this));
+    const QString version = translated(AboutVersion).arg(qtText(program::Version));
+    // Said with the version: a screen reader reads a box's lines as it opens, but not those of
+    // one or two words.
+    name_->setAccessibleName(QStringLiteral("%1, %2").arg(name_->text(), version));
+    layout->addWidget(plainLabel(version, this));
     layout->addWidget(plainLabel(translated(AboutSummary), this));
     layout->addWidget(plainLabel(translated(AboutLicence), this));
     layout->addWidget(link);

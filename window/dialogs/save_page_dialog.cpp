@@ -44,6 +44,9 @@ SavePageDialog::SavePageDialog(QWidget* parent) : QDialog(parent) {
     for (std::size_t box = 0; box < blankBoxes_.size(); ++box) {
         blankBoxes_[box] = new QCheckBox(translated(BlankColumnCaptions[box]), this);
         blankBoxes_[box]->setObjectName(QLatin1String(object_name::BlankColumnBoxes[box]));
+        // Heard with the line's caption ("Leave blank: a"): a column's name alone says nothing.
+        blankBoxes_[box]->setAccessibleName(QStringLiteral("%1 %2").arg(
+            translated(LeaveBlankCaption), withoutMnemonics(blankBoxes_[box]->text())));
         blankLine->addWidget(blankBoxes_[box]);
     }
     blankLine->addStretch();

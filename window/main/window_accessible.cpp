@@ -6,6 +6,7 @@
 #include "window/common/line_edit_accessible.h"
 #include "window/common/object_names.h"
 #include "window/common/screen_reader_notice.h"
+#include "window/common/web_link.h"
 #include "window/main/clickable_image.h"
 #include "window/main/main_window.h"
 
@@ -63,6 +64,9 @@ QAccessibleInterface* createAccessibleInterface(const QString& className, QObjec
     if (auto* line = qobject_cast<QLabel*>(object);
         line != nullptr && line->objectName() == QLatin1String(object_name::MessageLine)) {
         return new MessageLineAccessible(line);
+    }
+    if (auto* link = qobject_cast<WebLink*>(object)) {
+        return new WebLinkAccessible(link);
     }
     if (auto* lines = qobject_cast<LineByLineText*>(object)) {
         return new LineByLineTextAccessible(lines);

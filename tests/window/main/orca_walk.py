@@ -12,7 +12,8 @@ Page Down twice, the next pages; the keypad's Page Up (Orca's
 review of the screen) changes no page, and the main Page Up shows the page before; the Triangle:
 a row down, the working a line down, Esc; Y, which
 says its number selected; reset; a pair
-out of range corrected; the table's menu by Shift+F10. Prints the transcript, a line a key: the
+out of range corrected, and GO; Save page, its boxes named with their line, Esc; About, read
+as it opens, Tab to its link, Esc; the table's menu by Shift+F10. Prints the transcript, a line a key: the
 key and what Orca said; with a third argument, writes it to that file as a Markdown table too
 (docs/orca-walk.md is made so).
 
@@ -37,7 +38,9 @@ SAID = {
            "working": "Working read only text.",
            "page": "notification pause.... Page from {}, {}: 34 triples.",
            "start": "notification press GO to start X is 2, Y is 1.",
-           "corrected": "notification X,Y modified.....press GO X is 2, Y is 1."},
+           "corrected": "notification X,Y modified.....press GO X is 2, Y is 1.",
+           "save": "Save page dialog", "blank": "Leave blank: {} check box not checked.",
+           "about": "About Velmora dialog", "close": "Close push button."},
     "de": {"go": "LOS push button.", "reset": "neu push button.", "menu": "Seite kopieren.",
            "table": "Primitive pythagoreische Tripel.", "drawing": "Zeichnung des Dreiecks.",
            "status": "Pause.... statusbar.",
@@ -45,7 +48,9 @@ SAID = {
            "working": "Rechenweg read only text.",
            "page": "notification Pause.... Seite ab {}, {}: 34 Tripel.",
            "start": "notification LOS drücken zum Starten X ist 2, Y ist 1.",
-           "corrected": "notification X,Y geändert.....LOS drücken X ist 2, Y ist 1."},
+           "corrected": "notification X,Y geändert.....LOS drücken X ist 2, Y ist 1.",
+           "save": "Seite speichern dialog", "blank": "Leer lassen: {} check box not checked.",
+           "about": "Über Velmora dialog", "close": "Schließen push button."},
 }
 
 # Orca's "read the status bar": its key (Insert) held, Enter on the keypad pressed twice.
@@ -54,7 +59,7 @@ READ_STATUS_BAR = "keydown Insert key --delay 100 KP_Enter KP_Enter keyup Insert
 # xdotool's names of keys as a keyboard's keys read.
 KEY_NAMES = {READ_STATUS_BAR: "Insert+KP_Enter twice", "Next": "Page Down", "Prior": "Page Up",
              "space": "Space", "Escape": "Esc", "ctrl+t": "Ctrl+T", "shift+Tab": "Shift+Tab",
-             "shift+F10": "Shift+F10"}
+             "shift+F10": "Shift+F10", "ctrl+s": "Ctrl+S"}
 
 
 def main():
@@ -129,6 +134,26 @@ def main():
             subprocess.run(["xdotool", "key", "shift+Tab", "shift+Tab"], check=True)
             orca.wait_for(said["go"], 10)
             step("space", said["corrected"], "a pair corrected says so and the pair")
+            step("space", said["page"].format(2, 1), "GO from the corrected pair")
+            # Save page: its boxes named with their line's caption, the column alone saying
+            # nothing; Esc closes it.
+            heard = step("ctrl+s", said["blank"].format("a"),
+                         "Ctrl+S opens Save page: the box to leave a blank")
+            if heard:
+                walk.report("the box is named", any(line.startswith(said["save"])
+                                                    for line in heard), repr(heard))
+            step("Tab", said["blank"].format("b"), "Tab: the box to leave b blank")
+            step("Escape", said["go"], "Esc closes Save page, the keyboard back on GO")
+            # About: its lines read as it opens, the name with the version, the keyboard on
+            # Close; Tab reaches the link.
+            heard = step("F1", said["close"], "F1 opens About, the keyboard on Close")
+            if heard:
+                walk.report("its lines are read, the name with the version",
+                            any(line.startswith(said["about"]) and "Velmora, Version " in line
+                                for line in heard),
+                            repr(heard))
+            step("Tab", "https://www.velmora.example/math link.", "Tab reaches the link")
+            step("Escape", said["go"], "Esc closes About, the keyboard back on GO")
             # Last: keys sent while a menu takes the keyboard over would go past it.
             step("shift+F10", said["menu"], "the table's menu, opened by keys, says its first item")
         finally:

@@ -5,12 +5,14 @@
 #include "table/results_table.h"
 #include "tests/support/expected_pages.h"
 #include "tests/support/running_program.h"
+#include "tests/support/url_catcher.h"
 #include "tests/support/window_test_case.h"
 #include "window/common/long_press.h"
 #include "window/common/object_names.h"
 #include "window/main/application_setup.h"
 #include "window/triangle/triangle_window.h"
 
+#include <QAccessible>
 #include <QContextMenuEvent>
 #include <QDialog>
 #include <QFontInfo>
@@ -266,6 +268,24 @@ void WindowMenuTest::aboutBoxOpensFromF1AndTheTablesMenu() {
                              "https://www.velmora.example/math"}) {
         QVERIFY2(shown.contains(QLatin1String(part)), part);
     }
+    // The keyboard starts on Close; Tab reaches the link, one stop, which screen readers hear
+    // as a link named by its address and which Enter opens.
+    QVERIFY(QTest::qWaitForWindowActive(about));
+    auto* close = qobject_cast<QPushButton*>(QApplication::focusWidget());
+    QVERIFY(close != nullptr && close->window() == about);
+    QCOMPARE(close->text(), QStringLiteral("Close"));
+    QTest::keyClick(close, Qt::Key_Tab);
+    QWidget* link = QApplication::focusWidget();
+    QVERIFY(link != nullptr && link != close && link->window() == about);
+    const QAccessibleInterface* heard = QAccessible::queryAccessibleInterface(link);
+    QVERIFY(heard != nullptr);
+    QCOMPARE(heard->role(), QAccessible::Link);
+    QCOMPARE(heard->text(QAccessible::Name), QStringLiteral("https://www.velmora.example/math"));
+    velmora::testing::UrlCatcher catcher;
+    QTest::keyClick(link, Qt::Key_Return);
+    QCOMPARE(catcher.opened, QList<QUrl>{QUrl(QStringLiteral("https://www.velmora.example/math"))});
+    QTest::keyClick(link, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), close);
     // A window of its own: the main window is unchanged, and Escape closes the box.
     QCOMPARE(program.form.size(), sizeBefore);
     QVERIFY(!about->isModal());
