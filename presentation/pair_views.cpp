@@ -27,9 +27,7 @@ std::string fractionText(std::uint64_t numerator, std::uint64_t denominator) {
 std::vector<Phrase> gaussianSquareWorking(GeneratorPair pair) {
     const std::uint64_t x = pair.x;
     const std::uint64_t y = pair.y;
-    const std::uint64_t a = x * x - y * y;
-    const std::uint64_t b = 2 * x * y;
-    const std::uint64_t c = x * x + y * y;
+    const auto [a, b, c] = sidesOf(pair);
     const std::string z = text(x) + " + " + text(y) + "i";
     return {
         formulaLine("(x + yi)" + Squared + " = (x" + Squared + " " + Minus + " y" + Squared +
@@ -49,11 +47,7 @@ std::vector<Phrase> gaussianSquareWorking(GeneratorPair pair) {
 }
 
 std::vector<Phrase> unitCircleWorking(GeneratorPair pair) {
-    const std::uint64_t x = pair.x;
-    const std::uint64_t y = pair.y;
-    const std::uint64_t a = x * x - y * y;
-    const std::uint64_t b = 2 * x * y;
-    const std::uint64_t c = x * x + y * y;
+    const auto [a, b, c] = sidesOf(pair);
     return {
         {WorkingContext,
          translatable("Working", "(a/c, b/c) = (%1, %2) lies on X\u00b2 + Y\u00b2 = 1:"),

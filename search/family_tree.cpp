@@ -3,25 +3,30 @@
 #include "search/pair_order.h"
 #include "search/primitive_pair.h"
 
+#include <initializer_list>
 #include <numeric>
+#include <string>
 
 namespace velmora {
 
 namespace {
 
-struct Triple {
-    std::uint64_t a = 0;
-    std::uint64_t b = 0;
-    std::uint64_t c = 0;
-};
-
-Triple tripleOf(TreePair pair) {
-    return {pair.x * pair.x - pair.y * pair.y, 2 * pair.x * pair.y,
-            pair.x * pair.x + pair.y * pair.y};
+// Numbers in brackets, "(3, 4, 5)". (Appended one by one: GCC 12 warns falsely of an overlap in
+// a "(" + std::string.)
+std::string bracketed(std::initializer_list<std::uint64_t> numbers) {
+    std::string text(1, '(');
+    for (const std::uint64_t number : numbers) {
+        if (text.size() > 1) {
+            text += ", ";
+        }
+        text += std::to_string(number);
+    }
+    text += ')';
+    return text;
 }
 
 std::string pairText(TreePair pair) {
-    return "(" + std::to_string(pair.x) + ", " + std::to_string(pair.y) + ")";
+    return bracketed({pair.x, pair.y});
 }
 
 const char* const Arrow = " \u2192 ";
@@ -113,9 +118,8 @@ TreePair firstPrimitiveFrom(GeneratorPair from) {
 }
 
 std::string tripleText(TreePair pair) {
-    const Triple triple = tripleOf(pair);
-    return "(" + std::to_string(triple.a) + ", " + std::to_string(triple.b) + ", " +
-           std::to_string(triple.c) + ")";
+    const TriangleSides sides = sidesOf(pair.x, pair.y);
+    return bracketed({sides.a, sides.b, sides.c});
 }
 
 std::vector<std::string> moveWorking(TreePair pair) {

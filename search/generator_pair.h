@@ -14,6 +14,20 @@ struct GeneratorPair {
     friend constexpr bool operator==(const GeneratorPair&, const GeneratorPair&) = default;
 };
 
+// The sides of a pair's triangle, by Euclid's formula: the legs a = x² - y² and b = 2xy, and the
+// hypotenuse c = x² + y²; exact for every x below 2^31.
+struct TriangleSides {
+    std::uint64_t a = 0;
+    std::uint64_t b = 0;
+    std::uint64_t c = 0;
+};
+[[nodiscard]] constexpr TriangleSides sidesOf(std::uint64_t x, std::uint64_t y) {
+    return {x * x - y * y, 2 * x * y, x * x + y * y};
+}
+[[nodiscard]] constexpr TriangleSides sidesOf(GeneratorPair pair) {
+    return sidesOf(pair.x, pair.y);
+}
+
 // Where the program starts, and where reset and a GO with an empty box go back to.
 inline constexpr GeneratorPair DefaultPair{2, 1};
 

@@ -26,9 +26,11 @@ std::vector<TriplePoint> triplesWithLegsUpTo(std::uint32_t bound) {
         for (std::uint64_t y = std::max<std::uint64_t>(firstY, 1); y <= lastY; ++y) {
             if ((x - y) % 2 == 1 &&
                 isPrimitivePair(static_cast<std::uint32_t>(x), static_cast<std::uint32_t>(y))) {
-                points.push_back({static_cast<std::uint32_t>(x * x - y * y),
-                                  static_cast<std::uint32_t>(2 * x * y),
-                                  {static_cast<std::uint32_t>(x), static_cast<std::uint32_t>(y)}});
+                const GeneratorPair pair{static_cast<std::uint32_t>(x),
+                                         static_cast<std::uint32_t>(y)};
+                const TriangleSides sides = sidesOf(pair);
+                points.push_back({static_cast<std::uint32_t>(sides.a),
+                                  static_cast<std::uint32_t>(sides.b), pair});
             }
         }
     }

@@ -8,12 +8,15 @@
 namespace velmora {
 
 TripleRow tripleOf(GeneratorPair pair) {
-    // x <= MaxX keeps every value below 2^32.
-    const std::uint32_t a = pair.x * pair.x - pair.y * pair.y;
-    const std::uint32_t b = 2 * pair.x * pair.y;
-    const std::uint32_t c = pair.x * pair.x + pair.y * pair.y;
+    // x <= MaxX keeps every side below 2^32.
+    const TriangleSides sides = sidesOf(pair);
     // The angle's text does not depend on the last bits of this value (see angleText).
-    return {pair.x, pair.y, a, b, c, angleOppositeA(pair.x, pair.y)};
+    return {pair.x,
+            pair.y,
+            static_cast<std::uint32_t>(sides.a),
+            static_cast<std::uint32_t>(sides.b),
+            static_cast<std::uint32_t>(sides.c),
+            angleOppositeA(pair.x, pair.y)};
 }
 
 Page runPage(GeneratorPair from) {

@@ -18,11 +18,7 @@ GeneratorPair generatorOf(std::uint64_t odd, std::uint64_t c) {
 } // namespace
 
 PrimitiveMultiple primitiveMultipleOf(GeneratorPair pair) {
-    const std::uint64_t x = pair.x;
-    const std::uint64_t y = pair.y;
-    const std::uint64_t a = x * x - y * y;
-    const std::uint64_t b = 2 * x * y;
-    const std::uint64_t c = x * x + y * y;
+    const auto [a, b, c] = sidesOf(pair);
     PrimitiveMultiple multiple;
     multiple.factor = std::gcd(std::gcd(a, b), c);
     const std::uint64_t oddLeg = (a / multiple.factor) % 2 == 1 ? a : b;

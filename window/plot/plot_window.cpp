@@ -221,14 +221,12 @@ void PlotWindow::showPage(std::span<const TripleRow> rows) {
 void PlotWindow::describeCurrentTriple() {
     QString text;
     if (const auto triple = view_->currentTriple()) {
-        const std::uint64_t x = triple->pair.x;
-        const std::uint64_t y = triple->pair.y;
         text = translated(PlotPointStatus)
                    .arg(triple->a)
                    .arg(triple->b)
-                   .arg(x * x + y * y)
-                   .arg(x)
-                   .arg(y) +
+                   .arg(sidesOf(triple->pair).c)
+                   .arg(triple->pair.x)
+                   .arg(triple->pair.y) +
                u' ' + translated(PlotParabolaStatus).arg(view_->currentParabola());
     } else {
         text = translated(PlotStatus, static_cast<long long>(view_->points().size()))

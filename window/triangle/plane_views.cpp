@@ -85,9 +85,10 @@ GaussianSquareView::GaussianSquareView(QWidget* parent) : PlaneView(parent) {
 void GaussianSquareView::paintInto(QPainter& painter, QSizeF area) const {
     const double x = pair().x;
     const double y = pair().y;
-    const double a = x * x - y * y;
-    const double b = 2 * x * y;
-    const double c = x * x + y * y;
+    const TriangleSides sides = sidesOf(pair());
+    const auto a = static_cast<double>(sides.a);
+    const auto b = static_cast<double>(sides.b);
+    const auto c = static_cast<double>(sides.c);
     const QFontMetricsF metrics(painter.font(), painter.device());
     const double margin = metrics.height() * 1.5;
     // The first quadrant, with the square a + bi (|a + bi| = c) in reach.
@@ -149,9 +150,7 @@ UnitCircleView::UnitCircleView(QWidget* parent) : PlaneView(parent) {
 void UnitCircleView::paintInto(QPainter& painter, QSizeF area) const {
     const std::uint64_t x = pair().x;
     const std::uint64_t y = pair().y;
-    const std::uint64_t a = x * x - y * y;
-    const std::uint64_t b = 2 * x * y;
-    const std::uint64_t c = x * x + y * y;
+    const auto [a, b, c] = sidesOf(pair());
     const QFontMetricsF metrics(painter.font(), painter.device());
     const double margin = metrics.height() * 1.5;
     // From (−1.1, −0.2) to (1.1, 1.1): the upper half circle and the point (−1, 0).
