@@ -8,11 +8,12 @@
 #include "printing/printed_pages.h"
 #include "search/generator_pair.h"
 #include "search/measure_search.h"
-#include "search/messages.h"
+#include "search/page_run.h"
 #include "system/arguments.h"
 #include "system/error_lines.h"
 #include "system/output.h"
 #include "system/program_identity.h"
+#include "text/visible_text.h"
 #include "translations/program_language.h"
 
 #include <QCommandLineParser>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "printing/print_options.h"
-#include "search/translatable.h"
+#include "text/translatable.h"
 #include "translations/translation.h"
 
 #include <QString>

@@ -1,7 +1,7 @@
 #include "documents/worksheet_document.h"
 
 #include "documents/pdf_document.h"
-#include "search/translatable.h"
+#include "text/translatable.h"
 #include "translations/translated_text.h"
 
 #include <QFont>

@@ -2,7 +2,7 @@
 
 #include "presentation/row_text.h"
 #include "search/generator_pair.h"
-#include "search/translatable.h"
+#include "text/translatable.h"
 
 #include <bitset>
 #include <span>

@@ -1,6 +1,6 @@
 #include "presentation/pair_views.h"
 
-#include "search/translatable.h"
+#include "text/translatable.h"
 
 #include <numeric>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "search/generator_pair.h"
-#include "search/translatable.h"
+#include "text/translatable.h"
 
 #include <cstdint>
 #include <string>

@@ -3,7 +3,7 @@
 #include "presentation/row_text.h"
 #include "search/page_run.h"
 #include "search/primitive_multiple.h"
-#include "search/translatable.h"
+#include "text/translatable.h"
 
 #include <numeric>
 

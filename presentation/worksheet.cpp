@@ -1,6 +1,6 @@
 #include "presentation/worksheet.h"
 
-#include "search/translatable.h"
+#include "text/translatable.h"
 
 #include <algorithm>
 #include <array>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "presentation/handout.h"
-#include "search/translatable.h"
+#include "text/translatable.h"
 
 #include <bitset>
 #include <cstdint>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "search/translatable.h"
+#include "text/translatable.h"
 
 // How large the window is drawn: a percentage of its designed size. Plain C++: the keys, the
 // command line and the saved setting all go through these.

@@ -4,7 +4,7 @@
 #include "search/page_run.h"
 #include "search/prime_factors.h"
 #include "search/square_root.h"
-#include "search/translatable.h"
+#include "text/translatable.h"
 #include "search/whole_number.h"
 
 #include <algorithm>

@@ -2,7 +2,7 @@
 
 #include "search/expected.h"
 #include "search/generator_pair.h"
-#include "search/translatable.h"
+#include "text/translatable.h"
 
 #include <array>
 #include <cstddef>

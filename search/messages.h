@@ -1,7 +1,7 @@
 #pragma once
 
 #include "search/page_run.h"
-#include "search/translatable.h"
+#include "text/translatable.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -25,17 +25,6 @@ inline constexpr std::string_view LimitReachedMessage =
 [[nodiscard]] constexpr std::string_view endMessage(PageEnd end) {
     return end == PageEnd::LimitReached ? LimitReachedMessage : PageFullMessage;
 }
-
-// Text as the user can safely be shown it: characters that would show nothing, or change what
-// the rest of the line looks like, are replaced by a visible name: NUL by ␀, every other control
-// character, format character (zero-width and direction marks among them), line or paragraph
-// separator and every other character Unicode says to ignore when not shown (variation
-// selectors, Hangul fillers, ...) by <U+XXXX>, and a byte that is not UTF-8 by <0xXX>. So a
-// message stays one line that reads as what was entered, in a box and on a terminal alike.
-[[nodiscard]] std::string visibleText(std::string_view utf8);
-
-// Whether `text` is well-formed UTF-8 throughout.
-[[nodiscard]] bool isUtf8(std::string_view text);
 
 // The complete message for a box (or a command-line value) that does not hold a whole number, %1
 // the box's text made visible.

@@ -1,9 +1,9 @@
 #include "storage/save_folder.h"
 
-#include "search/messages.h"
 #include "storage/settings_store.h"
 #include "system/error_lines.h"
 #include "system/program_identity.h"
+#include "text/visible_text.h"
 
 #include <QByteArray>
 #include <QCoreApplication>

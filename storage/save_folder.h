@@ -1,6 +1,6 @@
 #pragma once
 
-#include "search/translatable.h"
+#include "text/translatable.h"
 
 #include <QObject>
 #include <QString>

@@ -1,7 +1,7 @@
 #include "storage/settings_store.h"
 
-#include "search/messages.h"
 #include "system/program_identity.h"
+#include "text/visible_text.h"
 
 #if defined(Q_OS_WIN) || defined(Q_OS_WASM)
 #include <QSettings>

@@ -1,10 +1,10 @@
 #include "storage/zoom_setting.h"
 
 #include "presentation/zoom.h"
-#include "search/messages.h"
 #include "storage/settings_store.h"
 #include "system/error_lines.h"
 #include "system/program_identity.h"
+#include "text/visible_text.h"
 
 #include <string>
 

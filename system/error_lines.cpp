@@ -1,8 +1,8 @@
 #include "system/error_lines.h"
 
-#include "search/messages.h"
 #include "system/output.h"
 #include "system/program_identity.h"
+#include "text/visible_text.h"
 
 namespace velmora {
 

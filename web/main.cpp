@@ -7,9 +7,9 @@
 // of the table's menu in reach of a finger, and an on-screen keyboard deletes as it types.
 // Screen readers read the window in the page's HTML mirror of it.
 
-#include "search/messages.h"
 #include "search/page_link.h"
 #include "storage/zoom_setting.h"
+#include "text/visible_text.h"
 #include "translations/program_language.h"
 #include "translations/translated_text.h"
 #include "web/accessible_mirror.h"

@@ -6,9 +6,9 @@
 
 #include "cli/command_line.h"
 #include "search/measure_search.h"
-#include "search/messages.h"
 #include "system/error_lines.h"
 #include "tests/fuzz/fuzz_checks.h"
+#include "text/visible_text.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -4,7 +4,7 @@
 // every zoom, so its translations must fit; the other windows grow to fit their texts.
 
 #include "search/messages.h"
-#include "search/translatable.h"
+#include "text/translatable.h"
 #include "tests/support/running_program.h"
 #include "tests/support/window_test_case.h"
 #include "translations/program_language.h"

@@ -1,9 +1,9 @@
 #!/usr/bin/env python3
-"""Writes search/invisible_code_points.h from Unicode's own data (Debian's unicode-data package):
+"""Writes text/invisible_code_points.h from Unicode's own data (Debian's unicode-data package):
 every code point that is a control (Cc), a format character (Cf), a line or paragraph separator
 (Zl, Zp) or Default_Ignorable_Code_Point, as sorted, merged ranges.
 
-Usage: tools/generate/generate_invisible_code_points.py [UNICODE_DATA_FOLDER] > search/invisible_code_points.h
+Usage: tools/generate/generate_invisible_code_points.py [UNICODE_DATA_FOLDER] > text/invisible_code_points.h
 """
 import re
 import sys

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "search/translatable.h"
+#include "text/translatable.h"
 #include "translations/translated_text.h"
 #include "window/common/window_texts.h"
 

@@ -1,7 +1,7 @@
 // The texts the search gives the user.
 
-#include "search/messages.h"
 #include "tests/support/case_name.h"
+#include "text/visible_text.h"
 
 #include <algorithm>
 #include <cmath>
