@@ -1,6 +1,7 @@
 #include "printing/printed_pages.h"
 
 #include "presentation/csv.h"
+#include "presentation/measure_wording.h"
 #include "presentation/row_text.h"
 #include "printing/command_line_messages.h"
 #include "printing/row_text_pipeline.h"

@@ -1,5 +1,6 @@
 #include "window/dialogs/find_side_dialog.h"
 
+#include "presentation/measure_wording.h"
 #include "presentation/row_text.h"
 #include "search/measure_search.h"
 #include "search/messages.h"
