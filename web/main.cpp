@@ -7,7 +7,6 @@
 // of the table's menu in reach of a finger, and an on-screen keyboard deletes as it types.
 // Screen readers read the window in the page's HTML mirror of it.
 
-#include "search/page_link.h"
 #include "storage/zoom_setting.h"
 #include "text/visible_text.h"
 #include "translations/program_language.h"
@@ -16,6 +15,7 @@
 #include "web/browser_languages.h"
 #include "web/carried_fonts.h"
 #include "web/finger_buttons.h"
+#include "web/link/page_link.h"
 #include "web/page_address.h"
 #include "web/page_backdrop.h"
 #include "web/screen_keyboard.h"

@@ -1,8 +1,8 @@
 // The pair a page's link carries: read as GO reads the boxes, and nothing from anything else.
 
-#include "search/page_link.h"
 #include "search/pair_order.h"
 #include "tests/support/case_name.h"
+#include "web/link/page_link.h"
 
 #include <gtest/gtest.h>
 #include <optional>

@@ -1,4 +1,4 @@
-#include "search/page_link.h"
+#include "web/link/page_link.h"
 
 #include <cstddef>
 
