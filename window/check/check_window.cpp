@@ -10,7 +10,6 @@
 
 #include <QAction>
 #include <QCheckBox>
-#include <QDateTime>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -36,19 +35,11 @@ CheckWindow::CheckWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     auto* instructions = new QLabel(translated(CheckInstructions), this);
     instructions->setWordWrap(true);
     auto* versionCaption = new QLabel(translated(VersionCaption), this);
-    version_ = new WholeNumberBox(this, [this](const QString& held) {
-        const QString refused = translated(VersionRefused)
-                                    .arg(held)
-                                    .arg(FirstVersion)
-                                    .arg(LastVersion)
-                                    .arg(version_->value());
+    version_ = WholeNumberBox::versionBox(this, [this](const QString& refused) {
         verdict_->setText(refused);
         emit checkShown(false, refused, countRightAnswers());
     });
     version_->setObjectName(QLatin1String(object_name::CheckVersionBox));
-    version_->setRange(static_cast<int>(FirstVersion), static_cast<int>(LastVersion));
-    version_->setValue(static_cast<int>(
-        versionFrom(static_cast<std::uint64_t>(QDateTime::currentMSecsSinceEpoch()))));
     versionCaption->setBuddy(version_);
     shuffle_ = new QCheckBox(translated(ShuffleRowsCaption), this);
     shuffle_->setObjectName(QLatin1String(object_name::CheckShuffleBox));

@@ -1,18 +1,39 @@
 #include "window/common/whole_number_box.h"
 
+#include "presentation/worksheet.h"
 #include "window/common/line_edit_accessible.h"
+#include "window/common/qt_text.h"
+#include "window/common/window_texts.h"
 
 #include <QAccessible>
+#include <QDateTime>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <algorithm>
+#include <cstdint>
 #include <utility>
 
 namespace velmora {
 
 WholeNumberBox::WholeNumberBox(QWidget* parent, std::function<void(const QString& held)> refused)
     : QSpinBox(parent), refused_(std::move(refused)) {
+}
+
+WholeNumberBox* WholeNumberBox::versionBox(QWidget* parent,
+                                           const std::function<void(const QString& said)>& tell) {
+    auto* box = new WholeNumberBox(parent, {});
+    box->refused_ = [box, tell](const QString& held) {
+        tell(translated(VersionRefused)
+                 .arg(held)
+                 .arg(FirstVersion)
+                 .arg(LastVersion)
+                 .arg(box->value()));
+    };
+    box->setRange(static_cast<int>(FirstVersion), static_cast<int>(LastVersion));
+    box->setValue(static_cast<int>(
+        versionFrom(static_cast<std::uint64_t>(QDateTime::currentMSecsSinceEpoch()))));
+    return box;
 }
 
 QValidator::State WholeNumberBox::validate(QString& text, int& position) const {

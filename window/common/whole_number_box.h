@@ -16,6 +16,12 @@ class WholeNumberBox : public QSpinBox {
 public:
     WholeNumberBox(QWidget* parent, std::function<void(const QString& held)> refused);
 
+    // The box a worksheet's version is typed in: the versions' range, a new number for each start
+    // (a class gets a sheet of its own unless one is asked for), and what it refuses worded
+    // with the range and the version kept, for tell to show.
+    static WholeNumberBox* versionBox(QWidget* parent,
+                                      const std::function<void(const QString& said)>& tell);
+
 protected:
     QValidator::State validate(QString& text, int& position) const override;
     void keyPressEvent(QKeyEvent* event) override;

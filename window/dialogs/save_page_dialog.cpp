@@ -13,7 +13,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDateTime>
 #include <QDialogButtonBox>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -60,18 +59,9 @@ SavePageDialog::SavePageDialog(QWidget* parent) : QDialog(parent) {
     hint_ = new QLabel(translated(SavePageHint), this);
     hint_->setWordWrap(true);
     hint_->setObjectName(QLatin1String(object_name::SavePageHint));
-    version_ = new WholeNumberBox(this, [this](const QString& held) {
-        hint_->setText(translated(VersionRefused)
-                           .arg(held)
-                           .arg(FirstVersion)
-                           .arg(LastVersion)
-                           .arg(version_->value()));
-    });
+    version_ = WholeNumberBox::versionBox(
+        this, [this](const QString& refused) { hint_->setText(refused); });
     version_->setObjectName(QLatin1String(object_name::VersionBox));
-    version_->setRange(static_cast<int>(FirstVersion), static_cast<int>(LastVersion));
-    // A new number for each start: a class gets a sheet of its own unless one is asked for.
-    version_->setValue(static_cast<int>(
-        versionFrom(static_cast<std::uint64_t>(QDateTime::currentMSecsSinceEpoch()))));
     versionCaption->setBuddy(version_);
     sheetLine->addWidget(randomCells_);
     sheetLine->addWidget(shuffleRows_);

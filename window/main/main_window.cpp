@@ -597,8 +597,9 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void MainWindow::showPageFrom(GeneratorPair first) {
+    // The pair in the boxes, then what GO does, as if the pupil had typed it.
     showPair(first);
-    goButton_->click();
+    onGoClicked();
 }
 
 void MainWindow::showPair(GeneratorPair pair) {

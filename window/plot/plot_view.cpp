@@ -5,25 +5,15 @@
 #include "window/common/qt_text.h"
 #include "window/common/window_texts.h"
 
-#include <QAction>
 #include <QApplication>
-#include <QFileInfo>
-#include <QHBoxLayout>
 #include <QImage>
 #include <QKeyEvent>
-#include <QLabel>
-#include <QLocale>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPushButton>
-#include <QSpinBox>
-#include <QTimer>
 #include <QTouchEvent>
-#include <QVBoxLayout>
 #include <QWheelEvent>
 #include <algorithm>
 #include <cmath>
-#include <functional>
 
 namespace velmora {
 

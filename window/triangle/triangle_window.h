@@ -3,7 +3,6 @@
 #include "search/generator_pair.h"
 
 #include <QWidget>
-#include <optional>
 #include <vector>
 
 class QIODevice;
