@@ -714,11 +714,10 @@ void AccessibleMirror::appendCloseButton(const val& section, QWidget& window) {
             }
         }
     }
-    for (QAbstractButton* button : window.findChildren<QAbstractButton*>()) {
-        if (button->text() == translated(CloseCaption)) {
-            appendButton(section, button, button->text());
-            return;
-        }
+    if (auto* button =
+            window.findChild<QAbstractButton*>(QLatin1String(object_name::CloseButton))) {
+        appendButton(section, button, button->text());
+        return;
     }
     appendButton(section, &window, translated(CloseCaption));
 }

@@ -1,6 +1,5 @@
 #include "web/finger_buttons.h"
 
-#include "window/common/object_names.h"
 #include "window/common/qt_text.h"
 #include "window/common/window_texts.h"
 #include "window/main/main_window.h"
@@ -24,34 +23,20 @@ constexpr int Margin = 8;
 
 struct FingerAction {
     UiText button;
-    UiText action; // the window's action of that caption
+    WindowAction action;
 };
 
 constexpr std::array<FingerAction, 9> Actions{{
-    {PreviousPageButton, PreviousPageCaption},
-    {FindSideButton, FindSideCaption},
-    {TriangleButton, ShowTriangleCaption},
-    {PlotButton, PlotCaption},
-    {SavePageButton, SavePageCaption},
-    {CopyPageButton, CopyPageCaption},
-    {ZoomOutButton, ZoomOutCaption},
-    {ZoomInButton, ZoomInCaption},
-    {AboutButton, AboutCaption},
+    {PreviousPageButton, WindowAction::PreviousPage},
+    {FindSideButton, WindowAction::FindSide},
+    {TriangleButton, WindowAction::ShowTriangle},
+    {PlotButton, WindowAction::Plot},
+    {SavePageButton, WindowAction::SavePage},
+    {CopyPageButton, WindowAction::CopyPage},
+    {ZoomOutButton, WindowAction::ZoomOut},
+    {ZoomInButton, WindowAction::ZoomIn},
+    {AboutButton, WindowAction::About},
 }};
-
-// The window's action of this caption: the table's or the window's own.
-QAction* actionOf(MainWindow& window, UiText caption) {
-    QList<QAction*> actions = window.actions();
-    if (const auto* table = window.findChild<QWidget*>(QLatin1String(object_name::Table))) {
-        actions += table->actions();
-    }
-    for (QAction* action : actions) {
-        if (action->text() == translated(caption)) {
-            return action;
-        }
-    }
-    return nullptr;
-}
 
 } // namespace
 
@@ -61,7 +46,7 @@ FingerButtons::FingerButtons(MainWindow& window, QWidget* parent) : QWidget(pare
     QFont font = this->font();
     font.setPixelSize(ButtonFontPixels);
     for (const FingerAction& wanted : Actions) {
-        QAction* action = actionOf(window, wanted.action);
+        QAction* action = window.action(wanted.action);
         if (action == nullptr) {
             continue;
         }

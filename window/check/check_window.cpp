@@ -67,6 +67,7 @@ CheckWindow::CheckWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     showAnswer_ = new QPushButton(translated(ShowAnswerCaption), this);
     showAnswer_->setObjectName(QLatin1String(object_name::ShowAnswerButton));
     auto* closeButton = new QPushButton(translated(CloseCaption), this);
+    closeButton->setObjectName(QLatin1String(object_name::CloseButton));
 
     auto* options = new QHBoxLayout;
     options->addWidget(versionCaption);

@@ -24,6 +24,9 @@ inline constexpr std::array<const char*, 4> FormulaLines{"Label8", "Label9", "La
 inline constexpr std::array<const char*, 6> ColumnHeadings{"Label2", "Label3", "Label4",
                                                            "Label5", "Label6", "Label12"};
 
+// The button that closes a window beside the main one, where it is not a dialog's Close.
+inline constexpr char CloseButton[] = "closeButton";
+
 // The table's menu (Copy page, Find side..., About Velmora) and the About box.
 inline constexpr char TableMenu[] = "tableMenu";
 inline constexpr char AboutDialog[] = "aboutDialog";

@@ -151,32 +151,39 @@ void MainWindow::createTableMenu() {
     tableMenu_->setObjectName(QLatin1String(object_name::TableMenu));
     // The table's actions: in its menu, on their keys anywhere in the window, and on the
     // accessibility bus as the table's actions.
-    const auto addTableAction = [this](UiText caption, const QKeySequence& key,
+    const auto addTableAction = [this](WindowAction which, UiText caption, const QKeySequence& key,
                                        void (MainWindow::*slot)()) {
         auto* action = new QAction(translated(caption), table_);
         action->setShortcut(key);
         connect(action, &QAction::triggered, this, slot);
         table_->addAction(action);
         tableMenu_->addAction(action);
-        return action;
+        namedActions_[static_cast<std::size_t>(which)] = action;
     };
-    addTableAction(CopyPageCaption, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C),
-                   &MainWindow::onCopyPage);
-    addTableAction(FindSideCaption, QKeySequence::Find, &MainWindow::onFindSide);
-    addTableAction(PreviousPageCaption, QKeySequence(Qt::Key_PageUp), &MainWindow::onPreviousPage);
-    addTableAction(ShowTriangleCaption, QKeySequence(Qt::CTRL | Qt::Key_T),
-                   &MainWindow::onShowTriangle);
-    addTableAction(PlotCaption, QKeySequence(Qt::CTRL | Qt::Key_G), &MainWindow::onPlot);
-    addTableAction(TreeCaption, QKeySequence(Qt::CTRL | Qt::Key_E), &MainWindow::onShowTree);
-    addTableAction(CheckCaption, QKeySequence(Qt::CTRL | Qt::Key_K), &MainWindow::onCheckYourself);
+    addTableAction(WindowAction::CopyPage, CopyPageCaption,
+                   QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), &MainWindow::onCopyPage);
+    addTableAction(WindowAction::FindSide, FindSideCaption, QKeySequence::Find,
+                   &MainWindow::onFindSide);
+    addTableAction(WindowAction::PreviousPage, PreviousPageCaption, QKeySequence(Qt::Key_PageUp),
+                   &MainWindow::onPreviousPage);
+    addTableAction(WindowAction::ShowTriangle, ShowTriangleCaption,
+                   QKeySequence(Qt::CTRL | Qt::Key_T), &MainWindow::onShowTriangle);
+    addTableAction(WindowAction::Plot, PlotCaption, QKeySequence(Qt::CTRL | Qt::Key_G),
+                   &MainWindow::onPlot);
+    addTableAction(WindowAction::Tree, TreeCaption, QKeySequence(Qt::CTRL | Qt::Key_E),
+                   &MainWindow::onShowTree);
+    addTableAction(WindowAction::Check, CheckCaption, QKeySequence(Qt::CTRL | Qt::Key_K),
+                   &MainWindow::onCheckYourself);
+    addTableAction(WindowAction::SavePage, SavePageCaption, QKeySequence::Save,
+                   &MainWindow::onSavePage);
     // Only a page can be saved: none while the table is blank.
-    savePageAction_ = addTableAction(SavePageCaption, QKeySequence::Save, &MainWindow::onSavePage);
-    savePageAction_->setEnabled(false);
-    presentAction_ =
-        addTableAction(PresentationCaption, QKeySequence(Qt::Key_F11), &MainWindow::onPresent);
-    presentAction_->setCheckable(true);
+    action(WindowAction::SavePage)->setEnabled(false);
+    addTableAction(WindowAction::Presentation, PresentationCaption, QKeySequence(Qt::Key_F11),
+                   &MainWindow::onPresent);
+    action(WindowAction::Presentation)->setCheckable(true);
     aboutSeparator_ = tableMenu_->addSeparator();
-    addTableAction(AboutCaption, QKeySequence(Qt::Key_F1), &MainWindow::onAbout);
+    addTableAction(WindowAction::About, AboutCaption, QKeySequence(Qt::Key_F1),
+                   &MainWindow::onAbout);
 
     table_->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(table_, &QWidget::customContextMenuRequested, this,
@@ -194,32 +201,35 @@ void MainWindow::createTableMenu() {
 }
 
 void MainWindow::createWindowActions() {
-    const auto addWindowAction = [this](UiText caption, const QList<QKeySequence>& keys,
-                                        auto onTriggered) {
+    const auto addWindowAction = [this](WindowAction which, UiText caption,
+                                        const QList<QKeySequence>& keys, auto onTriggered) {
         auto* action = new QAction(translated(caption), this);
         action->setShortcuts(keys);
         connect(action, &QAction::triggered, this, onTriggered);
         addAction(action);
+        namedActions_[static_cast<std::size_t>(which)] = action;
     };
     // Spelled out: Windows has no standard key for quitting.
-    addWindowAction(QuitCaption, {QKeySequence(Qt::CTRL | Qt::Key_Q)}, [this] { close(); });
+    addWindowAction(WindowAction::Quit, QuitCaption, {QKeySequence(Qt::CTRL | Qt::Key_Q)},
+                    [this] { close(); });
     // Ctrl+= as well, since Plus needs Shift on many layouts.
-    addWindowAction(ZoomInCaption,
+    addWindowAction(WindowAction::ZoomIn, ZoomInCaption,
                     {QKeySequence(QKeySequence::ZoomIn), QKeySequence(Qt::CTRL | Qt::Key_Equal)},
                     [this] { chooseZoom(zoom::larger(zoom())); });
-    addWindowAction(ZoomOutCaption, {QKeySequence(QKeySequence::ZoomOut)},
+    addWindowAction(WindowAction::ZoomOut, ZoomOutCaption, {QKeySequence(QKeySequence::ZoomOut)},
                     [this] { chooseZoom(zoom::smaller(zoom())); });
-    addWindowAction(ZoomResetCaption, {QKeySequence(Qt::CTRL | Qt::Key_0)},
+    addWindowAction(WindowAction::ZoomReset, ZoomResetCaption, {QKeySequence(Qt::CTRL | Qt::Key_0)},
                     [this] { chooseZoom(zoom::ActualSize); });
-    addWindowAction(LeavePresentationCaption, {QKeySequence(Qt::Key_Escape)}, [this] {
-        if (presentAction_->isChecked()) {
-            presentAction_->trigger();
-        }
-    });
+    addWindowAction(WindowAction::LeavePresentation, LeavePresentationCaption,
+                    {QKeySequence(Qt::Key_Escape)}, [this] {
+                        if (presenting()) {
+                            action(WindowAction::Presentation)->trigger();
+                        }
+                    });
     // Page Down pages on as GO does; Page Up (the table's Previous page) pages back.
-    addWindowAction(NextPageCaption, {QKeySequence(Qt::Key_PageDown)},
-                    [this] { goButton_->click(); });
-    addWindowAction(GoToTableCaption, {QKeySequence(Qt::Key_F6)}, [this] {
+    addWindowAction(WindowAction::NextPage, NextPageCaption, {QKeySequence(Qt::Key_PageDown)},
+                    [this] { onGoClicked(); });
+    addWindowAction(WindowAction::GoToTable, GoToTableCaption, {QKeySequence(Qt::Key_F6)}, [this] {
         if (table_->hasFocus()) {
             leaveTable();
         } else {
@@ -232,6 +242,10 @@ void MainWindow::createWindowActions() {
 void MainWindow::leaveTable() {
     QWidget* const back = beforeTable_ != nullptr ? beforeTable_.data() : xBox_;
     back->setFocus(Qt::OtherFocusReason);
+}
+
+QAction* MainWindow::action(WindowAction which) const {
+    return namedActions_[static_cast<std::size_t>(which)];
 }
 
 void MainWindow::addTableAction(QAction* action) {
@@ -321,7 +335,8 @@ void MainWindow::setZoom(int percent) {
 }
 
 bool MainWindow::presenting() const {
-    return presentAction_ != nullptr && presentAction_->isChecked();
+    const QAction* const present = action(WindowAction::Presentation);
+    return present != nullptr && present->isChecked();
 }
 
 void MainWindow::onPresent() {
@@ -402,7 +417,7 @@ void MainWindow::goWith(const PairEntry& entry) {
     const Page page = runPage(entry.pair);
     table_->showPage(page);
     shownPage_ = ShownPage{entry.pair, {page.rows().begin(), page.rows().end()}};
-    savePageAction_->setEnabled(true);
+    action(WindowAction::SavePage)->setEnabled(true);
     emit pageShown(shownPage_->rows);
     showMessage(endMessage(page.end));
     showPair(page.next);
@@ -416,7 +431,7 @@ void MainWindow::onResetClicked() {
     showPair(DefaultPair);
     table_->clear();
     shownPage_.reset();
-    savePageAction_->setEnabled(false);
+    action(WindowAction::SavePage)->setEnabled(false);
     emit pageShown({});
     showMessage(StartMessage);
     sayMessageAndPair(DefaultPair);

@@ -37,6 +37,7 @@
 #include <QPointer>
 #include <QWidget>
 #include <array>
+#include <cstddef>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -60,6 +61,31 @@ class TreeWindow;
 class TriangleWindow;
 class ResultsTable;
 
+// The main window's actions, by name: the table's, in its menu's order, then the window's own
+// keys. The menu, the keys, what screen readers are offered and a page's buttons are all made
+// from these; nothing finds an action by its caption.
+enum class WindowAction {
+    CopyPage,
+    FindSide,
+    PreviousPage,
+    ShowTriangle,
+    Plot,
+    Tree,
+    Check,
+    SavePage,
+    Presentation,
+    About,
+    Quit,
+    ZoomIn,
+    ZoomOut,
+    ZoomReset,
+    LeavePresentation,
+    NextPage,
+    GoToTable,
+};
+inline constexpr std::size_t WindowActionCount =
+    static_cast<std::size_t>(WindowAction::GoToTable) + 1;
+
 class MainWindow : public QWidget {
     Q_OBJECT
 
@@ -82,6 +108,8 @@ public:
     // One more of the table's actions: on its keys, on the accessibility bus, and in its menu
     // before About.
     void addTableAction(QAction* action);
+    // The window's action of that name.
+    [[nodiscard]] QAction* action(WindowAction which) const;
 
 signals:
     // The user chose a zoom with the keys.
@@ -171,9 +199,8 @@ private:
     PlotWindow* plot_ = nullptr;         // made when first asked for
     TreeWindow* tree_ = nullptr;         // made when first asked for
     CheckWindow* check_ = nullptr;       // made when first asked for
-    QAction* savePageAction_ = nullptr;
+    std::array<QAction*, WindowActionCount> namedActions_{};
     QAction* aboutSeparator_ = nullptr;
-    QAction* presentAction_ = nullptr;
     int zoomBeforePresenting_ = 100;
     QPointer<QWidget> beforeTable_; // the control the keyboard last left
     // The page the last GO wrote: the pair it was started from and its rows, top first; none

@@ -133,6 +133,7 @@ QLayout* PlotWindow::createButtonRow() {
     auto* saveButton = new QPushButton(translated(SavePictureCaption), this);
     saveButton->setObjectName(QLatin1String(object_name::PlotSaveButton));
     auto* closeButton = new QPushButton(translated(CloseCaption), this);
+    closeButton->setObjectName(QLatin1String(object_name::CloseButton));
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(saveButton);
     buttons->addStretch();

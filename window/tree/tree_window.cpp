@@ -70,6 +70,7 @@ TreeWindow::TreeWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     auto* copyButton = new QPushButton(translated(CopyCaption), this);
     connect(copyButton, &QPushButton::clicked, this, &TreeWindow::onCopy);
     auto* closeButton = new QPushButton(translated(CloseCaption), this);
+    closeButton->setObjectName(QLatin1String(object_name::CloseButton));
     connect(closeButton, &QPushButton::clicked, this, &QWidget::close);
 
     auto* buttons = new QHBoxLayout;

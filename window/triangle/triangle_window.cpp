@@ -133,6 +133,7 @@ QLayout* TriangleWindow::createButtonRow() {
     auto* saveButton = new QPushButton(translated(SavePictureCaption), this);
     saveButton->setObjectName(QLatin1String(object_name::TriangleSaveButton));
     auto* closeButton = new QPushButton(translated(CloseCaption), this);
+    closeButton->setObjectName(QLatin1String(object_name::CloseButton));
     connect(copyButton, &QPushButton::clicked, this, &TriangleWindow::onCopy);
     connect(saveButton, &QPushButton::clicked, this, &TriangleWindow::onSavePicture);
     connect(closeButton, &QPushButton::clicked, this, &QWidget::close);
