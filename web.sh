@@ -22,7 +22,7 @@ started=$SECONDS
 # Emscripten's JavaScript tools run under node with Debian's node modules (acorn), whichever node
 # is first on the PATH.
 export NODE_PATH=/usr/share/nodejs
-tools/build/install_packages.sh python3 nodejs qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
+tools/build/install_packages.sh python3 nodejs brotli qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
 qt_lines=$(tools/build/build_web_qt.sh)
 emsdk=$(tail -n 2 <<<"$qt_lines" | head -n 1)
 qt=$(tail -n 1 <<<"$qt_lines")

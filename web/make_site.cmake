@@ -12,6 +12,22 @@ set(program_files ${PROGRAM_DIR}/velmora.js ${PROGRAM_DIR}/velmora.wasm ${PROGRA
 set(page_files ${PAGE_DIR}/index.html ${PAGE_DIR}/page.js ${PAGE_DIR}/manifest.webmanifest)
 file(COPY ${program_files} ${page_files} DESTINATION ${SITE})
 
+# The program's size as it arrives, for the loading bar, whatever the server's compression.
+file(SIZE ${PROGRAM_DIR}/velmora.wasm program_bytes)
+file(READ ${PAGE_DIR}/page.js page_script)
+string(REPLACE "@PROGRAM_BYTES@" "${program_bytes}" page_script "${page_script}")
+file(WRITE ${SITE}/page.js "${page_script}")
+
+# The large files also compressed, once and at the strongest, for a server that sends a file's
+# compressed copy where the browser takes it (README says how to set the common ones up): gzip
+# (-n: the same bytes for the same file) and brotli.
+find_program(BROTLI brotli REQUIRED)
+find_program(GZIP gzip REQUIRED)
+foreach(large velmora.wasm velmora.js)
+    execute_process(COMMAND ${GZIP} -9 -n -k -f ${SITE}/${large} COMMAND_ERROR_IS_FATAL ANY)
+    execute_process(COMMAND ${BROTLI} -q 11 -k -f ${SITE}/${large} COMMAND_ERROR_IS_FATAL ANY)
+endforeach()
+
 # A new program is a new set of kept files: the service worker's name for them says which.
 set(hashes "")
 foreach(file IN LISTS program_files page_files)

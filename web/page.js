@@ -54,9 +54,13 @@
       if (!String(resource).endsWith(".wasm") || !response.ok || !response.body) {
         return response;
       }
-      // A compressed transfer's length is not the length of what arrives, so then there is none.
-      const total = response.headers.get("Content-Encoding") ? 0 :
-        Number(response.headers.get("Content-Length")) || 0;
+      // What arrives is the program as it is, however the server compressed it on the way: its
+      // size is written into this file as the site is made (a compressed transfer's length is
+      // not the length of what arrives).
+      const programBytes = Number("@PROGRAM_BYTES@") || 0;
+      const total = programBytes ||
+        (response.headers.get("Content-Encoding") ? 0 :
+          Number(response.headers.get("Content-Length")) || 0);
       if (total > 0) {
         progress.max = total;
       }

@@ -1,5 +1,7 @@
-// Keeps the page's files for offline use: each is fetched from the network while it can be (so a
-// new version is picked up), and from the kept copy when the network cannot be reached.
+// Keeps the page's files, so that a visit after the first asks the server for none of them (the
+// program is 10 MB) and the page works offline. A new version of the site is a new worker: its
+// name for the kept files holds a hash of them (set when the site is made), the browser fetches
+// the worker anew on each visit, and a changed one keeps the new files and drops the old.
 "use strict";
 
 const KEPT = "velmora-@VERSION@";
@@ -25,13 +27,19 @@ self.addEventListener("fetch", function (event) {
   if (event.request.method !== "GET" || new URL(event.request.url).origin !== location.origin) {
     return;
   }
-  event.respondWith(fetch(event.request).then(function (response) {
-    if (response.ok) {
-      const copy = response.clone();
-      caches.open(KEPT).then(function (kept) { kept.put(event.request, copy); });
-    }
-    return response;
-  }).catch(function () {
-    return caches.match(event.request, { ignoreSearch: true });
+  // A page's link carries its pair and language in the query; the page itself is one file.
+  const page = event.request.mode === "navigate";
+  event.respondWith(caches.open(KEPT).then(function (kept) {
+    return kept.match(event.request, { ignoreSearch: page }).then(function (found) {
+      if (found !== undefined) {
+        return found;
+      }
+      return fetch(event.request).then(function (response) {
+        if (response.ok) {
+          kept.put(event.request, response.clone());
+        }
+        return response;
+      });
+    });
   }));
 });

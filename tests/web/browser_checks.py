@@ -9,8 +9,9 @@ refused with the error box, nothing changed; Find side for 65 showing the page o
 side opened by a click on its menu item with the button held 50, 150 and 400 ms; the logo opening
 the maker's page in a new tab; the zoom keys, the zoom kept in the browser's storage over
 a reload; F11's presentation filling the page; the window drawn at a high-density screen's
-density; and the page reloaded from the
-service worker with the server gone. Prints one line per check and the time to the first paint;
+density; the loading line's count of the megabytes on a slow link, from a plain server and from
+one that sends the compressed copy; a repeat visit asking for nothing but the service worker; and
+the page reloaded from the service worker with the server gone. Prints one line per check and the time to the first paint;
 exits 1 on a failure.
 
 Usage: browser_checks.py SITE LINUX_PROGRAM LINUX_PICTURE
@@ -165,11 +166,44 @@ class SiteHandler(http.server.SimpleHTTPRequestHandler):
     def log_message(self, *args):
         pass
 
+    def handle(self):
+        # A browser that leaves a page while a file is on its way closes the connection.
+        try:
+            super().handle()
+        except (ConnectionResetError, BrokenPipeError):
+            pass
+
+    def send_head(self):
+        # What the page asked for, by path, for the checks of what a visit fetches.
+        self.server.asked.append(self.path.split("?")[0])
+        return super().send_head()
+
+
+class PrecompressedSiteHandler(SiteHandler):
+    """Serves a file's compressed copy (file.br, file.gz) where there is one and the browser takes
+    it, as a static server set up as README says does."""
+
+    def send_head(self):
+        path = self.translate_path(self.path)
+        accepted = self.headers.get("Accept-Encoding", "")
+        for encoding, ending in (("br", ".br"), ("gzip", ".gz")):
+            if encoding in accepted and os.path.isfile(path + ending):
+                self.server.asked.append(self.path.split("?")[0] + ending)
+                sent = open(path + ending, "rb")  # closed by the handler once copied
+                self.send_response(200)
+                self.send_header("Content-Type", self.guess_type(path))
+                self.send_header("Content-Encoding", encoding)
+                self.send_header("Content-Length", str(os.path.getsize(path + ending)))
+                self.end_headers()
+                return sent
+        return super().send_head()
+
 
 def serve(site, handler=SiteHandler):
     """Serves the site on 127.0.0.1 on a free port, in a thread; returns the server."""
     server = http.server.ThreadingHTTPServer(("127.0.0.1", 0),
                                              functools.partial(handler, directory=site))
+    server.asked = []
     threading.Thread(target=server.serve_forever, daemon=True).start()
     return server
 
@@ -667,6 +701,24 @@ def main():
                 document.getElementById('step'))"""), 20)
         check("on a slow link the loading line counts the megabytes under a filling bar",
               bool(counted), repr(counted))
+        # The same from a server that sends the program's compressed copy: a third of the bytes,
+        # the line still counting the program's megabytes of their total.
+        compressing = serve(site, PrecompressedSiteHandler)
+        compressing_origin = f"http://127.0.0.1:{compressing.server_address[1]}"
+        browser.serve_page_from(compressing_origin)
+        browser.call("Page.navigate", url=f"{compressing_origin}/index.html")
+        total = wait_until(lambda: browser.evaluate("""
+            (step => step && /^Downloading Velmora: \\d+\\.\\d MB of (\\d+\\.\\d) MB$/
+                              .exec(step.textContent))(document.getElementById('step'))?.[1]"""),
+                           20)
+        program_megabytes = f"{os.path.getsize(os.path.join(site, 'velmora.wasm')) / 1e6:.1f}"
+        check("from a server that compresses, the line counts to the program's whole size",
+              total == program_megabytes and any(path.endswith((".wasm.br", ".wasm.gz"))
+                                                 for path in compressing.asked),
+              f"{total!r} of {program_megabytes}, sent {compressing.asked}")
+        check("and the window comes", first_paint_seconds(browser) is not None)
+        compressing.shutdown()
+        compressing.server_close()
         browser.call("Network.emulateNetworkConditions", offline=False, latency=0,
                      downloadThroughput=-1, uploadThroughput=-1)
         browser.call("Network.setCacheDisabled", cacheDisabled=False)
@@ -695,6 +747,12 @@ def main():
               .then(found => found.some(response => response !== undefined))""", awaited=True),
             30)
         check("the service worker keeps the page for offline use", kept)
+        # A visit after the first asks the server for none of the program's files: at most the
+        # service worker itself, which says whether the site has changed.
+        server.asked.clear()
+        reloaded = page.reload()
+        check("a repeat visit fetches nothing but the service worker", reloaded and all(
+            path.endswith("service-worker.js") for path in server.asked), repr(server.asked))
         server.shutdown()
         server.server_close()
         check("with the server gone, a reload shows the window from the kept copy",
