@@ -18,6 +18,8 @@ check_tree() {
         [ -s "$root/$file" ] || fail "$root/$file is missing"
     done
     [ -x "$root/bin/velmora" ] || fail "velmora is not executable"
+    compgen -G "$root/lib/*/velmora/velmora-window.so" >/dev/null ||
+        fail "the window's module is missing"
     for size in 32 48 64 128 256; do
         icon=$root/share/icons/hicolor/${size}x${size}/apps/velmora.png
         [ -s "$icon" ] || fail "$icon is missing"
@@ -58,9 +60,16 @@ done
 [[ $depends != *libasan* ]] || fail "package depends on a sanitizer runtime"
 dpkg-deb -x "$deb" "$work/unpacked"
 check_tree "$work/unpacked/usr"
-if ldd "$work/unpacked/usr/bin/velmora" | grep -q 'not found'; then
-    fail "unresolved libraries: $(ldd "$work/unpacked/usr/bin/velmora" | grep 'not found')"
-fi
+for binary in "$work"/unpacked/usr/bin/velmora "$work"/unpacked/usr/lib/*/velmora/velmora-window.so; do
+    if ldd "$binary" | grep -q 'not found'; then
+        fail "unresolved libraries of $binary: $(ldd "$binary" | grep 'not found')"
+    fi
+done
+# The installed program opens its window from the installed module: still running when stopped
+# (a module not found ends it at once, with status 1).
+status=0
+QT_QPA_PLATFORM=offscreen timeout 5 "$work/unpacked/usr/bin/velmora" >/dev/null 2>&1 || status=$?
+[ $status -eq 124 ] || fail "the installed program did not open its window (status $status)"
 
 echo "== lintian"
 # --fail-on makes errors and warnings fail; the rest is shown for reading.

@@ -292,12 +292,18 @@ def check_engine(engine, origin, server, program, linux_picture, check):
     errors = engine.evaluate("window.velmoraErrors || []")
     check("the page reports no error", errors == [], repr(errors))
 
-    engine.open(f"{origin}/index.html?lang=de&{WITHOUT_WEBGL_QUERY}")
+    # A browser without WebGL, on its first visit: from a server of its own, as the service
+    # worker serves this one's visits from the page it kept.
+    first_visit = serve(site, ListeningSiteHandler)
+    engine.open(f"http://127.0.0.1:{first_visit.server_address[1]}/index.html?lang=de&"
+                f"{WITHOUT_WEBGL_QUERY}")
     said = wait_until(lambda: "WebGL" in (text := engine.evaluate(
         "(document.getElementById('step') || {}).textContent || ''")) and text, 30)
     check("without WebGL the page says in its language what to do",
           bool(said) and said.startswith("Velmora konnte nicht starten") and
           "Hardwarebeschleunigung" in said, repr(said))
+    first_visit.shutdown()
+    first_visit.server_close()
 
     # Offline: the service worker has the whole site once a page has loaded.
     page.open()

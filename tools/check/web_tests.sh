@@ -12,22 +12,8 @@ cd "$(dirname "$0")/../.."
 site=${1:?usage: tools/check/web_tests.sh SITE}
 tools/build/install_packages.sh chromium python3-websocket python3-pil firefox-esr \
     webkit2gtk-driver xvfb xauth
+# The checks are ctest's tests of the optimised Linux build, which knows the site's folder.
 tools/build/setup.sh release velmora
-tools/build/setup.sh release screenshot
-pictures=$(mktemp -d)
-trap 'rm -rf "$pictures"' EXIT
-xvfb-run -a -s "-screen 0 1280x1024x24" build/release/tools/generate/screenshot "$pictures"
-# The same in German, for the page asked for in German.
-mkdir -p "$pictures/languages/de"
-xvfb-run -a -s "-screen 0 1280x1024x24" build/release/tools/generate/screenshot \
-    "$pictures/languages/de" de
-/usr/bin/python3 tests/web/browser_checks.py "$site" build/release/app/velmora \
-    "$pictures/screenshot.png"
-/usr/bin/python3 tests/web/touch_checks.py "$site" build/release/app/velmora
-/usr/bin/python3 tests/web/screen_reader_checks.py "$site" build/release/app/velmora
-for language in en de; do
-    tests/support/on_accessibility_bus.sh /usr/bin/python3 tests/web/orca_page_walk.py "$site" \
-        "$language"
-done
-xvfb-run -a -s "-screen 0 1600x1200x24" /usr/bin/python3 tests/web/engine_checks.py "$site" \
-    build/release/app/velmora "$pictures/screenshot.png"
+cmake --preset release -DVELMORA_WEB_SITE="$(cd "$site" && pwd)" >/dev/null
+cmake --build --preset release -j "$(nproc)" --target velmora screenshot
+ctest --preset web
