@@ -197,7 +197,7 @@ def open_menu(page, point):
     return bool(page.wait_for_change(before))
 
 
-def check_engine(engine, origin, server, program, linux_picture, check):
+def check_engine(engine, site, origin, server, program, linux_picture, check):
     page = EnginePage(engine, origin)
     engine.allow_clipboard(origin)
     check("the window is painted", page.open())
@@ -337,8 +337,8 @@ def main():
 
         server = serve(site, ListeningSiteHandler)
         try:
-            check_engine(engine, f"http://127.0.0.1:{server.server_address[1]}", server, program,
-                         linux_picture, check)
+            check_engine(engine, site, f"http://127.0.0.1:{server.server_address[1]}", server,
+                         program, linux_picture, check)
         finally:
             engine.close()
             server.shutdown()
