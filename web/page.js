@@ -156,12 +156,10 @@
   for (const type of ["pointerdown", "touchstart"]) {
     window.addEventListener(type, function (event) {
       handled = true;
+      // At once, before Qt hears the press (which may give its own text field the keyboard for
+      // a box): a key typed straight after the click goes where the click went.
       if (event.target === screen && inMirror()) {
-        setTimeout(function () {
-          if (inMirror()) {
-            screen.focus();
-          }
-        }, 0);
+        screen.focus();
       }
     }, true);
   }
