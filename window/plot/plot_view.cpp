@@ -13,6 +13,7 @@
 #include <QTouchEvent>
 #include <QWheelEvent>
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace velmora {
@@ -87,10 +88,23 @@ void drawTriplePoints(QImage& image, std::span<const TriplePoint> points, const 
             }
         }
     };
+    // A family's colour follows its value's remainder by the number of colours: looked up in a
+    // table made here, not worked out for each point.
+    constexpr auto Families = static_cast<std::uint32_t>(plot::FamilyColours.size());
+    std::array<QRgb, Families> plainColours{};
+    std::array<QRgb, Families> lighterColours{};
+    for (std::uint32_t remainder = 0; remainder < Families; ++remainder) {
+        plainColours[remainder] = familyRgb(remainder, false);
+        lighterColours[remainder] = familyRgb(remainder, true);
+    }
+    const bool bySameY = colours.family == plot::Family::SameY;
+    const auto remainderOf = [bySameY](const TriplePoint& point) {
+        return (bySameY ? point.pair.y : point.pair.x) % Families;
+    };
     // The multiples first, under the primitive triples.
     if (colours.multiplesBound > 0) {
         for (const TriplePoint& point : points) {
-            colour = familyRgb(plot::familyValue(colours.family, point.pair), true);
+            colour = lighterColours[remainderOf(point)];
             plot::forEachMultiple(point, colours.multiplesBound,
                                   [&](std::uint64_t a, std::uint64_t b) {
                                       plotDot(double(a), double(b));
@@ -99,7 +113,7 @@ void drawTriplePoints(QImage& image, std::span<const TriplePoint> points, const 
         }
     }
     for (const TriplePoint& point : points) {
-        colour = familyRgb(plot::familyValue(colours.family, point.pair));
+        colour = plainColours[remainderOf(point)];
         plotDot(point.a, point.b);
         plotDot(point.b, point.a);
     }
