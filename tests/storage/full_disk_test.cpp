@@ -21,7 +21,6 @@
 #include <functional>
 
 using namespace velmora;
-using velmora::testing::activeShownWindow;
 using velmora::testing::pressSavePage;
 using velmora::testing::Program;
 
@@ -59,13 +58,11 @@ constexpr qint64 FourKiB = 4096;
 constexpr qint64 TwelveKiB = 12288;
 
 TriangleWindow* openTriangle(Program& program) {
-    QTest::keyClick(&program.form, Qt::Key_T, Qt::ControlModifier);
-    return activeShownWindow<TriangleWindow>();
+    return program.open<TriangleWindow>(WindowAction::ShowTriangle);
 }
 
 PlotWindow* openPlot(Program& program) {
-    QTest::keyClick(&program.form, Qt::Key_G, Qt::ControlModifier);
-    return activeShownWindow<PlotWindow>();
+    return program.open<PlotWindow>(WindowAction::Plot);
 }
 
 // Saves path from a window of the program, as the row names it; false when it was not saved.

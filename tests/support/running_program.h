@@ -19,6 +19,8 @@ namespace velmora::testing {
 // What the table shows, top row first.
 using TableRows = std::array<RowTexts, RowCount>;
 
+template <typename Window> Window* activeShownWindow();
+
 // A started program: its shown main window.
 struct Program {
     MainWindow form;
@@ -64,6 +66,12 @@ struct Program {
         QTest::keyClick(box, Qt::Key_Insert, Qt::ShiftModifier);
     }
     void clickGo() { QTest::mouseClick(goButton(), Qt::LeftButton); }
+    // Opens a window beside the main one by its action's key, as a pupil does; the window once
+    // it is shown and has the keyboard, or nothing.
+    template <typename Window> Window* open(WindowAction action) {
+        QTest::keySequence(&form, form.action(action)->shortcut());
+        return activeShownWindow<Window>();
+    }
     void clickReset() { QTest::mouseClick(resetButton(), Qt::LeftButton); }
 
     TableRows rows() {

@@ -17,14 +17,12 @@
 #include <QTest>
 
 using namespace velmora;
-using velmora::testing::activeShownWindow;
 using velmora::testing::Program;
 
 namespace {
 
 CheckWindow* openCheck(Program& program) {
-    QTest::keyClick(&program.form, Qt::Key_K, Qt::ControlModifier);
-    return activeShownWindow<CheckWindow>();
+    return program.open<CheckWindow>(WindowAction::Check);
 }
 
 template <typename Control> Control* controlOf(CheckWindow* window, const char* name) {

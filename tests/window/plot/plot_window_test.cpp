@@ -24,7 +24,6 @@
 #include <cmath>
 
 using namespace velmora;
-using velmora::testing::activeShownWindow;
 using velmora::testing::Program;
 
 namespace {
@@ -44,8 +43,7 @@ bool hasFamilyColour(const QImage& picture, QPoint at, std::uint32_t value, bool
 }
 
 PlotWindow* openPlot(Program& program, int bound) {
-    QTest::keyClick(&program.form, Qt::Key_G, Qt::ControlModifier);
-    PlotWindow* window = activeShownWindow<PlotWindow>();
+    PlotWindow* window = program.open<PlotWindow>(WindowAction::Plot);
     if (window == nullptr) {
         return nullptr;
     }

@@ -16,14 +16,12 @@
 #include <QTest>
 
 using namespace velmora;
-using velmora::testing::activeShownWindow;
 using velmora::testing::Program;
 
 namespace {
 
 TreeWindow* openTree(Program& program) {
-    QTest::keyClick(&program.form, Qt::Key_E, Qt::ControlModifier);
-    return activeShownWindow<TreeWindow>();
+    return program.open<TreeWindow>(WindowAction::Tree);
 }
 
 QString textOf(TreeWindow* window, const char* name) {
