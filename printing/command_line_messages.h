@@ -1,7 +1,7 @@
 #pragma once
 
-#include "text/translatable.h"
 #include "system/program_identity.h"
+#include "text/translatable.h"
 
 #include <string>
 #include <string_view>

@@ -4,9 +4,9 @@
 // every zoom, so its translations must fit; the other windows grow to fit their texts.
 
 #include "search/messages.h"
-#include "text/translatable.h"
 #include "tests/support/running_program.h"
 #include "tests/support/window_test_case.h"
+#include "text/translatable.h"
 #include "translations/program_language.h"
 #include "window/common/object_names.h"
 #include "window/common/qt_text.h"
