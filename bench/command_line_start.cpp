@@ -4,48 +4,19 @@
 // Usage: command_line_start VELMORA BARE_PROBE [RUNS]
 
 #include "bench/table_row.h"
+#include "bench/timed_run.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cstdlib>
-#include <fcntl.h>
-#include <spawn.h>
 #include <string>
-#include <sys/wait.h>
 #include <vector>
-
-extern char** environ;
 
 namespace {
 
 // The seconds a program takes from its start to its exit, its output thrown away; negative when
 // it failed.
-double timedRun(std::vector<std::string> command) {
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-    std::vector<char*> arguments;
-    for (std::string& argument : command) {
-        arguments.push_back(argument.data());
-    }
-    arguments.push_back(nullptr);
-    const auto started = std::chrono::steady_clock::now();
-    pid_t child = 0;
-    const int spawned =
-        posix_spawn(&child, arguments[0], &actions, nullptr, arguments.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    int status = 0;
-    if (spawned != 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status) ||
-        WEXITSTATUS(status) != 0) {
-        return -1;
-    }
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-}
-
-double medianOf(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
+double timedRun(const std::vector<std::string>& command) {
+    return velmora::bench::timedRun(command, "/dev/null");
 }
 
 } // namespace
@@ -75,14 +46,15 @@ int main(int argc, char* argv[]) {
             jobMillis.push_back(1000 * timedRun(job));
             bareMillis.push_back(1000 * timedRun({bare}));
         }
-        const double ratio = medianOf(jobMillis) / medianOf(bareMillis);
+        const double ratio = velmora::bench::median(jobMillis) / velmora::bench::median(bareMillis);
         std::string name = job[1];
         for (std::size_t at = 2; at < job.size(); ++at) {
             name += " " + job[at];
         }
         velmora::bench::printRow(format("Command line %s (median of %d)", name.c_str(), runs),
                                  format("%.1f ms vs bare Qt Core %.1f ms (x%.2f)",
-                                        medianOf(jobMillis), medianOf(bareMillis), ratio),
+                                        velmora::bench::median(jobMillis),
+                                        velmora::bench::median(bareMillis), ratio),
                                  format("<= %.1f x bare", AllowedRatio), ratio <= AllowedRatio);
     }
     return 0;

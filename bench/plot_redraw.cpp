@@ -4,6 +4,7 @@
 // Usage: plot_redraw [REPAINTS]
 
 #include "bench/table_row.h"
+#include "bench/timed_run.h"
 #include "search/leg_bound.h"
 #include "window/main/application_setup.h"
 #include "window/plot/plot_view.h"
@@ -18,11 +19,6 @@ namespace {
 
 // Legs up to this give half a million triples: a million points.
 constexpr std::uint32_t MillionPointBound = 2'800'000;
-
-double medianMillis(std::vector<double> millis) {
-    std::sort(millis.begin(), millis.end());
-    return millis[millis.size() / 2];
-}
 
 } // namespace
 
@@ -53,7 +49,7 @@ int main(int argc, char* argv[]) {
             view.repaint();
             millis.push_back(static_cast<double>(timer.nsecsElapsed()) / 1e6);
         }
-        return medianMillis(millis);
+        return velmora::bench::median(millis);
     };
     const double allShown = timeRepaints();
     // Zoomed in about the middle: most points fall outside and are passed over.

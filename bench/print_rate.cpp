@@ -7,6 +7,7 @@
 // Usage: print_rate VELMORA
 
 #include "bench/table_row.h"
+#include "bench/timed_run.h"
 #include "printing/printed_pages.h"
 #include "search/pair_order.h"
 #include "search/primitive_pair.h"
@@ -18,43 +19,16 @@
 #include <fcntl.h>
 #include <optional>
 #include <sched.h>
-#include <spawn.h>
 #include <string>
-#include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 
-extern char** environ;
-
 namespace {
 
-constexpr std::size_t Runs = 5;
+using velmora::bench::median;
+using velmora::bench::timedRun;
 
-// Runs a program with its standard output sent to `output`; returns the seconds, or a negative
-// number when it failed.
-double timedRun(const std::vector<std::string>& command, const char* output) {
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, output, O_WRONLY | O_CREAT | O_TRUNC,
-                                     0600);
-    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-    std::vector<char*> arguments;
-    for (const std::string& argument : command) {
-        arguments.push_back(const_cast<char*>(argument.c_str()));
-    }
-    arguments.push_back(nullptr);
-    const auto start = std::chrono::steady_clock::now();
-    pid_t child = 0;
-    const int spawned =
-        posix_spawn(&child, command[0].c_str(), &actions, nullptr, arguments.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    int status = 0;
-    if (spawned != 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status) ||
-        WEXITSTATUS(status) != 0) {
-        return -1.0;
-    }
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
+constexpr std::size_t Runs = 5;
 
 // The same printing, in this process, with standard output and error thrown away.
 double timedPrintingHere() {
@@ -95,11 +69,6 @@ template <typename Action> double onOneCore(Action action) {
     const double seconds = action();
     sched_setaffinity(0, sizeof all, &all);
     return seconds;
-}
-
-double median(std::array<double, Runs> values) {
-    std::sort(values.begin(), values.end());
-    return values[Runs / 2];
 }
 
 long long primitiveTripleCount() {

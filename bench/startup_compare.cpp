@@ -4,6 +4,7 @@
 // Usage: startup_compare VELMORA_PROBE BARE_PROBE [RUNS]
 
 #include "bench/table_row.h"
+#include "bench/timed_run.h"
 
 #include <algorithm>
 #include <array>
@@ -20,6 +21,8 @@
 extern char** environ;
 
 namespace {
+
+using velmora::bench::median;
 
 struct Run {
     double millis;
@@ -66,11 +69,6 @@ bool runProbe(const char* path, Run& run) {
     }
     run.millis = static_cast<double>(painted - started) / 1e6;
     return true;
-}
-
-template <typename T> T median(std::vector<T> values) {
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
 }
 
 } // namespace
