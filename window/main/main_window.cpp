@@ -22,7 +22,7 @@
 #include "window/dialogs/about_dialog.h"
 #include "window/dialogs/find_side_dialog.h"
 #include "window/dialogs/save_page_dialog.h"
-#include "window/main/clickable_image.h"
+#include "window/common/clickable_image.h"
 #include "window/main/key_filter.h"
 #include "window/main/zoomed_controls.h"
 #include "window/plot/plot_window.h"

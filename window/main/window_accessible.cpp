@@ -2,12 +2,11 @@
 
 #include "table/results_table.h"
 #include "table/table_accessible.h"
+#include "window/common/clickable_image.h"
 #include "window/common/line_by_line_text.h"
 #include "window/common/line_edit_accessible.h"
 #include "window/common/object_names.h"
 #include "window/common/screen_reader_notice.h"
-#include "window/common/web_link.h"
-#include "window/main/clickable_image.h"
 #include "window/main/main_window.h"
 
 #include <QAccessibleWidget>
@@ -18,11 +17,12 @@ namespace velmora {
 
 namespace {
 
-// The logo: a link whose press action opens the maker's page, as a click does. It stays out of
-// the keyboard's Tab order; screen readers reach it through the accessibility tree.
-class LogoAccessible : public QAccessibleWidget {
+// A picture or text that takes a click (the logo, About's address): a link whose press action
+// does what a click does. The logo stays out of the keyboard's Tab order; screen readers reach it
+// through the accessibility tree.
+class LinkAccessible : public QAccessibleWidget {
 public:
-    explicit LogoAccessible(ClickableImage* logo) : QAccessibleWidget(logo, QAccessible::Link) {}
+    explicit LinkAccessible(ClickableImage* link) : QAccessibleWidget(link, QAccessible::Link) {}
 
     [[nodiscard]] QStringList actionNames() const override { return {pressAction()}; }
 
@@ -58,15 +58,12 @@ QAccessibleInterface* createAccessibleInterface(const QString& className, QObjec
     if (auto* notice = qobject_cast<ScreenReaderNotice*>(object)) {
         return new QAccessibleWidget(notice, QAccessible::Notification); // named by its line
     }
-    if (auto* logo = qobject_cast<ClickableImage*>(object)) {
-        return new LogoAccessible(logo);
+    if (auto* link = qobject_cast<ClickableImage*>(object)) {
+        return new LinkAccessible(link);
     }
     if (auto* line = qobject_cast<QLabel*>(object);
         line != nullptr && line->objectName() == QLatin1String(object_name::MessageLine)) {
         return new MessageLineAccessible(line);
-    }
-    if (auto* link = qobject_cast<WebLink*>(object)) {
-        return new WebLinkAccessible(link);
     }
     if (auto* lines = qobject_cast<LineByLineText*>(object)) {
         return new LineByLineTextAccessible(lines);

@@ -1,4 +1,4 @@
-#include "window/main/clickable_image.h"
+#include "window/common/clickable_image.h"
 
 #include <QMouseEvent>
 

@@ -4,8 +4,8 @@
 
 namespace velmora {
 
-// A picture that reports a click of the left mouse button released over it, or an activation
-// by assistive technology.
+// A picture (or text) that reports a click of the left mouse button released over it, or an
+// activation by assistive technology.
 class ClickableImage : public QLabel {
     Q_OBJECT
 
