@@ -60,10 +60,6 @@ void setElementProperty(val element, const char* name, const Value& value) {
     element.set(name, value);
 }
 
-bool isTrue(const val& value) {
-    return value.isTrue();
-}
-
 QString stringOf(const val& value) {
     return value.isString() ? QString::fromStdString(value.as<std::string>()) : QString();
 }
@@ -422,7 +418,7 @@ bool AccessibleMirror::hearPageKey(const val& event) {
     const bool asksForMenu =
         type == "contextmenu" ||
         (type == "keydown" && (key == QLatin1String("ContextMenu") ||
-                               (key == QLatin1String("F10") && isTrue(event["shiftKey"]))));
+                               (key == QLatin1String("F10") && event["shiftKey"].isTrue())));
     if (asksForMenu && !tableActions_.isUndefined()) {
         event.call<void>("preventDefault");
         setElementProperty(tableActions_, FocusBeforeProperty,
@@ -434,14 +430,14 @@ bool AccessibleMirror::hearPageKey(const val& event) {
         }
         return true;
     }
-    if (type == "keydown" && !tableActions_.isUndefined() &&
-        tableActions_.call<bool>("contains", event["target"]) && moveInTableMenu(key)) {
+    const bool inMenu = type == "keydown" && !tableActions_.isUndefined() &&
+                        tableActions_.call<bool>("contains", event["target"]);
+    if (inMenu && moveInTableMenu(key)) {
         event.call<void>("preventDefault");
         return true;
     }
     // Esc in the menu takes the keyboard back to where it was when the menu opened.
-    if (type == "keydown" && key == QLatin1String("Escape") && !tableActions_.isUndefined() &&
-        tableActions_.call<bool>("contains", event["target"])) {
+    if (inMenu && key == QLatin1String("Escape")) {
         const val before = tableActions_[FocusBeforeProperty];
         if (!before.isUndefined() && !before.isNull()) {
             event.call<void>("preventDefault");
@@ -472,16 +468,16 @@ bool AccessibleMirror::hearPageKey(const val& event) {
 }
 
 std::optional<QKeySequence> AccessibleMirror::windowKeyOf(const val& event) {
-    if (event["type"].as<std::string>() != "keydown" || isTrue(event["altKey"])) {
+    if (event["type"].as<std::string>() != "keydown" || event["altKey"].isTrue()) {
         return std::nullopt;
     }
     const QString key = stringOf(event["key"]);
-    const bool ctrl = isTrue(event["ctrlKey"]) || isTrue(event["metaKey"]);
+    const bool ctrl = event["ctrlKey"].isTrue() || event["metaKey"].isTrue();
     Qt::KeyboardModifiers modifiers = ctrl ? Qt::ControlModifier : Qt::NoModifier;
     int qtKey = 0;
     if (key.size() == 1 && ctrl) {
         const QChar character = key.front().toUpper();
-        if (character.isLetter() && isTrue(event["shiftKey"])) {
+        if (character.isLetter() && event["shiftKey"].isTrue()) {
             modifiers |= Qt::ShiftModifier;
         }
         // A letter, a digit or a sign (Ctrl+=, Ctrl++, Ctrl+-): Qt's key is its character.

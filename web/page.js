@@ -57,10 +57,7 @@
       // What arrives is the program as it is, however the server compressed it on the way: its
       // size is written into this file as the site is made (a compressed transfer's length is
       // not the length of what arrives).
-      const programBytes = Number("@PROGRAM_BYTES@") || 0;
-      const total = programBytes ||
-        (response.headers.get("Content-Encoding") ? 0 :
-          Number(response.headers.get("Content-Length")) || 0);
+      const total = Number("@PROGRAM_BYTES@") || 0;
       if (total > 0) {
         progress.max = total;
       }
@@ -111,6 +108,11 @@
     loading.style.display = "block";
     screen.style.display = "none";
   };
+  const showProblem = function (text) {
+    progress.style.display = "none";
+    step.setAttribute("role", "alert");
+    showText(text);
+  };
 
   // Qt asks the browser about clipboard permissions whose names some browsers do not know
   // (WebKit rejects "clipboard-read" with a TypeError that nobody hears); it ignores the answer,
@@ -134,10 +136,8 @@
     }
   };
   if (!drawsWithWebGL()) {
-    progress.style.display = "none";
-    step.setAttribute("role", "alert");
     // One literal, for the translators' tool.
-    showText(qsTranslate("Page", "Velmora could not start: this browser does not draw with WebGL here. Turn on hardware acceleration in the browser's settings, update the computer's graphics driver, or open the page in another browser."));
+    showProblem(qsTranslate("Page", "Velmora could not start: this browser does not draw with WebGL here. Turn on hardware acceleration in the browser's settings, update the computer's graphics driver, or open the page in another browser."));
     return;
   }
   // The keyboard starts in the window's X box, where a screen reader follows it: in the mirror's
@@ -187,14 +187,10 @@
       }
     },
     showError: function (text) {
-      progress.style.display = "none";
-      step.setAttribute("role", "alert");
-      showText(filled(qsTranslate("Page", "Velmora could not start: %1"), text));
+      showProblem(filled(qsTranslate("Page", "Velmora could not start: %1"), text));
     },
     showExit: function () {
-      progress.style.display = "none";
-      step.setAttribute("role", "alert");
-      showText(qsTranslate("Page", "Velmora has stopped. Reload the page to start it again."));
+      showProblem(qsTranslate("Page", "Velmora has stopped. Reload the page to start it again."));
     },
     showCanvas: function () {
       // Nothing of the loading is left to be read again once the window is there.

@@ -94,10 +94,10 @@ void heardFocus(emscripten::val event) {
 // A finger's tap ends, on some browsers, in the mouse's press that a tap stands for, after Qt has
 // given its element the keyboard for the box tapped: the press would give the canvas the keyboard
 // and send the on-screen keyboard away. While a box has the window's keyboard it stays there.
+// Heard on the canvases alone.
 void heardMouseDown(emscripten::val event) {
     const emscripten::val document = emscripten::val::global("document");
-    if (isCanvas(event["target"]) && isQtsKeyboardInput(document["activeElement"]) &&
-        focusTakesText()) {
+    if (isQtsKeyboardInput(document["activeElement"]) && focusTakesText()) {
         event.call<void>("preventDefault");
     }
 }
