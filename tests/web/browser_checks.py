@@ -1,18 +1,18 @@
 #!/usr/bin/env python3
 """The program in a real browser: Debian's Chromium, headless with software WebGL, driven through
 the DevTools protocol as a person would drive it (clicks and keys). Serves the site on 127.0.0.1,
-opens it, and checks the first paint and the window's size; the picture of a page against the
-Linux window's picture of the same page; GO twice and reset, with the rows read back through the
+opens it, and checks the first paint and the window's size; the picture of a page against the Linux
+window's picture of the same page; GO twice and reset, with the rows read back through the
 browser's clipboard (Copy page) and compared with the Linux program's printed rows; letters
-dropped; the Tab order and the buttons' keys; a pair out of range corrected; a pasted "12a"
-refused with the error box, nothing changed; Find side for 65 showing the page of (7, 4); Find
-side opened by a click on its menu item with the button held 50, 150 and 400 ms; the logo opening
-the maker's page in a new tab; the zoom keys, the zoom kept in the browser's storage over
-a reload; F11's presentation filling the page; the window drawn at a high-density screen's
-density; the loading line's count of the megabytes on a slow link, from a plain server and from
-one that sends the compressed copy; a repeat visit asking for nothing but the service worker; and
-the page reloaded from the service worker with the server gone. Prints one line per check and the time to the first paint;
-exits 1 on a failure.
+dropped; the Tab order and the buttons' keys; a pair out of range corrected; a pasted "12a" refused
+with the error box, nothing changed; Find side for 65 showing the page of (7, 4); Find side opened
+by a click on its menu item with the button held 50, 150 and 400 ms; the logo opening the maker's
+page in a new tab; the zoom keys, the zoom kept in the browser's storage over a reload; F11's
+presentation filling the page; the window drawn at a high-density screen's density; the loading
+line's count of the megabytes on a slow link, from a plain server and from one that sends the
+compressed copy; a repeat visit asking for nothing but the service worker; and the page reloaded
+from the service worker with the server gone. Prints one line per check and the time to the first
+paint; exits 1 on a failure.
 
 Usage: browser_checks.py SITE LINUX_PROGRAM LINUX_PICTURE
 (LINUX_PICTURE: the Linux window after GO from X = 13, Y = 4, as tools/screenshot draws it.)

@@ -4,6 +4,9 @@ starts each: Chromium, Firefox ESR, WebKitGTK), every input sent as a person's i
 on the page or to whatever element has the focus. In each engine it checks that:
 - the window is painted, 851 x 713, and nothing else is drawn on the page's grey (a caption or a
   text of the out-of-sight HTML mirror, say);
+- where the page has the window's focus (WebKit), the keyboard starts in the mirror's X box,
+  digits type there, Tab goes on to GO, and Shift+F10 opens the mirror's table menu on its first
+  item, Down goes to the next, Esc back to GO;
 - GO clicked shows the first page, read from the mirror's table (as a screen reader reads it)
   against the Linux program's printed rows;
 - a box clicked, its digits deleted with Backspace and others typed, makes the pair GO runs from,
@@ -224,6 +227,17 @@ def check_engine(engine, site, origin, server, program, linux_picture, check):
         check("Backspace takes it back, and Tab goes on to GO", wait_until(lambda: engine.evaluate(
             "document.activeElement.textContent + ' ' + "
             "document.querySelector('#mirror input').value") == "GO 2", 10))
+        # The table's menu in the mirror: Shift+F10 opens it on its first item, Down goes to the
+        # next, Esc back to GO.
+        item = ("document.activeElement.getAttribute('role') + ' ' + "
+                "document.activeElement.textContent")
+        for key, shift, wanted, what in (
+                ("F10", True, "menuitem Copy page", "Shift+F10 opens the mirror's menu there"),
+                ("Down", False, "menuitem Find side", "Down goes to Find side"),
+                ("Escape", False, "null GO", "Esc goes back to GO")):
+            engine.press(key, shift=shift)
+            check(what, wait_until(lambda: engine.evaluate(item) == wanted, 10),
+                  repr(engine.evaluate(item)))
 
     engine.click(page.at(GO))
     first = linux_rows(program, "2,1")

@@ -29,18 +29,18 @@ from orca_listener import Orca, Walk  # noqa: E402
 # What the page says, in English and in German (Orca's own words stay English).
 SAID = {
     "en": {"go": "GO push button.", "page": "pause....", "menu": "Copy page.",
-           "next": "Find side.",
-           "previous": "Previous page.", "triangle": "Show triangle.", "close": "Close push button.",
-           "find": "Number: entry.", "six": "no primitive triple has a side of 6",
-           "found": "4 triples with a side of 65"},
+           "next": "Find side.", "previous": "Previous page.", "triangle": "Show triangle.",
+           "close": "Close push button.", "find": "Number: entry.",
+           "six": "no primitive triple has a side of 6", "found": "4 triples with a side of 65"},
     "de": {"go": "LOS push button.", "page": "Pause....", "menu": "Seite kopieren.",
-           "next": "Seitenlänge suchen.",
-           "previous": "Vorige Seite.", "triangle": "Dreieck zeigen.",
-           "close": "Schließen push button.", "find": "Zahl: entry.", "six": "kein primitives Tripel hat eine Seitenlänge von 6",
+           "next": "Seitenlänge suchen.", "previous": "Vorige Seite.",
+           "triangle": "Dreieck zeigen.", "close": "Schließen push button.",
+           "find": "Zahl: entry.", "six": "kein primitives Tripel hat eine Seitenlänge von 6",
            "found": "4 Tripel mit einer Seitenlänge von 65"},
 }
 
-KEY_NAMES = {"space": "Space", "Down": "Down", "Escape": "Esc", "shift+F10": "Shift+F10", "ctrl+f": "Ctrl+F"}
+KEY_NAMES = {"space": "Space", "Down": "Down", "Escape": "Esc", "shift+F10": "Shift+F10",
+             "ctrl+f": "Ctrl+F"}
 
 
 def serve(site):

@@ -7,15 +7,14 @@ whatever has the focus, as a keyboard sends them; after each, the walk waits unt
 what it must, and fails if it does not within the time.
 
 The walk: the window opens in X; Tab to GO; Space shows the first page and Orca says the message
-line with where the page starts; Orca's status bar command reads the message line; F6 into the table, a row down and a cell right, Esc back to GO;
-Page Down twice, the next pages; the keypad's Page Up (Orca's
-review of the screen) changes no page, and the main Page Up shows the page before; the Triangle:
-a row down, the working a line down, Esc; Y, which
-says its number selected; reset; a pair
-out of range corrected, and GO; Save page, its boxes named with their line, Esc; About, read
-as it opens, Tab to its link, Esc; the table's menu by Shift+F10. Prints the transcript, a line a key: the
-key and what Orca said; with a third argument, writes it to that file as a Markdown table too
-(docs/orca-walk.md is made so).
+line with where the page starts; Orca's status bar command reads the message line; F6 into the
+table, a row down and a cell right, Esc back to GO; Page Down twice, the next pages; the keypad's
+Page Up (Orca's review of the screen) changes no page, and the main Page Up shows the page before;
+the Triangle: a row down, the working a line down, Esc; Y, which says its number selected; reset; a
+pair out of range corrected, and GO; Save page, its boxes named with their line, Esc; About, read
+as it opens, Tab to its link, Esc; the table's menu by Shift+F10. Prints the transcript, a line a
+key: the key and what Orca said; with a third argument, writes it to that file as a Markdown table
+too (docs/orca-walk.md is made so).
 
 Usage: orca_walk.py VELMORA [LANGUAGE [TRANSCRIPT.md]]
 """
@@ -82,7 +81,8 @@ def main():
             step(None, "X text.", "the keyboard starts in X")
             step("Tab", said["go"], "Tab goes to GO")
             step("space", said["page"].format(2, 1), "GO says the message line and the page")
-            step(READ_STATUS_BAR, said["status"], "Orca's status bar command reads the message line")
+            step(READ_STATUS_BAR, said["status"],
+                 "Orca's status bar command reads the message line")
             # The table by keys: F6 puts the keyboard in it, on the first cell; Orca names the
             # table, its size and the row; Down says the next row, Right the next cell with its
             # heading; Esc goes back to GO.
