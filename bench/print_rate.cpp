@@ -1,10 +1,11 @@
 // Triples per second of `velmora --print --pages all > /dev/null` (every page up to the limit,
-// formatted and written as the program does it) on all cores and on one, beside `cat` of the
-// same bytes to /dev/null; and the same printing run in this process, which never touches Qt. A
-// program much slower than this process has picked up a slowdown from the code it runs before
-// printing (see clearUpperVectorState). Each figure is the median of five runs taken in turns.
-// Prints four rows of the benchmark table.
-// Usage: print_rate VELMORA
+// formatted and written as the program does it) on all cores and on one, each beside the
+// reference C program that writes the same bytes (checked here) and beside `cat` of those bytes
+// to /dev/null; and the same printing run in this process, which never touches Qt. A program
+// much slower than this process has picked up a slowdown from the code it runs before printing
+// (see clearUpperVectorState). Each figure is the median of seven runs taken in turns.
+// Prints six rows of the benchmark table.
+// Usage: print_rate VELMORA REFERENCE_PRINT
 
 #include "bench/table_row.h"
 #include "bench/timed_run.h"
@@ -28,7 +29,7 @@ namespace {
 using velmora::bench::median;
 using velmora::bench::timedRun;
 
-constexpr std::size_t Runs = 5;
+constexpr std::size_t Runs = 7;
 
 // The same printing, in this process, with standard output and error thrown away.
 double timedPrintingHere() {
@@ -85,78 +86,123 @@ long long primitiveTripleCount() {
 struct Timings {
     double allCores;
     double oneCore;
+    double referenceAllCores;
+    double referenceOneCore;
     double cat;  // of the same bytes, from a file
     double here; // in this process, which has no Qt
 };
 
-std::optional<Timings> timeThePrinting(const std::string& program) {
-    const std::vector<std::string> printAll{program, "--print", "--pages", "all"};
-    std::string pagesFile = (std::getenv("TMPDIR") ? std::getenv("TMPDIR") : "/tmp");
-    pagesFile += "/velmora-pages-XXXXXX";
-    const int made = ::mkstemp(pagesFile.data());
-    if (made < 0 || timedRun(printAll, pagesFile.c_str()) < 0) {
-        std::fputs("print_rate: cannot write the pages to a file\n", stderr);
-        return std::nullopt;
+std::string temporaryFile() {
+    std::string name = (std::getenv("TMPDIR") ? std::getenv("TMPDIR") : "/tmp");
+    name += "/velmora-pages-XXXXXX";
+    const int made = ::mkstemp(name.data());
+    if (made < 0) {
+        return {};
     }
     ::close(made);
+    return name;
+}
+
+// Whether two files hold the same bytes.
+bool sameBytes(const std::string& first, const std::string& second) {
+    return timedRun({"/usr/bin/cmp", "-s", first, second}, "/dev/null") >= 0;
+}
+
+std::optional<Timings> timeThePrinting(const std::string& program, const std::string& reference) {
+    const std::vector<std::string> printAll{program, "--print", "--pages", "all"};
+    const std::vector<std::string> referenceAll{reference};
+    const std::string pagesFile = temporaryFile();
+    const std::string referenceFile = temporaryFile();
+    const bool written = !pagesFile.empty() && !referenceFile.empty() &&
+                         timedRun(printAll, pagesFile.c_str()) >= 0 &&
+                         timedRun(referenceAll, referenceFile.c_str()) >= 0;
+    const bool same = written && sameBytes(pagesFile, referenceFile);
+    ::unlink(referenceFile.c_str());
+    if (!same) {
+        ::unlink(pagesFile.c_str());
+        std::fputs(written ? "print_rate: the reference program wrote other bytes\n"
+                           : "print_rate: cannot write the pages to a file\n",
+                   stderr);
+        return std::nullopt;
+    }
     const std::vector<std::string> catPages{"/bin/cat", pagesFile};
 
     std::array<double, Runs> allCores{};
     std::array<double, Runs> oneCore{};
+    std::array<double, Runs> referenceAllCores{};
+    std::array<double, Runs> referenceOneCore{};
     std::array<double, Runs> cat{};
     std::array<double, Runs> here{};
+    const auto onOneCoreRun = [](const std::vector<std::string>& command) {
+        return onOneCore([&command] { return timedRun(command, "/dev/null"); });
+    };
     for (std::size_t run = 0; run < Runs; ++run) {
         allCores[run] = timedRun(printAll, "/dev/null");
-        oneCore[run] = onOneCore([&printAll] { return timedRun(printAll, "/dev/null"); });
+        referenceAllCores[run] = timedRun(referenceAll, "/dev/null");
+        oneCore[run] = onOneCoreRun(printAll);
+        referenceOneCore[run] = onOneCoreRun(referenceAll);
         cat[run] = timedRun(catPages, "/dev/null");
         here[run] = timedPrintingHere();
     }
     ::unlink(pagesFile.c_str());
-    for (const auto* runs : {&allCores, &oneCore, &cat, &here}) {
+    for (const auto* runs :
+         {&allCores, &oneCore, &referenceAllCores, &referenceOneCore, &cat, &here}) {
         if (std::any_of(runs->begin(), runs->end(), [](double seconds) { return seconds < 0; })) {
             std::fputs("print_rate: printing failed\n", stderr);
             return std::nullopt;
         }
     }
-    return Timings{median(allCores), median(oneCore), median(cat), median(here)};
+    return Timings{median(allCores),         median(oneCore), median(referenceAllCores),
+                   median(referenceOneCore), median(cat),     median(here)};
 }
 
 } // namespace
 
 int main(int argc, char* argv[]) {
-    if (argc != 2) {
-        std::fputs("usage: print_rate VELMORA\n", stderr);
+    if (argc != 3) {
+        std::fputs("usage: print_rate VELMORA REFERENCE_PRINT\n", stderr);
         return 2;
     }
     const long long triples = primitiveTripleCount();
-    const std::optional<Timings> timings = timeThePrinting(argv[1]);
+    const std::optional<Timings> timings = timeThePrinting(argv[1], argv[2]);
     if (!timings) {
         return 1;
     }
 
+    const long cores = sysconf(_SC_NPROCESSORS_ONLN);
     const double rate = static_cast<double>(triples) / timings->allCores;
     const double rateOneCore = static_cast<double>(triples) / timings->oneCore;
     const double rateHere = static_cast<double>(triples) / timings->here;
+    const double referenceRatio = timings->allCores / timings->referenceAllCores;
+    const double referenceRatioOneCore = timings->oneCore / timings->referenceOneCore;
     const double catRatio = timings->allCores / timings->cat;
     constexpr double GoalPerSecond = 4e7;
     constexpr double GoalPerSecondOneCore = 2e7;
-    constexpr double GoalCatRatio = 2.0;
+    constexpr double GoalReferenceRatio = 1.3;
+    // Writing is a bound of its own: few cores cannot format as fast as cat copies.
+    const double goalCatRatio = cores >= 4 ? 1.5 : 3.0;
     constexpr double GoalRatio = 0.9;
     using velmora::bench::format;
-    velmora::bench::printRow(
-        format("Printed pages, all triples, %ld cores", sysconf(_SC_NPROCESSORS_ONLN)),
-        format("%.3g triples/s (%lld in %.2f s)", rate, triples, timings->allCores),
-        ">= 4e7 triples/s", rate >= GoalPerSecond);
-    velmora::bench::printRow("Printed pages, all triples, one core",
-                             format("%.3g triples/s (%.2f s)", rateOneCore, timings->oneCore),
-                             ">= 2e7 triples/s", rateOneCore >= GoalPerSecondOneCore);
-    velmora::bench::printRow(
-        "Printed pages vs cat of the same bytes",
-        format("%.1fx (%.2f s vs %.2f s)", catRatio, timings->allCores, timings->cat),
-        "<= 2x (stretch)", catRatio <= GoalCatRatio);
-    velmora::bench::printRow(
-        "Printed pages, velmora vs a process without Qt",
-        format("%.2f (%.3g vs %.3g triples/s)", rate / rateHere, rate, rateHere), ">= 0.9",
-        rate / rateHere >= GoalRatio);
+    using velmora::bench::printRow;
+    printRow(format("Printed pages, all triples, %ld cores", cores),
+             format("%.3g triples/s (%lld in %.2f s)", rate, triples, timings->allCores),
+             ">= 4e7 triples/s", rate >= GoalPerSecond);
+    printRow("Printed pages, all triples, one core",
+             format("%.3g triples/s (%.2f s)", rateOneCore, timings->oneCore), ">= 2e7 triples/s",
+             rateOneCore >= GoalPerSecondOneCore);
+    printRow(format("Printed pages vs reference C, %ld cores", cores),
+             format("%.2fx (%.2f s vs %.2f s)", referenceRatio, timings->allCores,
+                    timings->referenceAllCores),
+             "<= 1.3x", referenceRatio <= GoalReferenceRatio);
+    printRow("Printed pages vs reference C, one core",
+             format("%.2fx (%.2f s vs %.2f s)", referenceRatioOneCore, timings->oneCore,
+                    timings->referenceOneCore),
+             "<= 1.3x", referenceRatioOneCore <= GoalReferenceRatio);
+    printRow(format("Printed pages vs cat of the same bytes, %ld cores", cores),
+             format("%.1fx (%.2f s vs %.2f s)", catRatio, timings->allCores, timings->cat),
+             format("<= %.1fx", goalCatRatio), catRatio <= goalCatRatio);
+    printRow("Printed pages, velmora vs a process without Qt",
+             format("%.2f (%.3g vs %.3g triples/s)", rate / rateHere, rate, rateHere), ">= 0.9",
+             rate / rateHere >= GoalRatio);
     return 0;
 }

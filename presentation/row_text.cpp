@@ -28,16 +28,6 @@ double extendedPrecisionAngle(std::uint32_t a, std::uint32_t b) {
         std::atan(static_cast<long double>(a) / static_cast<long double>(b)));
 }
 
-// "00" to "99", for writing numbers two digits at a time.
-constexpr std::array<char, 200> DigitPairs = [] {
-    std::array<char, 200> pairs{};
-    for (std::size_t value = 0; value < 100; ++value) {
-        pairs[2 * value] = static_cast<char>('0' + value / 10);
-        pairs[2 * value + 1] = static_cast<char>('0' + value % 10);
-    }
-    return pairs;
-}();
-
 // The text after the whole degrees for each number of thousandths: ".125", ".12", ".1" or
 // nothing, trailing zeros dropped; padded to four characters so that it is copied in one move.
 struct FractionText {
@@ -56,9 +46,63 @@ constexpr std::array<FractionText, 1000> FractionTexts = [] {
     return texts;
 }();
 
-char* writeTwoDigits(char* out, std::size_t value) {
-    std::memcpy(out, &DigitPairs[2 * value], 2);
-    return out + 2;
+// The four digits of every number below 10^4 ("0042"), and how many of them the number shows
+// when it stands first (at least one): numbers are written a group of four digits at a time.
+struct DigitGroup {
+    std::array<char, 4> digits{};
+    std::uint8_t leadingZeros = 0;
+};
+constexpr std::size_t GroupSize = 10'000;
+constexpr std::array<DigitGroup, GroupSize> DigitGroups = [] {
+    std::array<DigitGroup, GroupSize> groups{};
+    for (std::size_t value = 0; value < GroupSize; ++value) {
+        DigitGroup& group = groups[value];
+        group.digits = {
+            static_cast<char>('0' + value / 1000), static_cast<char>('0' + value / 100 % 10),
+            static_cast<char>('0' + value / 10 % 10), static_cast<char>('0' + value % 10)};
+        group.leadingZeros = value >= 1000 ? 0 : value >= 100 ? 1 : value >= 10 ? 2 : 3;
+    }
+    return groups;
+}();
+
+// A number's first group, without its leading zeros. Writes four bytes whatever its length.
+char* writeFirstGroup(char* out, std::uint32_t value) {
+    const DigitGroup& group = DigitGroups[value];
+    // Shifted down by its leading zeros in a register, so that one store of four bytes writes it.
+    std::uint32_t digits = 0;
+    std::memcpy(&digits, group.digits.data(), sizeof digits);
+    static_assert(std::endian::native == std::endian::little,
+                  "digits are placed for little-endian");
+    digits >>= 8 * group.leadingZeros;
+    std::memcpy(out, &digits, sizeof digits);
+    return out + (4 - group.leadingZeros);
+}
+
+char* writeWholeGroup(char* out, std::uint32_t value) {
+    std::memcpy(out, DigitGroups[value].digits.data(), 4);
+    return out + 4;
+}
+
+// As std::to_chars, but several times quicker for the numbers of a row. A number below 10^4 is
+// written as four bytes whatever its length, so out must have room for three bytes past its end.
+char* writeNumber(char* out, std::uint32_t value) {
+    if (value < GroupSize) {
+        return writeFirstGroup(out, value);
+    }
+    const std::uint32_t high = value / GroupSize;
+    const std::uint32_t low = value % GroupSize;
+    if (high < GroupSize) {
+        return writeWholeGroup(writeFirstGroup(out, high), low);
+    }
+    out = writeFirstGroup(out, high / GroupSize);
+    return writeWholeGroup(writeWholeGroup(out, high % GroupSize), low);
+}
+
+// The angle's text from the arctangent in extended precision: the rare way, kept out of the
+// common one so that the latter needs no stack frame.
+[[gnu::noinline]] char* writeExtendedPrecisionAngle(char* out, const TripleRow& values) {
+    const std::string text = formatAngle(extendedPrecisionAngle(values.a, values.b));
+    return std::copy(text.begin(), text.end(), out);
 }
 
 // Writes the angle's text of a row at out; returns the end.
@@ -69,74 +113,14 @@ char* writeAngle(char* out, const TripleRow& values) {
     const auto whole = inRange ? static_cast<std::uint32_t>(thousandths) : 0u;
     const double fraction = thousandths - whole;
     if (!inRange || std::abs(fraction - 0.5) < TieMargin) {
-        const std::string text = formatAngle(extendedPrecisionAngle(values.a, values.b));
-        return std::copy(text.begin(), text.end(), out);
+        return writeExtendedPrecisionAngle(out, values);
     }
     const std::uint32_t rounded = whole + (fraction > 0.5 ? 1u : 0u);
     const std::uint32_t degrees = rounded / 1000;
-    if (degrees < 10) {
-        *out++ = static_cast<char>('0' + degrees);
-    } else {
-        out = writeTwoDigits(out, degrees);
-    }
+    out = writeFirstGroup(out, degrees);
     const FractionText& rest = FractionTexts[rounded % 1000];
     std::memcpy(out, rest.text.data(), rest.text.size());
     return out + rest.length;
-}
-
-// The eight decimal digits of a value below 10^8, most significant first, one a byte in memory
-// order (the leading ones zero), not yet characters: both halves of four digits at once, then
-// their two halves of two digits, then single digits, each step a multiplication that divides
-// every part by 100 or 10 together.
-std::uint64_t eightDigits(std::uint32_t value) {
-    static_assert(std::endian::native == std::endian::little,
-                  "digits are placed for little-endian");
-    const std::uint64_t merged = (value / 10000) | (std::uint64_t{value % 10000} << 32);
-    // x * 10486 >> 20 is x / 100 for x below 10^4; x * 103 >> 10 is x / 10 for x below 100.
-    const std::uint64_t hundreds = ((merged * 10486) >> 20) & 0x0000007F'0000007F;
-    const std::uint64_t pairs = ((merged - 100 * hundreds) << 16) + hundreds;
-    const std::uint64_t tens = ((pairs * 103) >> 10) & 0x000F000F'000F000F;
-    return tens + ((pairs - 10 * tens) << 8);
-}
-
-constexpr std::uint64_t AsciiZeros = 0x30303030'30303030;
-
-// As std::to_chars, but several times quicker for the numbers of a row. Writes eight bytes or
-// ten whatever the number's length, so out must have room for ten.
-char* writeNumber(char* out, std::uint32_t value) {
-    if (value >= 100'000'000) {
-        out = writeTwoDigits(out, value / 100'000'000);
-        if (out[-2] == '0') { // a single leading digit
-            out[-2] = out[-1];
-            --out;
-        }
-        const std::uint64_t digits = eightDigits(value % 100'000'000) | AsciiZeros;
-        std::memcpy(out, &digits, sizeof digits);
-        return out + 8;
-    }
-    const std::uint64_t digits = eightDigits(value);
-    // The leading zeros are the lowest bytes; a zero keeps its one digit.
-    const auto leadingZeros = digits == 0 ? 7 : static_cast<unsigned>(std::countr_zero(digits)) / 8;
-    const std::uint64_t shown = (digits | AsciiZeros) >> (8 * leadingZeros);
-    std::memcpy(out, &shown, sizeof shown);
-    return out + (8 - leadingZeros);
-}
-
-// As writeNumber, for x and y, which are below 10^4 in every row: the four digits of one 32-bit
-// value. Writes four bytes whatever the number's length.
-char* writeShortNumber(char* out, std::uint32_t value) {
-    if (value >= 10'000) {
-        return writeNumber(out, value);
-    }
-    // x * 5243 >> 19 is x / 100 for x below 10^4; x * 103 >> 10 is x / 10 for x below 100.
-    const std::uint32_t hundreds = (value * 5243) >> 19;
-    const std::uint32_t pairs = hundreds | ((value - 100 * hundreds) << 16);
-    const std::uint32_t tens = ((pairs * 103) >> 10) & 0x000F000F;
-    const std::uint32_t digits = tens | ((pairs - 10 * tens) << 8);
-    const auto leadingZeros = digits == 0 ? 3 : static_cast<unsigned>(std::countr_zero(digits)) / 8;
-    const std::uint32_t shown = (digits | 0x30303030) >> (8 * leadingZeros);
-    std::memcpy(out, &shown, sizeof shown);
-    return out + (4 - leadingZeros);
 }
 
 } // namespace
@@ -193,11 +177,7 @@ std::string pageText(std::span<const RowTexts> rows) {
 }
 
 char* writeRow(char* out, const TripleRow& values, char separator) {
-    out = writeShortNumber(out, values.x);
-    *out++ = separator;
-    out = writeShortNumber(out, values.y);
-    *out++ = separator;
-    for (const std::uint32_t number : {values.a, values.b, values.c}) {
+    for (const std::uint32_t number : {values.x, values.y, values.a, values.b, values.c}) {
         out = writeNumber(out, number);
         *out++ = separator;
     }

@@ -1,13 +1,16 @@
 #include "printing/row_text_pipeline.h"
 
 #include "presentation/row_text.h"
+#include "search/leg_angle.h"
 #include "search/page_run.h"
 #include "search/pair_order.h"
 #include "search/primitive_pair.h"
 #include "search/vector_unit.h"
 
 #include <algorithm>
+#include <span>
 #include <system_error>
+#include <vector>
 
 namespace velmora {
 
@@ -133,18 +136,33 @@ RowTextBlock RowTextPipeline::format(const Stretch& stretch, std::unique_ptr<cha
     block.bytes =
         buffer ? std::move(buffer) : std::make_unique_for_overwrite<char[]>(BlockCapacity);
     char* out = block.bytes.get();
+    // The angles of one x's rows, worked out together before its rows are written: a loop of
+    // arithmetic alone runs several pairs at a time.
+    std::vector<double> angles((MaxX + 1) / 2);
     // In search order, but only the y of the other parity than x: no other gives a triple.
     for (std::uint32_t x = stretch.first.x; x < stretch.endX && block.rowCount < rowLimit_; ++x) {
-        const std::uint32_t firstY = x == stretch.first.x ? stretch.first.y : 1;
-        for (std::uint32_t y = firstY + (((x ^ firstY) & 1u) ^ 1u);
-             y < x && block.rowCount < rowLimit_; y += 2) {
-            const GeneratorPair pair{x, y};
+        const std::uint32_t startY = x == stretch.first.x ? stretch.first.y : 1;
+        const std::uint32_t firstY = startY + (((x ^ startY) & 1u) ^ 1u);
+        if (firstY >= x) {
+            continue;
+        }
+        const std::span<double> anglesOfX(angles.data(), (x - firstY + 1) / 2);
+        anglesOppositeA(x, firstY, anglesOfX);
+        for (std::uint32_t y = firstY; y < x && block.rowCount < rowLimit_; y += 2) {
             if (!isPrimitivePair(x, y)) {
                 continue;
             }
-            out = writePrintedLine(out, tripleOf(pair), format_);
+            const TriangleSides sides = sidesOf(x, y);
+            // x <= MaxX keeps every side below 2^32.
+            const TripleRow row{x,
+                                y,
+                                static_cast<std::uint32_t>(sides.a),
+                                static_cast<std::uint32_t>(sides.b),
+                                static_cast<std::uint32_t>(sides.c),
+                                anglesOfX[(y - firstY) / 2]};
+            out = writePrintedLine(out, row, format_);
             ++block.rowCount;
-            block.lastAccepted = pair;
+            block.lastAccepted = {x, y};
         }
     }
     block.size = static_cast<std::size_t>(out - block.bytes.get());
