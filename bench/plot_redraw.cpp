@@ -1,6 +1,7 @@
-// Redrawing the picture of all triples: a whole repaint of the Plot window's picture holding about
-// a million points (each triple at (a, b) and (b, a)) after it moved, all shown and zoomed in.
-// Prints its row of the benchmark table.
+// Redrawing the picture of all triples: a whole repaint of the Plot window's picture after it
+// moved, all shown and zoomed in, holding about a million points (each triple at (a, b) and
+// (b, a)), and at the largest bound the window takes. Prints a row of the benchmark table for
+// each.
 // Usage: plot_redraw [REPAINTS]
 
 #include "bench/table_row.h"
@@ -19,24 +20,21 @@ namespace {
 
 // Legs up to this give half a million triples: a million points.
 constexpr std::uint32_t MillionPointBound = 2'800'000;
+// The largest bound the window takes: about 1.8 million points.
+constexpr std::uint32_t LargestBound = 5'000'000;
 
-} // namespace
-
-int main(int argc, char* argv[]) {
-    QApplication app(argc, argv);
-    velmora::setUpApplication();
-    const int repaints = argc > 1 ? std::max(1, std::atoi(argv[1])) : 41;
-
+// Times the repaints of a picture of the triples with legs up to bound and prints its row.
+bool timeRedraws(std::uint32_t bound, int repaints) {
     velmora::PlotView view;
     view.resize(900, 800);
     QElapsedTimer enumeration;
     enumeration.start();
-    view.setBound(MillionPointBound);
+    view.setBound(bound);
     const double enumerationMillis = static_cast<double>(enumeration.nsecsElapsed()) / 1e6;
     view.show();
     if (!QTest::qWaitForWindowExposed(&view)) {
         std::fputs("plot_redraw: the picture was not shown\n", stderr);
-        return 1;
+        return false;
     }
     const auto timeRepaints = [&view, repaints] {
         std::vector<double> millis;
@@ -66,5 +64,20 @@ int main(int argc, char* argv[]) {
                                     zoomedIn, enumerationMillis),
                              format("< %.0f ms", OneFrameMillis),
                              std::max(allShown, zoomedIn) < OneFrameMillis);
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    velmora::setUpApplication();
+    const int repaints = argc > 1 ? std::max(1, std::atoi(argv[1])) : 41;
+
+    for (const std::uint32_t bound : {MillionPointBound, LargestBound}) {
+        if (!timeRedraws(bound, repaints)) {
+            return 1;
+        }
+    }
     return 0;
 }

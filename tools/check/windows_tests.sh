@@ -60,7 +60,11 @@ rm -rf "$second_prefix"
 cp -a "$WINEPREFIX" "$second_prefix"
 start_display
 second_display=$started_display
+# Each half's server stays up from its first test to its last (-p: persistent), so that no test
+# starts while the server of the one before is shutting down (a program started then could fail
+# before it ran), and none waits for a server to start.
 run_half() { # HALF PREFIX DISPLAY: every second test, from the HALF-th
+    WINEPREFIX=$2 wineserver -p
     (cd "$build" && WINEPREFIX=$2 DISPLAY=$3 ctest --output-on-failure --timeout 600 -I "$1,,2") \
         >"$build/wine-tests-$1.log" 2>&1
 }
@@ -73,7 +77,11 @@ wait "$first_half" || halves_passed=false
 wait "$second_half" || halves_passed=false
 cat "$build/wine-tests-1.log" "$build/wine-tests-2.log"
 $halves_passed || fail "a test under Wine failed (above)"
-WINEPREFIX=$second_prefix wineserver -k 2>/dev/null || true
+# The persistent servers end here; the checks below start servers that end with their programs.
+for prefix in "$WINEPREFIX" "$second_prefix"; do
+    WINEPREFIX=$prefix wineserver -k 2>/dev/null || true
+    WINEPREFIX=$prefix wineserver -w
+done
 rm -rf "$second_prefix"
 
 echo "== printed pages, byte for byte as on Linux"
