@@ -21,7 +21,7 @@ enum { STRETCH_BYTES = X_PER_STRETCH * (MAX_X / 2 + 1) * 64 };
 
 static const long double DEGREES_PER_RADIAN = 57.29577951308232L;
 
-static char groups[10000][4];       /* "0000" to "9999" */
+static char groups[10000][4];             /* "0000" to "9999" */
 static unsigned char group_length[10000]; /* digits without leading zeros, at least 1 */
 
 static void make_groups(void) {
@@ -68,8 +68,10 @@ static char* put_angle(char* out, double radians, uint32_t a, uint32_t b) {
         const double exact = (double)atanl((long double)a / (long double)b);
         char text[64];
         int length = snprintf(text, sizeof text, "%.3Lf", (long double)exact * DEGREES_PER_RADIAN);
-        while (text[length - 1] == '0') --length;
-        if (text[length - 1] == '.') --length;
+        while (text[length - 1] == '0')
+            --length;
+        if (text[length - 1] == '.')
+            --length;
         memcpy(out, text, (size_t)length);
         out[length] = '\n';
         return out + length + 1;
@@ -81,7 +83,8 @@ static char* put_angle(char* out, double radians, uint32_t a, uint32_t b) {
         out[-1] = '\n';
         return out;
     }
-    while (rest % 10 == 0) rest /= 10, --digits;
+    while (rest % 10 == 0)
+        rest /= 10, --digits;
     memcpy(out, groups[rest] + 4 - digits, 4);
     out[digits] = '\n';
     return out + digits + 1;
@@ -92,12 +95,16 @@ static char* format_stretch(char* out, uint32_t first, uint32_t end) {
     static _Thread_local double thread_angles[MAX_X];
     for (uint32_t x = first; x < end && x <= MAX_X; ++x) {
         uint32_t primes[8], count = 0, rest = x;
-        while (rest % 2 == 0) rest /= 2;
+        while (rest % 2 == 0)
+            rest /= 2;
         for (uint32_t p = 3; p * p <= rest; p += 2) {
-            if (rest % p == 0) primes[count++] = p;
-            while (rest % p == 0) rest /= p;
+            if (rest % p == 0)
+                primes[count++] = p;
+            while (rest % p == 0)
+                rest /= p;
         }
-        if (rest > 1) primes[count++] = rest;
+        if (rest > 1)
+            primes[count++] = rest;
         /* The angles of x's rows in one tight loop, before any text. */
         const double xx = (double)x * x;
         for (uint32_t y = 1 + (x & 1); y < x; y += 2) {
@@ -107,8 +114,10 @@ static char* format_stretch(char* out, uint32_t first, uint32_t end) {
         const size_t x_length = (size_t)(put_number(x_text, x, '\t') - x_text);
         for (uint32_t y = 1 + (x & 1); y < x; y += 2) {
             uint32_t shared = 0;
-            for (uint32_t i = 0; i < count; ++i) shared |= y % primes[i] == 0;
-            if (shared) continue;
+            for (uint32_t i = 0; i < count; ++i)
+                shared |= y % primes[i] == 0;
+            if (shared)
+                continue;
             const uint32_t a = x * x - y * y, b = 2 * x * y, c = x * x + y * y;
             memcpy(out, x_text, 8);
             out += x_length;
@@ -127,8 +136,8 @@ static char* format_stretch(char* out, uint32_t first, uint32_t end) {
 struct slot {
     char* text;
     size_t size;
-    long turn;  /* the stretch the slot is for */
-    int ready;  /* whether that stretch's text is in it */
+    long turn; /* the stretch the slot is for */
+    int ready; /* whether that stretch's text is in it */
 };
 static struct slot* slots;
 static long slot_count, stretch_count, next_stretch;
@@ -141,12 +150,14 @@ static void* worker(void* unused) {
         pthread_mutex_lock(&lock);
         const long stretch = next_stretch < stretch_count ? next_stretch++ : -1;
         struct slot* slot = stretch < 0 ? NULL : &slots[stretch % slot_count];
-        while (slot != NULL && slot->turn != stretch) pthread_cond_wait(&changed, &lock);
+        while (slot != NULL && slot->turn != stretch)
+            pthread_cond_wait(&changed, &lock);
         pthread_mutex_unlock(&lock);
-        if (slot == NULL) return NULL;
+        if (slot == NULL)
+            return NULL;
         const uint32_t first = 2 + (uint32_t)stretch * X_PER_STRETCH;
-        const size_t size = (size_t)(format_stretch(slot->text, first, first + X_PER_STRETCH) -
-                                     slot->text);
+        const size_t size =
+            (size_t)(format_stretch(slot->text, first, first + X_PER_STRETCH) - slot->text);
         pthread_mutex_lock(&lock);
         slot->size = size;
         slot->ready = 1;
@@ -167,15 +178,18 @@ int main(int argc, char** argv) {
         slots[i].turn = i;
     }
     pthread_t ids[MOST_THREADS];
-    for (long i = 0; i < threads; ++i) pthread_create(&ids[i], NULL, worker, NULL);
+    for (long i = 0; i < threads; ++i)
+        pthread_create(&ids[i], NULL, worker, NULL);
     for (long stretch = 0; stretch < stretch_count; ++stretch) {
         struct slot* slot = &slots[stretch % slot_count];
         pthread_mutex_lock(&lock);
-        while (!slot->ready) pthread_cond_wait(&changed, &lock);
+        while (!slot->ready)
+            pthread_cond_wait(&changed, &lock);
         pthread_mutex_unlock(&lock);
         for (size_t done = 0; done < slot->size;) {
             const ssize_t written = write(STDOUT_FILENO, slot->text + done, slot->size - done);
-            if (written <= 0) return 1;
+            if (written <= 0)
+                return 1;
             done += (size_t)written;
         }
         pthread_mutex_lock(&lock);
@@ -184,6 +198,7 @@ int main(int argc, char** argv) {
         pthread_cond_broadcast(&changed);
         pthread_mutex_unlock(&lock);
     }
-    for (long i = 0; i < threads; ++i) pthread_join(ids[i], NULL);
+    for (long i = 0; i < threads; ++i)
+        pthread_join(ids[i], NULL);
     return 0;
 }
