@@ -52,7 +52,7 @@ struct DigitGroup {
     std::array<char, 4> digits{};
     std::uint8_t leadingZeros = 0;
 };
-constexpr std::size_t GroupSize = 10'000;
+constexpr std::uint32_t GroupSize = 10'000;
 constexpr std::array<DigitGroup, GroupSize> DigitGroups = [] {
     std::array<DigitGroup, GroupSize> groups{};
     for (std::size_t value = 0; value < GroupSize; ++value) {
