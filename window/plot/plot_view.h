@@ -4,6 +4,7 @@
 #include "presentation/plot_frame.h"
 #include "search/generator_pair.h"
 #include "search/leg_bound.h"
+#include "window/plot/plot_dots.h"
 
 #include <QImage>
 #include <QWidget>
@@ -19,22 +20,6 @@ class QTimer;
 namespace velmora {
 
 class FingerGestures;
-
-// How the dots are coloured: by the family of their pair, and with the multiples k·(a, b) of
-// each triple with legs up to multiplesBound drawn lighter under them (none for 0).
-struct DotColours {
-    plot::Family family = plot::Family::SameY;
-    std::uint32_t multiplesBound = 0;
-};
-
-// The colour of a family value's dots, or of its multiples'.
-[[nodiscard]] QRgb familyRgb(std::uint32_t value, bool multiple = false);
-
-// Draws each point (a, b) and its mirror (b, a) as a dot of its family's colour into image,
-// whose pixels cover the area at the image's pixel ratio: the cost of a redraw, so one pass with
-// no painter.
-void drawTriplePoints(QImage& image, std::span<const TriplePoint> points, const plot::Frame& frame,
-                      plot::AreaSize area, const DotColours& colours);
 
 // The picture of all triples: every primitive triple with legs up to a bound as the points
 // (a, b) and (b, a), with the current page's triples in another colour. The wheel and + / -
