@@ -39,8 +39,6 @@ void markFirstPaintInPage() {
     });
 }
 
-constexpr zoom::Size DesignedSize{layout::ClientSize.width(), layout::ClientSize.height()};
-
 // Where a window of length lies along one side of a room: in the middle when it fits, else at
 // offset from the room's start, as far as it may go with no gap at either end.
 int placedAlong(int roomStart, int roomLength, int length, int offset) {
@@ -90,8 +88,8 @@ void PageBackdrop::fitWindowToWidth() {
     }
     fittedWidth_ = width();
     const QRect room = roomForWindow();
-    window_->showAtZoom(
-        std::min(chosenZoom_, zoom::filling(DesignedSize, {room.width(), room.height()})));
+    window_->showAtZoom(std::min(
+        chosenZoom_, zoom::filling(layout::ClientZoomSize, {room.width(), room.height()})));
 }
 
 void PageBackdrop::resizeEvent(QResizeEvent* event) {

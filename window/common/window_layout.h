@@ -16,6 +16,8 @@ namespace velmora::layout {
 
 // The window's inside, and its frame's position and outer size on the screen by design.
 inline constexpr QSize ClientSize(851, 713);
+// The same, as the zoom's arithmetic takes a size.
+inline constexpr zoom::Size ClientZoomSize{ClientSize.width(), ClientSize.height()};
 inline constexpr QPoint PreferredFramePosition(858, 107);
 inline constexpr QSize PreferredFrameSize(867, 750);
 // What the frame adds to the window's inside, by design; the real frame is known once shown.

@@ -7,7 +7,6 @@
 #include "system/error_lines.h"
 #include "system/program_identity.h"
 #include "table/results_table.h"
-#include "table/zoomed_rect.h"
 #include "translations/translated_text.h"
 #include "window/check/check_window.h"
 #include "window/common/artwork.h"
@@ -53,8 +52,6 @@ namespace velmora {
 
 namespace {
 
-constexpr zoom::Size DesignedSize{layout::ClientSize.width(), layout::ClientSize.height()};
-
 // Keys that ask for the focused control's context menu on every desktop.
 bool asksForContextMenu(const QKeyEvent& key) {
     return (key.key() == Qt::Key_Menu && key.modifiers() == Qt::NoModifier) ||
@@ -88,7 +85,8 @@ MainWindow::MainWindow(int zoomPercent, QWidget* parent) : QWidget(parent) {
     if (startZoom != zoomPercent) {
         if (const auto available = availableClientSize()) {
             printErrorLine(programMessage(
-                translatedPhrase(zoom::fittedNote(zoomPercent, startZoom, DesignedSize, *available))
+                translatedPhrase(
+                    zoom::fittedNote(zoomPercent, startZoom, layout::ClientZoomSize, *available))
                     .toStdString()));
         }
     }
@@ -258,119 +256,6 @@ std::optional<GeneratorPair> MainWindow::shownPageStart() const {
         return std::nullopt;
     }
     return shownPage_->start;
-}
-
-int MainWindow::zoom() const {
-    // The table is drawn at the window's zoom and keeps it.
-    return table_->zoom();
-}
-
-std::optional<zoom::Size> MainWindow::availableClientSize() const {
-    const QScreen* screen = this->screen();
-    if (screen == nullptr) {
-        return std::nullopt;
-    }
-    // A window inside another (the page in a browser) has no frame of its own to allow for.
-    const QSize frameExtra = !isWindow()   ? QSize(0, 0)
-                             : isVisible() ? frameGeometry().size() - size()
-                                           : layout::DesignedFrameMargins;
-    const QSize available = screen->availableGeometry().size() - frameExtra;
-    return zoom::Size{available.width(), available.height()};
-}
-
-int MainWindow::fittingZoom(int wanted) const {
-    // A window inside another (the page in a browser) may be larger than it: the page moves.
-    if (!isWindow()) {
-        return std::clamp(wanted, zoom::Smallest, zoom::Largest);
-    }
-    const auto available = availableClientSize();
-    return available ? zoom::fitting(wanted, DesignedSize, *available) : zoom::ActualSize;
-}
-
-void MainWindow::chooseZoom(int percent) {
-    if (presenting()) {
-        return; // the screen sets the zoom
-    }
-    const int fitting = fittingZoom(percent);
-    if (fitting != zoom()) {
-        setZoom(fitting);
-        emit zoomChosen(fitting);
-    }
-}
-
-void MainWindow::showAtZoom(int percent) {
-    const int clamped = std::clamp(percent, zoom::Smallest, zoom::Largest);
-    if (!presenting() && clamped != zoom()) {
-        setZoom(clamped);
-    }
-}
-
-void MainWindow::setZoom(int percent) {
-    const QSize content = zoom::scaled(QRect(QPoint(0, 0), layout::ClientSize), percent).size();
-    // Presenting, the window fills the screen and its content sits in the middle.
-    const bool fillsScreen = presenting() && isWindow();
-    const QPoint origin =
-        fillsScreen ? QPoint((width() - content.width()) / 2, (height() - content.height()) / 2)
-                    : QPoint(0, 0);
-    setFont(layout::fontOf(layout::WindowFont, percent));
-    controls_.setZoom(percent, origin);
-    table_->setZoom(percent);
-    emit zoomChanged(percent);
-    table_->move(origin + zoom::scaled(QRect(layout::TableOrigin, QSize(1, 1)), percent).topLeft());
-    logo_->setGeometry(zoom::scaled(layout::LogoGeometry, percent).translated(origin));
-    // Drawn for the screen's pixels, so the logo stays sharp at any zoom.
-    const qreal pixelRatio = devicePixelRatioF();
-    QPixmap logo = makerLogo(pixelRatio * percent / 100.0);
-    logo.setDevicePixelRatio(pixelRatio);
-    logo_->setPixmap(logo);
-
-    if (fillsScreen) {
-        return;
-    }
-    resize(content);
-    // Keep the whole frame on the screen's free area (a window inside another is placed by it).
-    if (isWindow() && isVisible() && screen() != nullptr && !presenting()) {
-        move(windowPosition(screen()->availableGeometry(), frameGeometry().size(), pos()));
-    }
-}
-
-bool MainWindow::presenting() const {
-    const QAction* const present = action(WindowAction::Presentation);
-    return present != nullptr && present->isChecked();
-}
-
-void MainWindow::onPresent() {
-    if (presenting()) {
-        zoomBeforePresenting_ = zoom();
-        if (isWindow()) {
-            showFullScreen();
-        }
-        fillForPresenting();
-    } else {
-        if (isWindow()) {
-            showNormal();
-        }
-        setZoom(fittingZoom(zoomBeforePresenting_));
-    }
-}
-
-void MainWindow::fillForPresenting() {
-    // A window in a page fills the room the page leaves it (its contents); one of its own, the
-    // screen it is shown on full.
-    const QSize available = !isWindow() && parentWidget() != nullptr
-                                ? parentWidget()->contentsRect().size()
-                            : isFullScreen()      ? size()
-                            : screen() != nullptr ? screen()->geometry().size()
-                                                  : size();
-    setZoom(zoom::filling(DesignedSize, {available.width(), available.height()}));
-}
-
-void MainWindow::resizeEvent(QResizeEvent* event) {
-    QWidget::resizeEvent(event);
-    // The window system makes the window full screen in its own time.
-    if (presenting()) {
-        fillForPresenting();
-    }
 }
 
 void MainWindow::chainTabOrder() {
