@@ -26,6 +26,24 @@ const QColor RightColour(210, 240, 210);
 const QColor WrongColour(250, 215, 215);
 const QColor HiddenColour(255, 255, 225);
 
+// The table the pupil fills in: a column for each of the table's, under its heading.
+QTableWidget* makeCellTable(QWidget* parent) {
+    auto* cells = new QTableWidget(0, ColumnCount, parent);
+    cells->setObjectName(QLatin1String(object_name::CheckCells));
+    cells->setAccessibleName(translated(CheckCellsName));
+    QStringList headings;
+    for (const std::string_view heading : ColumnHeadings) {
+        headings.append(translatedCore(HeadingsContext, heading));
+    }
+    cells->setHorizontalHeaderLabels(headings);
+    cells->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    cells->setSelectionMode(QAbstractItemView::SingleSelection);
+    cells->setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::DoubleClicked |
+                           QAbstractItemView::EditKeyPressed | QAbstractItemView::SelectedClicked);
+    cells->setTabKeyNavigation(false);
+    return cells;
+}
+
 } // namespace
 
 CheckWindow::CheckWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
@@ -44,19 +62,7 @@ CheckWindow::CheckWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     shuffle_ = new QCheckBox(translated(ShuffleRowsCaption), this);
     shuffle_->setObjectName(QLatin1String(object_name::CheckShuffleBox));
 
-    cells_ = new QTableWidget(0, ColumnCount, this);
-    cells_->setObjectName(QLatin1String(object_name::CheckCells));
-    cells_->setAccessibleName(translated(CheckCellsName));
-    QStringList headings;
-    for (const std::string_view heading : ColumnHeadings) {
-        headings.append(translatedCore(HeadingsContext, heading));
-    }
-    cells_->setHorizontalHeaderLabels(headings);
-    cells_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-    cells_->setSelectionMode(QAbstractItemView::SingleSelection);
-    cells_->setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::DoubleClicked |
-                            QAbstractItemView::EditKeyPressed | QAbstractItemView::SelectedClicked);
-    cells_->setTabKeyNavigation(false);
+    cells_ = makeCellTable(this);
 
     verdict_ = new QLabel(this);
     verdict_->setObjectName(QLatin1String(object_name::CheckVerdict));

@@ -37,7 +37,34 @@ constexpr std::array<int, 4> BlankableColumns = {2, 3, 4, 5};
 SavePageDialog::SavePageDialog(QWidget* parent) : QDialog(parent) {
     setObjectName(QLatin1String(object_name::SavePageDialog));
     setWindowTitle(translated(SavePageTitle));
+    QHBoxLayout* const blankLine = makeBlankLine();
+    QHBoxLayout* const sheetLine = makeSheetLine();
+    QHBoxLayout* const kindLine = makeKindLine();
 
+    // The hint again once a version is taken.
+    connect(version_, &QSpinBox::valueChanged, hint_,
+            [this] { hint_->setText(translated(SavePageHint)); });
+
+    auto* buttons = new QDialogButtonBox(this);
+    QPushButton* save =
+        buttons->addButton(translated(SavePageButtonCaption), QDialogButtonBox::AcceptRole);
+    save->setObjectName(QLatin1String(object_name::SavePageButton));
+    save->setDefault(true);
+    buttons->addButton(translated(CloseCaption), QDialogButtonBox::RejectRole);
+    connect(buttons, &QDialogButtonBox::accepted, this, &SavePageDialog::onSave);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(blankLine);
+    layout->addLayout(sheetLine);
+    layout->addLayout(kindLine);
+    layout->addWidget(hint_);
+    layout->addWidget(buttons);
+    setZoom(100);
+}
+
+// Leave blank: a, b, c, angle.
+QHBoxLayout* SavePageDialog::makeBlankLine() {
     auto* blankLine = new QHBoxLayout;
     blankLine->addWidget(new QLabel(translated(LeaveBlankCaption), this));
     for (std::size_t box = 0; box < blankBoxes_.size(); ++box) {
@@ -49,7 +76,11 @@ SavePageDialog::SavePageDialog(QWidget* parent) : QDialog(parent) {
         blankLine->addWidget(blankBoxes_[box]);
     }
     blankLine->addStretch();
+    return blankLine;
+}
 
+// At random, shuffle rows, and the version.
+QHBoxLayout* SavePageDialog::makeSheetLine() {
     auto* sheetLine = new QHBoxLayout;
     randomCells_ = new QCheckBox(translated(RandomCellsCaption), this);
     randomCells_->setObjectName(QLatin1String(object_name::RandomCellsBox));
@@ -74,7 +105,11 @@ SavePageDialog::SavePageDialog(QWidget* parent) : QDialog(parent) {
             box->setEnabled(!random);
         }
     });
+    return sheetLine;
+}
 
+// PDF or CSV.
+QHBoxLayout* SavePageDialog::makeKindLine() {
     auto* kindLine = new QHBoxLayout;
     auto* kindCaption = new QLabel(translated(SaveKindCaption), this);
     kindBox_ = new QComboBox(this);
@@ -85,27 +120,7 @@ SavePageDialog::SavePageDialog(QWidget* parent) : QDialog(parent) {
     kindLine->addWidget(kindCaption);
     kindLine->addWidget(kindBox_);
     kindLine->addStretch();
-
-    // The hint again once a version is taken.
-    connect(version_, &QSpinBox::valueChanged, hint_,
-            [this] { hint_->setText(translated(SavePageHint)); });
-
-    auto* buttons = new QDialogButtonBox(this);
-    QPushButton* save =
-        buttons->addButton(translated(SavePageButtonCaption), QDialogButtonBox::AcceptRole);
-    save->setObjectName(QLatin1String(object_name::SavePageButton));
-    save->setDefault(true);
-    buttons->addButton(translated(CloseCaption), QDialogButtonBox::RejectRole);
-    connect(buttons, &QDialogButtonBox::accepted, this, &SavePageDialog::onSave);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(blankLine);
-    layout->addLayout(sheetLine);
-    layout->addLayout(kindLine);
-    layout->addWidget(hint_);
-    layout->addWidget(buttons);
-    setZoom(100);
+    return kindLine;
 }
 
 void SavePageDialog::setZoom(int percent) {

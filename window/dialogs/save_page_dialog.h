@@ -8,6 +8,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QHBoxLayout;
 class QIODevice;
 class QLabel;
 class QSpinBox;
@@ -41,6 +42,10 @@ private slots:
     void onSave();
 
 private:
+    // The dialog's lines of choices, made and connected.
+    [[nodiscard]] QHBoxLayout* makeBlankLine();
+    [[nodiscard]] QHBoxLayout* makeSheetLine();
+    [[nodiscard]] QHBoxLayout* makeKindLine();
     // Writes the page in the kind a file ending names (csv, else PDF) to an open device.
     [[nodiscard]] bool write(QIODevice& file, const QString& suffix) const;
 

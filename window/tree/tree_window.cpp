@@ -57,28 +57,7 @@ TreeWindow::TreeWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     working_ = textLine(this, object_name::TreeWorking);
     note_ = textLine(this, object_name::TreeNote);
 
-    parentButton_ = new QPushButton(translated(TreeParentCaption), this);
-    parentButton_->setObjectName(QLatin1String(object_name::TreeParentButton));
-    connect(parentButton_, &QPushButton::clicked, this, [this] {
-        if (const auto above = parentOf(pair_)) {
-            moveTo(above->pair);
-        }
-    });
-    auto* showPageButton = new QPushButton(translated(ShowPageCaption), this);
-    showPageButton->setObjectName(QLatin1String(object_name::TreeShowPageButton));
-    connect(showPageButton, &QPushButton::clicked, this, &TreeWindow::onShowPage);
-    auto* copyButton = new QPushButton(translated(CopyCaption), this);
-    connect(copyButton, &QPushButton::clicked, this, &TreeWindow::onCopy);
-    auto* closeButton = new QPushButton(translated(CloseCaption), this);
-    closeButton->setObjectName(QLatin1String(object_name::CloseButton));
-    connect(closeButton, &QPushButton::clicked, this, &QWidget::close);
-
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(parentButton_);
-    buttons->addWidget(showPageButton);
-    buttons->addWidget(copyButton);
-    buttons->addStretch();
-    buttons->addWidget(closeButton);
+    QHBoxLayout* const buttons = makeButtonRow();
     auto* whole = new QVBoxLayout(this);
     whole->addLayout(pairRow.layout);
     whole->addWidget(path_);
@@ -101,6 +80,33 @@ TreeWindow::TreeWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     setZoom(100);
     showPair(TreeRoot);
     view_->setFocus();
+}
+
+// Parent, Show page, Copy and Close.
+QHBoxLayout* TreeWindow::makeButtonRow() {
+    parentButton_ = new QPushButton(translated(TreeParentCaption), this);
+    parentButton_->setObjectName(QLatin1String(object_name::TreeParentButton));
+    connect(parentButton_, &QPushButton::clicked, this, [this] {
+        if (const auto above = parentOf(pair_)) {
+            moveTo(above->pair);
+        }
+    });
+    auto* showPageButton = new QPushButton(translated(ShowPageCaption), this);
+    showPageButton->setObjectName(QLatin1String(object_name::TreeShowPageButton));
+    connect(showPageButton, &QPushButton::clicked, this, &TreeWindow::onShowPage);
+    auto* copyButton = new QPushButton(translated(CopyCaption), this);
+    connect(copyButton, &QPushButton::clicked, this, &TreeWindow::onCopy);
+    auto* closeButton = new QPushButton(translated(CloseCaption), this);
+    closeButton->setObjectName(QLatin1String(object_name::CloseButton));
+    connect(closeButton, &QPushButton::clicked, this, &QWidget::close);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(parentButton_);
+    buttons->addWidget(showPageButton);
+    buttons->addWidget(copyButton);
+    buttons->addStretch();
+    buttons->addWidget(closeButton);
+    return buttons;
 }
 
 void TreeWindow::setZoom(int percent) {

@@ -5,6 +5,7 @@
 
 #include <QWidget>
 
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -42,6 +43,8 @@ private slots:
     void onCopy();
 
 private:
+    // The buttons under the drawing, made and connected.
+    [[nodiscard]] QHBoxLayout* makeButtonRow();
     void moveTo(TreePair pair);
     // A line under the drawing, shown only while it says something.
     void showNote(const QString& note);
