@@ -152,15 +152,7 @@ RowTextBlock RowTextPipeline::format(const Stretch& stretch, std::unique_ptr<cha
             if (!isPrimitivePair(x, y)) {
                 continue;
             }
-            const TriangleSides sides = sidesOf(x, y);
-            // x <= MaxX keeps every side below 2^32.
-            const TripleRow row{x,
-                                y,
-                                static_cast<std::uint32_t>(sides.a),
-                                static_cast<std::uint32_t>(sides.b),
-                                static_cast<std::uint32_t>(sides.c),
-                                anglesOfX[(y - firstY) / 2]};
-            out = writePrintedLine(out, row, format_);
+            out = writePrintedLine(out, tripleOf({x, y}, anglesOfX[(y - firstY) / 2]), format_);
             ++block.rowCount;
             block.lastAccepted = {x, y};
         }

@@ -8,6 +8,10 @@
 namespace velmora {
 
 TripleRow tripleOf(GeneratorPair pair) {
+    return tripleOf(pair, angleOppositeA(pair.x, pair.y));
+}
+
+TripleRow tripleOf(GeneratorPair pair, double angle) {
     // x <= MaxX keeps every side below 2^32.
     const TriangleSides sides = sidesOf(pair);
     // The angle's text does not depend on the last bits of this value (see angleText).
@@ -16,7 +20,7 @@ TripleRow tripleOf(GeneratorPair pair) {
             static_cast<std::uint32_t>(sides.a),
             static_cast<std::uint32_t>(sides.b),
             static_cast<std::uint32_t>(sides.c),
-            angleOppositeA(pair.x, pair.y)};
+            angle};
 }
 
 Page runPage(GeneratorPair from) {

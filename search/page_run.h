@@ -30,6 +30,8 @@ struct Page {
 
 // The triple of a pair and the angle opposite a. Expects 1 <= y < x <= MaxX.
 [[nodiscard]] TripleRow tripleOf(GeneratorPair pair);
+// The same, with the angle opposite a already worked out (as anglesOppositeA gives it).
+[[nodiscard]] TripleRow tripleOf(GeneratorPair pair, double angle);
 
 // Tests pairs in search order from `from` and accepts each primitive one, until RowCount rows
 // are accepted or x passes MaxX. Expects 2 <= from.x <= MaxX and 1 <= from.y < from.x.
