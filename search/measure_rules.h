@@ -22,10 +22,10 @@ using Factors = std::vector<PrimePower>;
     return std::to_string(number);
 }
 
-// The pair of a primitive triple: coprime, of opposite parity, x > y >= 1.
-// Whether coprime x and y make a primitive triple. Every rule makes x and y from coprime parts of
-// the value (unitary divisors, a Gaussian prime chosen once for each prime), so their greatest
-// common divisor is never computed: the tests' full scans confirm that every pair is primitive.
+// Whether coprime x and y make the pair of a primitive triple: x > y >= 1, of opposite parity.
+// Every rule makes x and y from coprime parts of the value (unitary divisors, a Gaussian prime
+// chosen once for each prime), so their greatest common divisor is never computed: the tests'
+// full scans confirm that every pair is primitive.
 [[nodiscard]] inline bool isPrimitiveGenerator(std::uint64_t x, std::uint64_t y) {
     return y >= 1 && y < x && (x + y) % 2 == 1;
 }
