@@ -20,6 +20,9 @@ struct Handout {
     std::vector<RowTexts> rows;
 };
 
+// The page one GO from first writes, as its cells' texts.
+[[nodiscard]] Handout pageHandout(GeneratorPair first);
+
 // The handout's title: "Primitive Pythagorean triples from X = 13, Y = 4".
 // The pattern of the title, %1 and %2 the pair.
 inline constexpr std::string_view HandoutTitlePattern =

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <numbers>
 #include <optional>
 #include <random>
 
@@ -26,6 +27,30 @@ constexpr std::array<unsigned long, 9> RandomBlanks = {
 };
 
 constexpr int AngleColumn = 5;
+constexpr int ColumnA = 2;
+constexpr int ColumnB = 3;
+
+// The patterns a row at random draws from when only some columns may be left blank: those of
+// RandomBlanks within the columns, in its order, then each column no such pattern covers alone
+// (x without y, say). With every column, RandomBlanks itself, so sheets printed before the
+// columns could be chosen draw as they did.
+std::vector<BlankCells> randomPatterns(BlankColumns columns) {
+    std::vector<BlankCells> patterns;
+    BlankColumns covered;
+    for (const unsigned long pattern : RandomBlanks) {
+        const BlankCells cells(pattern);
+        if ((cells & ~columns).none()) {
+            patterns.push_back(cells);
+            covered |= cells;
+        }
+    }
+    for (std::size_t column = 0; column < ColumnCount; ++column) {
+        if (columns.test(column) && !covered.test(column)) {
+            patterns.push_back(BlankCells().set(column));
+        }
+    }
+    return patterns;
+}
 
 // A draw from 0 to count - 1. mt19937's numbers are the same everywhere; the standard's
 // distributions are not, so the draw is made here.
@@ -72,8 +97,10 @@ std::string trimmed(std::string_view text) {
 Worksheet makeWorksheet(const Handout& page, const WorksheetOptions& options) {
     Worksheet sheet;
     sheet.first = page.first;
-    sheet.version = options.version;
-    sheet.answers = page.rows;
+    sheet.options = options;
+    sheet.answers.assign(page.rows.begin(),
+                         page.rows.begin() + static_cast<std::ptrdiff_t>(
+                                                 std::min(options.rowCount, page.rows.size())));
     std::mt19937 random(options.version);
     if (options.shuffleRows) {
         // Fisher and Yates, by the draws above.
@@ -81,10 +108,16 @@ Worksheet makeWorksheet(const Handout& page, const WorksheetOptions& options) {
             std::swap(sheet.answers[index - 1], sheet.answers[draw(random, index)]);
         }
     }
+    const std::vector<BlankCells> patterns =
+        options.randomCells ? randomPatterns(options.columns) : std::vector<BlankCells>();
     for (std::size_t row = 0; row < sheet.answers.size(); ++row) {
-        sheet.blanks.push_back(options.randomCells
-                                   ? BlankCells(RandomBlanks[draw(random, RandomBlanks.size())])
-                                   : BlankCells(options.columns.to_ulong()));
+        if (!options.randomCells) {
+            sheet.blanks.push_back(options.columns);
+        } else if (patterns.empty()) {
+            sheet.blanks.emplace_back();
+        } else {
+            sheet.blanks.push_back(patterns[draw(random, patterns.size())]);
+        }
     }
     return sheet;
 }
@@ -105,23 +138,29 @@ std::uint32_t versionFrom(std::uint64_t anyNumber) {
     return FirstVersion + static_cast<std::uint32_t>(anyNumber % (LastVersion - FirstVersion + 1));
 }
 
-std::string versionText(std::uint32_t version) {
-    return filledPattern(VersionPattern, {std::to_string(version)});
-}
-
-CellCheck checkCell(std::string_view typed, std::string_view answer, int column) {
+CellCheck checkCell(std::string_view typed, const RowTexts& answers, int column) {
     const std::string text = trimmed(typed);
     if (text.empty()) {
         return CellCheck::Empty;
     }
+    const std::string& answer = answers[static_cast<std::size_t>(column)];
     if (column == AngleColumn) {
-        // Right to two decimals, or to the table's own digits.
         const std::optional<double> value = decimalValue(text);
         if (!value) {
             return CellCheck::NotANumber;
         }
-        return std::abs(*value - decimalValue(answer).value_or(-1)) < 0.006 ? CellCheck::Right
-                                                                            : CellCheck::Wrong;
+        const std::size_t point = text.find_first_of(".,");
+        const std::size_t decimals = point == std::string::npos ? 0 : text.size() - point - 1;
+        if (decimals < 2) {
+            return CellCheck::TooFewDecimals;
+        }
+        const double a = decimalValue(answers[ColumnA]).value_or(0);
+        const double b = decimalValue(answers[ColumnB]).value_or(1);
+        const double degrees = std::atan2(a, b) * 180 / std::numbers::pi;
+        // Half a unit of the last decimal typed, and a hair for the decimal's binary error.
+        const double halfUnit = 0.5 * std::pow(10.0, -static_cast<double>(decimals));
+        return std::abs(*value - degrees) <= halfUnit * (1 + 1e-9) ? CellCheck::Right
+                                                                   : CellCheck::Wrong;
     }
     const bool digits =
         std::all_of(text.begin(), text.end(), [](char ch) { return ch >= '0' && ch <= '9'; });
@@ -143,6 +182,8 @@ std::string_view checkText(CellCheck check) {
         return translatable("Checks", "not a whole number: type digits only");
     case CellCheck::NotANumber:
         return translatable("Checks", "not a number: type digits and a decimal point");
+    case CellCheck::TooFewDecimals:
+        return translatable("Checks", "round it to two decimals or more");
     case CellCheck::Empty:
         break;
     }

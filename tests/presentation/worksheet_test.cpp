@@ -13,13 +13,13 @@
 namespace velmora::testing {
 namespace {
 
+WorksheetOptions atRandom(std::uint32_t version, bool shuffled = false,
+                          BlankColumns columns = AllColumns) {
+    return {columns, true, shuffled, version};
+}
+
 Handout pageFrom(GeneratorPair first) {
-    const Page page = runPage(first);
-    Handout handout{first, {}};
-    for (const TripleRow& row : page.rows()) {
-        handout.rows.push_back(formatRow(row));
-    }
-    return handout;
+    return pageHandout(first);
 }
 
 TEST(Worksheet, LeavesTheTickedColumnsBlankInEveryRow) {
@@ -42,9 +42,9 @@ TEST(Worksheet, LeavesTheTickedColumnsBlankInEveryRow) {
 // different for another; every row keeps enough to find the rest.
 TEST(Worksheet, RandomCellsComeBackWithTheirVersion) {
     const Handout page = pageFrom({2, 1});
-    const Worksheet first = makeWorksheet(page, {{}, true, false, 4821});
-    const Worksheet again = makeWorksheet(page, {{}, true, false, 4821});
-    const Worksheet other = makeWorksheet(page, {{}, true, false, 4822});
+    const Worksheet first = makeWorksheet(page, atRandom(4821));
+    const Worksheet again = makeWorksheet(page, atRandom(4821));
+    const Worksheet other = makeWorksheet(page, atRandom(4822));
     EXPECT_EQ(first.blanks, again.blanks);
     EXPECT_NE(first.blanks, other.blanks);
     std::set<unsigned long> kinds;
@@ -65,14 +65,14 @@ TEST(Worksheet, RandomCellsComeBackWithTheirVersion) {
 // drawn is fixed here, so that a sheet printed on one platform is the sheet on every other.
 TEST(Worksheet, ShuffledRowsAreThePagesRowsInTheVersionsOrder) {
     const Handout page = pageFrom({2, 1});
-    const Worksheet sheet = makeWorksheet(page, {{}, true, true, 1000});
+    const Worksheet sheet = makeWorksheet(page, atRandom(1000, true));
     EXPECT_NE(sheet.answers, page.rows);
     std::vector<RowTexts> sorted = sheet.answers;
     std::vector<RowTexts> original = page.rows;
     std::sort(sorted.begin(), sorted.end());
     std::sort(original.begin(), original.end());
     EXPECT_EQ(sorted, original);
-    EXPECT_EQ(makeWorksheet(page, {{}, true, true, 1000}).answers, sheet.answers);
+    EXPECT_EQ(makeWorksheet(page, atRandom(1000, true)).answers, sheet.answers);
     EXPECT_EQ(sheet.answers.front()[0] + "," + sheet.answers.front()[1], "10,9")
         << "the draw changed: printed versions would no longer match";
 }
@@ -83,35 +83,99 @@ TEST(Worksheet, VersionsHaveFourDigits) {
         EXPECT_GE(version, FirstVersion);
         EXPECT_LE(version, LastVersion);
     }
-    EXPECT_EQ(versionText(4821), "version 4821");
+}
+
+// Narrowed at random: each row's blanks come from the chosen columns only, and every column chosen
+// is drawn somewhere on a page (a column no two-cell pattern covers, as x without y, alone).
+class RandomAmong : public ::testing::TestWithParam<unsigned long> {};
+
+TEST_P(RandomAmong, DrawsOnlyTheChosenColumns) {
+    const BlankColumns columns(GetParam());
+    const Worksheet sheet = makeWorksheet(pageFrom({13, 4}), atRandom(9592, false, columns));
+    BlankColumns drawn;
+    for (const BlankCells& blank : sheet.blanks) {
+        EXPECT_TRUE(blank.any());
+        EXPECT_TRUE((blank & ~columns).none()) << blank << " outside " << columns;
+        drawn |= blank;
+    }
+    EXPECT_EQ(drawn, columns);
+}
+
+INSTANTIATE_TEST_SUITE_P(Columns, RandomAmong,
+                         ::testing::Values(0b011100ul, // a, b and c: no trigonometry
+                                           0b100000ul, // the angle alone
+                                           0b000001ul, // x without y
+                                           0b000011ul, // x and y
+                                           0b110100ul, // a, c and the angle
+                                           0b111111ul));
+
+// A sheet at random from every column draws as sheets did before the columns could be chosen:
+// a version printed then still names the same cells.
+TEST(Worksheet, EveryColumnAtRandomDrawsAsPrintedSheetsDid) {
+    const Worksheet sheet = makeWorksheet(pageFrom({2, 1}), atRandom(4821));
+    std::vector<unsigned long> firstRows;
+    for (std::size_t row = 0; row < 6; ++row) {
+        firstRows.push_back(sheet.blanks[row].to_ulong());
+    }
+    EXPECT_EQ(firstRows, (std::vector<unsigned long>{0b000100, 0b000011, 0b010000, 0b000011,
+                                                     0b011000, 0b110000}));
+}
+
+// Fewer rows: the page's first ones, shuffled among themselves.
+TEST(Worksheet, FewerRowsAreThePagesFirst) {
+    const Handout page = pageFrom({13, 4});
+    for (const std::size_t count : OfferedRowCounts) {
+        WorksheetOptions options = atRandom(2024, true);
+        options.rowCount = count;
+        const Worksheet sheet = makeWorksheet(page, options);
+        ASSERT_EQ(sheet.answers.size(), count);
+        EXPECT_EQ(sheet.blanks.size(), count);
+        std::vector<RowTexts> sorted = sheet.answers;
+        std::vector<RowTexts> first(page.rows.begin(),
+                                    page.rows.begin() + static_cast<std::ptrdiff_t>(count));
+        std::sort(sorted.begin(), sorted.end());
+        std::sort(first.begin(), first.end());
+        EXPECT_EQ(sorted, first);
+    }
 }
 
 struct Typed {
     std::string typed;
-    std::string answer;
     int column;
     CellCheck check;
 };
 
 class CheckCell : public ::testing::TestWithParam<Typed> {};
 
+// The rows checked: (2, 1) with its angle 36.8699 degrees, (16, 15) with 3.6952.
+const RowTexts Row21 = {"2", "1", "3", "4", "5", "36.87"};
+const RowTexts Row1615 = {"16", "15", "31", "480", "481", "3.695"};
+
 TEST_P(CheckCell, SaysRightWrongOrWhy) {
     const Typed& typed = GetParam();
-    EXPECT_EQ(checkCell(typed.typed, typed.answer, typed.column), typed.check) << typed.typed;
+    const RowTexts& row = typed.column < 0 ? Row1615 : Row21;
+    const int column = typed.column < 0 ? 5 : typed.column;
+    EXPECT_EQ(checkCell(typed.typed, row, column), typed.check) << typed.typed;
 }
 
+// A column of -1 is the angle of (16, 15), whose printed 3.695 rounds to 3.70, not 3.69.
 INSTANTIATE_TEST_SUITE_P(
     Answers, CheckCell,
-    ::testing::Values(
-        Typed{"15", "15", 2, CellCheck::Right}, Typed{" 015 ", "15", 2, CellCheck::Right},
-        Typed{"16", "15", 2, CellCheck::Wrong}, Typed{"15.0", "15", 2, CellCheck::NotAWholeNumber},
-        Typed{"-15", "15", 2, CellCheck::NotAWholeNumber}, Typed{"", "15", 3, CellCheck::Empty},
-        Typed{"0", "0", 3, CellCheck::Right}, Typed{"36.87", "36.87", 5, CellCheck::Right},
-        Typed{"36,87", "36.87", 5, CellCheck::Right}, Typed{"71.08", "71.075", 5, CellCheck::Right},
-        Typed{"71.075", "71.075", 5, CellCheck::Right}, Typed{"71", "71.075", 5, CellCheck::Wrong},
-        Typed{"36.8", "36.87", 5, CellCheck::Wrong},
-        Typed{"36.8.7", "36.87", 5, CellCheck::NotANumber},
-        Typed{"abc", "36.87", 5, CellCheck::NotANumber}));
+    ::testing::Values(Typed{"3", 2, CellCheck::Right}, Typed{" 003 ", 2, CellCheck::Right},
+                      Typed{"4", 2, CellCheck::Wrong}, Typed{"3.0", 2, CellCheck::NotAWholeNumber},
+                      Typed{"-3", 2, CellCheck::NotAWholeNumber},
+                      Typed{"abc", 3, CellCheck::NotAWholeNumber}, Typed{"", 3, CellCheck::Empty},
+                      Typed{"   ", 4, CellCheck::Empty}, Typed{"36.87", 5, CellCheck::Right},
+                      Typed{"36,87", 5, CellCheck::Right}, Typed{"36.870", 5, CellCheck::Right},
+                      Typed{"36.8699", 5, CellCheck::Right}, Typed{"36.86", 5, CellCheck::Wrong},
+                      Typed{"36.88", 5, CellCheck::Wrong}, Typed{"36.869", 5, CellCheck::Wrong},
+                      Typed{"36.9", 5, CellCheck::TooFewDecimals},
+                      Typed{"37", 5, CellCheck::TooFewDecimals},
+                      Typed{"36.8.7", 5, CellCheck::NotANumber},
+                      Typed{"abc", 5, CellCheck::NotANumber}, Typed{"3.70", -1, CellCheck::Right},
+                      Typed{"3,70", -1, CellCheck::Right}, Typed{"3.695", -1, CellCheck::Right},
+                      Typed{"3.69", -1, CellCheck::Wrong}, Typed{"3.6952", -1, CellCheck::Right},
+                      Typed{"3.6953", -1, CellCheck::Wrong}));
 
 } // namespace
 } // namespace velmora::testing
