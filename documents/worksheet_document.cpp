@@ -1,6 +1,7 @@
 #include "documents/worksheet_document.h"
 
 #include "documents/pdf_document.h"
+#include "presentation/sheet_code.h"
 #include "text/translatable.h"
 #include "translations/translated_text.h"
 
@@ -89,12 +90,15 @@ void paintSheet(QPainter& painter, const Worksheet& sheet, bool answers) {
                          static_cast<int>((alignment | Qt::AlignVCenter).toInt()), said);
     };
     // In the language the program speaks: the sheet is for the class.
-    const QString version = translatedCore(WorksheetContext, VersionPattern).arg(sheet.version);
+    // What Check yourself takes to show this sheet again; a page with nothing blank has none.
+    const std::optional<std::string> code = sheetCode(sheet.first, sheet.options);
+    const QString codeLine =
+        code ? translatedCore(WorksheetContext, SheetCodePattern).arg(text(*code)) : QString();
     const QString title =
         translatedCore(WorksheetContext, HandoutTitlePattern).arg(sheet.first.x).arg(sheet.first.y);
     if (answers) {
         line(translatedCore(WorksheetContext, AnswersHeading), TitleSize, true, Qt::AlignLeft);
-        line(version, TextSize, false, Qt::AlignRight);
+        line(codeLine, TextSize, false, Qt::AlignRight);
         y += TitleSize * 1.6;
         line(title, TextSize, false, Qt::AlignLeft);
         y += TextSize * 2;
@@ -103,7 +107,7 @@ void paintSheet(QPainter& painter, const Worksheet& sheet, bool answers) {
     }
     line(title, TitleSize, true, Qt::AlignLeft);
     y += TitleSize * 1.6;
-    line(version, TextSize, false, Qt::AlignRight);
+    line(codeLine, TextSize, false, Qt::AlignRight);
     line(translatedCore(WorksheetContext, WorksheetNameLine), TextSize, false, Qt::AlignLeft);
     y += TextSize * 2;
     line(translatedCore(WorksheetContext, WorksheetInstructions), TextSize, false, Qt::AlignLeft);

@@ -119,19 +119,20 @@ std::optional<SheetRecipe> recipeOf(const std::vector<std::string>& groups) {
 } // namespace
 
 std::optional<std::string> sheetCode(GeneratorPair first, const WorksheetOptions& options) {
-    if (options.columns.none()) {
+    const BlankColumns columns = blankableColumns(options);
+    if (columns.none()) {
         return std::nullopt;
     }
     std::string code = std::to_string(first.x);
     code.append(1, '-').append(std::to_string(first.y));
     code.append(1, '-').append(std::to_string(options.version));
-    if (!options.randomCells || options.columns != AllColumns) {
+    if (!options.randomCells || columns != AllColumns) {
         code += '-';
         if (options.randomCells) {
             code += RandomLetter;
         }
         for (std::size_t column = 0; column < ColumnCount; ++column) {
-            if (options.columns.test(column)) {
+            if (columns.test(column)) {
                 code += ColumnLetters[column];
             }
         }

@@ -29,6 +29,7 @@ struct SheetRecipe {
 };
 
 // The code of a sheet; none for a sheet that leaves no cell blank, which has nothing to check.
+// At random from no column chosen is at random from every one, and so its code says.
 // Expects a pair as GO takes it, a version within FirstVersion to LastVersion and 1 to RowCount
 // rows.
 [[nodiscard]] std::optional<std::string> sheetCode(GeneratorPair first,

@@ -94,6 +94,10 @@ std::string trimmed(std::string_view text) {
 
 } // namespace
 
+BlankColumns blankableColumns(const WorksheetOptions& options) {
+    return options.randomCells && options.columns.none() ? AllColumns : options.columns;
+}
+
 Worksheet makeWorksheet(const Handout& page, const WorksheetOptions& options) {
     Worksheet sheet;
     sheet.first = page.first;
@@ -109,7 +113,7 @@ Worksheet makeWorksheet(const Handout& page, const WorksheetOptions& options) {
         }
     }
     const std::vector<BlankCells> patterns =
-        options.randomCells ? randomPatterns(options.columns) : std::vector<BlankCells>();
+        options.randomCells ? randomPatterns(blankableColumns(options)) : std::vector<BlankCells>();
     for (std::size_t row = 0; row < sheet.answers.size(); ++row) {
         if (!options.randomCells) {
             sheet.blanks.push_back(options.columns);

@@ -29,7 +29,8 @@ inline constexpr std::uint32_t LastVersion = 9999;
 // them, or x and y to find from a, b and c), from a version number that makes the same sheet
 // again; the page's first rows, in the page's order or shuffled by the same number.
 struct WorksheetOptions {
-    // Left blank in every row; at random, the columns a row's blank cells are drawn from.
+    // Left blank in every row; at random, the columns a row's blank cells are drawn from (none
+    // chosen: every column).
     BlankColumns columns;
     bool randomCells = false; // one or two cells a row, drawn from the version
     bool shuffleRows = false; // drawn from the version too
@@ -48,6 +49,9 @@ struct Worksheet {
     std::vector<RowTexts> answers;
     std::vector<BlankCells> blanks; // one a row
 };
+
+// The columns a sheet leaves blank, or at random draws from: with none chosen at random, all.
+[[nodiscard]] BlankColumns blankableColumns(const WorksheetOptions& options);
 
 // The worksheet of a page. The same page and options give the same sheet on every platform.
 [[nodiscard]] Worksheet makeWorksheet(const Handout& page, const WorksheetOptions& options);

@@ -23,6 +23,10 @@
         <source>empty</source>
         <translation>leer</translation>
     </message>
+    <message>
+        <source>round it to two decimals or more</source>
+        <translation>auf zwei oder mehr Nachkommastellen runden</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -780,10 +784,6 @@ gegenüber a in Grad, durch Tabulatoren getrennt.</translation>
         <translation>Selbst prüfen</translation>
     </message>
     <message>
-        <source>Type the missing numbers and press Enter: each is checked at once. The same version hides the same cells as its worksheet. Nothing is stored or sent.</source>
-        <translation>Gib die fehlenden Zahlen ein und drücke Enter: Jede wird sofort geprüft. Dieselbe Version verbirgt dieselben Felder wie ihr Arbeitsblatt. Nichts wird gespeichert oder gesendet.</translation>
-    </message>
-    <message>
         <source>The page with cells to fill in</source>
         <translation>Die Seite mit auszufüllenden Feldern</translation>
     </message>
@@ -810,10 +810,6 @@ gegenüber a in Grad, durch Tabulatoren getrennt.</translation>
     <message>
         <source>That cell is not one to fill in.</source>
         <translation>Dieses Feld ist nicht auszufüllen.</translation>
-    </message>
-    <message>
-        <source>Press GO first: there is no page to check.</source>
-        <translation>Drücke zuerst LOS: Es gibt keine Seite zu prüfen.</translation>
     </message>
     <message>
         <source>Picture of all primitive triples</source>
@@ -870,14 +866,6 @@ gegenüber a in Grad, durch Tabulatoren getrennt.</translation>
     <message>
         <source>a&amp;ngle</source>
         <translation>&amp;Winkel</translation>
-    </message>
-    <message>
-        <source>A PDF is a worksheet, with its answers on the second page; the same version number makes the same sheet again.</source>
-        <translation>Ein PDF ist ein Arbeitsblatt mit den Lösungen auf der zweiten Seite; dieselbe Versionsnummer ergibt wieder dasselbe Blatt.</translation>
-    </message>
-    <message>
-        <source>or one or two cells a row at &amp;random</source>
-        <translation>oder ein oder zwei Felder je Zeile &amp;zufällig</translation>
     </message>
     <message>
         <source>s&amp;huffle rows</source>
@@ -964,6 +952,38 @@ gegenüber a in Grad, durch Tabulatoren getrennt.</translation>
         <source>Working</source>
         <translation>Rechenweg</translation>
     </message>
+    <message>
+        <source>Type the sheet code your worksheet prints and press Enter: its cells are hidden here. Type the missing numbers and press Enter: each is checked at once. Nothing is stored or sent.</source>
+        <translation>Gib den Blattcode deines Arbeitsblatts ein und drücke Enter: Seine Felder werden hier verborgen. Gib die fehlenden Zahlen ein und drücke Enter: Jede wird sofort geprüft. Nichts wird gespeichert oder gesendet.</translation>
+    </message>
+    <message>
+        <source>Sheet &amp;code:</source>
+        <translation>Blatt&amp;code:</translation>
+    </message>
+    <message>
+        <source>Type the sheet code your worksheet prints, or press GO for a page to check.</source>
+        <translation>Gib den Blattcode deines Arbeitsblatts ein oder drücke LOS für eine Seite zum Prüfen.</translation>
+    </message>
+    <message>
+        <source>&amp;x</source>
+        <translation>&amp;x</translation>
+    </message>
+    <message>
+        <source>&amp;y</source>
+        <translation>&amp;y</translation>
+    </message>
+    <message>
+        <source>A PDF is a worksheet, with its answers on the second page. Its sheet code makes the same sheet again, and shows it in Check yourself.</source>
+        <translation>Ein PDF ist ein Arbeitsblatt mit den Lösungen auf der zweiten Seite. Sein Blattcode ergibt wieder dasselbe Blatt und zeigt es in „Selbst prüfen“.</translation>
+    </message>
+    <message>
+        <source>only one or two of them a row, at &amp;random</source>
+        <translation>nur ein oder zwei davon je Zeile, &amp;zufällig</translation>
+    </message>
+    <message>
+        <source>R&amp;ows:</source>
+        <translation>Zeil&amp;en:</translation>
+    </message>
 </context>
 <context>
     <name>Working</name>
@@ -1047,16 +1067,20 @@ gegenüber a in Grad, durch Tabulatoren getrennt.</translation>
         <translation>Name: ____________________   Klasse: ________   Datum: ____________</translation>
     </message>
     <message>
-        <source>Fill in each empty cell; the angle, opposite a, is in degrees to two decimals.</source>
-        <translation>Fülle jedes leere Feld aus; der Winkel gegenüber a steht in Grad auf zwei Dezimalstellen.</translation>
-    </message>
-    <message>
         <source>Answers</source>
         <translation>Lösungen</translation>
     </message>
     <message>
-        <source>version %1</source>
-        <translation>Version %1</translation>
+        <source>That is not a sheet code: type it as the sheet prints it, for example 13-4-9592-AC.</source>
+        <translation>Das ist kein Blattcode: Gib ihn so ein, wie er auf dem Blatt steht, zum Beispiel 13-4-9592-AC.</translation>
+    </message>
+    <message>
+        <source>Fill in each empty cell; give the angle, opposite a, in degrees rounded to two decimals or more.</source>
+        <translation>Fülle jedes leere Feld aus; gib den Winkel gegenüber a in Grad an, gerundet auf zwei oder mehr Nachkommastellen.</translation>
+    </message>
+    <message>
+        <source>sheet code %1</source>
+        <translation>Blattcode %1</translation>
     </message>
 </context>
 </TS>

@@ -23,6 +23,10 @@
         <source>empty</source>
         <translation>vacío</translation>
     </message>
+    <message>
+        <source>round it to two decimals or more</source>
+        <translation>redondéalo a dos decimales o más</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -780,10 +784,6 @@ en grados, separados por tabuladores.</translation>
         <translation>Autoevaluación</translation>
     </message>
     <message>
-        <source>Type the missing numbers and press Enter: each is checked at once. The same version hides the same cells as its worksheet. Nothing is stored or sent.</source>
-        <translation>Escribe los números que faltan y pulsa Intro: cada uno se comprueba al momento. La misma versión oculta las mismas casillas que su hoja de ejercicios. No se guarda ni se envía nada.</translation>
-    </message>
-    <message>
         <source>The page with cells to fill in</source>
         <translation>La página con casillas para rellenar</translation>
     </message>
@@ -810,10 +810,6 @@ en grados, separados por tabuladores.</translation>
     <message>
         <source>That cell is not one to fill in.</source>
         <translation>Esa casilla no es para rellenar.</translation>
-    </message>
-    <message>
-        <source>Press GO first: there is no page to check.</source>
-        <translation>Pulsa IR primero: no hay página que comprobar.</translation>
     </message>
     <message>
         <source>Picture of all primitive triples</source>
@@ -870,14 +866,6 @@ en grados, separados por tabuladores.</translation>
     <message>
         <source>a&amp;ngle</source>
         <translation>á&amp;ngulo</translation>
-    </message>
-    <message>
-        <source>A PDF is a worksheet, with its answers on the second page; the same version number makes the same sheet again.</source>
-        <translation>Un PDF es una hoja de ejercicios, con sus respuestas en la segunda página; el mismo número de versión vuelve a dar la misma hoja.</translation>
-    </message>
-    <message>
-        <source>or one or two cells a row at &amp;random</source>
-        <translation>o una o dos casillas por fila al a&amp;zar</translation>
     </message>
     <message>
         <source>s&amp;huffle rows</source>
@@ -964,6 +952,38 @@ en grados, separados por tabuladores.</translation>
         <source>Working</source>
         <translation>Desarrollo</translation>
     </message>
+    <message>
+        <source>Type the sheet code your worksheet prints and press Enter: its cells are hidden here. Type the missing numbers and press Enter: each is checked at once. Nothing is stored or sent.</source>
+        <translation>Escribe el código de tu hoja de ejercicios y pulsa Intro: aquí se ocultan sus casillas. Escribe los números que faltan y pulsa Intro: cada uno se comprueba al momento. No se guarda ni se envía nada.</translation>
+    </message>
+    <message>
+        <source>Sheet &amp;code:</source>
+        <translation>&amp;Código de la hoja:</translation>
+    </message>
+    <message>
+        <source>Type the sheet code your worksheet prints, or press GO for a page to check.</source>
+        <translation>Escribe el código de tu hoja de ejercicios, o pulsa IR para tener una página que comprobar.</translation>
+    </message>
+    <message>
+        <source>&amp;x</source>
+        <translation>&amp;x</translation>
+    </message>
+    <message>
+        <source>&amp;y</source>
+        <translation>&amp;y</translation>
+    </message>
+    <message>
+        <source>A PDF is a worksheet, with its answers on the second page. Its sheet code makes the same sheet again, and shows it in Check yourself.</source>
+        <translation>Un PDF es una hoja de ejercicios, con sus respuestas en la segunda página. Su código vuelve a dar la misma hoja y la muestra en Autoevaluación.</translation>
+    </message>
+    <message>
+        <source>only one or two of them a row, at &amp;random</source>
+        <translation>solo una o dos de ellas por fila, al a&amp;zar</translation>
+    </message>
+    <message>
+        <source>R&amp;ows:</source>
+        <translation>&amp;Filas:</translation>
+    </message>
 </context>
 <context>
     <name>Working</name>
@@ -1047,16 +1067,20 @@ en grados, separados por tabuladores.</translation>
         <translation>Nombre: ____________________   Clase: ________   Fecha: ____________</translation>
     </message>
     <message>
-        <source>Fill in each empty cell; the angle, opposite a, is in degrees to two decimals.</source>
-        <translation>Rellena cada casilla vacía; el ángulo, opuesto a a, va en grados con dos decimales.</translation>
-    </message>
-    <message>
         <source>Answers</source>
         <translation>Respuestas</translation>
     </message>
     <message>
-        <source>version %1</source>
-        <translation>versión %1</translation>
+        <source>That is not a sheet code: type it as the sheet prints it, for example 13-4-9592-AC.</source>
+        <translation>Eso no es un código de hoja: escríbelo tal como aparece en la hoja, por ejemplo 13-4-9592-AC.</translation>
+    </message>
+    <message>
+        <source>Fill in each empty cell; give the angle, opposite a, in degrees rounded to two decimals or more.</source>
+        <translation>Rellena cada casilla vacía; da el ángulo, opuesto al cateto a, en grados redondeado a dos decimales o más.</translation>
+    </message>
+    <message>
+        <source>sheet code %1</source>
+        <translation>código %1</translation>
     </message>
 </context>
 </TS>

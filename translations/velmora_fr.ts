@@ -23,6 +23,10 @@
         <source>empty</source>
         <translation>vide</translation>
     </message>
+    <message>
+        <source>round it to two decimals or more</source>
+        <translation>arrondis à deux décimales ou plus</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -780,10 +784,6 @@ l&apos;angle opposé à a en degrés, séparés par des tabulations.</translatio
         <translation>Vérifier ses réponses</translation>
     </message>
     <message>
-        <source>Type the missing numbers and press Enter: each is checked at once. The same version hides the same cells as its worksheet. Nothing is stored or sent.</source>
-        <translation>Tape les nombres manquants et appuie sur Entrée : chacun est vérifié aussitôt. La même version cache les mêmes cases que sa fiche d&apos;exercices. Rien n&apos;est enregistré ni envoyé.</translation>
-    </message>
-    <message>
         <source>The page with cells to fill in</source>
         <translation>La page avec les cases à remplir</translation>
     </message>
@@ -810,10 +810,6 @@ l&apos;angle opposé à a en degrés, séparés par des tabulations.</translatio
     <message>
         <source>That cell is not one to fill in.</source>
         <translation>Cette case n&apos;est pas à remplir.</translation>
-    </message>
-    <message>
-        <source>Press GO first: there is no page to check.</source>
-        <translation>Appuie d&apos;abord sur LANCER : il n&apos;y a pas de page à vérifier.</translation>
     </message>
     <message>
         <source>Picture of all primitive triples</source>
@@ -870,14 +866,6 @@ l&apos;angle opposé à a en degrés, séparés par des tabulations.</translatio
     <message>
         <source>a&amp;ngle</source>
         <translation>a&amp;ngle</translation>
-    </message>
-    <message>
-        <source>A PDF is a worksheet, with its answers on the second page; the same version number makes the same sheet again.</source>
-        <translation>Un PDF est une fiche d&apos;exercices, avec ses réponses en deuxième page ; le même numéro de version refait la même fiche.</translation>
-    </message>
-    <message>
-        <source>or one or two cells a row at &amp;random</source>
-        <translation>ou une ou deux cases par ligne au &amp;hasard</translation>
     </message>
     <message>
         <source>s&amp;huffle rows</source>
@@ -964,6 +952,38 @@ l&apos;angle opposé à a en degrés, séparés par des tabulations.</translatio
         <source>Working</source>
         <translation>Calcul</translation>
     </message>
+    <message>
+        <source>Type the sheet code your worksheet prints and press Enter: its cells are hidden here. Type the missing numbers and press Enter: each is checked at once. Nothing is stored or sent.</source>
+        <translation>Tape le code imprimé sur ta fiche et appuie sur Entrée : ses cases sont cachées ici. Tape les nombres manquants et appuie sur Entrée : chacun est vérifié aussitôt. Rien n&apos;est enregistré ni envoyé.</translation>
+    </message>
+    <message>
+        <source>Sheet &amp;code:</source>
+        <translation>&amp;Code de la fiche :</translation>
+    </message>
+    <message>
+        <source>Type the sheet code your worksheet prints, or press GO for a page to check.</source>
+        <translation>Tape le code imprimé sur ta fiche, ou appuie sur LANCER pour avoir une page à vérifier.</translation>
+    </message>
+    <message>
+        <source>&amp;x</source>
+        <translation>&amp;x</translation>
+    </message>
+    <message>
+        <source>&amp;y</source>
+        <translation>&amp;y</translation>
+    </message>
+    <message>
+        <source>A PDF is a worksheet, with its answers on the second page. Its sheet code makes the same sheet again, and shows it in Check yourself.</source>
+        <translation>Un PDF est une fiche d&apos;exercices, avec ses réponses en deuxième page. Son code refait la même fiche et la montre dans « Vérifier ses réponses ».</translation>
+    </message>
+    <message>
+        <source>only one or two of them a row, at &amp;random</source>
+        <translation>seulement une ou deux d&apos;entre elles par ligne, au &amp;hasard</translation>
+    </message>
+    <message>
+        <source>R&amp;ows:</source>
+        <translation>&amp;Lignes :</translation>
+    </message>
 </context>
 <context>
     <name>Working</name>
@@ -1047,16 +1067,20 @@ l&apos;angle opposé à a en degrés, séparés par des tabulations.</translatio
         <translation>Nom : ____________________   Classe : ________   Date : ____________</translation>
     </message>
     <message>
-        <source>Fill in each empty cell; the angle, opposite a, is in degrees to two decimals.</source>
-        <translation>Remplis chaque case vide ; l&apos;angle, opposé à a, est en degrés à deux décimales.</translation>
-    </message>
-    <message>
         <source>Answers</source>
         <translation>Réponses</translation>
     </message>
     <message>
-        <source>version %1</source>
-        <translation>version %1</translation>
+        <source>That is not a sheet code: type it as the sheet prints it, for example 13-4-9592-AC.</source>
+        <translation>Ce n&apos;est pas un code de fiche : tape-le tel qu&apos;il est imprimé sur la fiche, par exemple 13-4-9592-AC.</translation>
+    </message>
+    <message>
+        <source>Fill in each empty cell; give the angle, opposite a, in degrees rounded to two decimals or more.</source>
+        <translation>Remplis chaque case vide ; donne l&apos;angle, opposé à a, en degrés arrondi à deux décimales ou plus.</translation>
+    </message>
+    <message>
+        <source>sheet code %1</source>
+        <translation>code %1</translation>
     </message>
 </context>
 </TS>

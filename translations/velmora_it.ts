@@ -23,6 +23,10 @@
         <source>empty</source>
         <translation>vuoto</translation>
     </message>
+    <message>
+        <source>round it to two decimals or more</source>
+        <translation>arrotonda a due decimali o più</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -780,10 +784,6 @@ ad a in gradi, separati da tabulazioni.</translation>
         <translation>Autoverifica</translation>
     </message>
     <message>
-        <source>Type the missing numbers and press Enter: each is checked at once. The same version hides the same cells as its worksheet. Nothing is stored or sent.</source>
-        <translation>Scrivi i numeri mancanti e premi Invio: ognuno viene controllato subito. La stessa versione nasconde le stesse caselle della sua scheda. Nulla viene salvato o inviato.</translation>
-    </message>
-    <message>
         <source>The page with cells to fill in</source>
         <translation>La pagina con le caselle da riempire</translation>
     </message>
@@ -810,10 +810,6 @@ ad a in gradi, separati da tabulazioni.</translation>
     <message>
         <source>That cell is not one to fill in.</source>
         <translation>Quella casella non è da riempire.</translation>
-    </message>
-    <message>
-        <source>Press GO first: there is no page to check.</source>
-        <translation>Premi prima VAI: non c&apos;è una pagina da controllare.</translation>
     </message>
     <message>
         <source>Picture of all primitive triples</source>
@@ -870,14 +866,6 @@ ad a in gradi, separati da tabulazioni.</translation>
     <message>
         <source>a&amp;ngle</source>
         <translation>a&amp;ngolo</translation>
-    </message>
-    <message>
-        <source>A PDF is a worksheet, with its answers on the second page; the same version number makes the same sheet again.</source>
-        <translation>Un PDF è una scheda di esercizi, con le risposte nella seconda pagina; lo stesso numero di versione rifà la stessa scheda.</translation>
-    </message>
-    <message>
-        <source>or one or two cells a row at &amp;random</source>
-        <translation>o una o due caselle per riga a cas&amp;o</translation>
     </message>
     <message>
         <source>s&amp;huffle rows</source>
@@ -964,6 +952,38 @@ ad a in gradi, separati da tabulazioni.</translation>
         <source>Working</source>
         <translation>Svolgimento</translation>
     </message>
+    <message>
+        <source>Type the sheet code your worksheet prints and press Enter: its cells are hidden here. Type the missing numbers and press Enter: each is checked at once. Nothing is stored or sent.</source>
+        <translation>Scrivi il codice stampato sulla tua scheda e premi Invio: qui si nascondono le sue caselle. Scrivi i numeri mancanti e premi Invio: ognuno viene controllato subito. Nulla viene salvato o inviato.</translation>
+    </message>
+    <message>
+        <source>Sheet &amp;code:</source>
+        <translation>&amp;Codice della scheda:</translation>
+    </message>
+    <message>
+        <source>Type the sheet code your worksheet prints, or press GO for a page to check.</source>
+        <translation>Scrivi il codice stampato sulla tua scheda, o premi VAI per avere una pagina da controllare.</translation>
+    </message>
+    <message>
+        <source>&amp;x</source>
+        <translation>&amp;x</translation>
+    </message>
+    <message>
+        <source>&amp;y</source>
+        <translation>&amp;y</translation>
+    </message>
+    <message>
+        <source>A PDF is a worksheet, with its answers on the second page. Its sheet code makes the same sheet again, and shows it in Check yourself.</source>
+        <translation>Un PDF è una scheda di esercizi, con le risposte nella seconda pagina. Il suo codice rifà la stessa scheda e la mostra in Autoverifica.</translation>
+    </message>
+    <message>
+        <source>only one or two of them a row, at &amp;random</source>
+        <translation>solo una o due di esse per riga, a cas&amp;o</translation>
+    </message>
+    <message>
+        <source>R&amp;ows:</source>
+        <translation>&amp;Righe:</translation>
+    </message>
 </context>
 <context>
     <name>Working</name>
@@ -1047,16 +1067,20 @@ ad a in gradi, separati da tabulazioni.</translation>
         <translation>Nome: ____________________   Classe: ________   Data: ____________</translation>
     </message>
     <message>
-        <source>Fill in each empty cell; the angle, opposite a, is in degrees to two decimals.</source>
-        <translation>Riempi ogni casella vuota; l&apos;angolo, opposto ad a, è in gradi con due decimali.</translation>
-    </message>
-    <message>
         <source>Answers</source>
         <translation>Risposte</translation>
     </message>
     <message>
-        <source>version %1</source>
-        <translation>versione %1</translation>
+        <source>That is not a sheet code: type it as the sheet prints it, for example 13-4-9592-AC.</source>
+        <translation>Questo non è un codice di scheda: scrivilo come è stampato sulla scheda, per esempio 13-4-9592-AC.</translation>
+    </message>
+    <message>
+        <source>Fill in each empty cell; give the angle, opposite a, in degrees rounded to two decimals or more.</source>
+        <translation>Riempi ogni casella vuota; scrivi l&apos;angolo, opposto al cateto a, in gradi arrotondato a due decimali o più.</translation>
+    </message>
+    <message>
+        <source>sheet code %1</source>
+        <translation>codice %1</translation>
     </message>
 </context>
 </TS>

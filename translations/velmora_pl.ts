@@ -23,6 +23,10 @@
         <source>empty</source>
         <translation>puste</translation>
     </message>
+    <message>
+        <source>round it to two decimals or more</source>
+        <translation>zaokrąglij do dwóch lub więcej miejsc po przecinku</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -784,10 +788,6 @@ w stopniach, rozdzielone tabulatorami.</translation>
         <translation>Sprawdź się</translation>
     </message>
     <message>
-        <source>Type the missing numbers and press Enter: each is checked at once. The same version hides the same cells as its worksheet. Nothing is stored or sent.</source>
-        <translation>Wpisz brakujące liczby i naciśnij Enter: każda jest od razu sprawdzana. Ta sama wersja ukrywa te same pola co jej karta pracy. Nic nie jest zapisywane ani wysyłane.</translation>
-    </message>
-    <message>
         <source>The page with cells to fill in</source>
         <translation>Strona z polami do wypełnienia</translation>
     </message>
@@ -814,10 +814,6 @@ w stopniach, rozdzielone tabulatorami.</translation>
     <message>
         <source>That cell is not one to fill in.</source>
         <translation>To pole nie jest do wypełnienia.</translation>
-    </message>
-    <message>
-        <source>Press GO first: there is no page to check.</source>
-        <translation>Najpierw naciśnij START: nie ma strony do sprawdzenia.</translation>
     </message>
     <message>
         <source>Picture of all primitive triples</source>
@@ -874,14 +870,6 @@ w stopniach, rozdzielone tabulatorami.</translation>
     <message>
         <source>a&amp;ngle</source>
         <translation>&amp;kąt</translation>
-    </message>
-    <message>
-        <source>A PDF is a worksheet, with its answers on the second page; the same version number makes the same sheet again.</source>
-        <translation>PDF to karta pracy z odpowiedziami na drugiej stronie; ten sam numer wersji daje znów tę samą kartę.</translation>
-    </message>
-    <message>
-        <source>or one or two cells a row at &amp;random</source>
-        <translation>lub jedno albo dwa pola w wierszu &amp;losowo</translation>
     </message>
     <message>
         <source>s&amp;huffle rows</source>
@@ -970,6 +958,38 @@ w stopniach, rozdzielone tabulatorami.</translation>
         <source>Working</source>
         <translation>Rozwiązanie</translation>
     </message>
+    <message>
+        <source>Type the sheet code your worksheet prints and press Enter: its cells are hidden here. Type the missing numbers and press Enter: each is checked at once. Nothing is stored or sent.</source>
+        <translation>Wpisz kod wydrukowany na twojej karcie pracy i naciśnij Enter: jej pola zostaną tu ukryte. Wpisz brakujące liczby i naciśnij Enter: każda jest od razu sprawdzana. Nic nie jest zapisywane ani wysyłane.</translation>
+    </message>
+    <message>
+        <source>Sheet &amp;code:</source>
+        <translation>&amp;Kod karty:</translation>
+    </message>
+    <message>
+        <source>Type the sheet code your worksheet prints, or press GO for a page to check.</source>
+        <translation>Wpisz kod wydrukowany na twojej karcie pracy albo naciśnij START, aby mieć stronę do sprawdzenia.</translation>
+    </message>
+    <message>
+        <source>&amp;x</source>
+        <translation>&amp;x</translation>
+    </message>
+    <message>
+        <source>&amp;y</source>
+        <translation>&amp;y</translation>
+    </message>
+    <message>
+        <source>A PDF is a worksheet, with its answers on the second page. Its sheet code makes the same sheet again, and shows it in Check yourself.</source>
+        <translation>PDF to karta pracy z odpowiedziami na drugiej stronie. Jej kod daje znów tę samą kartę i pokazuje ją w „Sprawdź się”.</translation>
+    </message>
+    <message>
+        <source>only one or two of them a row, at &amp;random</source>
+        <translation>tylko jedno albo dwa z nich w wierszu, &amp;losowo</translation>
+    </message>
+    <message>
+        <source>R&amp;ows:</source>
+        <translation>Wi&amp;ersze:</translation>
+    </message>
 </context>
 <context>
     <name>Working</name>
@@ -1053,16 +1073,20 @@ w stopniach, rozdzielone tabulatorami.</translation>
         <translation>Imię i nazwisko: ____________________   Klasa: ________   Data: ____________</translation>
     </message>
     <message>
-        <source>Fill in each empty cell; the angle, opposite a, is in degrees to two decimals.</source>
-        <translation>Wypełnij puste pola; kąt naprzeciw a podaj w stopniach, z dwoma miejscami po przecinku.</translation>
-    </message>
-    <message>
         <source>Answers</source>
         <translation>Odpowiedzi</translation>
     </message>
     <message>
-        <source>version %1</source>
-        <translation>wersja %1</translation>
+        <source>That is not a sheet code: type it as the sheet prints it, for example 13-4-9592-AC.</source>
+        <translation>To nie jest kod karty: wpisz go tak, jak jest wydrukowany na karcie, na przykład 13-4-9592-AC.</translation>
+    </message>
+    <message>
+        <source>Fill in each empty cell; give the angle, opposite a, in degrees rounded to two decimals or more.</source>
+        <translation>Wypełnij puste pola; kąt naprzeciw a podaj w stopniach, zaokrąglony do dwóch lub więcej miejsc po przecinku.</translation>
+    </message>
+    <message>
+        <source>sheet code %1</source>
+        <translation>kod %1</translation>
     </message>
 </context>
 </TS>

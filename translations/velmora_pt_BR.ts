@@ -23,6 +23,10 @@
         <source>empty</source>
         <translation>vazio</translation>
     </message>
+    <message>
+        <source>round it to two decimals or more</source>
+        <translation>arredonde para duas casas decimais ou mais</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -780,10 +784,6 @@ graus, separados por tabulações.</translation>
         <translation>Autoavaliação</translation>
     </message>
     <message>
-        <source>Type the missing numbers and press Enter: each is checked at once. The same version hides the same cells as its worksheet. Nothing is stored or sent.</source>
-        <translation>Digite os números que faltam e pressione Enter: cada um é conferido na hora. A mesma versão esconde as mesmas células da sua folha de exercícios. Nada é guardado nem enviado.</translation>
-    </message>
-    <message>
         <source>The page with cells to fill in</source>
         <translation>A página com células para preencher</translation>
     </message>
@@ -810,10 +810,6 @@ graus, separados por tabulações.</translation>
     <message>
         <source>That cell is not one to fill in.</source>
         <translation>Essa célula não é para preencher.</translation>
-    </message>
-    <message>
-        <source>Press GO first: there is no page to check.</source>
-        <translation>Pressione IR primeiro: não há página para conferir.</translation>
     </message>
     <message>
         <source>Picture of all primitive triples</source>
@@ -870,14 +866,6 @@ graus, separados por tabulações.</translation>
     <message>
         <source>a&amp;ngle</source>
         <translation>â&amp;ngulo</translation>
-    </message>
-    <message>
-        <source>A PDF is a worksheet, with its answers on the second page; the same version number makes the same sheet again.</source>
-        <translation>Um PDF é uma folha de exercícios, com as respostas na segunda página; o mesmo número de versão refaz a mesma folha.</translation>
-    </message>
-    <message>
-        <source>or one or two cells a row at &amp;random</source>
-        <translation>ou uma ou duas células por linha ao aca&amp;so</translation>
     </message>
     <message>
         <source>s&amp;huffle rows</source>
@@ -964,6 +952,38 @@ graus, separados por tabulações.</translation>
         <source>Working</source>
         <translation>Resolução</translation>
     </message>
+    <message>
+        <source>Type the sheet code your worksheet prints and press Enter: its cells are hidden here. Type the missing numbers and press Enter: each is checked at once. Nothing is stored or sent.</source>
+        <translation>Digite o código impresso na sua folha de exercícios e pressione Enter: as células dela ficam escondidas aqui. Digite os números que faltam e pressione Enter: cada um é conferido na hora. Nada é guardado nem enviado.</translation>
+    </message>
+    <message>
+        <source>Sheet &amp;code:</source>
+        <translation>&amp;Código da folha:</translation>
+    </message>
+    <message>
+        <source>Type the sheet code your worksheet prints, or press GO for a page to check.</source>
+        <translation>Digite o código impresso na sua folha de exercícios, ou pressione IR para ter uma página para conferir.</translation>
+    </message>
+    <message>
+        <source>&amp;x</source>
+        <translation>&amp;x</translation>
+    </message>
+    <message>
+        <source>&amp;y</source>
+        <translation>&amp;y</translation>
+    </message>
+    <message>
+        <source>A PDF is a worksheet, with its answers on the second page. Its sheet code makes the same sheet again, and shows it in Check yourself.</source>
+        <translation>Um PDF é uma folha de exercícios, com as respostas na segunda página. O código dela refaz a mesma folha e a mostra na Autoavaliação.</translation>
+    </message>
+    <message>
+        <source>only one or two of them a row, at &amp;random</source>
+        <translation>só uma ou duas delas por linha, ao aca&amp;so</translation>
+    </message>
+    <message>
+        <source>R&amp;ows:</source>
+        <translation>Lin&amp;has:</translation>
+    </message>
 </context>
 <context>
     <name>Working</name>
@@ -1047,16 +1067,20 @@ graus, separados por tabulações.</translation>
         <translation>Nome: ____________________   Turma: ________   Data: ____________</translation>
     </message>
     <message>
-        <source>Fill in each empty cell; the angle, opposite a, is in degrees to two decimals.</source>
-        <translation>Preencha cada célula vazia; o ângulo, oposto a a, fica em graus com duas casas decimais.</translation>
-    </message>
-    <message>
         <source>Answers</source>
         <translation>Respostas</translation>
     </message>
     <message>
-        <source>version %1</source>
-        <translation>versão %1</translation>
+        <source>That is not a sheet code: type it as the sheet prints it, for example 13-4-9592-AC.</source>
+        <translation>Isso não é um código de folha: digite-o como está impresso na folha, por exemplo 13-4-9592-AC.</translation>
+    </message>
+    <message>
+        <source>Fill in each empty cell; give the angle, opposite a, in degrees rounded to two decimals or more.</source>
+        <translation>Preencha cada espaço vazio; dê o ângulo, oposto ao cateto a, em graus arredondado para duas casas decimais ou mais.</translation>
+    </message>
+    <message>
+        <source>sheet code %1</source>
+        <translation>código %1</translation>
     </message>
 </context>
 </TS>

@@ -23,6 +23,10 @@
         <source>empty</source>
         <translation>порожньо</translation>
     </message>
+    <message>
+        <source>round it to two decimals or more</source>
+        <translation>округли до двох або більше знаків після коми</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -784,10 +788,6 @@ degrees, separated by tabs.</source>
         <translation>Перевір себе</translation>
     </message>
     <message>
-        <source>Type the missing numbers and press Enter: each is checked at once. The same version hides the same cells as its worksheet. Nothing is stored or sent.</source>
-        <translation>Введи пропущені числа й натисни Enter: кожне перевіряється відразу. Та сама версія приховує ті самі клітинки, що й її аркуш. Нічого не зберігається й не надсилається.</translation>
-    </message>
-    <message>
         <source>The page with cells to fill in</source>
         <translation>Сторінка з клітинками для заповнення</translation>
     </message>
@@ -814,10 +814,6 @@ degrees, separated by tabs.</source>
     <message>
         <source>That cell is not one to fill in.</source>
         <translation>Цю клітинку не треба заповнювати.</translation>
-    </message>
-    <message>
-        <source>Press GO first: there is no page to check.</source>
-        <translation>Спершу натисни ПУСК: немає сторінки для перевірки.</translation>
     </message>
     <message>
         <source>Picture of all primitive triples</source>
@@ -874,14 +870,6 @@ degrees, separated by tabs.</source>
     <message>
         <source>a&amp;ngle</source>
         <translation>&amp;кут</translation>
-    </message>
-    <message>
-        <source>A PDF is a worksheet, with its answers on the second page; the same version number makes the same sheet again.</source>
-        <translation>PDF — це аркуш із завданнями, з відповідями на другій сторінці; той самий номер версії знову дає той самий аркуш.</translation>
-    </message>
-    <message>
-        <source>or one or two cells a row at &amp;random</source>
-        <translation>або одна чи дві клітинки в рядку &amp;навмання</translation>
     </message>
     <message>
         <source>s&amp;huffle rows</source>
@@ -970,6 +958,38 @@ degrees, separated by tabs.</source>
         <source>Working</source>
         <translation>Розв’язання</translation>
     </message>
+    <message>
+        <source>Type the sheet code your worksheet prints and press Enter: its cells are hidden here. Type the missing numbers and press Enter: each is checked at once. Nothing is stored or sent.</source>
+        <translation>Введи код, надрукований на твоєму аркуші, й натисни Enter: тут приховаються його клітинки. Введи пропущені числа й натисни Enter: кожне перевіряється відразу. Нічого не зберігається й не надсилається.</translation>
+    </message>
+    <message>
+        <source>Sheet &amp;code:</source>
+        <translation>&amp;Код аркуша:</translation>
+    </message>
+    <message>
+        <source>Type the sheet code your worksheet prints, or press GO for a page to check.</source>
+        <translation>Введи код, надрукований на твоєму аркуші, або натисни ПУСК, щоб мати сторінку для перевірки.</translation>
+    </message>
+    <message>
+        <source>&amp;x</source>
+        <translation>&amp;x</translation>
+    </message>
+    <message>
+        <source>&amp;y</source>
+        <translation>&amp;y</translation>
+    </message>
+    <message>
+        <source>A PDF is a worksheet, with its answers on the second page. Its sheet code makes the same sheet again, and shows it in Check yourself.</source>
+        <translation>PDF — це аркуш із завданнями, з відповідями на другій сторінці. Його код знову дає той самий аркуш і показує його в «Перевір себе».</translation>
+    </message>
+    <message>
+        <source>only one or two of them a row, at &amp;random</source>
+        <translation>лише одна чи дві з них у рядку, &amp;навмання</translation>
+    </message>
+    <message>
+        <source>R&amp;ows:</source>
+        <translation>Ря&amp;дки:</translation>
+    </message>
 </context>
 <context>
     <name>Working</name>
@@ -1053,16 +1073,20 @@ degrees, separated by tabs.</source>
         <translation>Ім&apos;я: ____________________   Клас: ________   Дата: ____________</translation>
     </message>
     <message>
-        <source>Fill in each empty cell; the angle, opposite a, is in degrees to two decimals.</source>
-        <translation>Заповни кожну порожню клітинку; кут навпроти a — у градусах із двома знаками після коми.</translation>
-    </message>
-    <message>
         <source>Answers</source>
         <translation>Відповіді</translation>
     </message>
     <message>
-        <source>version %1</source>
-        <translation>версія %1</translation>
+        <source>That is not a sheet code: type it as the sheet prints it, for example 13-4-9592-AC.</source>
+        <translation>Це не код аркуша: введи його так, як він надрукований на аркуші, наприклад 13-4-9592-AC.</translation>
+    </message>
+    <message>
+        <source>Fill in each empty cell; give the angle, opposite a, in degrees rounded to two decimals or more.</source>
+        <translation>Заповни кожну порожню клітинку; кут навпроти a запиши в градусах, округливши до двох або більше знаків після коми.</translation>
+    </message>
+    <message>
+        <source>sheet code %1</source>
+        <translation>код %1</translation>
     </message>
 </context>
 </TS>

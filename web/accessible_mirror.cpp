@@ -261,8 +261,14 @@ val AccessibleMirror::appendBox(const val& parent, QLineEdit* box, const QString
     setText(labelElement, label);
     val element = appendTwin(labelElement, "input", box);
     setElementProperty(element, "type", std::string("text"));
-    setElementProperty(element, "inputMode", std::string("numeric"));
+    // The boxes take numbers, but for one that takes letters too (a sheet's code).
+    const bool letters = box->inputMethodHints().testFlag(Qt::ImhPreferUppercase);
+    setElementProperty(element, "inputMode", std::string(letters ? "text" : "numeric"));
     setElementProperty(element, "autocomplete", std::string("off"));
+    if (letters) {
+        setElementProperty(element, "autocapitalize", std::string("characters"));
+        setElementProperty(element, "spellcheck", false);
+    }
     if (box->maxLength() < 32767) {
         setElementProperty(element, "maxLength", box->maxLength());
     }
@@ -832,20 +838,15 @@ void AccessibleMirror::showCheck(CheckWindow& check) {
         check_ = &check;
         checkSection_ = appendWindowSection(check);
         setText(appendElement(checkSection_, "p"), translated(CheckInstructions));
-        if (auto* version =
-                check.findChild<QSpinBox*>(QLatin1String(object_name::CheckVersionBox))) {
-            val label = appendElement(checkSection_, "label");
-            setText(label, withoutMnemonics(translated(VersionCaption)));
-            val box = appendTwin(label, "input", version);
-            setElementProperty(box, "type", std::string("number"));
-            setElementProperty(box, "min", version->minimum());
-            setElementProperty(box, "max", version->maximum());
-            setElementProperty(box, "value", std::to_string(version->value()));
-            connect(version, &QSpinBox::valueChanged, this,
-                    [box](int value) { setElementProperty(box, "value", std::to_string(value)); });
+        if (auto* code = check.findChild<QLineEdit*>(QLatin1String(object_name::CheckCodeBox))) {
+            appendBox(checkSection_, code, withoutMnemonics(translated(CheckCodeCaption)));
         }
-        appendCheckBox(checkSection_, check.findChild<QAbstractButton*>(
-                                          QLatin1String(object_name::CheckShuffleBox)));
+        if (auto* title = check.findChild<QLabel*>(QLatin1String(object_name::CheckSheetTitle))) {
+            val line = appendElement(checkSection_, "p");
+            setText(line, title->text());
+            connect(&check, &CheckWindow::checkShown, this,
+                    [line, title] { setText(line, title->text()); });
+        }
         checkCells_ = appendTripleTable(checkSection_, translated(CheckCellsName));
         checkSaid_ = appendSpokenLines(checkSection_);
         if (auto* showAnswer =

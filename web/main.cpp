@@ -1,12 +1,14 @@
 // The program in a web page: the same window, with no command line (the page is for people; the
 // command line is for scripts), drawn in the faces its layout was made for, which the page
 // carries along, and centred in the page with no title bar of its own (the browser's tab is the
-// window). A link to the page may name the pair it opens at ("?from=13,4"), and the table's menu
+// window). A link to the page may name the pair it opens at ("?from=13,4") or a worksheet to
+// check ("?check=13-4-9592-AC", as the sheet's QR code does), and the table's menu
 // gives the link of the page it shows. The page speaks the language its address names
 // ("?lang=de") or else the browser's. Below the window, a row of large buttons puts the actions
 // of the table's menu in reach of a finger, and an on-screen keyboard deletes as it types.
 // Screen readers read the window in the page's HTML mirror of it.
 
+#include "presentation/sheet_code.h"
 #include "storage/zoom_setting.h"
 #include "text/visible_text.h"
 #include "translations/program_language.h"
@@ -19,6 +21,7 @@
 #include "web/page_address.h"
 #include "web/page_backdrop.h"
 #include "web/screen_keyboard.h"
+#include "window/check/check_window.h"
 #include "window/common/qt_text.h"
 #include "window/common/window_texts.h"
 #include "window/main/application_setup.h"
@@ -60,6 +63,24 @@ QString pageLanguage() {
     return choice.language;
 }
 
+// A worksheet's link or QR code ("?check=13-4-9592-AC") opens Check yourself at that sheet. Only
+// a code that names its page is taken; anything else changes nothing.
+void openLinkedCheck(velmora::MainWindow& window) {
+    const auto code = velmora::checkCodeFromPageLink(velmora::page_address::query());
+    if (!code) {
+        return;
+    }
+    const velmora::Expected<velmora::SheetRecipe> recipe = velmora::readSheetCode(*code);
+    if (!recipe || !recipe->first) {
+        qWarning("the link's check is not a sheet code: it is left alone");
+        return;
+    }
+    window.action(velmora::WindowAction::Check)->trigger();
+    if (auto* check = window.findChild<velmora::CheckWindow*>()) {
+        check->showSheet(QString::fromStdString(*code));
+    }
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -81,6 +102,7 @@ int main(int argc, char* argv[]) {
     if (const auto linked = velmora::pairFromPageLink(velmora::page_address::query())) {
         window.goWith(*linked);
     }
+    openLinkedCheck(window);
     page.showAround(window, chosenZoom);
     velmora::FingerButtons fingerButtons(window, &page);
     page.setButtonRow(fingerButtons);

@@ -49,7 +49,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(SheetCode, NoneForASheetWithNothingBlank) {
     EXPECT_FALSE(sheetCode({13, 4}, options(0, false, false)));
-    EXPECT_FALSE(sheetCode({13, 4}, options(0, true, true)));
+    EXPECT_FALSE(sheetCode({13, 4}, options(0, false, true)));
+    // At random from no column chosen: from every one.
+    EXPECT_EQ(sheetCode({13, 4}, options(0, true, true)), "13-4-9592-S");
 }
 
 struct TypedCase {

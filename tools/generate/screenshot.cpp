@@ -118,13 +118,14 @@ int main(int argc, char* argv[]) {
             triggerTableAction(form, velmora::CheckCaption);
         },
         [&] {
-            // Version 4821, its first hidden cell answered right and its second wrong.
+            // The shown page's sheet of version 4821 (a code of a version alone), its first hidden
+            // cell answered right and its second wrong.
             auto* check = shownWindow<velmora::CheckWindow>();
             if (check == nullptr) {
                 saved = false;
                 return;
             }
-            check->findChild<QSpinBox*>(QLatin1String(name::CheckVersionBox))->setValue(4821);
+            check->showSheet(QStringLiteral("4821"));
             auto* cells = check->findChild<QTableWidget*>(QLatin1String(name::CheckCells));
             int answered = 0;
             for (int row = 0; row < cells->rowCount() && answered < 2; ++row) {
@@ -151,7 +152,7 @@ int main(int argc, char* argv[]) {
                 saved = false;
                 return;
             }
-            for (const char* box : {name::BlankColumnBoxes[0], name::BlankColumnBoxes[3]}) {
+            for (const char* box : {name::BlankColumnBoxes[2], name::BlankColumnBoxes[5]}) {
                 dialog->findChild<QCheckBox*>(QLatin1String(box))->setChecked(true);
             }
             // A fixed version, so that the pictures and the sheet come out the same each time.

@@ -8,6 +8,7 @@ namespace {
 
 constexpr std::string_view FromName = "from";
 constexpr std::string_view LanguageName = "lang";
+constexpr std::string_view CheckName = "check";
 
 // "%2C" as ',' and the like; nothing for a '%' that is not followed by two hex digits.
 std::optional<std::string> percentDecoded(std::string_view text) {
@@ -63,6 +64,19 @@ std::optional<std::string_view> firstValueOf(std::string_view query, std::string
     return std::nullopt;
 }
 
+// The first value of a parameter, %-decoded; nothing when it is missing, empty or badly escaped.
+std::optional<std::string> valueOf(std::string_view query, std::string_view name) {
+    const std::optional<std::string_view> escaped = firstValueOf(query, name);
+    if (!escaped) {
+        return std::nullopt;
+    }
+    std::optional<std::string> value = percentDecoded(*escaped);
+    if (!value || value->empty()) {
+        return std::nullopt;
+    }
+    return value;
+}
+
 } // namespace
 
 std::string pageLinkQuery(GeneratorPair pair) {
@@ -93,16 +107,29 @@ std::optional<PairEntry> pairFromPageLink(std::string_view query) {
     return *entry;
 }
 
+std::string checkLinkQuery(std::string_view sheetCode) {
+    constexpr std::string_view Hex = "0123456789ABCDEF";
+    std::string query(1, '?');
+    query.append(CheckName).append(1, '=');
+    for (const char ch : sheetCode) {
+        const bool plain = (ch >= '0' && ch <= '9') || (ch >= 'A' && ch <= 'Z') ||
+                           (ch >= 'a' && ch <= 'z') || ch == '-';
+        if (plain) {
+            query += ch;
+        } else {
+            const auto byte = static_cast<unsigned char>(ch);
+            query.append(1, '%').append(1, Hex[byte >> 4U]).append(1, Hex[byte & 0xFU]);
+        }
+    }
+    return query;
+}
+
+std::optional<std::string> checkCodeFromPageLink(std::string_view query) {
+    return valueOf(query, CheckName);
+}
+
 std::optional<std::string> languageFromPageLink(std::string_view query) {
-    const std::optional<std::string_view> escaped = firstValueOf(query, LanguageName);
-    if (!escaped) {
-        return std::nullopt;
-    }
-    std::optional<std::string> value = percentDecoded(*escaped);
-    if (!value || value->empty()) {
-        return std::nullopt;
-    }
-    return value;
+    return valueOf(query, LanguageName);
 }
 
 } // namespace velmora

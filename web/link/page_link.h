@@ -20,6 +20,14 @@ namespace velmora {
 // and %-escapes are decoded.
 [[nodiscard]] std::optional<PairEntry> pairFromPageLink(std::string_view query);
 
+// The query that opens Check yourself at the sheet a code names ("?check=13-4-9592-AC"): what a
+// worksheet's QR code and link carry. Characters other than letters, digits and '-' %-escaped.
+[[nodiscard]] std::string checkLinkQuery(std::string_view sheetCode);
+
+// The value of a query's first "check", %-decoded; nothing without one, or when its value is
+// empty or not %-escaped properly. Whether it is a sheet's code is left to the caller to judge.
+[[nodiscard]] std::optional<std::string> checkCodeFromPageLink(std::string_view query);
+
 // The language a query's first "lang" names ("?lang=de"), %-decoded; nothing without one, or when
 // its value is empty or not %-escaped properly. What it names is left to the caller to judge.
 [[nodiscard]] std::optional<std::string> languageFromPageLink(std::string_view query);

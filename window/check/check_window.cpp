@@ -1,20 +1,20 @@
 #include "window/check/check_window.h"
 
+#include "translations/translated_text.h"
 #include "window/common/object_names.h"
 #include "window/common/qt_text.h"
 #include "window/common/screen_reader_notice.h"
-#include "window/common/whole_number_box.h"
 #include "window/common/window_layout.h"
 #include "window/common/window_position.h"
 #include "window/common/window_texts.h"
 
 #include <QAction>
-#include <QCheckBox>
+#include <QDateTime>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
-#include <QSpinBox>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -52,15 +52,21 @@ CheckWindow::CheckWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
 
     auto* instructions = new QLabel(translated(CheckInstructions), this);
     instructions->setWordWrap(true);
-    auto* versionCaption = new QLabel(translated(VersionCaption), this);
-    version_ = WholeNumberBox::versionBox(this, [this](const QString& refused) {
-        verdict_->setText(refused);
-        emit checkShown(false, refused, countRightAnswers());
-    });
-    version_->setObjectName(QLatin1String(object_name::CheckVersionBox));
-    versionCaption->setBuddy(version_);
-    shuffle_ = new QCheckBox(translated(ShuffleRowsCaption), this);
-    shuffle_->setObjectName(QLatin1String(object_name::CheckShuffleBox));
+    auto* codeCaption = new QLabel(translated(CheckCodeCaption), this);
+    code_ = new QLineEdit(this);
+    code_->setObjectName(QLatin1String(object_name::CheckCodeBox));
+    code_->setMaxLength(64);
+    // Letters and digits as they are: no phone's correction or capitals in a code.
+    code_->setInputMethodHints(Qt::ImhNoPredictiveText | Qt::ImhNoAutoUppercase |
+                               Qt::ImhPreferUppercase);
+    codeCaption->setBuddy(code_);
+    sheetTitle_ = new QLabel(this);
+    sheetTitle_->setObjectName(QLatin1String(object_name::CheckSheetTitle));
+    sheetTitle_->setTextFormat(Qt::PlainText);
+    // A new check, at random from every column, of a version of its own unless a code is typed.
+    recipe_.options = {
+        AllColumns, true, false,
+        versionFrom(static_cast<std::uint64_t>(QDateTime::currentMSecsSinceEpoch()))};
 
     cells_ = makeCellTable(this);
 
@@ -76,10 +82,8 @@ CheckWindow::CheckWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     closeButton->setObjectName(QLatin1String(object_name::CloseButton));
 
     auto* options = new QHBoxLayout;
-    options->addWidget(versionCaption);
-    options->addWidget(version_);
-    options->addWidget(shuffle_);
-    options->addStretch();
+    options->addWidget(codeCaption);
+    options->addWidget(code_, 1);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(showAnswer_);
     buttons->addStretch();
@@ -87,13 +91,13 @@ CheckWindow::CheckWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     auto* whole = new QVBoxLayout(this);
     whole->addWidget(instructions);
     whole->addLayout(options);
+    whole->addWidget(sheetTitle_);
     whole->addWidget(cells_, 1);
     whole->addWidget(verdict_);
     whole->addWidget(tally_);
     whole->addLayout(buttons);
 
-    connect(version_, &QSpinBox::valueChanged, this, &CheckWindow::makeSheet);
-    connect(shuffle_, &QCheckBox::toggled, this, &CheckWindow::makeSheet);
+    connect(code_, &QLineEdit::editingFinished, this, &CheckWindow::onCodeEntered);
     connect(cells_, &QTableWidget::itemChanged, this, &CheckWindow::onCellEdited);
     notice_ = new ScreenReaderNotice(this);
     connect(this, &CheckWindow::checkShown, this,
@@ -126,17 +130,60 @@ void CheckWindow::setZoom(int percent) {
 }
 
 void CheckWindow::setPage(std::optional<Handout> page) {
-    page_ = std::move(page);
+    shownPage_ = std::move(page);
+    recipe_.first.reset();
     makeSheet();
 }
 
+bool CheckWindow::showSheet(const QString& code) {
+    code_->setText(code);
+    const Expected<SheetRecipe> read = readSheetCode(code.toStdString());
+    if (!read) {
+        say(translatedPhrase(read.failure()));
+        return false;
+    }
+    // A version alone names the shown page.
+    const bool samePage = read->first ? *read->first == sheet_.first
+                                      : shownPage_ && shownPage_->first == sheet_.first;
+    const bool sameSheet = hasSheet_ && samePage && read->options == recipe_.options;
+    recipe_ = *read;
+    if (sameSheet) {
+        // The answers typed stay; the code as the sheet prints it.
+        code_->setText(shownCode_);
+    } else {
+        makeSheet();
+    }
+    return true;
+}
+
+void CheckWindow::onCodeEntered() {
+    showSheet(code_->text());
+}
+
+QString CheckWindow::sheetCode() const {
+    return code_->text();
+}
+
+void CheckWindow::say(const QString& said) {
+    verdict_->setText(said);
+    emit checkShown(false, said, countRightAnswers());
+}
+
 void CheckWindow::makeSheet() {
+    // The code's own page, or the one shown.
+    const std::optional<Handout> page =
+        recipe_.first && (!shownPage_ || shownPage_->first != *recipe_.first)
+            ? std::optional(pageHandout(*recipe_.first))
+            : shownPage_;
     filling_ = true;
     cells_->clearContents();
     checks_.clear();
     verdict_->clear();
-    if (!page_) {
+    hasSheet_ = page.has_value();
+    if (!page) {
         cells_->setRowCount(0);
+        sheetTitle_->clear();
+        shownCode_.clear();
         verdict_->setText(translated(CheckNoPage));
         showAnswer_->setEnabled(false);
         tally_->clear();
@@ -144,8 +191,12 @@ void CheckWindow::makeSheet() {
         emit checkShown(true, translated(CheckNoPage), QString());
         return;
     }
-    sheet_ = makeWorksheet(
-        *page_, {{}, true, shuffle_->isChecked(), static_cast<std::uint32_t>(version_->value())});
+    sheet_ = makeWorksheet(*page, recipe_.options);
+    shownCode_ = qtText(velmora::sheetCode(page->first, recipe_.options).value_or(""));
+    code_->setText(shownCode_);
+    sheetTitle_->setText(translatedCore(WorksheetContext, HandoutTitlePattern)
+                             .arg(page->first.x)
+                             .arg(page->first.y));
     cells_->setRowCount(static_cast<int>(sheet_.answers.size()));
     for (std::size_t row = 0; row < sheet_.answers.size(); ++row) {
         checks_.emplace_back(ColumnCount);
@@ -180,11 +231,11 @@ void CheckWindow::onCellEdited(QTableWidgetItem* item) {
     }
     const auto row = static_cast<std::size_t>(item->row());
     const auto column = static_cast<std::size_t>(item->column());
-    if (row >= checks_.size() || !sheet_.blanks[row].test(column)) {
+    if (!hasSheet_ || row >= checks_.size() || !sheet_.blanks[row].test(column)) {
         return;
     }
     const CellCheck check =
-        checkCell(item->text().toStdString(), sheet_.answers[row][column], item->column());
+        checkCell(item->text().toStdString(), sheet_.answers[row], item->column());
     checks_[row][column] = check;
     const QString said = translatedCore(ChecksContext, checkText(check));
     filling_ = true;

@@ -1,15 +1,15 @@
 #pragma once
 
+#include "presentation/sheet_code.h"
 #include "presentation/worksheet.h"
 
 #include <QWidget>
 #include <optional>
 #include <vector>
 
-class QCheckBox;
 class QLabel;
+class QLineEdit;
 class QPushButton;
-class QSpinBox;
 class QTableWidget;
 class QTableWidgetItem;
 
@@ -17,10 +17,12 @@ namespace velmora {
 
 class ScreenReaderNotice;
 
-// Check yourself: the page the last GO wrote, with cells hidden as on a worksheet at random of
-// the version chosen (the same cells, and with shuffle the same order). Each hidden cell takes an
-// answer; Enter checks it and says in words whether it is right, wrong, or not a number. A line
-// counts the right answers; Show answer reveals the chosen cell. Nothing is stored or sent.
+// Check yourself: a worksheet with its blank cells hidden, named by the sheet code it prints (the
+// same page, rows and order, the same cells), or at first the page the last GO wrote at random.
+// A code of a version alone, as older sheets print, takes the page the last GO wrote. Each hidden
+// cell takes an answer; Enter checks it and says in words whether it is right, wrong, or not a
+// number. A line counts the right answers; Show answer reveals the chosen cell. Nothing is stored
+// or sent.
 class CheckWindow : public QWidget {
     Q_OBJECT
 
@@ -30,13 +32,19 @@ public:
     CheckWindow(const CheckWindow&) = delete;
     CheckWindow& operator=(const CheckWindow&) = delete;
 
-    // The page to check, or none while the table is blank.
+    // The page the last GO wrote, or none while the table is blank: the one to check, with the
+    // sheet's other choices kept.
     void setPage(std::optional<Handout> page);
+    // Shows the sheet a code names, as if typed into the code box; false, with the reason said,
+    // for what is not a code.
+    bool showSheet(const QString& code);
     void setZoom(int percent);
 
     // What was said of the last cell checked.
     [[nodiscard]] QString verdict() const;
     [[nodiscard]] QString tally() const;
+    // The code of the sheet shown, as the box holds it.
+    [[nodiscard]] QString sheetCode() const;
     // The name a cell is said by: "Row 3, a".
     [[nodiscard]] static QString cellName(int row, int column);
 
@@ -46,24 +54,30 @@ signals:
     void checkShown(bool newSheet, const QString& verdict, const QString& tally);
 
 private slots:
+    void onCodeEntered();
     void onCellEdited(QTableWidgetItem* item);
     void onShowAnswer();
 
 private:
-    // Makes the sheet of the version and fills the table with it.
+    // Makes the sheet of recipe_ and fills the table with it.
     void makeSheet();
+    // Says what was refused or went wrong, with the count kept.
+    void say(const QString& said);
     // Shows the count of right answers; returns its line.
     QString countRightAnswers();
 
-    std::optional<Handout> page_;
+    std::optional<Handout> shownPage_; // the main window's
+    SheetRecipe recipe_;               // its pair none: the shown page's
     Worksheet sheet_;
+    bool hasSheet_ = false;
+    QString shownCode_; // the code of the sheet shown, as the sheet prints it
     // For each hidden cell, whether it was answered right (revealed answers do not count).
     std::vector<std::vector<std::optional<CellCheck>>> checks_;
     bool filling_ = false; // the table is being filled, not edited
 
     // Children, owned by this window.
-    QSpinBox* version_ = nullptr;
-    QCheckBox* shuffle_ = nullptr;
+    QLineEdit* code_ = nullptr;
+    QLabel* sheetTitle_ = nullptr;
     QTableWidget* cells_ = nullptr;
     QLabel* verdict_ = nullptr;
     QLabel* tally_ = nullptr;

@@ -73,8 +73,8 @@ inline constexpr char TreeShowPageButton[] = "treeShowPageBtn";
 
 // The Check yourself window.
 inline constexpr char CheckWindow[] = "checkWindow";
-inline constexpr char CheckVersionBox[] = "checkVersionBox";
-inline constexpr char CheckShuffleBox[] = "checkShuffle";
+inline constexpr char CheckCodeBox[] = "checkCodeBox";
+inline constexpr char CheckSheetTitle[] = "checkSheetTitle";
 inline constexpr char CheckCells[] = "checkCells";
 inline constexpr char CheckVerdict[] = "checkVerdict";
 inline constexpr char CheckTally[] = "checkTally";
@@ -89,15 +89,17 @@ inline constexpr char PlotSaveButton[] = "plotSaveBtn";
 inline constexpr char PlotFamilyChoice[] = "plotFamilyChoice";
 inline constexpr char PlotMultiples[] = "plotMultiples";
 
-// The "Save page" dialog: the boxes that leave a, b, c and angle blank, and its Save button.
+// The "Save page" dialog: the boxes that leave x, y, a, b, c and angle blank, and its Save button.
 inline constexpr char SavePageDialog[] = "savePageDialog";
-inline constexpr std::array<const char*, 4> BlankColumnBoxes = {"blankA", "blankB", "blankC",
-                                                                "blankAngle"};
+inline constexpr std::array<const char*, 6> BlankColumnBoxes = {"blankX", "blankY", "blankA",
+                                                                "blankB", "blankC", "blankAngle"};
 inline constexpr char SavePageButton[] = "savePageBtn";
 inline constexpr char SavePageKind[] = "savePageKind";
 inline constexpr char RandomCellsBox[] = "randomCells";
 inline constexpr char ShuffleRowsBox[] = "shuffleRows";
 inline constexpr char VersionBox[] = "versionBox";
+inline constexpr char RowCountChoice[] = "rowCountChoice";
+inline constexpr char SheetCodeLine[] = "sheetCodeLine";
 inline constexpr char SavePageHint[] = "savePageHint";
 
 } // namespace velmora::object_name

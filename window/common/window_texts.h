@@ -178,8 +178,9 @@ inline constexpr UiText TreeChosenDescription{QT_TRANSLATE_NOOP(
 inline constexpr UiText CheckTitle{QT_TRANSLATE_NOOP("Window", "Check yourself")};
 inline constexpr UiText CheckInstructions{QT_TRANSLATE_NOOP(
     "Window",
-    "Type the missing numbers and press Enter: each is checked at once. The same version hides "
-    "the same cells as its worksheet. Nothing is stored or sent.")};
+    "Type the sheet code your worksheet prints and press Enter: its cells are hidden here. Type "
+    "the missing numbers and press Enter: each is checked at once. Nothing is stored or sent.")};
+inline constexpr UiText CheckCodeCaption{QT_TRANSLATE_NOOP("Window", "Sheet &code:")};
 inline constexpr UiText CheckCellsName{
     QT_TRANSLATE_NOOP("Window", "The page with cells to fill in")};
 inline constexpr UiText CheckHiddenCell{QT_TRANSLATE_NOOP("Window", "to fill in")};
@@ -189,8 +190,8 @@ inline constexpr UiText ShowAnswerCaption{QT_TRANSLATE_NOOP("Window", "Show &ans
 inline constexpr UiText CheckShownAnswer{QT_TRANSLATE_NOOP("Window", "answer shown")};
 inline constexpr UiText CheckNotHidden{
     QT_TRANSLATE_NOOP("Window", "That cell is not one to fill in.")};
-inline constexpr UiText CheckNoPage{
-    QT_TRANSLATE_NOOP("Window", "Press GO first: there is no page to check.")};
+inline constexpr UiText CheckNoPage{QT_TRANSLATE_NOOP(
+    "Window", "Type the sheet code your worksheet prints, or press GO for a page to check.")};
 
 // Said to a screen reader at once when GO has shown a page: %1 is the message line ("pause...."),
 // %2 and %3 the pair the page was started from, %n its rows.
@@ -231,15 +232,17 @@ inline constexpr UiText PlotLegendRepeats{QT_TRANSLATE_NOOP("Window", "11 on: ag
 // The "Save page" dialog; %1 in SavePageFailed is the file.
 inline constexpr UiText SavePageTitle{QT_TRANSLATE_NOOP("Window", "Save page")};
 inline constexpr UiText LeaveBlankCaption{QT_TRANSLATE_NOOP("Window", "Leave blank:")};
-inline constexpr std::array<UiText, 4> BlankColumnCaptions = {
+inline constexpr std::array<UiText, 6> BlankColumnCaptions = {
+    UiText{QT_TRANSLATE_NOOP("Window", "&x")}, UiText{QT_TRANSLATE_NOOP("Window", "&y")},
     UiText{QT_TRANSLATE_NOOP("Window", "&a")}, UiText{QT_TRANSLATE_NOOP("Window", "&b")},
     UiText{QT_TRANSLATE_NOOP("Window", "&c")}, UiText{QT_TRANSLATE_NOOP("Window", "a&ngle")}};
 inline constexpr UiText SavePageHint{QT_TRANSLATE_NOOP(
     "Window",
-    "A PDF is a worksheet, with its answers on the second page; the same version number makes "
-    "the same sheet again.")};
+    "A PDF is a worksheet, with its answers on the second page. Its sheet code makes the same "
+    "sheet again, and shows it in Check yourself.")};
 inline constexpr UiText RandomCellsCaption{
-    QT_TRANSLATE_NOOP("Window", "or one or two cells a row at &random")};
+    QT_TRANSLATE_NOOP("Window", "only one or two of them a row, at &random")};
+inline constexpr UiText RowCountCaption{QT_TRANSLATE_NOOP("Window", "R&ows:")};
 inline constexpr UiText ShuffleRowsCaption{QT_TRANSLATE_NOOP("Window", "s&huffle rows")};
 inline constexpr UiText VersionCaption{QT_TRANSLATE_NOOP("Window", "&Version:")};
 // %1 what the Version box held, %2 and %3 the first and last version, %4 the version kept.

@@ -2,7 +2,9 @@
 
 #include "documents/pdf_document.h"
 #include "documents/worksheet_document.h"
+#include "presentation/sheet_code.h"
 #include "storage/whole_file.h"
+#include "translations/translated_text.h"
 #include "window/common/error_box.h"
 #include "window/common/object_names.h"
 #include "window/common/platform_dialogs.h"
@@ -27,13 +29,6 @@
 
 namespace velmora {
 
-namespace {
-
-// The columns that can be left blank: a, b, c and angle.
-constexpr std::array<int, 4> BlankableColumns = {2, 3, 4, 5};
-
-} // namespace
-
 SavePageDialog::SavePageDialog(QWidget* parent) : QDialog(parent) {
     setObjectName(QLatin1String(object_name::SavePageDialog));
     setWindowTitle(translated(SavePageTitle));
@@ -44,6 +39,18 @@ SavePageDialog::SavePageDialog(QWidget* parent) : QDialog(parent) {
     // The hint again once a version is taken.
     connect(version_, &QSpinBox::valueChanged, hint_,
             [this] { hint_->setText(translated(SavePageHint)); });
+    sheetCode_ = new QLabel(this);
+    sheetCode_->setObjectName(QLatin1String(object_name::SheetCodeLine));
+    sheetCode_->setTextFormat(Qt::PlainText);
+    sheetCode_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    for (QCheckBox* box : blankBoxes_) {
+        connect(box, &QCheckBox::toggled, this, &SavePageDialog::showSheetCode);
+    }
+    for (QCheckBox* box : {randomCells_, shuffleRows_}) {
+        connect(box, &QCheckBox::toggled, this, &SavePageDialog::showSheetCode);
+    }
+    connect(version_, &QSpinBox::valueChanged, this, &SavePageDialog::showSheetCode);
+    connect(rowCount_, &QComboBox::currentIndexChanged, this, &SavePageDialog::showSheetCode);
 
     auto* buttons = new QDialogButtonBox(this);
     QPushButton* save =
@@ -58,12 +65,13 @@ SavePageDialog::SavePageDialog(QWidget* parent) : QDialog(parent) {
     layout->addLayout(blankLine);
     layout->addLayout(sheetLine);
     layout->addLayout(kindLine);
+    layout->addWidget(sheetCode_);
     layout->addWidget(hint_);
     layout->addWidget(buttons);
     setZoom(100);
 }
 
-// Leave blank: a, b, c, angle.
+// Leave blank: x, y, a, b, c, angle.
 QHBoxLayout* SavePageDialog::makeBlankLine() {
     auto* blankLine = new QHBoxLayout;
     blankLine->addWidget(new QLabel(translated(LeaveBlankCaption), this));
@@ -79,7 +87,7 @@ QHBoxLayout* SavePageDialog::makeBlankLine() {
     return blankLine;
 }
 
-// At random, shuffle rows, and the version.
+// At random, shuffle rows, the rows, and the version.
 QHBoxLayout* SavePageDialog::makeSheetLine() {
     auto* sheetLine = new QHBoxLayout;
     randomCells_ = new QCheckBox(translated(RandomCellsCaption), this);
@@ -94,17 +102,21 @@ QHBoxLayout* SavePageDialog::makeSheetLine() {
         this, [this](const QString& refused) { hint_->setText(refused); });
     version_->setObjectName(QLatin1String(object_name::VersionBox));
     versionCaption->setBuddy(version_);
+    auto* rowCountCaption = new QLabel(translated(RowCountCaption), this);
+    rowCount_ = new QComboBox(this);
+    rowCount_->setObjectName(QLatin1String(object_name::RowCountChoice));
+    for (const std::size_t count : OfferedRowCounts) {
+        rowCount_->addItem(QString::number(count), QVariant::fromValue(count));
+    }
+    rowCount_->setCurrentIndex(rowCount_->count() - 1);
+    rowCountCaption->setBuddy(rowCount_);
     sheetLine->addWidget(randomCells_);
     sheetLine->addWidget(shuffleRows_);
     sheetLine->addStretch();
+    sheetLine->addWidget(rowCountCaption);
+    sheetLine->addWidget(rowCount_);
     sheetLine->addWidget(versionCaption);
     sheetLine->addWidget(version_);
-    // At random, the columns' boxes have no say.
-    connect(randomCells_, &QCheckBox::toggled, this, [this](bool random) {
-        for (QCheckBox* box : blankBoxes_) {
-            box->setEnabled(!random);
-        }
-    });
     return sheetLine;
 }
 
@@ -129,19 +141,27 @@ void SavePageDialog::setZoom(int percent) {
 
 void SavePageDialog::setHandout(Handout handout) {
     handout_ = std::move(handout);
-}
-
-BlankColumns SavePageDialog::blankColumns() const {
-    BlankColumns blank;
-    for (std::size_t box = 0; box < blankBoxes_.size(); ++box) {
-        blank.set(static_cast<std::size_t>(BlankableColumns[box]), blankBoxes_[box]->isChecked());
-    }
-    return blank;
+    showSheetCode();
 }
 
 WorksheetOptions SavePageDialog::worksheetOptions() const {
-    return {blankColumns(), randomCells_->isChecked(), shuffleRows_->isChecked(),
-            static_cast<std::uint32_t>(version_->value())};
+    BlankColumns blank;
+    for (std::size_t column = 0; column < blankBoxes_.size(); ++column) {
+        blank.set(column, blankBoxes_[column]->isChecked());
+    }
+    return {blank, randomCells_->isChecked(), shuffleRows_->isChecked(),
+            static_cast<std::uint32_t>(version_->value()),
+            rowCount_->currentData().value<std::size_t>()};
+}
+
+QString SavePageDialog::sheetCodeLine() const {
+    return sheetCode_->text();
+}
+
+void SavePageDialog::showSheetCode() {
+    const std::optional<std::string> code = sheetCode(handout_.first, worksheetOptions());
+    sheetCode_->setText(code ? translatedCore(WorksheetContext, SheetCodePattern).arg(qtText(*code))
+                             : QString());
 }
 
 bool SavePageDialog::saveTo(const QString& path) const {
@@ -163,13 +183,12 @@ bool SavePageDialog::write(QIODevice& file, const QString& suffix) const {
 void SavePageDialog::onSave() {
     // An exercise and its answers side by side in a folder, told apart by their names.
     const QString suffix = kindBox_->currentData().toString();
+    const std::optional<std::string> code = sheetCode(handout_.first, worksheetOptions());
     const QString suggested =
-        QStringLiteral("triples-%1-%2%3.%4")
-            .arg(handout_.first.x)
-            .arg(handout_.first.y)
-            .arg(blankColumns().any() || randomCells_->isChecked() ? QStringLiteral("-exercise")
-                                                                   : QString())
-            .arg(suffix);
+        QStringLiteral("triples-%1.%2")
+            .arg(code ? qtText(*code)
+                      : QStringLiteral("%1-%2").arg(handout_.first.x).arg(handout_.first.y),
+                 suffix);
     std::vector<FileKind> kinds;
     for (int kind = 0; kind < kindBox_->count(); ++kind) {
         kinds.push_back({kindBox_->itemText(kind), kindBox_->itemData(kind).toString()});

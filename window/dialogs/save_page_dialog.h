@@ -17,9 +17,11 @@ namespace velmora {
 
 // Saves the page the last GO wrote, to hand out: as a worksheet in PDF (a line for name, class
 // and date, instructions, formulas, the table with rows to write in; its answers on a second
-// page) or as CSV for a spreadsheet. The cells left blank are the columns ticked (a, b, c,
-// angle), or one or two a row at random; the rows may be shuffled. Both are drawn from a version
-// number printed on the sheet, which makes the same sheet again.
+// page) or as CSV for a spreadsheet. The cells left blank are the columns ticked (x, y, a, b, c,
+// angle), or one or two a row drawn at random from them; the rows may be shuffled, and fewer than
+// a page. All is drawn from a version number and said in the sheet's code, which the dialog
+// shows as it changes and the sheet prints: it makes the same sheet again, and Check yourself
+// shows it.
 class SavePageDialog : public QDialog {
     Q_OBJECT
 
@@ -31,9 +33,10 @@ public:
     // The page that "Save..." writes.
     void setHandout(Handout handout);
 
-    [[nodiscard]] BlankColumns blankColumns() const;
-    // How the sheet is made: the boxes' choices and the version.
+    // How the sheet is made: the boxes' choices, the version and the rows.
     [[nodiscard]] WorksheetOptions worksheetOptions() const;
+    // "sheet code 13-4-9592-AC", or nothing while no cell is left blank.
+    [[nodiscard]] QString sheetCodeLine() const;
     // Writes the page with the chosen columns blank to path: CSV for a name ending in .csv,
     // else PDF. False when the file cannot be written.
     [[nodiscard]] bool saveTo(const QString& path) const;
@@ -46,18 +49,22 @@ private:
     [[nodiscard]] QHBoxLayout* makeBlankLine();
     [[nodiscard]] QHBoxLayout* makeSheetLine();
     [[nodiscard]] QHBoxLayout* makeKindLine();
+    // Shows the code of the sheet the choices make.
+    void showSheetCode();
     // Writes the page in the kind a file ending names (csv, else PDF) to an open device.
     [[nodiscard]] bool write(QIODevice& file, const QString& suffix) const;
 
     Handout handout_;
-    // The boxes that leave a, b, c and angle blank, left to right.
-    std::array<QCheckBox*, 4> blankBoxes_{};
+    // The boxes that leave x, y, a, b, c and angle blank, left to right as the table's columns.
+    std::array<QCheckBox*, ColumnCount> blankBoxes_{};
     // PDF or CSV: the file dialog's first kind, and in a page (which has no file dialog) the
     // kind of the download.
     QComboBox* kindBox_ = nullptr;
     QCheckBox* randomCells_ = nullptr;
     QCheckBox* shuffleRows_ = nullptr;
     QSpinBox* version_ = nullptr;
+    QComboBox* rowCount_ = nullptr;
+    QLabel* sheetCode_ = nullptr;
     // What to do, or why a version typed was refused.
     QLabel* hint_ = nullptr;
 };

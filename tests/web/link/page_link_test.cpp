@@ -116,5 +116,36 @@ INSTANTIATE_TEST_SUITE_P(
                       LanguageCase{"only_a_name_like_it", "?language=de", std::nullopt}),
     CaseName{});
 
+struct CheckCase {
+    const char* name;
+    std::string query;
+    std::optional<std::string> code;
+};
+
+class CheckLinkTest : public ::testing::TestWithParam<CheckCase> {};
+
+// The value is given as it stands, decoded: the caller reads it as a sheet's code or not at all.
+TEST_P(CheckLinkTest, ReadsTheCodeAsWritten) {
+    EXPECT_EQ(checkCodeFromPageLink(GetParam().query), GetParam().code);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Queries, CheckLinkTest,
+    ::testing::Values(CheckCase{"alone", "?check=13-4-9592-AC", "13-4-9592-AC"},
+                      CheckCase{"with_a_language", "?lang=de&check=13-4-9592", "13-4-9592"},
+                      CheckCase{"escaped_blank", "?check=13%204", "13 4"},
+                      CheckCase{"markup_as_text", "?check=%3Cb%3E", "<b>"},
+                      CheckCase{"empty", "?check=", std::nullopt},
+                      CheckCase{"bad_escape", "?check=13-4%", std::nullopt},
+                      CheckCase{"none", "?from=13,4", std::nullopt}),
+    CaseName{});
+
+TEST(CheckLinkQueryTest, CarriesTheCodeAndComesBack) {
+    EXPECT_EQ(checkLinkQuery("13-4-9592-AC-S-17"), "?check=13-4-9592-AC-S-17");
+    for (const std::string code : {"13-4-9592-AC", "a b&c=d#e", "\xC3\xA7%"}) {
+        EXPECT_EQ(checkCodeFromPageLink(checkLinkQuery(code)), code);
+    }
+}
+
 } // namespace
 } // namespace velmora::testing

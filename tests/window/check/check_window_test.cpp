@@ -1,6 +1,7 @@
-// Check yourself, opened from the real main window: the cells hidden are the worksheet's of the
-// version, answers typed into them are checked in words and counted, Show answer reveals one.
+// Check yourself, opened from the real main window: the cells hidden are the worksheet's its code
+// names, answers typed into them are checked in words and counted, Show answer reveals one.
 
+#include "presentation/sheet_code.h"
 #include "presentation/worksheet.h"
 #include "search/page_run.h"
 #include "tests/support/running_program.h"
@@ -12,7 +13,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSpinBox>
 #include <QTableWidget>
 #include <QTest>
 
@@ -41,6 +41,37 @@ void typeIntoCell(QTableWidget* cells, int row, int column, const QString& text)
     QTRY_VERIFY(QApplication::focusWidget() == cells);
 }
 
+// Types a code as a person does: the box gets the keyboard, then the keys go where it is.
+void typeCode(CheckWindow* check, const QString& code) {
+    auto* box = controlOf<QLineEdit>(check, object_name::CheckCodeBox);
+    box->setFocus();
+    QTRY_VERIFY(QApplication::focusWidget() == box);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+    for (const QChar ch : code) {
+        // What a keyboard has no key for (a phone's dash) comes as text, as an input method sends.
+        if (ch.unicode() < 128) {
+            QTest::keyClicks(QApplication::focusWidget(), QString(ch));
+        } else {
+            QTest::sendKeyEvent(QTest::Click, QApplication::focusWidget(), Qt::Key_unknown,
+                                QString(ch), Qt::NoModifier);
+        }
+    }
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+}
+
+// The texts of the window's cells, row by row.
+std::vector<RowTexts> cellTexts(CheckWindow* check) {
+    auto* cells = controlOf<QTableWidget>(check, object_name::CheckCells);
+    std::vector<RowTexts> rows(static_cast<std::size_t>(cells->rowCount()));
+    for (int row = 0; row < cells->rowCount(); ++row) {
+        for (int column = 0; column < ColumnCount; ++column) {
+            rows[std::size_t(row)][std::size_t(column)] =
+                cells->item(row, column)->text().toStdString();
+        }
+    }
+    return rows;
+}
+
 } // namespace
 
 class CheckWindowTest : public velmora::testing::WindowTestCase {
@@ -49,40 +80,90 @@ class CheckWindowTest : public velmora::testing::WindowTestCase {
 private slots:
     void withoutAPageSaysSo();
     void answersAreCheckedAndCounted();
-    void aVersionOutOfRangeIsSaidAndTheVersionStays_data();
-    void aVersionOutOfRangeIsSaidAndTheVersionStays();
+    void aCodeShowsItsSheetWithoutAPage_data();
+    void aCodeShowsItsSheetWithoutAPage();
+    void whatIsNotACodeIsSaidAndTheSheetStays_data();
+    void whatIsNotACodeIsSaidAndTheSheetStays();
+    void theSameCodeAgainKeepsTheAnswers();
 };
 
-void CheckWindowTest::aVersionOutOfRangeIsSaidAndTheVersionStays_data() {
+void CheckWindowTest::aCodeShowsItsSheetWithoutAPage_data() {
     QTest::addColumn<QString>("typed");
-    QTest::newRow("one beyond the last") << QStringLiteral("10000");
-    QTest::newRow("the largest int") << QStringLiteral("2147483647");
-    QTest::newRow("below the first") << QStringLiteral("999");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("a and c") << QStringLiteral("13-4-9592-AC") << QStringLiteral("13-4-9592-AC");
+    QTest::newRow("at random from a, b, c, shuffled")
+        << QStringLiteral("13-4-9592-rcab-s") << QStringLiteral("13-4-9592-RABC-S");
+    QTest::newRow("the angle, ten rows shuffled")
+        << QStringLiteral("7 2 1000 D S 10") << QStringLiteral("7-2-1000-D-S-10");
+    QTest::newRow("x and y, 17 rows")
+        << QStringLiteral("13–4–4821–XY–17") << QStringLiteral("13-4-4821-XY-17");
+    QTest::newRow("at random from every column")
+        << QStringLiteral("9999-9998-1234") << QStringLiteral("9999-9998-1234");
 }
 
-// What is not a version is typed as it comes (no digit dropped), then refused with a word when
-// the box is left; the version and its sheet stay.
-void CheckWindowTest::aVersionOutOfRangeIsSaidAndTheVersionStays() {
+// A pupil at home opens Check yourself with no page shown and types the sheet's code: the sheet's
+// page, rows, order and blank cells are shown, and its code as the sheet prints it.
+void CheckWindowTest::aCodeShowsItsSheetWithoutAPage() {
+    QFETCH(QString, typed);
+    QFETCH(QString, shown);
+    Program program;
+    CheckWindow* check = openCheck(program);
+    QVERIFY(check);
+    typeCode(check, typed);
+    QCOMPARE(check->sheetCode(), shown);
+    const Expected<SheetRecipe> recipe = readSheetCode(shown.toStdString());
+    QVERIFY(recipe && recipe->first);
+    const Worksheet sheet = makeWorksheet(pageHandout(*recipe->first), recipe->options);
+    QCOMPARE(cellTexts(check), exerciseRows(sheet));
+    QCOMPARE(controlOf<QLabel>(check, object_name::CheckSheetTitle)->text(),
+             QString::fromStdString(handoutTitle(*recipe->first)));
+    QVERIFY(check->tally().startsWith(QStringLiteral("0 of ")));
+    // The main window's page is its own.
+    QVERIFY(program.rows().empty() || program.rows()[0][0].empty());
+    check->close();
+}
+
+void CheckWindowTest::whatIsNotACodeIsSaidAndTheSheetStays_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("a version too long") << QStringLiteral("10000");
+    QTest::newRow("an unknown letter") << QStringLiteral("13-4-9592-AQ");
+    QTest::newRow("y not below x") << QStringLiteral("13-13-9592");
+    QTest::newRow("markup") << QStringLiteral("<b>13-4-9592</b>");
+    QTest::newRow("invisible") << QStringLiteral("13-4-9592​");
+}
+
+// What is not a code is said in a sentence showing how one looks; the sheet and its answers stay.
+void CheckWindowTest::whatIsNotACodeIsSaidAndTheSheetStays() {
     QFETCH(QString, typed);
     Program program;
     program.clickGo();
     CheckWindow* check = openCheck(program);
     QVERIFY(check);
-    auto* version = controlOf<QSpinBox>(check, object_name::CheckVersionBox);
-    version->setFocus();
-    version->selectAll();
-    QTest::keyClicks(version, QStringLiteral("4821"));
-    QTest::keyClick(version, Qt::Key_Tab);
-    QCOMPARE(version->value(), 4821);
-    version->setFocus();
-    version->selectAll();
-    QTest::keyClicks(version, typed);
-    QCOMPARE(version->cleanText(), typed);
-    QTest::keyClick(version, Qt::Key_Tab);
-    QCOMPARE(check->verdict(),
-             QStringLiteral("'%1' is not a version from 1000 to 9999: the version stays 4821.")
-                 .arg(typed));
-    QCOMPARE(version->value(), 4821);
+    typeCode(check, QStringLiteral("4821"));
+    QCOMPARE(check->sheetCode(), QStringLiteral("2-1-4821"));
+    const std::vector<RowTexts> before = cellTexts(check);
+    typeCode(check, typed);
+    QCOMPARE(check->verdict(), QStringLiteral("That is not a sheet code: type it as the sheet "
+                                              "prints it, for example 13-4-9592-AC."));
+    QCOMPARE(cellTexts(check), before);
+    check->close();
+}
+
+// Enter again on the code of the sheet shown, or the same code typed otherwise, is no new sheet:
+// the answers typed stay.
+void CheckWindowTest::theSameCodeAgainKeepsTheAnswers() {
+    Program program;
+    CheckWindow* check = openCheck(program);
+    QVERIFY(check);
+    typeCode(check, QStringLiteral("13-4-9592-AC"));
+    auto* cells = controlOf<QTableWidget>(check, object_name::CheckCells);
+    typeIntoCell(cells, 0, 2, QString::fromStdString(pageHandout({13, 4}).rows[0][2]));
+    QCOMPARE(check->tally(), QStringLiteral("1 of %1 right").arg(2 * RowCount));
+    typeCode(check, QStringLiteral("13 4 9592 ca"));
+    QCOMPARE(check->sheetCode(), QStringLiteral("13-4-9592-AC"));
+    QCOMPARE(check->tally(), QStringLiteral("1 of %1 right").arg(2 * RowCount));
+    typeCode(check, QStringLiteral("13-4-9592-A"));
+    QCOMPARE(check->tally(), QStringLiteral("0 of %1 right").arg(RowCount));
     check->close();
 }
 
@@ -90,31 +171,26 @@ void CheckWindowTest::withoutAPageSaysSo() {
     Program program;
     CheckWindow* check = openCheck(program);
     QVERIFY(check);
-    QCOMPARE(check->verdict(), QStringLiteral("Press GO first: there is no page to check."));
+    QCOMPARE(check->verdict(), QStringLiteral("Type the sheet code your worksheet prints, or press "
+                                              "GO for a page to check."));
     QCOMPARE(controlOf<QTableWidget>(check, object_name::CheckCells)->rowCount(), 0);
     QVERIFY(!controlOf<QPushButton>(check, object_name::ShowAnswerButton)->isEnabled());
     check->close();
 }
 
-// Version 4821 hides the worksheet's cells; a right answer, a wrong one, one that is no whole
-// number and a revealed one are each said in words; only the right one counts.
+// Version 4821 alone, as sheets printed before codes carry it, hides the cells of that version's
+// sheet of the page shown; a right answer, a wrong one, one that is no whole number and a
+// revealed one are each said in words; only the right one counts.
 void CheckWindowTest::answersAreCheckedAndCounted() {
     Program program;
     program.clickGo();
     CheckWindow* check = openCheck(program);
     QVERIFY(check);
-    auto* version = controlOf<QSpinBox>(check, object_name::CheckVersionBox);
-    version->setFocus();
-    version->selectAll();
-    QTest::keyClicks(version, QStringLiteral("4821"));
-    QCOMPARE(version->value(), 4821);
+    typeCode(check, QStringLiteral("4821"));
+    QCOMPARE(check->sheetCode(), QStringLiteral("2-1-4821"));
 
-    Handout page{DefaultPair, {}};
-    const Page shown = runPage(DefaultPair);
-    for (const TripleRow& row : shown.rows()) {
-        page.rows.push_back(formatRow(row));
-    }
-    const Worksheet sheet = makeWorksheet(page, {{}, true, false, 4821});
+    const Worksheet sheet =
+        makeWorksheet(pageHandout(DefaultPair), {AllColumns, true, false, 4821});
     auto* cells = controlOf<QTableWidget>(check, object_name::CheckCells);
     QCOMPARE(cells->rowCount(), RowCount);
     std::vector<std::pair<int, int>> hidden;

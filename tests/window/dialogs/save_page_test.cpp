@@ -9,6 +9,8 @@
 #include "search/page_run.h"
 #include "tests/support/running_program.h"
 #include "tests/support/save_dialog_answers.h"
+#include "window/check/check_window.h"
+#include "window/common/object_names.h"
 #include "window/dialogs/save_page_dialog.h"
 #include "window/main/application_setup.h"
 
@@ -17,11 +19,13 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QLocale>
 #include <QProcess>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QStandardPaths>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -75,15 +79,15 @@ bool popplerMissing() {
 
 // The page's rows as texts, with the cells of the columns named by their boxes left empty.
 QList<QStringList> rowsWithBlanks(const Page& page, const QStringList& blankBoxes) {
-    const std::array<QString, 4> columnBoxes = {QStringLiteral("blankA"), QStringLiteral("blankB"),
-                                                QStringLiteral("blankC"),
-                                                QStringLiteral("blankAngle")};
+    const std::array<QString, ColumnCount> columnBoxes = {
+        QStringLiteral("blankX"), QStringLiteral("blankY"), QStringLiteral("blankA"),
+        QStringLiteral("blankB"), QStringLiteral("blankC"), QStringLiteral("blankAngle")};
     QList<QStringList> rows;
     for (const TripleRow& row : page.rows()) {
         const RowTexts texts = formatRow(row);
         QStringList cells;
         for (std::size_t column = 0; column < texts.size(); ++column) {
-            const bool left = column >= 2 && blankBoxes.contains(columnBoxes[column - 2]);
+            const bool left = blankBoxes.contains(columnBoxes[column]);
             cells.append(left ? QString() : QString::fromStdString(texts[column]));
         }
         rows.append(cells);
@@ -123,6 +127,8 @@ private slots:
     void pdfHoldsThePageWithTheChosenColumnsBlank();
     void pdfPictureShowsTheGrid();
     void randomCellsAndShuffledRowsFollowTheVersion();
+    void theSheetsCodeShowsItInCheckYourself_data();
+    void theSheetsCodeShowsItInCheckYourself();
     void aFileThatCannotBeWrittenIsRefused();
     void aVersionOutOfRangeIsSaidAndTheVersionStays_data();
     void aVersionOutOfRangeIsSaidAndTheVersionStays();
@@ -195,21 +201,28 @@ void SavePageTest::csvIsTheCopiedPageWithCommas() {
 void SavePageTest::pdfHoldsThePageWithTheChosenColumnsBlank_data() {
     QTest::addColumn<QStringList>("blank");
     QTest::addColumn<QString>("format");
-    QTest::newRow("answers") << QStringList{} << QStringLiteral("pdf");
-    QTest::newRow("a left blank") << QStringList{QStringLiteral("blankA")} << QStringLiteral("pdf");
+    QTest::addColumn<QString>("code");
+    QTest::newRow("answers") << QStringList{} << QStringLiteral("pdf") << QString();
+    QTest::newRow("a left blank") << QStringList{QStringLiteral("blankA")} << QStringLiteral("pdf")
+                                  << QStringLiteral("13-4-4821-A");
     QTest::newRow("b and c left blank")
-        << QStringList{QStringLiteral("blankB"), QStringLiteral("blankC")} << QStringLiteral("pdf");
-    QTest::newRow("all four left blank")
+        << QStringList{QStringLiteral("blankB"), QStringLiteral("blankC")} << QStringLiteral("pdf")
+        << QStringLiteral("13-4-4821-BC");
+    QTest::newRow("x and y left blank")
+        << QStringList{QStringLiteral("blankX"), QStringLiteral("blankY")} << QStringLiteral("pdf")
+        << QStringLiteral("13-4-4821-XY");
+    QTest::newRow("a, b, c and angle left blank")
         << QStringList{QStringLiteral("blankA"), QStringLiteral("blankB"), QStringLiteral("blankC"),
                        QStringLiteral("blankAngle")}
-        << QStringLiteral("pdf");
+        << QStringLiteral("pdf") << QStringLiteral("13-4-4821-ABCD");
     QTest::newRow("angle left blank, as CSV")
-        << QStringList{QStringLiteral("blankAngle")} << QStringLiteral("csv");
+        << QStringList{QStringLiteral("blankAngle")} << QStringLiteral("csv") << QString();
 }
 
 void SavePageTest::pdfHoldsThePageWithTheChosenColumnsBlank() {
     QFETCH(QStringList, blank);
     QFETCH(QString, format);
+    QFETCH(QString, code);
     if (format == QLatin1String("pdf") && popplerMissing()) {
         QSKIP("no pdftotext here");
     }
@@ -255,12 +268,12 @@ void SavePageTest::pdfHoldsThePageWithTheChosenColumnsBlank() {
     QVERIFY2(info.text.contains(QRegularExpression(QStringLiteral("\\nPages:\\s+2\\n"))),
              qPrintable(info.text));
     const QStringList sheet = pdfTextLines(path, 1);
+    const QString codeLine = code.isEmpty() ? QString() : QStringLiteral(" sheet code ") + code;
     const QStringList heading{
         QStringLiteral("Primitive Pythagorean triples from X = 13, Y = 4"),
-        QStringLiteral(
-            "Name: ____________________ Class: ________ Date: ____________ version 4821"),
-        QStringLiteral(
-            "Fill in each empty cell; the angle, opposite a, is in degrees to two decimals."),
+        QStringLiteral("Name: ____________________ Class: ________ Date: ____________") + codeLine,
+        QStringLiteral("Fill in each empty cell; give the angle, opposite a, in degrees rounded "
+                       "to two decimals or more."),
         QStringLiteral("a = x\u00b2 \u2212 y\u00b2 b = 2xy c = x\u00b2 + y\u00b2 a\u00b2 + "
                        "b\u00b2 = c\u00b2"),
         QStringLiteral("X Y a b c angle")};
@@ -272,7 +285,7 @@ void SavePageTest::pdfHoldsThePageWithTheChosenColumnsBlank() {
         QCOMPARE(sheet[heading.size() + row], cells.join(u' '));
     }
     const QStringList answers = pdfTextLines(path, 2);
-    QCOMPARE(answers.value(0), QStringLiteral("Answers version 4821"));
+    QCOMPARE(answers.value(0), QStringLiteral("Answers") + codeLine);
     QCOMPARE(answers.value(1), heading[0]);
     QCOMPARE(answers.value(2), heading.last());
     const QList<QStringList> filled = rowsWithBlanks(runPage({13, 4}), {});
@@ -336,7 +349,7 @@ void SavePageTest::pdfPictureShowsTheGrid() {
 }
 
 // At random and shuffled, the sheet saved is the one its version makes: the same rows in the
-// same order with the same cells blank, again for the same number; the columns' boxes are off.
+// same order with the same cells blank, again for the same number.
 void SavePageTest::randomCellsAndShuffledRowsFollowTheVersion() {
     Program program;
     program.clickGo();
@@ -347,18 +360,12 @@ void SavePageTest::randomCellsAndShuffledRowsFollowTheVersion() {
         QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(4, box->height() / 2));
         QVERIFY(box->isChecked());
     }
-    QVERIFY(!dialog->findChild<QCheckBox*>(QLatin1String(object_name::BlankColumnBoxes[0]))
-                 ->isEnabled());
     auto* version = dialog->findChild<QSpinBox*>(QLatin1String(object_name::VersionBox));
     version->selectAll();
     QTest::keyClicks(version, QStringLiteral("1234"));
 
-    Handout page{DefaultPair, {}};
-    const Page shown = runPage(DefaultPair);
-    for (const TripleRow& row : shown.rows()) {
-        page.rows.push_back(formatRow(row));
-    }
-    const std::string expected = csvText(exerciseRows(makeWorksheet(page, {{}, true, true, 1234})));
+    const std::string expected = csvText(
+        exerciseRows(makeWorksheet(pageHandout(DefaultPair), {AllColumns, true, true, 1234})));
     QTemporaryDir folder;
     for (const QString& name : {QStringLiteral("one.csv"), QStringLiteral("again.csv")}) {
         const QString path = folder.filePath(name);
@@ -367,6 +374,113 @@ void SavePageTest::randomCellsAndShuffledRowsFollowTheVersion() {
         QVERIFY(saved.open(QIODevice::ReadOnly));
         QCOMPARE(saved.readAll().toStdString(), expected);
     }
+}
+
+void SavePageTest::theSheetsCodeShowsItInCheckYourself_data() {
+    QTest::addColumn<QStringList>("ticked");
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<QString>("code");
+    const QString random = QLatin1String(object_name::RandomCellsBox);
+    const QString shuffle = QLatin1String(object_name::ShuffleRowsBox);
+    QTest::newRow("a and c") << QStringList{QStringLiteral("blankA"), QStringLiteral("blankC")}
+                             << RowCount << QStringLiteral("13-4-3396-AC");
+    QTest::newRow("angle, shuffled, 10 rows") << QStringList{QStringLiteral("blankAngle"), shuffle}
+                                              << 10 << QStringLiteral("13-4-3396-D-S-10");
+    QTest::newRow("at random from every column, 17 rows")
+        << QStringList{random} << 17 << QStringLiteral("13-4-3396-17");
+    QTest::newRow("at random from a, b, c, shuffled")
+        << QStringList{QStringLiteral("blankA"), QStringLiteral("blankB"), QStringLiteral("blankC"),
+                       random, shuffle}
+        << RowCount << QStringLiteral("13-4-3396-RABC-S");
+    QTest::newRow("at random from x and y, 10 rows")
+        << QStringList{QStringLiteral("blankX"), QStringLiteral("blankY"), random} << 10
+        << QStringLiteral("13-4-3396-RXY-10");
+}
+
+// The teacher's choices make the sheet and its code, which the sheet prints; the pupil types the
+// code printed into Check yourself (the main window at another page) and gets the sheet as
+// printed: the same rows in the same order, the same cells hidden.
+void SavePageTest::theSheetsCodeShowsItInCheckYourself() {
+    QFETCH(QStringList, ticked);
+    QFETCH(int, rows);
+    QFETCH(QString, code);
+    Program program;
+    program.typeInto(program.xBox(), QStringLiteral("13"));
+    program.typeInto(program.yBox(), QStringLiteral("4"));
+    program.clickGo();
+    SavePageDialog* dialog = pressSavePage(program);
+    QVERIFY(dialog != nullptr);
+    for (const QString& name : ticked) {
+        auto* box = dialog->findChild<QCheckBox*>(name);
+        QVERIFY(box != nullptr);
+        QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(4, box->height() / 2));
+    }
+    auto* rowCount = dialog->findChild<QComboBox*>(QLatin1String(object_name::RowCountChoice));
+    rowCount->setCurrentIndex(rowCount->findText(QString::number(rows)));
+    dialog->findChild<QSpinBox*>(QLatin1String(object_name::VersionBox))->setValue(3396);
+    QCOMPARE(dialog->sheetCodeLine(), QStringLiteral("sheet code ") + code);
+
+    // The sheet's rows as printed, and the code it prints.
+    QStringList printedRows;
+    QString printedCode = code;
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("sheet.pdf"));
+    QVERIFY(dialog->saveTo(path));
+    if (!popplerMissing()) {
+        const QStringList sheet = pdfTextLines(path, 1);
+        const QRegularExpressionMatch match =
+            QRegularExpression(QStringLiteral("sheet code (\\S+)$")).match(sheet.value(1));
+        QVERIFY2(match.hasMatch(), qPrintable(sheet.value(1)));
+        printedCode = match.captured(1);
+        QCOMPARE(sheet.size(), 5 + rows);
+        printedRows = sheet.mid(5);
+        QCOMPARE(pdfTextLines(path, 2).value(0), QStringLiteral("Answers sheet code ") + code);
+    }
+    dialog->close();
+    program.form.activateWindow(); // as a person clicks the window to go on
+    QTRY_COMPARE(QGuiApplication::focusWindow(), program.form.windowHandle());
+    program.clickGo(); // the next page: the code alone names the sheet
+
+    auto* check = program.open<CheckWindow>(WindowAction::Check);
+    QVERIFY(check != nullptr);
+    auto* codeBox = check->findChild<QLineEdit*>(QLatin1String(object_name::CheckCodeBox));
+    codeBox->setFocus();
+    QTRY_VERIFY(QApplication::focusWidget() == codeBox);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(QApplication::focusWidget(), printedCode);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCOMPARE(check->sheetCode(), code);
+    auto* cells = check->findChild<QTableWidget*>(QLatin1String(object_name::CheckCells));
+    QCOMPARE(cells->rowCount(), rows);
+    const std::vector<RowTexts> answers = pageHandout({13, 4}).rows;
+    int hidden = 0;
+    for (int row = 0; row < rows; ++row) {
+        QStringList shown;
+        for (int column = 0; column < ColumnCount; ++column) {
+            const QTableWidgetItem* item = cells->item(row, column);
+            hidden += item->text().isEmpty() ? 1 : 0;
+            if (!item->text().isEmpty()) {
+                shown.append(item->text());
+            }
+        }
+        if (!printedRows.isEmpty()) {
+            QCOMPARE(shown.join(u' '), printedRows[row]);
+        }
+        // Each row is one of the page's first rows.
+        const auto isPageRow = [&](const RowTexts& page) {
+            for (int column = 0; column < ColumnCount; ++column) {
+                const QString text = cells->item(row, column)->text();
+                if (!text.isEmpty() && text != QString::fromStdString(page[std::size_t(column)])) {
+                    return false;
+                }
+            }
+            return true;
+        };
+        QVERIFY(std::any_of(answers.begin(), answers.begin() + rows, isPageRow));
+    }
+    QVERIFY(hidden >= rows);
+    QVERIFY(check->tally().endsWith(QStringLiteral(" of %1 right").arg(hidden)));
+    check->close();
 }
 
 void SavePageTest::aVersionOutOfRangeIsSaidAndTheVersionStays_data() {
@@ -498,7 +612,8 @@ void SavePageTest::theFileDialogAddsTheEndingBeforeAskingToReplace() {
 }
 
 // The dialog opens in the documents folder, then where the last file was saved, and offers a
-// name that says what the page holds: a page with columns left blank is an exercise.
+// name that says what the page holds: a page with columns left blank is an exercise, named by its
+// code.
 void SavePageTest::theFileDialogOpensWhereTheLastFileWasSaved() {
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
@@ -526,10 +641,12 @@ void SavePageTest::theFileDialogOpensWhereTheLastFileWasSaved() {
     auto* blankA = dialog->findChild<QCheckBox*>(QStringLiteral("blankA"));
     QVERIFY(blankA != nullptr);
     QTest::mouseClick(blankA, Qt::LeftButton, {}, QPoint(4, blankA->height() / 2));
+    auto* version = dialog->findChild<QSpinBox*>(QLatin1String(object_name::VersionBox));
+    version->setValue(4821);
     const velmora::testing::SeenWhileSaving second =
         saveThroughFileDialog(*dialog, folder.filePath(QStringLiteral("exercise.pdf")));
     QCOMPARE(second.folder, QDir(folder.path()).absolutePath());
-    QCOMPARE(second.suggestedName, QStringLiteral("triples-13-4-exercise.pdf"));
+    QCOMPARE(second.suggestedName, QStringLiteral("triples-13-4-4821-A.pdf"));
 }
 
 // CSV chosen in the dialog (in a page, the one way to ask for it): the offered name ends in .csv,
