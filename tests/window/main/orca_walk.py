@@ -137,12 +137,12 @@ def main():
             step("space", said["page"].format(2, 1), "GO from the corrected pair")
             # Save page: its boxes named with their line's caption, the column alone saying
             # nothing; Esc closes it.
-            heard = step("ctrl+s", said["blank"].format("a"),
-                         "Ctrl+S opens Save page: the box to leave a blank")
+            heard = step("ctrl+s", said["blank"].format("x"),
+                         "Ctrl+S opens Save page: the box to leave x blank")
             if heard:
                 walk.report("the box is named", any(line.startswith(said["save"])
                                                     for line in heard), repr(heard))
-            step("Tab", said["blank"].format("b"), "Tab: the box to leave b blank")
+            step("Tab", said["blank"].format("y"), "Tab: the box to leave y blank")
             step("Escape", said["go"], "Esc closes Save page, the keyboard back on GO")
             # About: its lines read as it opens, the name with the version, the keyboard on
             # Close; Tab reaches the link.
