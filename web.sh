@@ -27,13 +27,14 @@ qt_lines=$(tools/build/build_web_qt.sh)
 emsdk=$(tail -n 2 <<<"$qt_lines" | head -n 1)
 qt=$(tail -n 1 <<<"$qt_lines")
 echo "== static Qt for WebAssembly ready after $((SECONDS - started)) s: $qt"
+qrencode=$(tools/build/build_qrencode.sh web | tail -n 1)
 
 # The icons are drawn by the Linux build's own tool.
 tools/build/setup.sh release export_icon
 
 build=build/web
 EMSDK=$emsdk "$qt/bin/qt-cmake" -G Ninja -S . -B "$build" -DCMAKE_BUILD_TYPE=Release \
-    -DVELMORA_WERROR=ON -DVELMORA_ICON_TOOL="$project/build/release/tools/generate/export_icon" \
+    -DVELMORA_WERROR=ON -DVELMORA_QRENCODE="$qrencode" -DVELMORA_ICON_TOOL="$project/build/release/tools/generate/export_icon" \
     >/dev/null
 # Builds the program, the core's tests and the site with its zip (web/CMakeLists.txt).
 EMSDK=$emsdk cmake --build "$build" --parallel "$(nproc)"

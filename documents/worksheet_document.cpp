@@ -1,15 +1,18 @@
 #include "documents/worksheet_document.h"
 
 #include "documents/pdf_document.h"
+#include "documents/qr_code.h"
 #include "presentation/sheet_code.h"
 #include "text/translatable.h"
 #include "translations/translated_text.h"
 
 #include <QFont>
 #include <QPainter>
+#include <QPainterPath>
 #include <QString>
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <numeric>
 
 namespace velmora {
@@ -24,6 +27,11 @@ constexpr std::array<double, ColumnCount> ColumnShares = {1, 1, 2, 2, 2, 1.6};
 constexpr double LargestRowHeight = 80;
 constexpr double TitleSize = 55;
 constexpr double TextSize = 38;
+// The QR code's side, 2 cm (modules of about 0.6 mm, which a phone reads at arm's length), the
+// room beside it (more than its quiet zone of four modules), and the link's text under the table.
+constexpr double QrSide = 200;
+constexpr double QrGap = 40;
+constexpr double LinkSize = 24;
 
 QString text(std::string_view utf8) {
     return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
@@ -34,6 +42,39 @@ QFont sheetFont(double size, bool bold = false) {
     font.setPixelSize(static_cast<int>(size));
     font.setBold(bold);
     return font;
+}
+
+// The size at which a line of text fits the width: its size, or smaller where it is too wide
+// (a long translation, a line beside the QR code).
+double fittedSize(QPainter& painter, const QString& line, double size, bool bold, double width) {
+    painter.setFont(sheetFont(size, bold));
+    const double natural =
+        painter.boundingRect(QRectF(0, 0, width * 10, size * 2), Qt::AlignLeft, line).width();
+    return natural <= width ? size : std::max(1.0, std::floor(size * width / natural));
+}
+
+// A QR code in a square, its dark modules one filled path (no seams between them).
+void paintQrCode(QPainter& painter, const QrCode& code, const QRectF& square) {
+    const double module = square.width() / static_cast<double>(code.width);
+    QPainterPath dark;
+    dark.setFillRule(Qt::WindingFill);
+    for (std::size_t row = 0; row < code.width; ++row) {
+        for (std::size_t column = 0; column < code.width;) {
+            if (!code.isDark(row, column)) {
+                ++column;
+                continue;
+            }
+            // A run of dark modules along the row as one rectangle.
+            const std::size_t start = column;
+            while (column < code.width && code.isDark(row, column)) {
+                ++column;
+            }
+            dark.addRect(QRectF(square.left() + module * static_cast<double>(start),
+                                square.top() + module * static_cast<double>(row),
+                                module * static_cast<double>(column - start), module));
+        }
+    }
+    painter.fillPath(dark, Qt::black);
 }
 
 // The table from top, to the bottom of the area: headings, then a row each, the marked cells
@@ -75,18 +116,20 @@ void paintTable(QPainter& painter, double top, double width, double bottom,
     }
 }
 
-void paintSheet(QPainter& painter, const Worksheet& sheet, bool answers) {
+void paintSheet(QPainter& painter, const Worksheet& sheet, bool answers,
+                std::string_view checkLink) {
     const QRect area = painter.viewport();
     const double scale = painter.device()->logicalDpiX() / 25.4 / UnitsPerMillimetre;
     painter.scale(scale, scale);
     const double width = area.width() / scale;
-    const double height = area.height() / scale;
+    double height = area.height() / scale;
     painter.setPen(Qt::black);
 
     double y = 0;
-    const auto line = [&](const QString& said, double size, bool bold, Qt::Alignment alignment) {
-        painter.setFont(sheetFont(size, bold));
-        painter.drawText(QRectF(0, y, width, size * 1.5),
+    const auto line = [&](const QString& said, double size, bool bold, Qt::Alignment alignment,
+                          double lineWidth) {
+        painter.setFont(sheetFont(fittedSize(painter, said, size, bold, lineWidth), bold));
+        painter.drawText(QRectF(0, y, lineWidth, size * 1.5),
                          static_cast<int>((alignment | Qt::AlignVCenter).toInt()), said);
     };
     // In the language the program speaks: the sheet is for the class.
@@ -97,22 +140,43 @@ void paintSheet(QPainter& painter, const Worksheet& sheet, bool answers) {
     const QString title =
         translatedCore(WorksheetContext, HandoutTitlePattern).arg(sheet.first.x).arg(sheet.first.y);
     if (answers) {
-        line(translatedCore(WorksheetContext, AnswersHeading), TitleSize, true, Qt::AlignLeft);
-        line(codeLine, TextSize, false, Qt::AlignRight);
+        line(translatedCore(WorksheetContext, AnswersHeading), TitleSize, true, Qt::AlignLeft,
+             width);
+        line(codeLine, TextSize, false, Qt::AlignRight, width);
         y += TitleSize * 1.6;
-        line(title, TextSize, false, Qt::AlignLeft);
+        line(title, TextSize, false, Qt::AlignLeft, width);
         y += TextSize * 2;
         paintTable(painter, y, width, height, sheet.answers, sheet.blanks);
         return;
     }
-    line(title, TitleSize, true, Qt::AlignLeft);
+    // The QR code at the top right, the lines beside it narrower, the code on the formulas'
+    // line below it and the link under the table.
+    const std::optional<QrCode> qrCode =
+        code && !checkLink.empty() ? qrCodeOf(checkLink) : std::nullopt;
+    const double besideQr = qrCode ? width - QrSide - QrGap : width;
+    if (qrCode) {
+        paintQrCode(painter, *qrCode, QRectF(width - QrSide, 0, QrSide, QrSide));
+        height -= LinkSize * 1.6;
+        painter.setFont(sheetFont(fittedSize(painter, text(checkLink), LinkSize, false, width)));
+        painter.drawText(QRectF(0, height, width, LinkSize * 1.6),
+                         static_cast<int>((Qt::AlignLeft | Qt::AlignBottom).toInt()),
+                         text(checkLink));
+    }
+    line(title, TitleSize, true, Qt::AlignLeft, besideQr);
     y += TitleSize * 1.6;
-    line(codeLine, TextSize, false, Qt::AlignRight);
-    line(translatedCore(WorksheetContext, WorksheetNameLine), TextSize, false, Qt::AlignLeft);
+    if (!qrCode) {
+        line(codeLine, TextSize, false, Qt::AlignRight, width);
+    }
+    line(translatedCore(WorksheetContext, WorksheetNameLine), TextSize, false, Qt::AlignLeft,
+         besideQr);
     y += TextSize * 2;
-    line(translatedCore(WorksheetContext, WorksheetInstructions), TextSize, false, Qt::AlignLeft);
+    line(translatedCore(WorksheetContext, WorksheetInstructions), TextSize, false, Qt::AlignLeft,
+         besideQr);
     y += TextSize * 1.6;
-    line(text(WorksheetFormulas), TextSize, false, Qt::AlignLeft);
+    line(text(WorksheetFormulas), TextSize, false, Qt::AlignLeft, width);
+    if (qrCode) {
+        line(codeLine, TextSize, false, Qt::AlignRight, width);
+    }
     y += TextSize * 2.2;
     paintTable(painter, y, width, height, exerciseRows(sheet),
                std::vector<BlankCells>(sheet.answers.size()));
@@ -120,11 +184,14 @@ void paintSheet(QPainter& painter, const Worksheet& sheet, bool answers) {
 
 } // namespace
 
-bool writeWorksheetPdf(QIODevice& device, const Worksheet& sheet, const QPageSize& pageSize) {
+bool writeWorksheetPdf(QIODevice& device, const Worksheet& sheet, const QPageSize& pageSize,
+                       std::string_view checkLink) {
     return writePdfPages(
         device, pageSize,
         translatedCore(WorksheetContext, HandoutTitlePattern).arg(sheet.first.x).arg(sheet.first.y),
-        2, [&sheet](QPainter& painter, int page) { paintSheet(painter, sheet, page == 1); });
+        2, [&sheet, checkLink](QPainter& painter, int page) {
+            paintSheet(painter, sheet, page == 1, checkLink);
+        });
 }
 
 } // namespace velmora

@@ -54,7 +54,8 @@ depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
 # The package names alone, one a line, without versions.
 depends_names=$(tr ',' '\n' <<<"$depends" | awk '{print $1}')
-for needed in libqt6widgets6 libqt6gui6 libqt6core6 libc6 libstdc++6 fonts-liberation qt6-wayland; do
+for needed in libqt6widgets6 libqt6gui6 libqt6core6 libqrencode4 libc6 libstdc++6 fonts-liberation \
+    qt6-wayland; do
     grep -qx "$needed" <<<"$depends_names" || fail "package does not depend on $needed"
 done
 [[ $depends != *libasan* ]] || fail "package depends on a sanitizer runtime"

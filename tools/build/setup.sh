@@ -10,7 +10,7 @@ cd "$(dirname "$0")/../.."
 # What building and starting the program needs; the "program" preset needs no more.
 packages=(
     g++ cmake ninja-build pkg-config
-    qt6-base-dev qt6-wayland libgl-dev
+    qt6-base-dev qt6-wayland libgl-dev libqrencode-dev
     qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
     fonts-liberation
 )
@@ -21,7 +21,7 @@ packages=(
     dbus at-spi2-core python3-pyatspi xdotool xclip orca matchbox-window-manager
     dpkg-dev desktop-file-utils file lintian appstream help2man
     clang-14 libclang-rt-14-dev
-    python3 unicode-data poppler-utils
+    python3 unicode-data poppler-utils zbar-tools
 )
 
 tools/build/install_packages.sh "${packages[@]}"

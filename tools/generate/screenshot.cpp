@@ -157,6 +157,9 @@ int main(int argc, char* argv[]) {
             }
             // A fixed version, so that the pictures and the sheet come out the same each time.
             dialog->findChild<QSpinBox*>(QLatin1String(name::VersionBox))->setValue(3396);
+            if (auto* site = dialog->findChild<QLineEdit*>(QLatin1String(name::CheckSiteBox))) {
+                site->setText(QStringLiteral("https://www.school.example/velmora/"));
+            }
             saved = saveGrab(dialog, folder, "save-page.png") &&
                     dialog->saveTo(folder.filePath(QStringLiteral("handout.pdf"))) && saved;
         },

@@ -100,6 +100,7 @@ inline constexpr char ShuffleRowsBox[] = "shuffleRows";
 inline constexpr char VersionBox[] = "versionBox";
 inline constexpr char RowCountChoice[] = "rowCountChoice";
 inline constexpr char SheetCodeLine[] = "sheetCodeLine";
+inline constexpr char CheckSiteBox[] = "checkSiteBox";
 inline constexpr char SavePageHint[] = "savePageHint";
 
 } // namespace velmora::object_name

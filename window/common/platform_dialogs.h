@@ -7,6 +7,7 @@
 #include <QString>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QIODevice;
@@ -35,5 +36,9 @@ bool saveFileAs(QWidget* parent, const QString& title, const QString& suggestedN
                 const std::vector<FileKind>& kinds,
                 const std::function<bool(QIODevice&, const QString& suffix)>& write,
                 const QString& failedText);
+
+// The address of the web page the program runs in, without its query: where a worksheet's QR
+// code leads for its check. None on a desktop, which is told the school's (check_site).
+[[nodiscard]] std::optional<QString> runningPageAddress();
 
 } // namespace velmora

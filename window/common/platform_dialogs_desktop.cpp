@@ -90,4 +90,8 @@ bool saveFileAs(QWidget* parent, const QString& title, const QString& suggestedN
     return true;
 }
 
+std::optional<QString> runningPageAddress() {
+    return std::nullopt;
+}
+
 } // namespace velmora

@@ -8,6 +8,8 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <emscripten/val.h>
+#include <string>
 
 namespace velmora {
 
@@ -29,6 +31,12 @@ bool saveFileAs(QWidget* parent, const QString& /*title*/, const QString& sugges
     }
     QFileDialog::saveFileContent(content.data(), suggestedName);
     return true;
+}
+
+std::optional<QString> runningPageAddress() {
+    const emscripten::val location = emscripten::val::global("location");
+    return QString::fromStdString(location["origin"].as<std::string>() +
+                                  location["pathname"].as<std::string>());
 }
 
 } // namespace velmora

@@ -243,6 +243,13 @@ inline constexpr UiText SavePageHint{QT_TRANSLATE_NOOP(
 inline constexpr UiText RandomCellsCaption{
     QT_TRANSLATE_NOOP("Window", "only one or two of them a row, at &random")};
 inline constexpr UiText RowCountCaption{QT_TRANSLATE_NOOP("Window", "R&ows:")};
+// The address of the school's copy of the web page, which the sheet's QR code leads to; %1 in
+// CheckSiteRefused is what the box held.
+inline constexpr UiText CheckSiteCaption{
+    QT_TRANSLATE_NOOP("Window", "&Web page for the QR code:")};
+inline constexpr UiText CheckSiteRefused{QT_TRANSLATE_NOOP(
+    "Window", "'%1' is not a web address: type the school's page as https://..., or leave the "
+              "box empty for a sheet without a QR code.")};
 inline constexpr UiText ShuffleRowsCaption{QT_TRANSLATE_NOOP("Window", "s&huffle rows")};
 inline constexpr UiText VersionCaption{QT_TRANSLATE_NOOP("Window", "&Version:")};
 // %1 what the Version box held, %2 and %3 the first and last version, %4 the version kept.

@@ -3,8 +3,11 @@
 #include "documents/pdf_document.h"
 #include "documents/worksheet_document.h"
 #include "presentation/sheet_code.h"
+#include "storage/check_site.h"
 #include "storage/whole_file.h"
+#include "text/visible_text.h"
 #include "translations/translated_text.h"
+#include "web/link/page_link.h"
 #include "window/common/error_box.h"
 #include "window/common/object_names.h"
 #include "window/common/platform_dialogs.h"
@@ -20,6 +23,7 @@
 #include <QHBoxLayout>
 #include <QIODevice>
 #include <QLabel>
+#include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
 #include <QSpinBox>
@@ -35,6 +39,7 @@ SavePageDialog::SavePageDialog(QWidget* parent) : QDialog(parent) {
     QHBoxLayout* const blankLine = makeBlankLine();
     QHBoxLayout* const sheetLine = makeSheetLine();
     QHBoxLayout* const kindLine = makeKindLine();
+    QHBoxLayout* const siteLine = makeSiteLine();
 
     // The hint again once a version is taken.
     connect(version_, &QSpinBox::valueChanged, hint_,
@@ -65,6 +70,9 @@ SavePageDialog::SavePageDialog(QWidget* parent) : QDialog(parent) {
     layout->addLayout(blankLine);
     layout->addLayout(sheetLine);
     layout->addLayout(kindLine);
+    if (siteLine != nullptr) {
+        layout->addLayout(siteLine);
+    }
     layout->addWidget(sheetCode_);
     layout->addWidget(hint_);
     layout->addWidget(buttons);
@@ -135,6 +143,23 @@ QHBoxLayout* SavePageDialog::makeKindLine() {
     return kindLine;
 }
 
+// The school's web page for the QR code, on a desktop: kept for the next start.
+QHBoxLayout* SavePageDialog::makeSiteLine() {
+    if (runningPageAddress()) {
+        return nullptr;
+    }
+    auto* siteLine = new QHBoxLayout;
+    auto* siteCaption = new QLabel(translated(CheckSiteCaption), this);
+    checkSite_ = new QLineEdit(check_site::kept(), this);
+    checkSite_->setObjectName(QLatin1String(object_name::CheckSiteBox));
+    checkSite_->setPlaceholderText(QStringLiteral("https://"));
+    checkSite_->setInputMethodHints(Qt::ImhUrlCharactersOnly | Qt::ImhNoAutoUppercase);
+    siteCaption->setBuddy(checkSite_);
+    siteLine->addWidget(siteCaption);
+    siteLine->addWidget(checkSite_, 1);
+    return siteLine;
+}
+
 void SavePageDialog::setZoom(int percent) {
     setFont(layout::fontOf(layout::WindowFont, percent));
 }
@@ -164,7 +189,30 @@ void SavePageDialog::showSheetCode() {
                              : QString());
 }
 
+std::string SavePageDialog::checkLink() const {
+    const std::optional<std::string> code = sheetCode(handout_.first, worksheetOptions());
+    const std::optional<QString> site =
+        checkSite_ != nullptr ? check_site::addressFrom(checkSite_->text()) : runningPageAddress();
+    if (!code || !site) {
+        return {};
+    }
+    return site->toStdString() + checkLinkQuery(*code);
+}
+
+bool SavePageDialog::siteIsAnAddress() const {
+    if (checkSite_ == nullptr || checkSite_->text().trimmed().isEmpty() ||
+        check_site::addressFrom(checkSite_->text())) {
+        return true;
+    }
+    hint_->setText(
+        translated(CheckSiteRefused).arg(qtText(visibleText(checkSite_->text().toStdString()))));
+    return false;
+}
+
 bool SavePageDialog::saveTo(const QString& path) const {
+    if (!siteIsAnAddress()) {
+        return false;
+    }
     return writeWholeFile(path,
                           [&](QIODevice& file) { return write(file, QFileInfo(path).suffix()); })
         .written;
@@ -177,10 +225,14 @@ bool SavePageDialog::write(QIODevice& file, const QString& suffix) const {
         return file.write(text.data(), static_cast<qint64>(text.size())) ==
                static_cast<qint64>(text.size());
     }
-    return writeWorksheetPdf(file, sheet, paperSizeFor(QLocale::system()));
+    return writeWorksheetPdf(file, sheet, paperSizeFor(QLocale::system()), checkLink());
 }
 
 void SavePageDialog::onSave() {
+    if (!siteIsAnAddress()) {
+        checkSite_->setFocus();
+        return;
+    }
     // An exercise and its answers side by side in a folder, told apart by their names.
     const QString suffix = kindBox_->currentData().toString();
     const std::optional<std::string> code = sheetCode(handout_.first, worksheetOptions());
@@ -200,6 +252,10 @@ void SavePageDialog::onSave() {
         [this](QIODevice& file, const QString& kind) { return write(file, kind); },
         translated(SavePageFailed));
     if (saved) {
+        if (checkSite_ != nullptr) {
+            // Offered again at the next start; a sheet is saved whether or not it can be kept.
+            check_site::keep(check_site::addressFrom(checkSite_->text()).value_or(QString()));
+        }
         accept();
     }
 }

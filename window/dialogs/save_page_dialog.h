@@ -11,6 +11,7 @@ class QComboBox;
 class QHBoxLayout;
 class QIODevice;
 class QLabel;
+class QLineEdit;
 class QSpinBox;
 
 namespace velmora {
@@ -37,8 +38,11 @@ public:
     [[nodiscard]] WorksheetOptions worksheetOptions() const;
     // "sheet code 13-4-9592-AC", or nothing while no cell is left blank.
     [[nodiscard]] QString sheetCodeLine() const;
+    // The link a sheet's QR code carries: the page's address (in a web page its own, on a
+    // desktop the one typed) and "?check=" the code; empty without an address or a code.
+    [[nodiscard]] std::string checkLink() const;
     // Writes the page with the chosen columns blank to path: CSV for a name ending in .csv,
-    // else PDF. False when the file cannot be written.
+    // else PDF. False when the file cannot be written, or the address typed is not one.
     [[nodiscard]] bool saveTo(const QString& path) const;
 
 private slots:
@@ -49,6 +53,9 @@ private:
     [[nodiscard]] QHBoxLayout* makeBlankLine();
     [[nodiscard]] QHBoxLayout* makeSheetLine();
     [[nodiscard]] QHBoxLayout* makeKindLine();
+    [[nodiscard]] QHBoxLayout* makeSiteLine();
+    // Whether the address typed is one (or none is typed); when not, the hint says so.
+    [[nodiscard]] bool siteIsAnAddress() const;
     // Shows the code of the sheet the choices make.
     void showSheetCode();
     // Writes the page in the kind a file ending names (csv, else PDF) to an open device.
@@ -65,6 +72,8 @@ private:
     QSpinBox* version_ = nullptr;
     QComboBox* rowCount_ = nullptr;
     QLabel* sheetCode_ = nullptr;
+    // On a desktop, the school's web page for the QR code; none in a page, which knows its own.
+    QLineEdit* checkSite_ = nullptr;
     // What to do, or why a version typed was refused.
     QLabel* hint_ = nullptr;
 };

@@ -77,6 +77,26 @@ bool popplerMissing() {
     return false;
 }
 
+// What zbarimg reads in a PDF's first page drawn at 150 dots an inch, as a phone's camera sees
+// the printed sheet; a null text where zbarimg is not installed.
+QString qrCodeRead(const QTemporaryDir& folder, const QString& pdf) {
+    const QString prefix = folder.filePath(QStringLiteral("scanned"));
+    if (!runTool(QStringLiteral("pdftoppm"),
+                 {QStringLiteral("-r"), QStringLiteral("150"), QStringLiteral("-png"),
+                  QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
+                  QStringLiteral("1"), QStringLiteral("-singlefile"), pdf, prefix})
+             .ran) {
+        return QStringLiteral("(pdftoppm failed)");
+    }
+    if (QStandardPaths::findExecutable(QStringLiteral("zbarimg")).isEmpty()) {
+        return {};
+    }
+    const ToolOutput read =
+        runTool(QStringLiteral("zbarimg"),
+                {QStringLiteral("--raw"), QStringLiteral("-q"), prefix + QStringLiteral(".png")});
+    return read.ran ? read.text.trimmed() : QStringLiteral("(no QR code read)");
+}
+
 // The page's rows as texts, with the cells of the columns named by their boxes left empty.
 QList<QStringList> rowsWithBlanks(const Page& page, const QStringList& blankBoxes) {
     const std::array<QString, ColumnCount> columnBoxes = {
@@ -129,6 +149,8 @@ private slots:
     void randomCellsAndShuffledRowsFollowTheVersion();
     void theSheetsCodeShowsItInCheckYourself_data();
     void theSheetsCodeShowsItInCheckYourself();
+    void aSiteThatIsNotAnAddressIsRefused_data();
+    void aSiteThatIsNotAnAddressIsRefused();
     void aFileThatCannotBeWrittenIsRefused();
     void aVersionOutOfRangeIsSaidAndTheVersionStays_data();
     void aVersionOutOfRangeIsSaidAndTheVersionStays();
@@ -397,9 +419,10 @@ void SavePageTest::theSheetsCodeShowsItInCheckYourself_data() {
         << QStringLiteral("13-4-3396-RXY-10");
 }
 
-// The teacher's choices make the sheet and its code, which the sheet prints; the pupil types the
-// code printed into Check yourself (the main window at another page) and gets the sheet as
-// printed: the same rows in the same order, the same cells hidden.
+// The teacher's choices make the sheet and its code, which the sheet prints, with a QR code of
+// its check on the school's page; the pupil's phone reads the QR code, whose code Check yourself
+// takes (the main window at another page) to show the sheet as printed: the same rows in the
+// same order, the same cells hidden.
 void SavePageTest::theSheetsCodeShowsItInCheckYourself() {
     QFETCH(QStringList, ticked);
     QFETCH(int, rows);
@@ -419,8 +442,13 @@ void SavePageTest::theSheetsCodeShowsItInCheckYourself() {
     rowCount->setCurrentIndex(rowCount->findText(QString::number(rows)));
     dialog->findChild<QSpinBox*>(QLatin1String(object_name::VersionBox))->setValue(3396);
     QCOMPARE(dialog->sheetCodeLine(), QStringLiteral("sheet code ") + code);
+    const QString site = QStringLiteral("https://www.school.example/velmora/");
+    auto* siteBox = dialog->findChild<QLineEdit*>(QLatin1String(object_name::CheckSiteBox));
+    QVERIFY(siteBox != nullptr);
+    program.typeInto(siteBox, site);
+    const QString link = site + QStringLiteral("?check=") + code;
 
-    // The sheet's rows as printed, and the code it prints.
+    // The sheet's rows as printed, and the code its QR code carries.
     QStringList printedRows;
     QString printedCode = code;
     QTemporaryDir folder;
@@ -428,13 +456,18 @@ void SavePageTest::theSheetsCodeShowsItInCheckYourself() {
     QVERIFY(dialog->saveTo(path));
     if (!popplerMissing()) {
         const QStringList sheet = pdfTextLines(path, 1);
-        const QRegularExpressionMatch match =
-            QRegularExpression(QStringLiteral("sheet code (\\S+)$")).match(sheet.value(1));
-        QVERIFY2(match.hasMatch(), qPrintable(sheet.value(1)));
-        printedCode = match.captured(1);
-        QCOMPARE(sheet.size(), 5 + rows);
-        printedRows = sheet.mid(5);
+        // The code on the formulas' line, beside the QR code; the link under the table.
+        QVERIFY2(sheet.value(3).endsWith(QStringLiteral(" sheet code ") + code),
+                 qPrintable(sheet.value(3)));
+        QCOMPARE(sheet.size(), 5 + rows + 1);
+        printedRows = sheet.mid(5, rows);
+        QCOMPARE(sheet.last(), link);
         QCOMPARE(pdfTextLines(path, 2).value(0), QStringLiteral("Answers sheet code ") + code);
+        const QString scanned = qrCodeRead(folder, path);
+        if (!scanned.isNull()) {
+            QCOMPARE(scanned, link);
+            printedCode = scanned.section(QStringLiteral("?check="), 1);
+        }
     }
     dialog->close();
     program.form.activateWindow(); // as a person clicks the window to go on
@@ -481,6 +514,36 @@ void SavePageTest::theSheetsCodeShowsItInCheckYourself() {
     QVERIFY(hidden >= rows);
     QVERIFY(check->tally().endsWith(QStringLiteral(" of %1 right").arg(hidden)));
     check->close();
+}
+
+void SavePageTest::aSiteThatIsNotAnAddressIsRefused_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("a script") << QStringLiteral("javascript:alert(1)");
+    QTest::newRow("no scheme") << QStringLiteral("school.example/velmora");
+    QTest::newRow("a file") << QStringLiteral("file:///etc/passwd");
+    QTest::newRow("markup") << QStringLiteral("https://<b>school</b>/");
+}
+
+// What is not a web address is said in the hint, and nothing is written: a sheet whose QR code
+// led nowhere would be found out only in class.
+void SavePageTest::aSiteThatIsNotAnAddressIsRefused() {
+    QFETCH(QString, typed);
+    Program program;
+    program.clickGo();
+    SavePageDialog* dialog = pressSavePage(program);
+    QVERIFY(dialog != nullptr);
+    auto* blankA = dialog->findChild<QCheckBox*>(QStringLiteral("blankA"));
+    QTest::mouseClick(blankA, Qt::LeftButton, {}, QPoint(4, blankA->height() / 2));
+    program.typeInto(dialog->findChild<QLineEdit*>(QLatin1String(object_name::CheckSiteBox)),
+                     typed);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("sheet.pdf"));
+    QVERIFY(!dialog->saveTo(path));
+    QVERIFY(!QFile::exists(path));
+    QCOMPARE(dialog->findChild<QLabel*>(QLatin1String(object_name::SavePageHint))->text(),
+             QStringLiteral("'%1' is not a web address: type the school's page as https://..., "
+                            "or leave the box empty for a sheet without a QR code.")
+                 .arg(typed));
 }
 
 void SavePageTest::aVersionOutOfRangeIsSaidAndTheVersionStays_data() {
