@@ -5,6 +5,7 @@
 #include "presentation/sheet_code.h"
 #include "text/translatable.h"
 #include "translations/translated_text.h"
+#include "web/link/page_link.h"
 
 #include <QFont>
 #include <QPainter>
@@ -14,6 +15,9 @@
 #include <array>
 #include <cmath>
 #include <numeric>
+#include <optional>
+#include <string>
+#include <vector>
 
 namespace velmora {
 
@@ -185,12 +189,34 @@ void paintSheet(QPainter& painter, const Worksheet& sheet, bool answers,
 } // namespace
 
 bool writeWorksheetPdf(QIODevice& device, const Worksheet& sheet, const QPageSize& pageSize,
-                       std::string_view checkLink) {
+                       std::string_view checkSite) {
+    return writeWorksheetsPdf(device, std::span(&sheet, 1), pageSize, checkSite,
+                              SetOrder::EachWithItsAnswers);
+}
+
+bool writeWorksheetsPdf(QIODevice& device, std::span<const Worksheet> sheets,
+                        const QPageSize& pageSize, std::string_view checkSite, SetOrder order) {
+    if (sheets.empty()) {
+        return false;
+    }
+    // The link of each sheet's check, made once.
+    std::vector<std::string> links;
+    for (const Worksheet& sheet : sheets) {
+        const std::optional<std::string> code = sheetCode(sheet.first, sheet.options);
+        links.push_back(code && !checkSite.empty() ? std::string(checkSite) + checkLinkQuery(*code)
+                                                   : std::string());
+    }
+    const int count = static_cast<int>(sheets.size());
+    const Worksheet& first = sheets.front();
     return writePdfPages(
         device, pageSize,
-        translatedCore(WorksheetContext, HandoutTitlePattern).arg(sheet.first.x).arg(sheet.first.y),
-        2, [&sheet, checkLink](QPainter& painter, int page) {
-            paintSheet(painter, sheet, page == 1, checkLink);
+        translatedCore(WorksheetContext, HandoutTitlePattern).arg(first.first.x).arg(first.first.y),
+        2 * count, [&](QPainter& painter, int page) {
+            const bool eachWithItsAnswers = order == SetOrder::EachWithItsAnswers;
+            const int sheet = eachWithItsAnswers ? page / 2 : page % count;
+            const bool answers = eachWithItsAnswers ? page % 2 == 1 : page >= count;
+            paintSheet(painter, sheets[static_cast<std::size_t>(sheet)], answers,
+                       links[static_cast<std::size_t>(sheet)]);
         });
 }
 

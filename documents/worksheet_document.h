@@ -3,20 +3,31 @@
 #include "presentation/worksheet.h"
 
 #include <QPageSize>
+#include <span>
 #include <string_view>
 
 class QIODevice;
 
 namespace velmora {
 
+// The order of a class set's pages: each sheet followed by its answers (to staple), or all the
+// sheets and then all the answers (to hand out, keeping the answers back).
+enum class SetOrder { EachWithItsAnswers, SheetsThenAnswers };
+
 // Writes a worksheet to an open device as a PDF of two pages. The first is the sheet: its title
 // and its code, a line for the name, class and date, the instructions and the formulas, and the
 // table with rows tall enough to write in, its blank cells empty. The second is its answer key:
 // headed "Answers" with the same code, every cell filled, those the sheet left blank shaded
-// and bold. With a check link (the page's address and "?check=" the sheet's code), the sheet
+// and bold. With the address of a page to check it on (and "?check=" the sheet's code), the sheet
 // carries its QR code at the top right and the link under the table, so that a pupil's phone
 // opens Check yourself at this sheet. False when it could not be written.
+// checkSite is the page's address ("https://www.school.example/velmora/"), or empty for none.
 [[nodiscard]] bool writeWorksheetPdf(QIODevice& device, const Worksheet& sheet,
-                                     const QPageSize& pageSize, std::string_view checkLink = {});
+                                     const QPageSize& pageSize, std::string_view checkSite = {});
+
+// The same for a class set of sheets in one PDF, in the order asked for.
+[[nodiscard]] bool writeWorksheetsPdf(QIODevice& device, std::span<const Worksheet> sheets,
+                                      const QPageSize& pageSize, std::string_view checkSite,
+                                      SetOrder order);
 
 } // namespace velmora

@@ -138,6 +138,16 @@ std::vector<RowTexts> exerciseRows(const Worksheet& sheet) {
     return rows;
 }
 
+std::vector<WorksheetOptions> classSet(const WorksheetOptions& first, std::size_t count) {
+    std::vector<WorksheetOptions> set;
+    WorksheetOptions next = first;
+    for (std::size_t sheet = 0; sheet < count; ++sheet) {
+        set.push_back(next);
+        next.version = next.version >= LastVersion ? FirstVersion : next.version + 1;
+    }
+    return set;
+}
+
 std::uint32_t versionFrom(std::uint64_t anyNumber) {
     return FirstVersion + static_cast<std::uint32_t>(anyNumber % (LastVersion - FirstVersion + 1));
 }

@@ -59,6 +59,13 @@ struct Worksheet {
 // The rows as the pupil gets them: the blank cells empty.
 [[nodiscard]] std::vector<RowTexts> exerciseRows(const Worksheet& sheet);
 
+// A class set: so that neighbours do not copy, count sheets of the same choices, each a version
+// of its own, the first's and those after it (after LastVersion, FirstVersion again). Sheets of
+// fixed columns and unshuffled rows are the same sheet whatever their version.
+inline constexpr std::size_t LargestClassSet = 60;
+[[nodiscard]] std::vector<WorksheetOptions> classSet(const WorksheetOptions& first,
+                                                     std::size_t count);
+
 // A version from a number that varies (the time): within FirstVersion to LastVersion.
 [[nodiscard]] std::uint32_t versionFrom(std::uint64_t anyNumber);
 

@@ -984,6 +984,34 @@ gegenüber a in Grad, durch Tabulatoren getrennt.</translation>
         <source>R&amp;ows:</source>
         <translation>Zeil&amp;en:</translation>
     </message>
+    <message>
+        <source>Class se&amp;t:</source>
+        <translation>&amp;Klassensatz:</translation>
+    </message>
+    <message>
+        <source>Or&amp;der:</source>
+        <translation>&amp;Reihenfolge:</translation>
+    </message>
+    <message>
+        <source>each sheet, then its answers</source>
+        <translation>jedes Blatt, dann seine Lösungen</translation>
+    </message>
+    <message>
+        <source>all sheets, then all answers</source>
+        <translation>alle Blätter, dann alle Lösungen</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a number of sheets from 1 to %2: the class set stays %3.</source>
+        <translation>„%1“ ist keine Blattanzahl von 1 bis %2: Der Klassensatz bleibt %3.</translation>
+    </message>
+    <message>
+        <source>&amp;Web page for the QR code:</source>
+        <translation>Webseite für den &amp;QR-Code:</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a web address: type the school&apos;s page as https://..., or leave the box empty for a sheet without a QR code.</source>
+        <translation>„%1“ ist keine Webadresse: Gib die Seite der Schule als https://... ein oder lass das Feld leer für ein Blatt ohne QR-Code.</translation>
+    </message>
 </context>
 <context>
     <name>Working</name>

@@ -984,6 +984,34 @@ en grados, separados por tabuladores.</translation>
         <source>R&amp;ows:</source>
         <translation>&amp;Filas:</translation>
     </message>
+    <message>
+        <source>Class se&amp;t:</source>
+        <translation>&amp;Juego para la clase:</translation>
+    </message>
+    <message>
+        <source>Or&amp;der:</source>
+        <translation>Or&amp;den:</translation>
+    </message>
+    <message>
+        <source>each sheet, then its answers</source>
+        <translation>cada hoja y luego sus respuestas</translation>
+    </message>
+    <message>
+        <source>all sheets, then all answers</source>
+        <translation>todas las hojas y luego todas las respuestas</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a number of sheets from 1 to %2: the class set stays %3.</source>
+        <translation>«%1» no es un número de hojas de 1 a %2: el juego sigue siendo de %3.</translation>
+    </message>
+    <message>
+        <source>&amp;Web page for the QR code:</source>
+        <translation>&amp;Página web para el código QR:</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a web address: type the school&apos;s page as https://..., or leave the box empty for a sheet without a QR code.</source>
+        <translation>«%1» no es una dirección web: escribe la página del colegio como https://..., o deja la casilla vacía para una hoja sin código QR.</translation>
+    </message>
 </context>
 <context>
     <name>Working</name>

@@ -984,6 +984,34 @@ l&apos;angle opposé à a en degrés, séparés par des tabulations.</translatio
         <source>R&amp;ows:</source>
         <translation>&amp;Lignes :</translation>
     </message>
+    <message>
+        <source>Class se&amp;t:</source>
+        <translation>Jeu de &amp;fiches :</translation>
+    </message>
+    <message>
+        <source>Or&amp;der:</source>
+        <translation>&amp;Ordre :</translation>
+    </message>
+    <message>
+        <source>each sheet, then its answers</source>
+        <translation>chaque fiche, puis ses réponses</translation>
+    </message>
+    <message>
+        <source>all sheets, then all answers</source>
+        <translation>toutes les fiches, puis toutes les réponses</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a number of sheets from 1 to %2: the class set stays %3.</source>
+        <translation>« %1 » n&apos;est pas un nombre de fiches de 1 à %2 : le jeu reste de %3.</translation>
+    </message>
+    <message>
+        <source>&amp;Web page for the QR code:</source>
+        <translation>&amp;Page web du code QR :</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a web address: type the school&apos;s page as https://..., or leave the box empty for a sheet without a QR code.</source>
+        <translation>« %1 » n&apos;est pas une adresse web : tape la page de l&apos;école sous la forme https://..., ou laisse la case vide pour une fiche sans code QR.</translation>
+    </message>
 </context>
 <context>
     <name>Working</name>

@@ -984,6 +984,34 @@ ad a in gradi, separati da tabulazioni.</translation>
         <source>R&amp;ows:</source>
         <translation>&amp;Righe:</translation>
     </message>
+    <message>
+        <source>Class se&amp;t:</source>
+        <translation>Seri&amp;e per la classe:</translation>
+    </message>
+    <message>
+        <source>Or&amp;der:</source>
+        <translation>Or&amp;dine:</translation>
+    </message>
+    <message>
+        <source>each sheet, then its answers</source>
+        <translation>ogni scheda, poi le sue risposte</translation>
+    </message>
+    <message>
+        <source>all sheets, then all answers</source>
+        <translation>tutte le schede, poi tutte le risposte</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a number of sheets from 1 to %2: the class set stays %3.</source>
+        <translation>«%1» non è un numero di schede da 1 a %2: la serie resta di %3.</translation>
+    </message>
+    <message>
+        <source>&amp;Web page for the QR code:</source>
+        <translation>&amp;Pagina web per il codice QR:</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a web address: type the school&apos;s page as https://..., or leave the box empty for a sheet without a QR code.</source>
+        <translation>«%1» non è un indirizzo web: scrivi la pagina della scuola come https://..., o lascia vuota la casella per una scheda senza codice QR.</translation>
+    </message>
 </context>
 <context>
     <name>Working</name>

@@ -990,6 +990,34 @@ w stopniach, rozdzielone tabulatorami.</translation>
         <source>R&amp;ows:</source>
         <translation>Wi&amp;ersze:</translation>
     </message>
+    <message>
+        <source>Class se&amp;t:</source>
+        <translation>Zestaw dla kla&amp;sy:</translation>
+    </message>
+    <message>
+        <source>Or&amp;der:</source>
+        <translation>Kolej&amp;ność:</translation>
+    </message>
+    <message>
+        <source>each sheet, then its answers</source>
+        <translation>każda karta, potem jej odpowiedzi</translation>
+    </message>
+    <message>
+        <source>all sheets, then all answers</source>
+        <translation>wszystkie karty, potem wszystkie odpowiedzi</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a number of sheets from 1 to %2: the class set stays %3.</source>
+        <translation>„%1” nie jest liczbą kart od 1 do %2: zestaw pozostaje %3.</translation>
+    </message>
+    <message>
+        <source>&amp;Web page for the QR code:</source>
+        <translation>Strona &amp;internetowa kodu QR:</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a web address: type the school&apos;s page as https://..., or leave the box empty for a sheet without a QR code.</source>
+        <translation>„%1” nie jest adresem internetowym: wpisz stronę szkoły jako https://... albo zostaw pole puste, aby karta nie miała kodu QR.</translation>
+    </message>
 </context>
 <context>
     <name>Working</name>

@@ -984,6 +984,34 @@ graus, separados por tabulações.</translation>
         <source>R&amp;ows:</source>
         <translation>Lin&amp;has:</translation>
     </message>
+    <message>
+        <source>Class se&amp;t:</source>
+        <translation>Conjunto para a &amp;turma:</translation>
+    </message>
+    <message>
+        <source>Or&amp;der:</source>
+        <translation>Or&amp;dem:</translation>
+    </message>
+    <message>
+        <source>each sheet, then its answers</source>
+        <translation>cada folha, depois suas respostas</translation>
+    </message>
+    <message>
+        <source>all sheets, then all answers</source>
+        <translation>todas as folhas, depois todas as respostas</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a number of sheets from 1 to %2: the class set stays %3.</source>
+        <translation>&quot;%1&quot; não é um número de folhas de 1 a %2: o conjunto continua com %3.</translation>
+    </message>
+    <message>
+        <source>&amp;Web page for the QR code:</source>
+        <translation>&amp;Página web do código QR:</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a web address: type the school&apos;s page as https://..., or leave the box empty for a sheet without a QR code.</source>
+        <translation>&quot;%1&quot; não é um endereço web: digite a página da escola como https://..., ou deixe o campo vazio para uma folha sem código QR.</translation>
+    </message>
 </context>
 <context>
     <name>Working</name>

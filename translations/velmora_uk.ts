@@ -990,6 +990,34 @@ degrees, separated by tabs.</source>
         <source>R&amp;ows:</source>
         <translation>Ря&amp;дки:</translation>
     </message>
+    <message>
+        <source>Class se&amp;t:</source>
+        <translation>Набір для к&amp;ласу:</translation>
+    </message>
+    <message>
+        <source>Or&amp;der:</source>
+        <translation>П&amp;орядок:</translation>
+    </message>
+    <message>
+        <source>each sheet, then its answers</source>
+        <translation>кожен аркуш, потім його відповіді</translation>
+    </message>
+    <message>
+        <source>all sheets, then all answers</source>
+        <translation>усі аркуші, потім усі відповіді</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a number of sheets from 1 to %2: the class set stays %3.</source>
+        <translation>«%1» — не кількість аркушів від 1 до %2: набір лишається %3.</translation>
+    </message>
+    <message>
+        <source>&amp;Web page for the QR code:</source>
+        <translation>&amp;Вебсторінка для QR-коду:</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a web address: type the school&apos;s page as https://..., or leave the box empty for a sheet without a QR code.</source>
+        <translation>«%1» — не вебадреса: введи сторінку школи як https://... або залиш поле порожнім для аркуша без QR-коду.</translation>
+    </message>
 </context>
 <context>
     <name>Working</name>

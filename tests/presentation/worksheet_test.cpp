@@ -139,6 +139,25 @@ TEST(Worksheet, FewerRowsAreThePagesFirst) {
     }
 }
 
+// A class set: the same choices, versions counted on (past 9999 from 1000), and at random
+// every sheet different from its neighbour.
+TEST(Worksheet, AClassSetHasAVersionForEachSheet) {
+    const std::vector<WorksheetOptions> set = classSet(atRandom(9998, true), 4);
+    ASSERT_EQ(set.size(), 4u);
+    EXPECT_EQ(set[0].version, 9998u);
+    EXPECT_EQ(set[1].version, 9999u);
+    EXPECT_EQ(set[2].version, FirstVersion);
+    EXPECT_EQ(set[3].version, FirstVersion + 1);
+    const Handout page = pageFrom({13, 4});
+    for (std::size_t sheet = 1; sheet < set.size(); ++sheet) {
+        EXPECT_EQ(set[sheet].columns, set[0].columns);
+        EXPECT_TRUE(set[sheet].shuffleRows);
+        EXPECT_NE(makeWorksheet(page, set[sheet]).blanks,
+                  makeWorksheet(page, set[sheet - 1]).blanks);
+    }
+    EXPECT_TRUE(classSet(atRandom(1000), 0).empty());
+}
+
 struct Typed {
     std::string typed;
     int column;

@@ -101,6 +101,8 @@ inline constexpr char VersionBox[] = "versionBox";
 inline constexpr char RowCountChoice[] = "rowCountChoice";
 inline constexpr char SheetCodeLine[] = "sheetCodeLine";
 inline constexpr char CheckSiteBox[] = "checkSiteBox";
+inline constexpr char ClassSetBox[] = "classSetBox";
+inline constexpr char SetOrderChoice[] = "setOrderChoice";
 inline constexpr char SavePageHint[] = "savePageHint";
 
 } // namespace velmora::object_name

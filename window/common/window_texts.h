@@ -243,10 +243,18 @@ inline constexpr UiText SavePageHint{QT_TRANSLATE_NOOP(
 inline constexpr UiText RandomCellsCaption{
     QT_TRANSLATE_NOOP("Window", "only one or two of them a row, at &random")};
 inline constexpr UiText RowCountCaption{QT_TRANSLATE_NOOP("Window", "R&ows:")};
+// A class set: so many sheets, each a version of its own, and the order of their pages. %1 in
+// ClassSetRefused is what the box held, %2 the largest set and %3 the number kept.
+inline constexpr UiText ClassSetCaption{QT_TRANSLATE_NOOP("Window", "Class se&t:")};
+inline constexpr UiText SetOrderCaption{QT_TRANSLATE_NOOP("Window", "Or&der:")};
+inline constexpr std::array<UiText, 2> SetOrderChoices = {
+    UiText{QT_TRANSLATE_NOOP("Window", "each sheet, then its answers")},
+    UiText{QT_TRANSLATE_NOOP("Window", "all sheets, then all answers")}};
+inline constexpr UiText ClassSetRefused{QT_TRANSLATE_NOOP(
+    "Window", "'%1' is not a number of sheets from 1 to %2: the class set stays %3.")};
 // The address of the school's copy of the web page, which the sheet's QR code leads to; %1 in
 // CheckSiteRefused is what the box held.
-inline constexpr UiText CheckSiteCaption{
-    QT_TRANSLATE_NOOP("Window", "&Web page for the QR code:")};
+inline constexpr UiText CheckSiteCaption{QT_TRANSLATE_NOOP("Window", "&Web page for the QR code:")};
 inline constexpr UiText CheckSiteRefused{QT_TRANSLATE_NOOP(
     "Window", "'%1' is not a web address: type the school's page as https://..., or leave the "
               "box empty for a sheet without a QR code.")};

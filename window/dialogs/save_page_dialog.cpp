@@ -40,6 +40,7 @@ SavePageDialog::SavePageDialog(QWidget* parent) : QDialog(parent) {
     QHBoxLayout* const sheetLine = makeSheetLine();
     QHBoxLayout* const kindLine = makeKindLine();
     QHBoxLayout* const siteLine = makeSiteLine();
+    QHBoxLayout* const setLine = makeSetLine();
 
     // The hint again once a version is taken.
     connect(version_, &QSpinBox::valueChanged, hint_,
@@ -69,6 +70,7 @@ SavePageDialog::SavePageDialog(QWidget* parent) : QDialog(parent) {
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(blankLine);
     layout->addLayout(sheetLine);
+    layout->addLayout(setLine);
     layout->addLayout(kindLine);
     if (siteLine != nullptr) {
         layout->addLayout(siteLine);
@@ -160,6 +162,41 @@ QHBoxLayout* SavePageDialog::makeSiteLine() {
     return siteLine;
 }
 
+// A class set: how many versions, and the order of their pages. Versions differ only where a
+// version draws something: at random or shuffled.
+QHBoxLayout* SavePageDialog::makeSetLine() {
+    auto* setLine = new QHBoxLayout;
+    auto* setCaption = new QLabel(translated(ClassSetCaption), this);
+    classSet_ = new WholeNumberBox(this, [this](const QString& held) {
+        hint_->setText(
+            translated(ClassSetRefused).arg(held).arg(LargestClassSet).arg(classSet_->value()));
+    });
+    classSet_->setObjectName(QLatin1String(object_name::ClassSetBox));
+    classSet_->setRange(1, static_cast<int>(LargestClassSet));
+    setCaption->setBuddy(classSet_);
+    auto* orderCaption = new QLabel(translated(SetOrderCaption), this);
+    setOrder_ = new QComboBox(this);
+    setOrder_->setObjectName(QLatin1String(object_name::SetOrderChoice));
+    for (const UiText choice : SetOrderChoices) {
+        setOrder_->addItem(translated(choice));
+    }
+    orderCaption->setBuddy(setOrder_);
+    setLine->addWidget(setCaption);
+    setLine->addWidget(classSet_);
+    setLine->addWidget(orderCaption);
+    setLine->addWidget(setOrder_);
+    setLine->addStretch();
+    const auto followDraws = [this] {
+        const bool drawn = randomCells_->isChecked() || shuffleRows_->isChecked();
+        classSet_->setEnabled(drawn);
+        setOrder_->setEnabled(drawn);
+    };
+    connect(randomCells_, &QCheckBox::toggled, this, followDraws);
+    connect(shuffleRows_, &QCheckBox::toggled, this, followDraws);
+    followDraws();
+    return setLine;
+}
+
 void SavePageDialog::setZoom(int percent) {
     setFont(layout::fontOf(layout::WindowFont, percent));
 }
@@ -189,14 +226,20 @@ void SavePageDialog::showSheetCode() {
                              : QString());
 }
 
-std::string SavePageDialog::checkLink() const {
-    const std::optional<std::string> code = sheetCode(handout_.first, worksheetOptions());
+std::string SavePageDialog::checkSite() const {
     const std::optional<QString> site =
         checkSite_ != nullptr ? check_site::addressFrom(checkSite_->text()) : runningPageAddress();
-    if (!code || !site) {
-        return {};
+    return site ? site->toStdString() : std::string();
+}
+
+std::vector<Worksheet> SavePageDialog::sheets() const {
+    const std::size_t count =
+        classSet_->isEnabled() ? static_cast<std::size_t>(classSet_->value()) : 1;
+    std::vector<Worksheet> made;
+    for (const WorksheetOptions& options : classSet(worksheetOptions(), count)) {
+        made.push_back(makeWorksheet(handout_, options));
     }
-    return site->toStdString() + checkLinkQuery(*code);
+    return made;
 }
 
 bool SavePageDialog::siteIsAnAddress() const {
@@ -219,13 +262,16 @@ bool SavePageDialog::saveTo(const QString& path) const {
 }
 
 bool SavePageDialog::write(QIODevice& file, const QString& suffix) const {
-    const Worksheet sheet = makeWorksheet(handout_, worksheetOptions());
+    const std::vector<Worksheet> made = sheets();
     if (suffix.compare(QLatin1String("csv"), Qt::CaseInsensitive) == 0) {
-        const std::string text = csvText(exerciseRows(sheet));
+        // A spreadsheet's rows: the first sheet's.
+        const std::string text = csvText(exerciseRows(made.front()));
         return file.write(text.data(), static_cast<qint64>(text.size())) ==
                static_cast<qint64>(text.size());
     }
-    return writeWorksheetPdf(file, sheet, paperSizeFor(QLocale::system()), checkLink());
+    return writeWorksheetsPdf(file, made, paperSizeFor(QLocale::system()), checkSite(),
+                              setOrder_->currentIndex() == 0 ? SetOrder::EachWithItsAnswers
+                                                             : SetOrder::SheetsThenAnswers);
 }
 
 void SavePageDialog::onSave() {
@@ -236,11 +282,16 @@ void SavePageDialog::onSave() {
     // An exercise and its answers side by side in a folder, told apart by their names.
     const QString suffix = kindBox_->currentData().toString();
     const std::optional<std::string> code = sheetCode(handout_.first, worksheetOptions());
-    const QString suggested =
-        QStringLiteral("triples-%1.%2")
-            .arg(code ? qtText(*code)
-                      : QStringLiteral("%1-%2").arg(handout_.first.x).arg(handout_.first.y),
-                 suffix);
+    const std::size_t count = sheets().size();
+    const QString named =
+        code ? qtText(*code) : QStringLiteral("%1-%2").arg(handout_.first.x).arg(handout_.first.y);
+    // A class set by its first sheet's code and its size.
+    const QString suggested = QStringLiteral("triples-%1%2.%3")
+                                  .arg(named,
+                                       count > 1 && suffix == QLatin1String("pdf")
+                                           ? QStringLiteral("-set-of-%1").arg(count)
+                                           : QString(),
+                                       suffix);
     std::vector<FileKind> kinds;
     for (int kind = 0; kind < kindBox_->count(); ++kind) {
         kinds.push_back({kindBox_->itemText(kind), kindBox_->itemData(kind).toString()});

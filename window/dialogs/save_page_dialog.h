@@ -5,6 +5,8 @@
 
 #include <QDialog>
 #include <array>
+#include <string>
+#include <vector>
 
 class QCheckBox;
 class QComboBox;
@@ -38,9 +40,11 @@ public:
     [[nodiscard]] WorksheetOptions worksheetOptions() const;
     // "sheet code 13-4-9592-AC", or nothing while no cell is left blank.
     [[nodiscard]] QString sheetCodeLine() const;
-    // The link a sheet's QR code carries: the page's address (in a web page its own, on a
-    // desktop the one typed) and "?check=" the code; empty without an address or a code.
-    [[nodiscard]] std::string checkLink() const;
+    // The address a sheet's QR code leads to, before "?check=" and its code: in a web page its
+    // own, on a desktop the one typed; empty without one.
+    [[nodiscard]] std::string checkSite() const;
+    // The sheets a PDF holds: one, or a class set of versions.
+    [[nodiscard]] std::vector<Worksheet> sheets() const;
     // Writes the page with the chosen columns blank to path: CSV for a name ending in .csv,
     // else PDF. False when the file cannot be written, or the address typed is not one.
     [[nodiscard]] bool saveTo(const QString& path) const;
@@ -54,6 +58,7 @@ private:
     [[nodiscard]] QHBoxLayout* makeSheetLine();
     [[nodiscard]] QHBoxLayout* makeKindLine();
     [[nodiscard]] QHBoxLayout* makeSiteLine();
+    [[nodiscard]] QHBoxLayout* makeSetLine();
     // Whether the address typed is one (or none is typed); when not, the hint says so.
     [[nodiscard]] bool siteIsAnAddress() const;
     // Shows the code of the sheet the choices make.
@@ -72,6 +77,8 @@ private:
     QSpinBox* version_ = nullptr;
     QComboBox* rowCount_ = nullptr;
     QLabel* sheetCode_ = nullptr;
+    QSpinBox* classSet_ = nullptr;
+    QComboBox* setOrder_ = nullptr;
     // On a desktop, the school's web page for the QR code; none in a page, which knows its own.
     QLineEdit* checkSite_ = nullptr;
     // What to do, or why a version typed was refused.

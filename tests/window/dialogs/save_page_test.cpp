@@ -149,6 +149,8 @@ private slots:
     void randomCellsAndShuffledRowsFollowTheVersion();
     void theSheetsCodeShowsItInCheckYourself_data();
     void theSheetsCodeShowsItInCheckYourself();
+    void aClassSetHasASheetAndAnswersForEachVersion_data();
+    void aClassSetHasASheetAndAnswersForEachVersion();
     void aSiteThatIsNotAnAddressIsRefused_data();
     void aSiteThatIsNotAnAddressIsRefused();
     void aFileThatCannotBeWrittenIsRefused();
@@ -172,6 +174,9 @@ void SavePageTest::initTestCase() {
 
 void SavePageTest::init() {
     velmora::testing::failOnAnyWarning();
+    // Each test starts as a first start: no folder, no page address kept by another test.
+    QFile::remove(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+                  QStringLiteral("/velmora/velmora.conf"));
 }
 
 void SavePageTest::cleanup() {
@@ -514,6 +519,76 @@ void SavePageTest::theSheetsCodeShowsItInCheckYourself() {
     QVERIFY(hidden >= rows);
     QVERIFY(check->tally().endsWith(QStringLiteral(" of %1 right").arg(hidden)));
     check->close();
+}
+
+void SavePageTest::aClassSetHasASheetAndAnswersForEachVersion_data() {
+    QTest::addColumn<int>("order");
+    QTest::addColumn<QList<int>>("versionOfPage"); // 0 for the first version, 1 the next...
+    QTest::addColumn<QList<bool>>("answersOnPage");
+    QTest::newRow("each sheet, then its answers")
+        << 0 << QList<int>{0, 0, 1, 1, 2, 2} << QList<bool>{false, true, false, true, false, true};
+    QTest::newRow("all sheets, then all answers")
+        << 1 << QList<int>{0, 1, 2, 0, 1, 2} << QList<bool>{false, false, false, true, true, true};
+}
+
+// Three sheets at random, shuffled, saved through Save... as a person does: one PDF named by the
+// first sheet's code, its pages in the order chosen, each sheet with its own code, its answers
+// and its own QR code; the page's kept address is offered at the next Save page.
+void SavePageTest::aClassSetHasASheetAndAnswersForEachVersion() {
+    QFETCH(int, order);
+    QFETCH(QList<int>, versionOfPage);
+    QFETCH(QList<bool>, answersOnPage);
+    if (popplerMissing()) {
+        QSKIP("no pdftotext here");
+    }
+    Program program;
+    program.typeInto(program.xBox(), QStringLiteral("13"));
+    program.typeInto(program.yBox(), QStringLiteral("4"));
+    program.clickGo();
+    SavePageDialog* dialog = pressSavePage(program);
+    QVERIFY(dialog != nullptr);
+    auto* set = dialog->findChild<QSpinBox*>(QLatin1String(object_name::ClassSetBox));
+    QVERIFY(!set->isEnabled()); // fixed columns, rows in order: every version the same sheet
+    for (const char* name : {object_name::RandomCellsBox, object_name::ShuffleRowsBox}) {
+        auto* box = dialog->findChild<QCheckBox*>(QLatin1String(name));
+        QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(4, box->height() / 2));
+    }
+    QVERIFY(set->isEnabled());
+    set->setValue(3);
+    dialog->findChild<QComboBox*>(QLatin1String(object_name::SetOrderChoice))
+        ->setCurrentIndex(order);
+    dialog->findChild<QSpinBox*>(QLatin1String(object_name::VersionBox))->setValue(3396);
+    const QString site = QStringLiteral("http://10.0.0.5/velmora/");
+    program.typeInto(dialog->findChild<QLineEdit*>(QLatin1String(object_name::CheckSiteBox)), site);
+
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("class.pdf"));
+    const velmora::testing::SeenWhileSaving seen = saveThroughFileDialog(*dialog, path);
+    QCOMPARE(seen.suggestedName, QStringLiteral("triples-13-4-3396-S-set-of-3.pdf"));
+    QVERIFY(QFile::exists(path));
+    const ToolOutput info = runTool(QStringLiteral("pdfinfo"), {path});
+    QVERIFY2(info.text.contains(QRegularExpression(QStringLiteral("\\nPages:\\s+6\\n"))),
+             qPrintable(info.text));
+    for (int page = 0; page < 6; ++page) {
+        const QString code = QStringLiteral("13-4-%1-S").arg(3396 + versionOfPage[page]);
+        const QStringList lines = pdfTextLines(path, page + 1);
+        if (answersOnPage[page]) {
+            QCOMPARE(lines.value(0), QStringLiteral("Answers sheet code ") + code);
+        } else {
+            QVERIFY2(lines.value(3).endsWith(QStringLiteral(" sheet code ") + code),
+                     qPrintable(lines.value(3)));
+            QCOMPARE(lines.last(), site + QStringLiteral("?check=") + code);
+        }
+    }
+
+    // Offered again at the next start: the address, kept once a sheet was saved with it.
+    dialog->close();
+    program.form.close();
+    Program nextStart;
+    nextStart.clickGo();
+    SavePageDialog* again = pressSavePage(nextStart);
+    QVERIFY(again != nullptr && again != dialog);
+    QCOMPARE(again->findChild<QLineEdit*>(QLatin1String(object_name::CheckSiteBox))->text(), site);
 }
 
 void SavePageTest::aSiteThatIsNotAnAddressIsRefused_data() {
