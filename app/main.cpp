@@ -8,5 +8,6 @@ int main(int argc, char* argv[]) {
     if (commandLine.exitStatus) {
         return *commandLine.exitStatus;
     }
-    return velmora::reachWindow(argc, argv, {commandLine.language, commandLine.zoomPercent});
+    return velmora::reachWindow(
+        argc, argv, {commandLine.language, commandLine.zoomPercent, commandLine.worksheet});
 }

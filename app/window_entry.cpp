@@ -1,6 +1,8 @@
-// The window's half of the program: the application, the main window and the event loop.
+// The window's half of the program: the application, the main window and the event loop; or the
+// command line's worksheet, which Qt Gui draws.
 
 #include "app/window_start.h"
+#include "app/worksheet_job.h"
 #include "storage/zoom_setting.h"
 #include "translations/program_language.h"
 #include "translations/translated_text.h"
@@ -14,6 +16,9 @@
 
 extern "C" Q_DECL_EXPORT int velmoraOpenWindow(int argc, char** argv,
                                                const velmora::WindowStart* start) {
+    if (start->worksheet) {
+        return velmora::writeWorksheetJob(argc, argv, *start->worksheet, start->language);
+    }
     const auto application = velmora::startApplication(argc, argv);
     if (!application) {
         return EXIT_FAILURE;

@@ -2,6 +2,7 @@
 
 #include "cli/program_options.h"
 #include "cli/qt_window_options.h"
+#include "cli/worksheet_request.h"
 #include "cli/zoom_option.h"
 #include "printing/command_line_messages.h"
 #include "printing/print_options.h"
@@ -73,10 +74,16 @@ setMeasures(const QCommandLineParser& parser, const ProgramOptions& options) {
 // (Qt would quietly take the last), or nothing.
 const QCommandLineOption* givenTwice(const QCommandLineParser& parser,
                                      const ProgramOptions& options) {
-    std::vector<const QCommandLineOption*> singleValued{
-        &options.from, &options.pages, &options.format, &options.zoom, &options.language};
+    std::vector<const QCommandLineOption*> singleValued{&options.from,     &options.pages,
+                                                        &options.format,   &options.zoom,
+                                                        &options.language, &options.worksheet};
     for (const QCommandLineOption& measure : options.measures) {
         singleValued.push_back(&measure);
+    }
+    for (const QCommandLineOption& companion : options.worksheetOptions) {
+        if (!companion.valueName().isEmpty()) {
+            singleValued.push_back(&companion);
+        }
     }
     for (const QCommandLineOption* option : singleValued) {
         if (parser.values(*option).size() > 1) {
@@ -255,6 +262,8 @@ std::optional<int> carryOut(const CommandLineRequest& request, const SayPhrase& 
                 return printTriplesWithMeasure(what, say);
             } else if constexpr (std::is_same_v<Request, PrintRequest>) {
                 return printPages(what, say);
+            } else if constexpr (std::is_same_v<Request, WorksheetRequest>) {
+                return std::nullopt; // written by the window's half, with Qt Gui
             } else {
                 if (what.language && !speaksLanguage(QString::fromStdString(*what.language))) {
                     printErrorLine(programMessage(say(commandLinePhrase(
@@ -323,6 +332,21 @@ CommandLineRequest readCommandLine(const std::vector<std::string>& arguments,
             commandLinePhrase(translatable("CommandLine", "%1 is given more than once"),
                               {optionName(twice->names().front().toStdString())}))};
     }
+    if (parser.isSet(options.worksheet)) {
+        const Expected<WorksheetRequest> worksheet = readWorksheetRequest(parser, options);
+        if (!worksheet) {
+            return UsageError{worksheet.failure()};
+        }
+        if (const Expected<std::optional<std::string>> language = readLanguage(parser, options);
+            !language) {
+            return UsageError{language.failure()};
+        }
+        return *worksheet;
+    }
+    if (const std::optional<std::string> alone = worksheetCompanionAlone(parser, options)) {
+        return UsageError{withHelpHint(
+            commandLinePhrase(translatable("CommandLine", "%1 goes with --worksheet"), {*alone}))};
+    }
     // A measure prints on its own: it has no meaning for the window.
     if (!parser.isSet(options.print) && setMeasures(parser, options).empty()) {
         return readWindowOptions(parser, options);
@@ -349,6 +373,14 @@ CommandLineOutcome runCommandLine(int argc, char** argv) {
     if (const auto* window = std::get_if<OpenWindow>(&request)) {
         outcome.zoomPercent = window->zoomPercent;
         outcome.language = window->language;
+    }
+    if (const auto* worksheet = std::get_if<WorksheetRequest>(&request)) {
+        outcome.worksheet = *worksheet;
+        if (!language.askedIsUnknown) {
+            if (const auto asked = languageAskedFor(arguments)) {
+                outcome.language = asked->toStdString();
+            }
+        }
     }
     return outcome;
 }

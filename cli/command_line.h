@@ -1,6 +1,7 @@
 #pragma once
 
 #include "printing/print_options.h"
+#include "printing/worksheet_options.h"
 #include "text/translatable.h"
 #include "translations/translation.h"
 
@@ -26,8 +27,8 @@ struct OpenWindow {
     std::optional<int> zoomPercent;      // --zoom, for this start only
     std::optional<std::string> language; // --language, in place of the desktop's
 };
-using CommandLineRequest =
-    std::variant<UsageError, ShowInformation, PrintRequest, MeasureRequest, OpenWindow>;
+using CommandLineRequest = std::variant<UsageError, ShowInformation, PrintRequest, MeasureRequest,
+                                        WorksheetRequest, OpenWindow>;
 
 // Reads the arguments (the program's name first, as UTF-8). An unknown option, a bad value or an
 // argument that is not UTF-8 is a usage error; Qt's own window options (-platform, -style, ...)
@@ -41,11 +42,13 @@ using CommandLineRequest =
 [[nodiscard]] std::optional<QString> languageAskedFor(const std::vector<std::string>& arguments);
 
 // What the program does after the command line: an exit status when it is done (--help,
-// --version, --print, a usage error), or else how to open the window.
+// --version, --print, a usage error), or else how to open the window, or the worksheet for the
+// window's half to write (it draws with Qt Gui, which the command line does not load).
 struct CommandLineOutcome {
     std::optional<int> exitStatus;
     std::optional<int> zoomPercent;      // --zoom, for this start only
     std::optional<std::string> language; // --language, in place of the desktop's
+    std::optional<WorksheetRequest> worksheet;
 };
 
 // Reads the command line and carries it out before anything of the desktop is touched: help and

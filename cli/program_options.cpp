@@ -4,6 +4,7 @@
 #include "cli/program_options.h"
 
 #include "cli/qt_window_options.h"
+#include "presentation/worksheet.h"
 #include "presentation/zoom.h"
 #include "printing/command_line_messages.h"
 #include "search/generator_pair.h"
@@ -56,6 +57,56 @@ std::vector<QCommandLineOption> measureOptions(const Translation& words) {
             measure == Measure::AnySide ? help.arg(MaxX) : help, QStringLiteral("N"));
     }
     return options;
+}
+
+// --worksheet's companions, in WorksheetOption's order.
+std::vector<QCommandLineOption> worksheetOptions(const Translation& words) {
+    const auto said = [&words](std::string_view text) {
+        return words.text(CommandLineContext, text);
+    };
+    return {
+        {QStringLiteral("output"),
+         said(translatable("CommandLine", "With --worksheet: the file, a PDF for a name ending "
+                                          "in .pdf, CSV for one ending in .csv.")),
+         QStringLiteral("FILE")},
+        {QStringLiteral("blank"),
+         said(translatable("CommandLine",
+                           "With --worksheet: leave these columns blank in every row: x, y, a, b, "
+                           "c or angle apart by commas, or all.")),
+         QStringLiteral("COLUMNS")},
+        {QStringLiteral("random"),
+         said(translatable("CommandLine", "With --worksheet: leave one or two cells a row blank, "
+                                          "drawn at random from these columns (as --blank).")),
+         QStringLiteral("COLUMNS")},
+        {QStringLiteral("shuffle"),
+         said(translatable("CommandLine", "With --worksheet: shuffle the rows."))},
+        {QStringLiteral("rows"),
+         said(
+             translatable("CommandLine",
+                          "With --worksheet: the page's first N rows, from 1 to %1 (default: %1)."))
+             .arg(RowCount),
+         QStringLiteral("N")},
+        {QStringLiteral("sheet-version"),
+         said(translatable("CommandLine", "With --worksheet: the version the draws come from, "
+                                          "%1 to %2 (default: a new one)."))
+             .arg(FirstVersion)
+             .arg(LastVersion),
+         QStringLiteral("V")},
+        {QStringLiteral("versions"),
+         said(translatable("CommandLine", "With --worksheet: a class set of N sheets in one file, "
+                                          "each the next version, from 1 to %1."))
+             .arg(LargestClassSet),
+         QStringLiteral("N")},
+        {QStringLiteral("order"),
+         said(translatable("CommandLine", "With --versions: each sheet followed by its answers "
+                                          "(each, the default), or all sheets, then all answers.")),
+         QStringLiteral("each|sheets")},
+        {QStringLiteral("site"),
+         said(translatable("CommandLine",
+                           "With --worksheet: the address of the school's copy of the web page; "
+                           "each sheet then carries a QR code that opens Check yourself there.")),
+         QStringLiteral("URL")},
+    };
 }
 
 ProgramOptions addOptions(QCommandLineParser& parser, const Translation& words) {
@@ -118,11 +169,21 @@ ProgramOptions addOptions(QCommandLineParser& parser, const Translation& words) 
              "Speak CODE (de, es, fr, it, pl, pt_BR, uk or en) in the window, the help "
              "and the messages instead of the desktop's language.")),
          QStringLiteral("CODE")},
+        {QStringLiteral("worksheet"),
+         said(translatable("CommandLine",
+                           "Write a worksheet of the page from the pair X,Y (corrected as --from "
+                           "is), with its answers, to the file --output names, instead of opening "
+                           "the window; standard output gets each sheet's code, one a line.")),
+         QStringLiteral("X,Y")},
+        worksheetOptions(words),
     };
     parser.addOptions({options.help, options.helpAll, options.version});
     parser.addOptions({options.print, options.from, options.pages});
     parser.addOptions(QList<QCommandLineOption>(options.measures.begin(), options.measures.end()));
     parser.addOptions({options.multiples, options.format, options.zoom, options.language});
+    parser.addOption(options.worksheet);
+    parser.addOptions(QList<QCommandLineOption>(options.worksheetOptions.begin(),
+                                                options.worksheetOptions.end()));
     return options;
 }
 

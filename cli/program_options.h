@@ -24,6 +24,22 @@ struct ProgramOptions {
     QCommandLineOption format;
     QCommandLineOption zoom;
     QCommandLineOption language;
+    // --worksheet and the options that go with it, in WorksheetOptionNames' order.
+    QCommandLineOption worksheet;
+    std::vector<QCommandLineOption> worksheetOptions;
+};
+
+// The options that go with --worksheet.
+enum class WorksheetOption {
+    Output,
+    Blank,
+    Random,
+    Shuffle,
+    Rows,
+    SheetVersion,
+    Versions,
+    Order,
+    Site
 };
 
 // Qt's parser with the program's options (described in the language of words) and Qt's window

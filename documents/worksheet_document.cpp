@@ -8,6 +8,7 @@
 #include "web/link/page_link.h"
 
 #include <QFont>
+#include <QIODevice>
 #include <QPainter>
 #include <QPainterPath>
 #include <QString>
@@ -218,6 +219,19 @@ bool writeWorksheetsPdf(QIODevice& device, std::span<const Worksheet> sheets,
             paintSheet(painter, sheets[static_cast<std::size_t>(sheet)], answers,
                        links[static_cast<std::size_t>(sheet)]);
         });
+}
+
+bool writeWorksheetFile(QIODevice& device, WorksheetFile kind, std::span<const Worksheet> sheets,
+                        const QPageSize& pageSize, std::string_view checkSite, SetOrder order) {
+    if (kind == WorksheetFile::Pdf) {
+        return writeWorksheetsPdf(device, sheets, pageSize, checkSite, order);
+    }
+    if (sheets.empty()) {
+        return false;
+    }
+    const std::string text = csvText(exerciseRows(sheets.front()));
+    return device.write(text.data(), static_cast<qint64>(text.size())) ==
+           static_cast<qint64>(text.size());
 }
 
 } // namespace velmora

@@ -10,10 +10,6 @@ class QIODevice;
 
 namespace velmora {
 
-// The order of a class set's pages: each sheet followed by its answers (to staple), or all the
-// sheets and then all the answers (to hand out, keeping the answers back).
-enum class SetOrder { EachWithItsAnswers, SheetsThenAnswers };
-
 // Writes a worksheet to an open device as a PDF of two pages. The first is the sheet: its title
 // and its code, a line for the name, class and date, the instructions and the formulas, and the
 // table with rows tall enough to write in, its blank cells empty. The second is its answer key:
@@ -29,5 +25,12 @@ enum class SetOrder { EachWithItsAnswers, SheetsThenAnswers };
 [[nodiscard]] bool writeWorksheetsPdf(QIODevice& device, std::span<const Worksheet> sheets,
                                       const QPageSize& pageSize, std::string_view checkSite,
                                       SetOrder order);
+
+// What a worksheet is saved as: a PDF (above), or CSV for a spreadsheet, the first sheet's rows
+// as the pupil gets them (its blank cells empty).
+enum class WorksheetFile { Pdf, Csv };
+[[nodiscard]] bool writeWorksheetFile(QIODevice& device, WorksheetFile kind,
+                                      std::span<const Worksheet> sheets, const QPageSize& pageSize,
+                                      std::string_view checkSite, SetOrder order);
 
 } // namespace velmora

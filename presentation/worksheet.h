@@ -66,6 +66,10 @@ inline constexpr std::size_t LargestClassSet = 60;
 [[nodiscard]] std::vector<WorksheetOptions> classSet(const WorksheetOptions& first,
                                                      std::size_t count);
 
+// The order of a class set's pages: each sheet followed by its answers (to staple), or all the
+// sheets and then all the answers (to hand out, keeping the answers back).
+enum class SetOrder { EachWithItsAnswers, SheetsThenAnswers };
+
 // A version from a number that varies (the time): within FirstVersion to LastVersion.
 [[nodiscard]] std::uint32_t versionFrom(std::uint64_t anyNumber);
 

@@ -210,6 +210,90 @@ gegenüber a in Grad, durch Tabulatoren getrennt.</translation>
         <source>no translation into &apos;%1&apos;: its messages stay in English</source>
         <translation>keine Übersetzung in „%1“: die Meldungen bleiben englisch</translation>
     </message>
+    <message>
+        <source>%1 goes with --worksheet</source>
+        <translation>%1 gehört zu --worksheet</translation>
+    </message>
+    <message>
+        <source>With --worksheet: the file, a PDF for a name ending in .pdf, CSV for one ending in .csv.</source>
+        <translation>Mit --worksheet: die Datei, ein PDF für einen Namen auf .pdf, CSV für einen auf .csv.</translation>
+    </message>
+    <message>
+        <source>With --worksheet: leave these columns blank in every row: x, y, a, b, c or angle apart by commas, or all.</source>
+        <translation>Mit --worksheet: diese Spalten in jeder Zeile leer lassen: x, y, a, b, c oder angle, durch Kommas getrennt, oder all.</translation>
+    </message>
+    <message>
+        <source>With --worksheet: leave one or two cells a row blank, drawn at random from these columns (as --blank).</source>
+        <translation>Mit --worksheet: je Zeile ein oder zwei Felder leer lassen, zufällig aus diesen Spalten gezogen (wie bei --blank).</translation>
+    </message>
+    <message>
+        <source>With --worksheet: shuffle the rows.</source>
+        <translation>Mit --worksheet: die Zeilen mischen.</translation>
+    </message>
+    <message>
+        <source>With --worksheet: the page&apos;s first N rows, from 1 to %1 (default: %1).</source>
+        <translation>Mit --worksheet: die ersten N Zeilen der Seite, von 1 bis %1 (Vorgabe: %1).</translation>
+    </message>
+    <message>
+        <source>With --worksheet: the version the draws come from, %1 to %2 (default: a new one).</source>
+        <translation>Mit --worksheet: die Version, aus der gezogen wird, %1 bis %2 (Vorgabe: eine neue).</translation>
+    </message>
+    <message>
+        <source>With --worksheet: a class set of N sheets in one file, each the next version, from 1 to %1.</source>
+        <translation>Mit --worksheet: ein Klassensatz von N Blättern in einer Datei, jedes die nächste Version, von 1 bis %1.</translation>
+    </message>
+    <message>
+        <source>With --versions: each sheet followed by its answers (each, the default), or all sheets, then all answers.</source>
+        <translation>Mit --versions: jedes Blatt gefolgt von seinen Lösungen (each, Vorgabe) oder alle Blätter, dann alle Lösungen (sheets).</translation>
+    </message>
+    <message>
+        <source>With --worksheet: the address of the school&apos;s copy of the web page; each sheet then carries a QR code that opens Check yourself there.</source>
+        <translation>Mit --worksheet: die Adresse der Webseite auf dem Server der Schule; jedes Blatt trägt dann einen QR-Code, der dort „Selbst prüfen“ öffnet.</translation>
+    </message>
+    <message>
+        <source>Write a worksheet of the page from the pair X,Y (corrected as --from is), with its answers, to the file --output names, instead of opening the window; standard output gets each sheet&apos;s code, one a line.</source>
+        <translation>Schreibt ein Arbeitsblatt der Seite ab dem Paar X,Y (korrigiert wie bei --from) mit seinen Lösungen in die Datei, die --output nennt, statt das Fenster zu öffnen; die Standardausgabe erhält den Code jedes Blatts, einen je Zeile.</translation>
+    </message>
+    <message>
+        <source>--worksheet needs --output FILE</source>
+        <translation>--worksheet braucht --output DATEI</translation>
+    </message>
+    <message>
+        <source>--worksheet needs --blank COLUMNS or --random COLUMNS</source>
+        <translation>--worksheet braucht --blank SPALTEN oder --random SPALTEN</translation>
+    </message>
+    <message>
+        <source>--site takes a web address starting with https:// or http://</source>
+        <translation>--site nimmt eine Webadresse, die mit https:// oder http:// beginnt</translation>
+    </message>
+    <message>
+        <source>--worksheet takes a pair X,Y</source>
+        <translation>--worksheet nimmt ein Paar X,Y</translation>
+    </message>
+    <message>
+        <source>%1 takes columns among x, y, a, b, c and angle, such as a,c, or all</source>
+        <translation>%1 nimmt Spalten aus x, y, a, b, c und angle, etwa a,c, oder all</translation>
+    </message>
+    <message>
+        <source>--rows takes a number of rows from 1 to %1</source>
+        <translation>--rows nimmt eine Zeilenzahl von 1 bis %1</translation>
+    </message>
+    <message>
+        <source>--sheet-version takes a version from %1 to %2</source>
+        <translation>--sheet-version nimmt eine Version von %1 bis %2</translation>
+    </message>
+    <message>
+        <source>--versions takes a number of sheets from 1 to %1</source>
+        <translation>--versions nimmt eine Blattanzahl von 1 bis %1</translation>
+    </message>
+    <message>
+        <source>--order takes each or sheets</source>
+        <translation>--order nimmt each oder sheets</translation>
+    </message>
+    <message>
+        <source>--output takes a file name ending in .pdf or .csv</source>
+        <translation>--output nimmt einen Dateinamen auf .pdf oder .csv</translation>
+    </message>
 </context>
 <context>
     <name>Headings</name>

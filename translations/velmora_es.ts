@@ -210,6 +210,90 @@ en grados, separados por tabuladores.</translation>
         <source>no translation into &apos;%1&apos;: its messages stay in English</source>
         <translation>no hay traducción a «%1»: los mensajes siguen en inglés</translation>
     </message>
+    <message>
+        <source>%1 goes with --worksheet</source>
+        <translation>%1 va con --worksheet</translation>
+    </message>
+    <message>
+        <source>With --worksheet: the file, a PDF for a name ending in .pdf, CSV for one ending in .csv.</source>
+        <translation>Con --worksheet: el archivo, un PDF si el nombre termina en .pdf, CSV si termina en .csv.</translation>
+    </message>
+    <message>
+        <source>With --worksheet: leave these columns blank in every row: x, y, a, b, c or angle apart by commas, or all.</source>
+        <translation>Con --worksheet: deja en blanco estas columnas en cada fila: x, y, a, b, c o angle separadas por comas, o all.</translation>
+    </message>
+    <message>
+        <source>With --worksheet: leave one or two cells a row blank, drawn at random from these columns (as --blank).</source>
+        <translation>Con --worksheet: deja en blanco una o dos casillas por fila, elegidas al azar entre estas columnas (como --blank).</translation>
+    </message>
+    <message>
+        <source>With --worksheet: shuffle the rows.</source>
+        <translation>Con --worksheet: mezcla las filas.</translation>
+    </message>
+    <message>
+        <source>With --worksheet: the page&apos;s first N rows, from 1 to %1 (default: %1).</source>
+        <translation>Con --worksheet: las primeras N filas de la página, de 1 a %1 (por defecto: %1).</translation>
+    </message>
+    <message>
+        <source>With --worksheet: the version the draws come from, %1 to %2 (default: a new one).</source>
+        <translation>Con --worksheet: la versión de la que salen los sorteos, de %1 a %2 (por defecto: una nueva).</translation>
+    </message>
+    <message>
+        <source>With --worksheet: a class set of N sheets in one file, each the next version, from 1 to %1.</source>
+        <translation>Con --worksheet: un juego de N hojas para la clase en un archivo, cada una la versión siguiente, de 1 a %1.</translation>
+    </message>
+    <message>
+        <source>With --versions: each sheet followed by its answers (each, the default), or all sheets, then all answers.</source>
+        <translation>Con --versions: cada hoja seguida de sus respuestas (each, por defecto), o todas las hojas y luego todas las respuestas (sheets).</translation>
+    </message>
+    <message>
+        <source>With --worksheet: the address of the school&apos;s copy of the web page; each sheet then carries a QR code that opens Check yourself there.</source>
+        <translation>Con --worksheet: la dirección de la copia de la página web del colegio; cada hoja lleva entonces un código QR que abre allí la Autoevaluación.</translation>
+    </message>
+    <message>
+        <source>Write a worksheet of the page from the pair X,Y (corrected as --from is), with its answers, to the file --output names, instead of opening the window; standard output gets each sheet&apos;s code, one a line.</source>
+        <translation>Escribe una hoja de ejercicios de la página desde el par X,Y (corregido como en --from), con sus respuestas, en el archivo que indica --output, en lugar de abrir la ventana; la salida estándar recibe el código de cada hoja, uno por línea.</translation>
+    </message>
+    <message>
+        <source>--worksheet needs --output FILE</source>
+        <translation>--worksheet necesita --output ARCHIVO</translation>
+    </message>
+    <message>
+        <source>--worksheet needs --blank COLUMNS or --random COLUMNS</source>
+        <translation>--worksheet necesita --blank COLUMNAS o --random COLUMNAS</translation>
+    </message>
+    <message>
+        <source>--site takes a web address starting with https:// or http://</source>
+        <translation>--site admite una dirección web que empiece por https:// o http://</translation>
+    </message>
+    <message>
+        <source>--worksheet takes a pair X,Y</source>
+        <translation>--worksheet admite un par X,Y</translation>
+    </message>
+    <message>
+        <source>%1 takes columns among x, y, a, b, c and angle, such as a,c, or all</source>
+        <translation>%1 admite columnas entre x, y, a, b, c y angle, como a,c, o all</translation>
+    </message>
+    <message>
+        <source>--rows takes a number of rows from 1 to %1</source>
+        <translation>--rows admite un número de filas de 1 a %1</translation>
+    </message>
+    <message>
+        <source>--sheet-version takes a version from %1 to %2</source>
+        <translation>--sheet-version admite una versión de %1 a %2</translation>
+    </message>
+    <message>
+        <source>--versions takes a number of sheets from 1 to %1</source>
+        <translation>--versions admite un número de hojas de 1 a %1</translation>
+    </message>
+    <message>
+        <source>--order takes each or sheets</source>
+        <translation>--order admite each o sheets</translation>
+    </message>
+    <message>
+        <source>--output takes a file name ending in .pdf or .csv</source>
+        <translation>--output admite un nombre de archivo que termine en .pdf o .csv</translation>
+    </message>
 </context>
 <context>
     <name>Headings</name>

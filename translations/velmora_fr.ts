@@ -210,6 +210,90 @@ l&apos;angle opposé à a en degrés, séparés par des tabulations.</translatio
         <source>no translation into &apos;%1&apos;: its messages stay in English</source>
         <translation>pas de traduction en « %1 » : les messages restent en anglais</translation>
     </message>
+    <message>
+        <source>%1 goes with --worksheet</source>
+        <translation>%1 va avec --worksheet</translation>
+    </message>
+    <message>
+        <source>With --worksheet: the file, a PDF for a name ending in .pdf, CSV for one ending in .csv.</source>
+        <translation>Avec --worksheet : le fichier, un PDF pour un nom finissant par .pdf, du CSV pour un nom finissant par .csv.</translation>
+    </message>
+    <message>
+        <source>With --worksheet: leave these columns blank in every row: x, y, a, b, c or angle apart by commas, or all.</source>
+        <translation>Avec --worksheet : laisser ces colonnes vides dans chaque ligne : x, y, a, b, c ou angle séparées par des virgules, ou all.</translation>
+    </message>
+    <message>
+        <source>With --worksheet: leave one or two cells a row blank, drawn at random from these columns (as --blank).</source>
+        <translation>Avec --worksheet : laisser une ou deux cases vides par ligne, tirées au hasard parmi ces colonnes (comme --blank).</translation>
+    </message>
+    <message>
+        <source>With --worksheet: shuffle the rows.</source>
+        <translation>Avec --worksheet : mélanger les lignes.</translation>
+    </message>
+    <message>
+        <source>With --worksheet: the page&apos;s first N rows, from 1 to %1 (default: %1).</source>
+        <translation>Avec --worksheet : les N premières lignes de la page, de 1 à %1 (par défaut : %1).</translation>
+    </message>
+    <message>
+        <source>With --worksheet: the version the draws come from, %1 to %2 (default: a new one).</source>
+        <translation>Avec --worksheet : la version dont viennent les tirages, de %1 à %2 (par défaut : une nouvelle).</translation>
+    </message>
+    <message>
+        <source>With --worksheet: a class set of N sheets in one file, each the next version, from 1 to %1.</source>
+        <translation>Avec --worksheet : un jeu de N fiches pour la classe dans un fichier, chacune la version suivante, de 1 à %1.</translation>
+    </message>
+    <message>
+        <source>With --versions: each sheet followed by its answers (each, the default), or all sheets, then all answers.</source>
+        <translation>Avec --versions : chaque fiche suivie de ses réponses (each, par défaut), ou toutes les fiches, puis toutes les réponses (sheets).</translation>
+    </message>
+    <message>
+        <source>With --worksheet: the address of the school&apos;s copy of the web page; each sheet then carries a QR code that opens Check yourself there.</source>
+        <translation>Avec --worksheet : l&apos;adresse de la copie de la page web de l&apos;école ; chaque fiche porte alors un code QR qui y ouvre « Vérifier ses réponses ».</translation>
+    </message>
+    <message>
+        <source>Write a worksheet of the page from the pair X,Y (corrected as --from is), with its answers, to the file --output names, instead of opening the window; standard output gets each sheet&apos;s code, one a line.</source>
+        <translation>Écrire une fiche d&apos;exercices de la page à partir de la paire X,Y (corrigée comme pour --from), avec ses réponses, dans le fichier que nomme --output, au lieu d&apos;ouvrir la fenêtre ; la sortie standard reçoit le code de chaque fiche, un par ligne.</translation>
+    </message>
+    <message>
+        <source>--worksheet needs --output FILE</source>
+        <translation>--worksheet a besoin de --output FICHIER</translation>
+    </message>
+    <message>
+        <source>--worksheet needs --blank COLUMNS or --random COLUMNS</source>
+        <translation>--worksheet a besoin de --blank COLONNES ou --random COLONNES</translation>
+    </message>
+    <message>
+        <source>--site takes a web address starting with https:// or http://</source>
+        <translation>--site prend une adresse web commençant par https:// ou http://</translation>
+    </message>
+    <message>
+        <source>--worksheet takes a pair X,Y</source>
+        <translation>--worksheet prend une paire X,Y</translation>
+    </message>
+    <message>
+        <source>%1 takes columns among x, y, a, b, c and angle, such as a,c, or all</source>
+        <translation>%1 prend des colonnes parmi x, y, a, b, c et angle, comme a,c, ou all</translation>
+    </message>
+    <message>
+        <source>--rows takes a number of rows from 1 to %1</source>
+        <translation>--rows prend un nombre de lignes de 1 à %1</translation>
+    </message>
+    <message>
+        <source>--sheet-version takes a version from %1 to %2</source>
+        <translation>--sheet-version prend une version de %1 à %2</translation>
+    </message>
+    <message>
+        <source>--versions takes a number of sheets from 1 to %1</source>
+        <translation>--versions prend un nombre de fiches de 1 à %1</translation>
+    </message>
+    <message>
+        <source>--order takes each or sheets</source>
+        <translation>--order prend each ou sheets</translation>
+    </message>
+    <message>
+        <source>--output takes a file name ending in .pdf or .csv</source>
+        <translation>--output prend un nom de fichier finissant par .pdf ou .csv</translation>
+    </message>
 </context>
 <context>
     <name>Headings</name>

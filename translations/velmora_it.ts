@@ -210,6 +210,90 @@ ad a in gradi, separati da tabulazioni.</translation>
         <source>no translation into &apos;%1&apos;: its messages stay in English</source>
         <translation>nessuna traduzione in «%1»: i messaggi restano in inglese</translation>
     </message>
+    <message>
+        <source>%1 goes with --worksheet</source>
+        <translation>%1 va con --worksheet</translation>
+    </message>
+    <message>
+        <source>With --worksheet: the file, a PDF for a name ending in .pdf, CSV for one ending in .csv.</source>
+        <translation>Con --worksheet: il file, un PDF per un nome che finisce in .pdf, CSV per uno che finisce in .csv.</translation>
+    </message>
+    <message>
+        <source>With --worksheet: leave these columns blank in every row: x, y, a, b, c or angle apart by commas, or all.</source>
+        <translation>Con --worksheet: lascia vuote queste colonne in ogni riga: x, y, a, b, c o angle separate da virgole, o all.</translation>
+    </message>
+    <message>
+        <source>With --worksheet: leave one or two cells a row blank, drawn at random from these columns (as --blank).</source>
+        <translation>Con --worksheet: lascia vuote una o due caselle per riga, estratte a caso da queste colonne (come --blank).</translation>
+    </message>
+    <message>
+        <source>With --worksheet: shuffle the rows.</source>
+        <translation>Con --worksheet: mescola le righe.</translation>
+    </message>
+    <message>
+        <source>With --worksheet: the page&apos;s first N rows, from 1 to %1 (default: %1).</source>
+        <translation>Con --worksheet: le prime N righe della pagina, da 1 a %1 (predefinito: %1).</translation>
+    </message>
+    <message>
+        <source>With --worksheet: the version the draws come from, %1 to %2 (default: a new one).</source>
+        <translation>Con --worksheet: la versione da cui vengono le estrazioni, da %1 a %2 (predefinito: una nuova).</translation>
+    </message>
+    <message>
+        <source>With --worksheet: a class set of N sheets in one file, each the next version, from 1 to %1.</source>
+        <translation>Con --worksheet: una serie di N schede per la classe in un file, ognuna la versione successiva, da 1 a %1.</translation>
+    </message>
+    <message>
+        <source>With --versions: each sheet followed by its answers (each, the default), or all sheets, then all answers.</source>
+        <translation>Con --versions: ogni scheda seguita dalle sue risposte (each, predefinito), o tutte le schede, poi tutte le risposte (sheets).</translation>
+    </message>
+    <message>
+        <source>With --worksheet: the address of the school&apos;s copy of the web page; each sheet then carries a QR code that opens Check yourself there.</source>
+        <translation>Con --worksheet: l&apos;indirizzo della copia della pagina web della scuola; ogni scheda porta allora un codice QR che vi apre l&apos;Autoverifica.</translation>
+    </message>
+    <message>
+        <source>Write a worksheet of the page from the pair X,Y (corrected as --from is), with its answers, to the file --output names, instead of opening the window; standard output gets each sheet&apos;s code, one a line.</source>
+        <translation>Scrive una scheda della pagina dalla coppia X,Y (corretta come per --from), con le sue risposte, nel file indicato da --output, invece di aprire la finestra; l&apos;output standard riceve il codice di ogni scheda, uno per riga.</translation>
+    </message>
+    <message>
+        <source>--worksheet needs --output FILE</source>
+        <translation>--worksheet richiede --output FILE</translation>
+    </message>
+    <message>
+        <source>--worksheet needs --blank COLUMNS or --random COLUMNS</source>
+        <translation>--worksheet richiede --blank COLONNE o --random COLONNE</translation>
+    </message>
+    <message>
+        <source>--site takes a web address starting with https:// or http://</source>
+        <translation>--site accetta un indirizzo web che inizia con https:// o http://</translation>
+    </message>
+    <message>
+        <source>--worksheet takes a pair X,Y</source>
+        <translation>--worksheet accetta una coppia X,Y</translation>
+    </message>
+    <message>
+        <source>%1 takes columns among x, y, a, b, c and angle, such as a,c, or all</source>
+        <translation>%1 accetta colonne tra x, y, a, b, c e angle, come a,c, o all</translation>
+    </message>
+    <message>
+        <source>--rows takes a number of rows from 1 to %1</source>
+        <translation>--rows accetta un numero di righe da 1 a %1</translation>
+    </message>
+    <message>
+        <source>--sheet-version takes a version from %1 to %2</source>
+        <translation>--sheet-version accetta una versione da %1 a %2</translation>
+    </message>
+    <message>
+        <source>--versions takes a number of sheets from 1 to %1</source>
+        <translation>--versions accetta un numero di schede da 1 a %1</translation>
+    </message>
+    <message>
+        <source>--order takes each or sheets</source>
+        <translation>--order accetta each o sheets</translation>
+    </message>
+    <message>
+        <source>--output takes a file name ending in .pdf or .csv</source>
+        <translation>--output accetta un nome di file che finisce in .pdf o .csv</translation>
+    </message>
 </context>
 <context>
     <name>Headings</name>

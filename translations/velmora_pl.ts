@@ -210,6 +210,90 @@ w stopniach, rozdzielone tabulatorami.</translation>
         <source>no translation into &apos;%1&apos;: its messages stay in English</source>
         <translation>brak tłumaczenia na „%1”: komunikaty pozostają po angielsku</translation>
     </message>
+    <message>
+        <source>%1 goes with --worksheet</source>
+        <translation>%1 idzie w parze z --worksheet</translation>
+    </message>
+    <message>
+        <source>With --worksheet: the file, a PDF for a name ending in .pdf, CSV for one ending in .csv.</source>
+        <translation>Z --worksheet: plik, PDF dla nazwy kończącej się na .pdf, CSV dla nazwy kończącej się na .csv.</translation>
+    </message>
+    <message>
+        <source>With --worksheet: leave these columns blank in every row: x, y, a, b, c or angle apart by commas, or all.</source>
+        <translation>Z --worksheet: zostaw te kolumny puste w każdym wierszu: x, y, a, b, c lub angle rozdzielone przecinkami albo all.</translation>
+    </message>
+    <message>
+        <source>With --worksheet: leave one or two cells a row blank, drawn at random from these columns (as --blank).</source>
+        <translation>Z --worksheet: zostaw puste jedno lub dwa pola w wierszu, losowane z tych kolumn (jak przy --blank).</translation>
+    </message>
+    <message>
+        <source>With --worksheet: shuffle the rows.</source>
+        <translation>Z --worksheet: wymieszaj wiersze.</translation>
+    </message>
+    <message>
+        <source>With --worksheet: the page&apos;s first N rows, from 1 to %1 (default: %1).</source>
+        <translation>Z --worksheet: pierwsze N wierszy strony, od 1 do %1 (domyślnie: %1).</translation>
+    </message>
+    <message>
+        <source>With --worksheet: the version the draws come from, %1 to %2 (default: a new one).</source>
+        <translation>Z --worksheet: wersja, z której pochodzą losowania, od %1 do %2 (domyślnie: nowa).</translation>
+    </message>
+    <message>
+        <source>With --worksheet: a class set of N sheets in one file, each the next version, from 1 to %1.</source>
+        <translation>Z --worksheet: zestaw N kart dla klasy w jednym pliku, każda następna wersja, od 1 do %1.</translation>
+    </message>
+    <message>
+        <source>With --versions: each sheet followed by its answers (each, the default), or all sheets, then all answers.</source>
+        <translation>Z --versions: każda karta, a po niej jej odpowiedzi (each, domyślnie), albo wszystkie karty, potem wszystkie odpowiedzi (sheets).</translation>
+    </message>
+    <message>
+        <source>With --worksheet: the address of the school&apos;s copy of the web page; each sheet then carries a QR code that opens Check yourself there.</source>
+        <translation>Z --worksheet: adres kopii strony internetowej szkoły; każda karta ma wtedy kod QR, który otwiera tam „Sprawdź się”.</translation>
+    </message>
+    <message>
+        <source>Write a worksheet of the page from the pair X,Y (corrected as --from is), with its answers, to the file --output names, instead of opening the window; standard output gets each sheet&apos;s code, one a line.</source>
+        <translation>Zapisuje kartę pracy ze strony od pary X,Y (poprawionej jak przy --from), z odpowiedziami, do pliku podanego w --output zamiast otwierać okno; na standardowe wyjście trafia kod każdej karty, po jednym w wierszu.</translation>
+    </message>
+    <message>
+        <source>--worksheet needs --output FILE</source>
+        <translation>--worksheet wymaga --output PLIK</translation>
+    </message>
+    <message>
+        <source>--worksheet needs --blank COLUMNS or --random COLUMNS</source>
+        <translation>--worksheet wymaga --blank KOLUMNY lub --random KOLUMNY</translation>
+    </message>
+    <message>
+        <source>--site takes a web address starting with https:// or http://</source>
+        <translation>--site przyjmuje adres internetowy zaczynający się od https:// lub http://</translation>
+    </message>
+    <message>
+        <source>--worksheet takes a pair X,Y</source>
+        <translation>--worksheet przyjmuje parę X,Y</translation>
+    </message>
+    <message>
+        <source>%1 takes columns among x, y, a, b, c and angle, such as a,c, or all</source>
+        <translation>%1 przyjmuje kolumny spośród x, y, a, b, c i angle, np. a,c, lub all</translation>
+    </message>
+    <message>
+        <source>--rows takes a number of rows from 1 to %1</source>
+        <translation>--rows przyjmuje liczbę wierszy od 1 do %1</translation>
+    </message>
+    <message>
+        <source>--sheet-version takes a version from %1 to %2</source>
+        <translation>--sheet-version przyjmuje wersję od %1 do %2</translation>
+    </message>
+    <message>
+        <source>--versions takes a number of sheets from 1 to %1</source>
+        <translation>--versions przyjmuje liczbę kart od 1 do %1</translation>
+    </message>
+    <message>
+        <source>--order takes each or sheets</source>
+        <translation>--order przyjmuje each lub sheets</translation>
+    </message>
+    <message>
+        <source>--output takes a file name ending in .pdf or .csv</source>
+        <translation>--output przyjmuje nazwę pliku kończącą się na .pdf lub .csv</translation>
+    </message>
 </context>
 <context>
     <name>Headings</name>

@@ -210,6 +210,90 @@ graus, separados por tabulações.</translation>
         <source>no translation into &apos;%1&apos;: its messages stay in English</source>
         <translation>não há tradução para &quot;%1&quot;: as mensagens continuam em inglês</translation>
     </message>
+    <message>
+        <source>%1 goes with --worksheet</source>
+        <translation>%1 acompanha --worksheet</translation>
+    </message>
+    <message>
+        <source>With --worksheet: the file, a PDF for a name ending in .pdf, CSV for one ending in .csv.</source>
+        <translation>Com --worksheet: o arquivo, um PDF para um nome terminado em .pdf, CSV para um terminado em .csv.</translation>
+    </message>
+    <message>
+        <source>With --worksheet: leave these columns blank in every row: x, y, a, b, c or angle apart by commas, or all.</source>
+        <translation>Com --worksheet: deixa estas colunas em branco em cada linha: x, y, a, b, c ou angle separadas por vírgulas, ou all.</translation>
+    </message>
+    <message>
+        <source>With --worksheet: leave one or two cells a row blank, drawn at random from these columns (as --blank).</source>
+        <translation>Com --worksheet: deixa em branco um ou dois espaços por linha, sorteados entre estas colunas (como --blank).</translation>
+    </message>
+    <message>
+        <source>With --worksheet: shuffle the rows.</source>
+        <translation>Com --worksheet: embaralha as linhas.</translation>
+    </message>
+    <message>
+        <source>With --worksheet: the page&apos;s first N rows, from 1 to %1 (default: %1).</source>
+        <translation>Com --worksheet: as primeiras N linhas da página, de 1 a %1 (padrão: %1).</translation>
+    </message>
+    <message>
+        <source>With --worksheet: the version the draws come from, %1 to %2 (default: a new one).</source>
+        <translation>Com --worksheet: a versão de que vêm os sorteios, de %1 a %2 (padrão: uma nova).</translation>
+    </message>
+    <message>
+        <source>With --worksheet: a class set of N sheets in one file, each the next version, from 1 to %1.</source>
+        <translation>Com --worksheet: um conjunto de N folhas para a turma num arquivo, cada uma a versão seguinte, de 1 a %1.</translation>
+    </message>
+    <message>
+        <source>With --versions: each sheet followed by its answers (each, the default), or all sheets, then all answers.</source>
+        <translation>Com --versions: cada folha seguida de suas respostas (each, padrão), ou todas as folhas, depois todas as respostas (sheets).</translation>
+    </message>
+    <message>
+        <source>With --worksheet: the address of the school&apos;s copy of the web page; each sheet then carries a QR code that opens Check yourself there.</source>
+        <translation>Com --worksheet: o endereço da cópia da página web da escola; cada folha traz então um código QR que abre ali a Autoavaliação.</translation>
+    </message>
+    <message>
+        <source>Write a worksheet of the page from the pair X,Y (corrected as --from is), with its answers, to the file --output names, instead of opening the window; standard output gets each sheet&apos;s code, one a line.</source>
+        <translation>Escreve uma folha de exercícios da página a partir do par X,Y (corrigido como em --from), com as respostas, no arquivo que --output indica, em vez de abrir a janela; a saída padrão recebe o código de cada folha, um por linha.</translation>
+    </message>
+    <message>
+        <source>--worksheet needs --output FILE</source>
+        <translation>--worksheet precisa de --output ARQUIVO</translation>
+    </message>
+    <message>
+        <source>--worksheet needs --blank COLUMNS or --random COLUMNS</source>
+        <translation>--worksheet precisa de --blank COLUNAS ou --random COLUNAS</translation>
+    </message>
+    <message>
+        <source>--site takes a web address starting with https:// or http://</source>
+        <translation>--site aceita um endereço web que comece com https:// ou http://</translation>
+    </message>
+    <message>
+        <source>--worksheet takes a pair X,Y</source>
+        <translation>--worksheet aceita um par X,Y</translation>
+    </message>
+    <message>
+        <source>%1 takes columns among x, y, a, b, c and angle, such as a,c, or all</source>
+        <translation>%1 aceita colunas entre x, y, a, b, c e angle, como a,c, ou all</translation>
+    </message>
+    <message>
+        <source>--rows takes a number of rows from 1 to %1</source>
+        <translation>--rows aceita um número de linhas de 1 a %1</translation>
+    </message>
+    <message>
+        <source>--sheet-version takes a version from %1 to %2</source>
+        <translation>--sheet-version aceita uma versão de %1 a %2</translation>
+    </message>
+    <message>
+        <source>--versions takes a number of sheets from 1 to %1</source>
+        <translation>--versions aceita um número de folhas de 1 a %1</translation>
+    </message>
+    <message>
+        <source>--order takes each or sheets</source>
+        <translation>--order aceita each ou sheets</translation>
+    </message>
+    <message>
+        <source>--output takes a file name ending in .pdf or .csv</source>
+        <translation>--output aceita um nome de arquivo terminado em .pdf ou .csv</translation>
+    </message>
 </context>
 <context>
     <name>Headings</name>

@@ -210,6 +210,90 @@ degrees, separated by tabs.</source>
         <source>no translation into &apos;%1&apos;: its messages stay in English</source>
         <translation>немає перекладу мовою «%1»: повідомлення лишаються англійською</translation>
     </message>
+    <message>
+        <source>%1 goes with --worksheet</source>
+        <translation>%1 працює разом із --worksheet</translation>
+    </message>
+    <message>
+        <source>With --worksheet: the file, a PDF for a name ending in .pdf, CSV for one ending in .csv.</source>
+        <translation>З --worksheet: файл, PDF для назви, що закінчується на .pdf, CSV — на .csv.</translation>
+    </message>
+    <message>
+        <source>With --worksheet: leave these columns blank in every row: x, y, a, b, c or angle apart by commas, or all.</source>
+        <translation>З --worksheet: залишити ці стовпці порожніми в кожному рядку: x, y, a, b, c або angle через коми, або all.</translation>
+    </message>
+    <message>
+        <source>With --worksheet: leave one or two cells a row blank, drawn at random from these columns (as --blank).</source>
+        <translation>З --worksheet: залишити порожніми одну чи дві клітинки в рядку, вибрані навмання з цих стовпців (як у --blank).</translation>
+    </message>
+    <message>
+        <source>With --worksheet: shuffle the rows.</source>
+        <translation>З --worksheet: перемішати рядки.</translation>
+    </message>
+    <message>
+        <source>With --worksheet: the page&apos;s first N rows, from 1 to %1 (default: %1).</source>
+        <translation>З --worksheet: перші N рядків сторінки, від 1 до %1 (типово: %1).</translation>
+    </message>
+    <message>
+        <source>With --worksheet: the version the draws come from, %1 to %2 (default: a new one).</source>
+        <translation>З --worksheet: версія, з якої беруться випадкові вибори, від %1 до %2 (типово: нова).</translation>
+    </message>
+    <message>
+        <source>With --worksheet: a class set of N sheets in one file, each the next version, from 1 to %1.</source>
+        <translation>З --worksheet: набір із N аркушів для класу в одному файлі, кожен — наступна версія, від 1 до %1.</translation>
+    </message>
+    <message>
+        <source>With --versions: each sheet followed by its answers (each, the default), or all sheets, then all answers.</source>
+        <translation>З --versions: кожен аркуш, а за ним його відповіді (each, типово), або всі аркуші, потім усі відповіді (sheets).</translation>
+    </message>
+    <message>
+        <source>With --worksheet: the address of the school&apos;s copy of the web page; each sheet then carries a QR code that opens Check yourself there.</source>
+        <translation>З --worksheet: адреса копії вебсторінки школи; тоді кожен аркуш має QR-код, що відкриває там «Перевір себе».</translation>
+    </message>
+    <message>
+        <source>Write a worksheet of the page from the pair X,Y (corrected as --from is), with its answers, to the file --output names, instead of opening the window; standard output gets each sheet&apos;s code, one a line.</source>
+        <translation>Записує аркуш зі сторінки від пари X,Y (виправленої, як у --from) з відповідями у файл, який називає --output, замість відкривати вікно; стандартний вивід отримує код кожного аркуша, по одному в рядку.</translation>
+    </message>
+    <message>
+        <source>--worksheet needs --output FILE</source>
+        <translation>--worksheet потребує --output ФАЙЛ</translation>
+    </message>
+    <message>
+        <source>--worksheet needs --blank COLUMNS or --random COLUMNS</source>
+        <translation>--worksheet потребує --blank СТОВПЦІ або --random СТОВПЦІ</translation>
+    </message>
+    <message>
+        <source>--site takes a web address starting with https:// or http://</source>
+        <translation>--site приймає вебадресу, що починається з https:// або http://</translation>
+    </message>
+    <message>
+        <source>--worksheet takes a pair X,Y</source>
+        <translation>--worksheet приймає пару X,Y</translation>
+    </message>
+    <message>
+        <source>%1 takes columns among x, y, a, b, c and angle, such as a,c, or all</source>
+        <translation>%1 приймає стовпці з x, y, a, b, c і angle, як-от a,c, або all</translation>
+    </message>
+    <message>
+        <source>--rows takes a number of rows from 1 to %1</source>
+        <translation>--rows приймає кількість рядків від 1 до %1</translation>
+    </message>
+    <message>
+        <source>--sheet-version takes a version from %1 to %2</source>
+        <translation>--sheet-version приймає версію від %1 до %2</translation>
+    </message>
+    <message>
+        <source>--versions takes a number of sheets from 1 to %1</source>
+        <translation>--versions приймає кількість аркушів від 1 до %1</translation>
+    </message>
+    <message>
+        <source>--order takes each or sheets</source>
+        <translation>--order приймає each або sheets</translation>
+    </message>
+    <message>
+        <source>--output takes a file name ending in .pdf or .csv</source>
+        <translation>--output приймає назву файлу, що закінчується на .pdf або .csv</translation>
+    </message>
 </context>
 <context>
     <name>Headings</name>

@@ -3,12 +3,15 @@
 // their own.
 
 #include "search/generator_pair.h"
+#include "search/page_run.h"
 #include "tests/support/program_run.h"
 #include "translations/program_language.h"
 #include "window/main/application_setup.h"
 
+#include <QFile>
 #include <QRegularExpression>
 #include <QSet>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace velmora;
@@ -40,6 +43,9 @@ private slots:
     void usageErrors_data();
     void usageErrors();
     void qtWindowOptionsReachQt();
+    void aWorksheetIsWrittenWithItsCodes_data();
+    void aWorksheetIsWrittenWithItsCodes();
+    void aWorksheetThatCannotBeWrittenIsSaid();
     void anUnknownLanguageIsSaidOnceAndTheWindowSpeaksEnglish();
 #ifdef Q_OS_UNIX
     void theLanguageAskedForIsSpokenByTheCommandLine_data();
@@ -215,6 +221,27 @@ void CommandLineTest::usageErrors_data() {
     QTest::newRow("grapheme joiner in a value") << QStringList{"--print", "--from", "1\u034f2,1"} << "velmora: '1<U+034F>2' is not a valid integer value.";
     QTest::newRow("Hangul filler in a side") << QStringList{"--side", "\u3164"} << "velmora: --side takes a number from 1 to 1000000000000" + help;
     QTest::newRow("variation selector in Qt's style") << QStringList{"-style", "fusion\ufe0f"} << "velmora: -style takes a value without control or invisible characters: 'fusion<U+FE0F>'" + help;
+    const QStringList sheet{"--worksheet", "13,4", "--output", "sheet.pdf"};
+    QTest::newRow("worksheet without a comma") << QStringList{"--worksheet", "13", "--output", "a.pdf", "--blank", "a"} << "velmora: --worksheet takes a pair X,Y" + help;
+    QTest::newRow("worksheet of letters") << QStringList{"--worksheet", "ab,4", "--output", "a.pdf", "--blank", "a"} << "velmora: 'ab' is not a valid integer value.";
+    QTest::newRow("worksheet without a file") << QStringList{"--worksheet", "13,4", "--blank", "a"} << "velmora: --worksheet needs --output FILE" + help;
+    QTest::newRow("worksheet with nothing blank") << sheet << "velmora: --worksheet needs --blank COLUMNS or --random COLUMNS" + help;
+    QTest::newRow("blank and random") << sheet + QStringList{"--blank", "a", "--random", "b"} << "velmora: --blank and --random cannot be asked for at once" + help;
+    QTest::newRow("an unknown column") << sheet + QStringList{"--blank", "a,q"} << "velmora: --blank takes columns among x, y, a, b, c and angle, such as a,c, or all" + help;
+    QTest::newRow("an empty column") << sheet + QStringList{"--random", "a,,c"} << "velmora: --random takes columns among x, y, a, b, c and angle, such as a,c, or all" + help;
+    QTest::newRow("a file of another kind") << QStringList{"--worksheet", "13,4", "--output", "sheet.docx", "--blank", "a"} << "velmora: --output takes a file name ending in .pdf or .csv" + help;
+    QTest::newRow("a file named .pdf alone") << QStringList{"--worksheet", "13,4", "--output", ".pdf", "--blank", "a"} << "velmora: --output takes a file name ending in .pdf or .csv" + help;
+    QTest::newRow("no rows") << sheet + QStringList{"--blank", "a", "--rows", "0"} << "velmora: --rows takes a number of rows from 1 to 34" + help;
+    QTest::newRow("more rows than a page") << sheet + QStringList{"--blank", "a", "--rows", "35"} << "velmora: --rows takes a number of rows from 1 to 34" + help;
+    QTest::newRow("a version of three digits") << sheet + QStringList{"--blank", "a", "--sheet-version", "999"} << "velmora: --sheet-version takes a version from 1000 to 9999" + help;
+    QTest::newRow("a class set too large") << sheet + QStringList{"--random", "all", "--versions", "61"} << "velmora: --versions takes a number of sheets from 1 to 60" + help;
+    QTest::newRow("an unknown order") << sheet + QStringList{"--random", "all", "--order", "both"} << "velmora: --order takes each or sheets" + help;
+    QTest::newRow("a site that runs a script") << sheet + QStringList{"--blank", "a", "--site", "javascript:alert(1)"} << "velmora: --site takes a web address starting with https:// or http://" + help;
+    QTest::newRow("a file given twice") << sheet + QStringList{"--blank", "a", "--output", "b.pdf"} << "velmora: --output is given more than once" + help;
+    QTest::newRow("blank without a worksheet") << QStringList{"--blank", "a"} << "velmora: --blank goes with --worksheet" + help;
+    QTest::newRow("shuffle without a worksheet") << QStringList{"--print", "--shuffle"} << "velmora: --shuffle goes with --worksheet" + help;
+    QTest::newRow("worksheet with pages") << sheet + QStringList{"--blank", "a", "--print"} << "velmora: --worksheet and --print cannot be asked for at once" + help;
+    QTest::newRow("worksheet with a side") << sheet + QStringList{"--blank", "a", "--side", "5"} << "velmora: --worksheet and --side cannot be asked for at once" + help;
     // clang-format on
 }
 
@@ -226,6 +253,64 @@ void CommandLineTest::usageErrors() {
     QCOMPARE(result.exitCode, 2);
     QCOMPARE(result.lines, QStringList());
     QCOMPARE(result.errors, error + u'\n');
+}
+
+void CommandLineTest::aWorksheetIsWrittenWithItsCodes_data() {
+    QTest::addColumn<QStringList>("arguments"); // after --worksheet 13,4 --output FILE
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QStringList>("codes"); // on standard output
+    QTest::addColumn<int>("pages");         // of the PDF
+    // clang-format off
+    QTest::newRow("a and angle blank") << QStringList{"--blank", "a,angle", "--sheet-version", "4821"} << "sheet.pdf" << QStringList{"13-4-4821-AD"} << 2;
+    QTest::newRow("at random, shuffled, 17 rows") << QStringList{"--random", "A,b,C", "--shuffle", "--rows", "17", "--sheet-version", "3396"} << "sheet.PDF" << QStringList{"13-4-3396-RABC-S-17"} << 2;
+    QTest::newRow("a class set of three") << QStringList{"--random", "all", "--shuffle", "--sheet-version", "9998", "--versions", "3", "--order", "sheets", "--site", "https://www.school.example/velmora/"} << "set.pdf" << QStringList{"13-4-9998-S", "13-4-9999-S", "13-4-1000-S"} << 6;
+    QTest::newRow("as CSV") << QStringList{"--blank", "x,y", "--sheet-version", "1000"} << "sheet.csv" << QStringList{"13-4-1000-XY"} << 0;
+    // clang-format on
+}
+
+// A teacher's script writes a sheet, a set or its CSV: the file is there, and each sheet's code
+// is on standard output, one a line, for the script to keep.
+void CommandLineTest::aWorksheetIsWrittenWithItsCodes() {
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, file);
+    QFETCH(QStringList, codes);
+    QFETCH(int, pages);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(file);
+    const ProgramRun result = runProgram(
+        velmoraProgram(), QStringList{"--worksheet", "13,4", "--output", path} + arguments);
+    QCOMPARE(result.exitCode, 0);
+    QCOMPARE(result.lines, codes);
+    QVERIFY2(!result.errors.contains(QStringLiteral("velmora:")), qPrintable(result.errors));
+    QFile written(path);
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    const QByteArray content = written.readAll();
+    if (pages == 0) {
+        QVERIFY(content.startsWith("X,Y,a,b,c,angle\r\n"));
+        QCOMPARE(content.count("\r\n"), RowCount + 1);
+        // x and y left blank: every line starts with two empty cells.
+        QCOMPARE(content.count("\r\n,,"), RowCount);
+        return;
+    }
+    QVERIFY(content.startsWith("%PDF-"));
+    // Each page is a page object of its own in the PDF Qt writes.
+    QCOMPARE(int(content.count("/Type /Page\n")) + int(content.count("/Type /Page\r")) +
+                 int(content.count("/Type /Page ")) + int(content.count("/Type /Page/")),
+             pages);
+}
+
+// A folder that is not there: said on standard error with the file and the system's reason,
+// exit status 1, nothing on standard output and no file left.
+void CommandLineTest::aWorksheetThatCannotBeWrittenIsSaid() {
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("missing/sheet.pdf"));
+    const ProgramRun result =
+        runProgram(velmoraProgram(), {"--worksheet", "13,4", "--output", path, "--blank", "a"});
+    QCOMPARE(result.exitCode, 1);
+    QCOMPARE(result.lines, QStringList());
+    QVERIFY2(result.errors.contains(QStringLiteral("velmora: cannot write ") + path + u':'),
+             qPrintable(result.errors));
+    QVERIFY(!QFile::exists(path));
 }
 
 void CommandLineTest::qtWindowOptionsReachQt() {

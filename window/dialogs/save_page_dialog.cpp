@@ -262,14 +262,9 @@ bool SavePageDialog::saveTo(const QString& path) const {
 }
 
 bool SavePageDialog::write(QIODevice& file, const QString& suffix) const {
-    const std::vector<Worksheet> made = sheets();
-    if (suffix.compare(QLatin1String("csv"), Qt::CaseInsensitive) == 0) {
-        // A spreadsheet's rows: the first sheet's.
-        const std::string text = csvText(exerciseRows(made.front()));
-        return file.write(text.data(), static_cast<qint64>(text.size())) ==
-               static_cast<qint64>(text.size());
-    }
-    return writeWorksheetsPdf(file, made, paperSizeFor(QLocale::system()), checkSite(),
+    const bool csv = suffix.compare(QLatin1String("csv"), Qt::CaseInsensitive) == 0;
+    return writeWorksheetFile(file, csv ? WorksheetFile::Csv : WorksheetFile::Pdf, sheets(),
+                              paperSizeFor(QLocale::system()), checkSite(),
                               setOrder_->currentIndex() == 0 ? SetOrder::EachWithItsAnswers
                                                              : SetOrder::SheetsThenAnswers);
 }
