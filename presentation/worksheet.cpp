@@ -176,17 +176,19 @@ CellCheck checkCell(std::string_view typed, const RowTexts& answers, int column)
         return std::abs(*value - degrees) <= halfUnit * (1 + 1e-9) ? CellCheck::Right
                                                                    : CellCheck::Wrong;
     }
-    const bool digits =
-        std::all_of(text.begin(), text.end(), [](char ch) { return ch >= '0' && ch <= '9'; });
-    if (!digits) {
-        return CellCheck::NotAWholeNumber;
+    const auto isDigit = [](char ch) { return ch >= '0' && ch <= '9'; };
+    if (!std::all_of(text.begin(), text.end(), isDigit)) {
+        // A signed or decimal number is a number, but not a whole one; anything else is none.
+        const bool numberLike = std::any_of(text.begin(), text.end(), isDigit) &&
+                                text.find_first_not_of("0123456789.,+-") == std::string::npos;
+        return numberLike ? CellCheck::NotAWholeNumber : CellCheck::NotANumber;
     }
     // Leading zeros change no number.
     const std::string number = text.substr(std::min(text.find_first_not_of('0'), text.size() - 1));
     return number == answer ? CellCheck::Right : CellCheck::Wrong;
 }
 
-std::string_view checkText(CellCheck check) {
+std::string_view checkText(CellCheck check, int column) {
     switch (check) {
     case CellCheck::Right:
         return translatable("Checks", "right");
@@ -195,13 +197,41 @@ std::string_view checkText(CellCheck check) {
     case CellCheck::NotAWholeNumber:
         return translatable("Checks", "not a whole number: type digits only");
     case CellCheck::NotANumber:
-        return translatable("Checks", "not a number: type digits and a decimal point");
+        return column == AngleColumn
+                   ? translatable("Checks", "not a number: type digits and a decimal point")
+                   : translatable("Checks", "not a number: type digits only");
     case CellCheck::TooFewDecimals:
         return translatable("Checks", "round it to two decimals or more");
     case CellCheck::Empty:
         break;
     }
     return translatable("Checks", "empty");
+}
+
+Phrase checkHint(const RowTexts& answers, int column) {
+    const std::string& x = answers[0];
+    const std::string& y = answers[1];
+    const std::string& a = answers[ColumnA];
+    const std::string& b = answers[ColumnB];
+    const std::string& c = answers[ColumnB + 1];
+    switch (column) {
+    case 0:
+        return formulaLine("x = \u221a((c + a) / 2) = \u221a((" + c + " + " + a + ") / 2)");
+    case 1:
+        return formulaLine("y = \u221a((c \u2212 a) / 2) = \u221a((" + c + " \u2212 " + a +
+                           ") / 2)");
+    case ColumnA:
+        return formulaLine("a = x\u00b2 \u2212 y\u00b2 = " + x + "\u00b2 \u2212 " + y + "\u00b2");
+    case ColumnB:
+        return formulaLine("b = 2xy = 2 \u00d7 " + x + " \u00d7 " + y);
+    case ColumnB + 1:
+        return formulaLine("c = x\u00b2 + y\u00b2 = " + x + "\u00b2 + " + y + "\u00b2");
+    default:
+        break;
+    }
+    // The function's name as the class writes it (arctg in some languages).
+    return Phrase{
+        ChecksContext, translatable("Checks", "angle = arctan(a / b) = arctan(%1 / %2)"), {a, b}};
 }
 
 } // namespace velmora

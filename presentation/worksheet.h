@@ -90,8 +90,8 @@ inline constexpr std::string_view SheetCodePattern = translatable("Worksheet", "
 enum class CellCheck {
     Right,
     Wrong,
-    NotAWholeNumber, // for x, y, a, b and c
-    NotANumber,      // for the angle
+    NotAWholeNumber, // for x, y, a, b and c: a sign, a point or a comma
+    NotANumber,      // letters or other marks among the digits
     TooFewDecimals,  // an angle rounded to fewer than two decimals
     Empty,
 };
@@ -99,7 +99,12 @@ enum class CellCheck {
 // it is the angle rounded to as many decimals as typed, two or more (so 3.70 for 3.6952, not
 // 3.69). The angle is worked out from the row's a and b, not from its rounded text.
 [[nodiscard]] CellCheck checkCell(std::string_view typed, const RowTexts& answers, int column);
-// The check in words: "right", "not right: try again", ...
-[[nodiscard]] std::string_view checkText(CellCheck check);
+// The check in words: "right", "not right: try again", ...; what to type fits the column (digits
+// only, or a decimal point too for the angle).
+[[nodiscard]] std::string_view checkText(CellCheck check, int column);
+
+// After an answer not right, how the cell is worked out from the row's other numbers, with them
+// in place: "b = 2xy = 2 × 14 × 5", "angle = arctan(a / b) = arctan(171 / 140)".
+[[nodiscard]] Phrase checkHint(const RowTexts& answers, int column);
 
 } // namespace velmora

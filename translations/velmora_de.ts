@@ -27,6 +27,14 @@
         <source>round it to two decimals or more</source>
         <translation>auf zwei oder mehr Nachkommastellen runden</translation>
     </message>
+    <message>
+        <source>not a number: type digits only</source>
+        <translation>keine Zahl: nur Ziffern eingeben</translation>
+    </message>
+    <message>
+        <source>angle = arctan(a / b) = arctan(%1 / %2)</source>
+        <translation>Winkel = arctan(a / b) = arctan(%1 / %2)</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>

@@ -27,6 +27,14 @@
         <source>round it to two decimals or more</source>
         <translation>redondéalo a dos decimales o más</translation>
     </message>
+    <message>
+        <source>not a number: type digits only</source>
+        <translation>no es un número: escribe solo cifras</translation>
+    </message>
+    <message>
+        <source>angle = arctan(a / b) = arctan(%1 / %2)</source>
+        <translation>ángulo = arctan(a / b) = arctan(%1 / %2)</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>

@@ -27,6 +27,14 @@
         <source>round it to two decimals or more</source>
         <translation>arrondis à deux décimales ou plus</translation>
     </message>
+    <message>
+        <source>not a number: type digits only</source>
+        <translation>pas un nombre : tape seulement des chiffres</translation>
+    </message>
+    <message>
+        <source>angle = arctan(a / b) = arctan(%1 / %2)</source>
+        <translation>angle = arctan(a / b) = arctan(%1 / %2)</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>

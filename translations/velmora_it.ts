@@ -27,6 +27,14 @@
         <source>round it to two decimals or more</source>
         <translation>arrotonda a due decimali o più</translation>
     </message>
+    <message>
+        <source>not a number: type digits only</source>
+        <translation>non è un numero: scrivi solo cifre</translation>
+    </message>
+    <message>
+        <source>angle = arctan(a / b) = arctan(%1 / %2)</source>
+        <translation>angolo = arctan(a / b) = arctan(%1 / %2)</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>

@@ -27,6 +27,14 @@
         <source>round it to two decimals or more</source>
         <translation>zaokrąglij do dwóch lub więcej miejsc po przecinku</translation>
     </message>
+    <message>
+        <source>not a number: type digits only</source>
+        <translation>to nie liczba: wpisz same cyfry</translation>
+    </message>
+    <message>
+        <source>angle = arctan(a / b) = arctan(%1 / %2)</source>
+        <translation>kąt = arctg(a / b) = arctg(%1 / %2)</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>

@@ -27,6 +27,14 @@
         <source>round it to two decimals or more</source>
         <translation>arredonde para duas casas decimais ou mais</translation>
     </message>
+    <message>
+        <source>not a number: type digits only</source>
+        <translation>não é um número: digite só algarismos</translation>
+    </message>
+    <message>
+        <source>angle = arctan(a / b) = arctan(%1 / %2)</source>
+        <translation>ângulo = arctan(a / b) = arctan(%1 / %2)</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>

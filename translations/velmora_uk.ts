@@ -27,6 +27,14 @@
         <source>round it to two decimals or more</source>
         <translation>округли до двох або більше знаків після коми</translation>
     </message>
+    <message>
+        <source>not a number: type digits only</source>
+        <translation>не число: вводь лише цифри</translation>
+    </message>
+    <message>
+        <source>angle = arctan(a / b) = arctan(%1 / %2)</source>
+        <translation>кут = arctg(a / b) = arctg(%1 / %2)</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>

@@ -183,7 +183,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(Typed{"3", 2, CellCheck::Right}, Typed{" 003 ", 2, CellCheck::Right},
                       Typed{"4", 2, CellCheck::Wrong}, Typed{"3.0", 2, CellCheck::NotAWholeNumber},
                       Typed{"-3", 2, CellCheck::NotAWholeNumber},
-                      Typed{"abc", 3, CellCheck::NotAWholeNumber}, Typed{"", 3, CellCheck::Empty},
+                      Typed{"abc", 3, CellCheck::NotANumber}, Typed{"1x", 2, CellCheck::NotANumber},
+                      Typed{"+", 2, CellCheck::NotANumber}, Typed{"", 3, CellCheck::Empty},
                       Typed{"   ", 4, CellCheck::Empty}, Typed{"36.87", 5, CellCheck::Right},
                       Typed{"36,87", 5, CellCheck::Right}, Typed{"36.870", 5, CellCheck::Right},
                       Typed{"36.8699", 5, CellCheck::Right}, Typed{"36.86", 5, CellCheck::Wrong},
@@ -195,6 +196,34 @@ INSTANTIATE_TEST_SUITE_P(
                       Typed{"3,70", -1, CellCheck::Right}, Typed{"3.695", -1, CellCheck::Right},
                       Typed{"3.69", -1, CellCheck::Wrong}, Typed{"3.6952", -1, CellCheck::Right},
                       Typed{"3.6953", -1, CellCheck::Wrong}));
+
+struct HintCase {
+    int column;
+    std::string hint;
+};
+
+class CheckHint : public ::testing::TestWithParam<HintCase> {};
+
+// The row (14, 5): a = 171, b = 140, c = 221.
+TEST_P(CheckHint, WorksTheCellOutWithTheRowsNumbers) {
+    const RowTexts row = {"14", "5", "171", "140", "221", "50.692"};
+    EXPECT_EQ(englishText(checkHint(row, GetParam().column)), GetParam().hint);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Columns, CheckHint,
+    ::testing::Values(HintCase{0, "x = \u221a((c + a) / 2) = \u221a((221 + 171) / 2)"},
+                      HintCase{1, "y = \u221a((c \u2212 a) / 2) = \u221a((221 \u2212 171) / 2)"},
+                      HintCase{2, "a = x\u00b2 \u2212 y\u00b2 = 14\u00b2 \u2212 5\u00b2"},
+                      HintCase{3, "b = 2xy = 2 \u00d7 14 \u00d7 5"},
+                      HintCase{4, "c = x\u00b2 + y\u00b2 = 14\u00b2 + 5\u00b2"},
+                      HintCase{5, "angle = arctan(a / b) = arctan(171 / 140)"}));
+
+// What to type, said to fit the column.
+TEST(CheckText, NotANumberSaysWhatTheColumnTakes) {
+    EXPECT_EQ(checkText(CellCheck::NotANumber, 2), "not a number: type digits only");
+    EXPECT_EQ(checkText(CellCheck::NotANumber, 5), "not a number: type digits and a decimal point");
+}
 
 } // namespace
 } // namespace velmora::testing

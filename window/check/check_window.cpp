@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QToolTip>
 #include <QVBoxLayout>
 
 namespace velmora {
@@ -26,9 +27,19 @@ const QColor RightColour(210, 240, 210);
 const QColor WrongColour(250, 215, 215);
 const QColor HiddenColour(255, 255, 225);
 
+// The cells to fill in. A key typed on a cell that is given does not jump to another row whose
+// text starts with it, as a table's search by keys would: the pupil is typing an answer.
+class AnswerCells : public QTableWidget {
+public:
+    using QTableWidget::QTableWidget;
+
+protected:
+    void keyboardSearch(const QString& /*typed*/) override {}
+};
+
 // The table the pupil fills in: a column for each of the table's, under its heading.
 QTableWidget* makeCellTable(QWidget* parent) {
-    auto* cells = new QTableWidget(0, ColumnCount, parent);
+    auto* cells = new AnswerCells(0, ColumnCount, parent);
     cells->setObjectName(QLatin1String(object_name::CheckCells));
     cells->setAccessibleName(translated(CheckCellsName));
     QStringList headings;
@@ -124,9 +135,13 @@ CheckWindow::~CheckWindow() {
 
 void CheckWindow::setZoom(int percent) {
     setFont(layout::fontOf(layout::WindowFont, percent));
-    cells_->verticalHeader()->setDefaultSectionSize(QFontMetrics(font()).height() + 8);
     const QFontMetrics metrics(font());
-    resizeWithinScreen(*this, QSize(metrics.averageCharWidth() * 70, metrics.height() * 30));
+    const int rowHeight = metrics.height() + 6;
+    cells_->verticalHeader()->setDefaultSectionSize(rowHeight);
+    // Every row of a page in sight, where the screen has room: the lines above and below the
+    // table take about fifteen lines of text.
+    resizeWithinScreen(*this, QSize(metrics.averageCharWidth() * 70,
+                                    rowHeight * (RowCount + 1) + metrics.height() * 15));
 }
 
 void CheckWindow::setPage(std::optional<Handout> page) {
@@ -237,7 +252,12 @@ void CheckWindow::onCellEdited(QTableWidgetItem* item) {
     const CellCheck check =
         checkCell(item->text().toStdString(), sheet_.answers[row], item->column());
     checks_[row][column] = check;
-    const QString said = translatedCore(ChecksContext, checkText(check));
+    QString said = translatedCore(ChecksContext, checkText(check, item->column()));
+    if (check == CellCheck::Wrong) {
+        // How the cell is worked out, with the row's numbers in place.
+        said +=
+            QStringLiteral("; ") + translatedPhrase(checkHint(sheet_.answers[row], item->column()));
+    }
     filling_ = true;
     item->setBackground(check == CellCheck::Right   ? RightColour
                         : check == CellCheck::Empty ? HiddenColour
@@ -248,6 +268,10 @@ void CheckWindow::onCellEdited(QTableWidgetItem* item) {
     filling_ = false;
     const QString verdict = cellName(item->row(), item->column()) + QStringLiteral(": ") + said;
     verdict_->setText(verdict);
+    // Said by the cell too, where the eyes are.
+    const QRect cell = cells_->visualItemRect(item);
+    QToolTip::showText(cells_->viewport()->mapToGlobal(cell.bottomLeft()), said, cells_->viewport(),
+                       cell);
     emit checkShown(false, verdict, countRightAnswers());
 }
 

@@ -85,7 +85,44 @@ private slots:
     void whatIsNotACodeIsSaidAndTheSheetStays_data();
     void whatIsNotACodeIsSaidAndTheSheetStays();
     void theSameCodeAgainKeepsTheAnswers();
+    void aKeyOnAGivenCellStaysInItsRow();
+    void everyRowIsInSight();
 };
+
+// A pupil types on a cell that is given: the keyboard stays in its row (a table's search by
+// keys jumped to the next row whose text starts with the key).
+void CheckWindowTest::aKeyOnAGivenCellStaysInItsRow() {
+    Program program;
+    CheckWindow* check = openCheck(program);
+    QVERIFY(check);
+    typeCode(check, QStringLiteral("13-4-9592-A"));
+    auto* cells = controlOf<QTableWidget>(check, object_name::CheckCells);
+    cells->setFocus();
+    QTRY_VERIFY(QApplication::focusWidget() == cells);
+    cells->setCurrentCell(0, 3); // b, given
+    for (const char* key : {"1", "2", "9"}) {
+        QTest::keyClicks(QApplication::focusWidget(), key);
+        QCOMPARE(cells->currentRow(), 0);
+        QCOMPARE(cells->currentColumn(), 3);
+    }
+    check->close();
+}
+
+// On a desktop's screen (1920 x 1080) the window shows every row of a page at once.
+void CheckWindowTest::everyRowIsInSight() {
+    Program program;
+    CheckWindow* check = openCheck(program);
+    QVERIFY(check);
+    typeCode(check, QStringLiteral("13-4-9592"));
+    auto* cells = controlOf<QTableWidget>(check, object_name::CheckCells);
+    QCOMPARE(cells->rowCount(), RowCount);
+    const int lastBottom =
+        cells->rowViewportPosition(RowCount - 1) + cells->rowHeight(RowCount - 1);
+    QVERIFY2(
+        lastBottom <= cells->viewport()->height(),
+        qPrintable(QStringLiteral("%1 > %2").arg(lastBottom).arg(cells->viewport()->height())));
+    check->close();
+}
 
 void CheckWindowTest::aCodeShowsItsSheetWithoutAPage_data() {
     QTest::addColumn<QString>("typed");
@@ -223,17 +260,21 @@ void CheckWindowTest::answersAreCheckedAndCounted() {
     QVERIFY(notice != nullptr);
     QCOMPARE(notice->accessibleName(), check->verdict() + u' ' + check->tally());
 
+    // Not right: with how the cell is worked out from the row's numbers.
     typeIntoCell(cells, hidden[1].first, hidden[1].second, answerOf(hidden[1]) + u'1');
-    QCOMPARE(check->verdict(), nameOf(hidden[1]) + QStringLiteral("not right: try again"));
-    QCOMPARE(cells->item(hidden[1].first, hidden[1].second)->toolTip(),
-             QStringLiteral("not right: try again"));
+    const QString wrong =
+        QStringLiteral("not right: try again; ") +
+        QString::fromStdString(
+            englishText(checkHint(sheet.answers[std::size_t(hidden[1].first)], hidden[1].second)));
+    QCOMPARE(check->verdict(), nameOf(hidden[1]) + wrong);
+    QCOMPARE(cells->item(hidden[1].first, hidden[1].second)->toolTip(), wrong);
 
     const bool angle = hidden[2].second == 5;
     typeIntoCell(cells, hidden[2].first, hidden[2].second, QStringLiteral("1x"));
     QCOMPARE(check->verdict(),
              nameOf(hidden[2]) + (angle ? QStringLiteral("not a number: type digits and a "
                                                          "decimal point")
-                                        : QStringLiteral("not a whole number: type digits only")));
+                                        : QStringLiteral("not a number: type digits only")));
 
     cells->setCurrentCell(hidden[3].first, hidden[3].second);
     QTest::mouseClick(controlOf<QPushButton>(check, object_name::ShowAnswerButton), Qt::LeftButton);
