@@ -147,8 +147,9 @@ ProgramOptions addOptions(QCommandLineParser& parser, const Translation& words) 
         measureOptions(words),
         {QStringLiteral("multiples"),
          said(translatable("CommandLine",
-                           "With a measure: also every multiple k x (a, b, c) of a primitive "
-                           "triple that has it (k x its measure, k x k x its area); each line "
+                           "With a measure: also every multiple k\u00b7(a, b, c) of a primitive "
+                           "triple that has it (k\u00b7its measure, k\u00b2\u00b7its area); each "
+                           "line "
                            "ends with k, after the multiple's sides."))},
         {QStringLiteral("format"),
          said(translatable("CommandLine",

@@ -82,6 +82,14 @@ void paintQrCode(QPainter& painter, const QrCode& code, const QRectF& square) {
     painter.fillPath(dark, Qt::black);
 }
 
+// A column's heading on the sheet: x and y in the case of its formulas (a = x² − y²), the
+// others as the table heads them.
+QString sheetHeading(std::size_t column) {
+    constexpr std::array<char16_t, 2> PairNames = {u'x', u'y'};
+    return column < PairNames.size() ? QString(QChar(PairNames[column]))
+                                     : translatedCore(HeadingsContext, ColumnHeadings[column]);
+}
+
 // The table from top, to the bottom of the area: headings, then a row each, the marked cells
 // (those a sheet leaves blank, on its answers) shaded and bold.
 void paintTable(QPainter& painter, double top, double width, double bottom,
@@ -105,8 +113,7 @@ void paintTable(QPainter& painter, double top, double width, double bottom,
             }
             painter.setFont(sheetFont(cellText, heading || mark));
             painter.drawText(cell, Qt::AlignCenter,
-                             heading ? translatedCore(HeadingsContext, ColumnHeadings[column])
-                                     : text(rows[row - 1][column]));
+                             heading ? sheetHeading(column) : text(rows[row - 1][column]));
         }
     }
     // The grid: a line under the headings and round every cell.

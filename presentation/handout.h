@@ -23,10 +23,11 @@ struct Handout {
 // The page one GO from first writes, as its cells' texts.
 [[nodiscard]] Handout pageHandout(GeneratorPair first);
 
-// The handout's title: "Primitive Pythagorean triples from X = 13, Y = 4".
+// The handout's title: "Primitive Pythagorean triples from x = 13, y = 4", in the case of its
+// formulas.
 // The pattern of the title, %1 and %2 the pair.
 inline constexpr std::string_view HandoutTitlePattern =
-    translatable("Worksheet", "Primitive Pythagorean triples from X = %1, Y = %2");
+    translatable("Worksheet", "Primitive Pythagorean triples from x = %1, y = %2");
 [[nodiscard]] std::string handoutTitle(GeneratorPair first);
 
 // Rows for a spreadsheet (csvLine): a heading line of the column names, then a line for each row.

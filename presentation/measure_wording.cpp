@@ -3,6 +3,7 @@
 #include "search/generator_pair.h"
 #include "search/prime_factors.h"
 
+#include <array>
 #include <string>
 #include <utility>
 
@@ -174,6 +175,26 @@ std::vector<Phrase> summaryLines(Measure measure, std::uint64_t value, bool with
         lines.push_back(beyondRangePhrase(found.beyondRange, measure, value, withMultiples));
     }
     return lines;
+}
+
+std::string largestValueText(Measure measure) {
+    constexpr std::array<std::string_view, 10> Superscripts = {
+        "\u2070", "\u00b9", "\u00b2", "\u00b3", "\u2074",
+        "\u2075", "\u2076", "\u2077", "\u2078", "\u2079"};
+    std::uint64_t value = largestValue(measure);
+    int exponent = 0;
+    while (value >= 10 && value % 10 == 0) {
+        value /= 10;
+        ++exponent;
+    }
+    if (value != 1 || exponent < 2) {
+        return std::to_string(largestValue(measure));
+    }
+    std::string text = "10";
+    for (const char digit : std::to_string(exponent)) {
+        text += Superscripts[static_cast<std::size_t>(digit - '0')];
+    }
+    return text;
 }
 
 } // namespace velmora

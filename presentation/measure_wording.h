@@ -42,4 +42,8 @@ namespace velmora {
 [[nodiscard]] std::vector<Phrase> summaryLines(Measure measure, std::uint64_t value,
                                                bool withMultiples, const MeasureMatches& found);
 
+// A measure's largest value as a pupil reads it: a power of ten with its exponent raised
+// ("10¹²", "10¹⁸"), any other number as its digits.
+[[nodiscard]] std::string largestValueText(Measure measure);
+
 } // namespace velmora

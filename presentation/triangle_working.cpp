@@ -107,7 +107,7 @@ std::vector<Phrase> triangleWorking(GeneratorPair pair) {
                                        number(a * a), " + ", number(b * b), " = ",
                                        number(a * a + b * b), " = ", squared(c), " = c\u00b2")));
     lines.push_back({WorkingContext,
-                     translatable("Working", "angle = atan(a / b) = atan(%1 / %2) = %3\u00b0"),
+                     translatable("Working", "angle = arctan(a / b) = arctan(%1 / %2) = %3\u00b0"),
                      {number(a), number(b), angleText(row)}});
     if (skipped) {
         lines.push_back(multipleLine(pair));

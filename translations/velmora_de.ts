@@ -99,8 +99,8 @@ gegenüber a in Grad, durch Tabulatoren getrennt.</translation>
         <translation>Gibt N Seiten mit je %1 Tripeln aus, wie N Klicks auf LOS, oder alle Seiten bis x = %2 (Vorgabe: 1).</translation>
     </message>
     <message>
-        <source>With a measure: also every multiple k x (a, b, c) of a primitive triple that has it (k x its measure, k x k x its area); each line ends with k, after the multiple&apos;s sides.</source>
-        <translation>Mit einem Maß: auch jedes Vielfache k x (a, b, c) eines primitiven Tripels, das es hat (k x sein Maß, k x k x sein Flächeninhalt); jede Zeile endet nach den Seiten des Vielfachen mit k.</translation>
+        <source>With a measure: also every multiple k·(a, b, c) of a primitive triple that has it (k·its measure, k²·its area); each line ends with k, after the multiple&apos;s sides.</source>
+        <translation>Mit einem Maß: auch jedes Vielfache k·(a, b, c) eines primitiven Tripels, das es hat (k·sein Maß, k²·sein Flächeninhalt); jede Zeile endet nach den Seiten des Vielfachen mit k.</translation>
     </message>
     <message>
         <source>With --print or a measure: csv writes the lines as CSV for a spreadsheet (a heading line, commas, CR LF line ends); tsv, the default, as tab-separated lines.</source>
@@ -1120,8 +1120,8 @@ gegenüber a in Grad, durch Tabulatoren getrennt.</translation>
         <translation>(x, y) = %1: x &gt; y, x − y = %2 ist ungerade und ggT(%3, %4) = 1, also ist das Tripel primitiv</translation>
     </message>
     <message>
-        <source>angle = atan(a / b) = atan(%1 / %2) = %3°</source>
-        <translation>Winkel = atan(a / b) = atan(%1 / %2) = %3°</translation>
+        <source>angle = arctan(a / b) = arctan(%1 / %2) = %3°</source>
+        <translation>Winkel = arctan(a / b) = arctan(%1 / %2) = %3°</translation>
     </message>
     <message>
         <source>(a, b, c) = %1 × %2, the primitive triple %3 of %4 with its legs the other way round</source>
@@ -1179,8 +1179,8 @@ gegenüber a in Grad, durch Tabulatoren getrennt.</translation>
 <context>
     <name>Worksheet</name>
     <message>
-        <source>Primitive Pythagorean triples from X = %1, Y = %2</source>
-        <translation>Primitive pythagoreische Tripel ab X = %1, Y = %2</translation>
+        <source>Primitive Pythagorean triples from x = %1, y = %2</source>
+        <translation>Primitive pythagoreische Tripel ab x = %1, y = %2</translation>
     </message>
     <message>
         <source>Name: ____________________   Class: ________   Date: ____________</source>

@@ -99,8 +99,8 @@ en grados, separados por tabuladores.</translation>
         <translation>Escribe N páginas de %1 ternas, como N pulsaciones de IR, o todas las páginas hasta x = %2 (por defecto: 1).</translation>
     </message>
     <message>
-        <source>With a measure: also every multiple k x (a, b, c) of a primitive triple that has it (k x its measure, k x k x its area); each line ends with k, after the multiple&apos;s sides.</source>
-        <translation>Con una medida: también cada múltiplo k x (a, b, c) de una terna primitiva que la tenga (k x su medida, k x k x su área); cada línea termina con k, tras los lados del múltiplo.</translation>
+        <source>With a measure: also every multiple k·(a, b, c) of a primitive triple that has it (k·its measure, k²·its area); each line ends with k, after the multiple&apos;s sides.</source>
+        <translation>Con una medida: también cada múltiplo k·(a, b, c) de una terna primitiva que la tenga (k·su medida, k²·su área); cada línea termina con k, tras los lados del múltiplo.</translation>
     </message>
     <message>
         <source>With --print or a measure: csv writes the lines as CSV for a spreadsheet (a heading line, commas, CR LF line ends); tsv, the default, as tab-separated lines.</source>
@@ -1120,8 +1120,8 @@ en grados, separados por tabuladores.</translation>
         <translation>(x, y) = %1: x &gt; y, x − y = %2 es impar y mcd(%3, %4) = 1, así que la terna es primitiva</translation>
     </message>
     <message>
-        <source>angle = atan(a / b) = atan(%1 / %2) = %3°</source>
-        <translation>ángulo = atan(a / b) = atan(%1 / %2) = %3°</translation>
+        <source>angle = arctan(a / b) = arctan(%1 / %2) = %3°</source>
+        <translation>ángulo = arctan(a / b) = arctan(%1 / %2) = %3°</translation>
     </message>
     <message>
         <source>(a, b, c) = %1 × %2, the primitive triple %3 of %4 with its legs the other way round</source>
@@ -1179,8 +1179,8 @@ en grados, separados por tabuladores.</translation>
 <context>
     <name>Worksheet</name>
     <message>
-        <source>Primitive Pythagorean triples from X = %1, Y = %2</source>
-        <translation>Ternas pitagóricas primitivas desde X = %1, Y = %2</translation>
+        <source>Primitive Pythagorean triples from x = %1, y = %2</source>
+        <translation>Ternas pitagóricas primitivas desde x = %1, y = %2</translation>
     </message>
     <message>
         <source>Name: ____________________   Class: ________   Date: ____________</source>

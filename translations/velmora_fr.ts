@@ -99,8 +99,8 @@ l&apos;angle opposé à a en degrés, séparés par des tabulations.</translatio
         <translation>Écrire N pages de %1 triplets, comme N appuis sur LANCER, ou toutes les pages jusqu&apos;à x = %2 (par défaut : 1).</translation>
     </message>
     <message>
-        <source>With a measure: also every multiple k x (a, b, c) of a primitive triple that has it (k x its measure, k x k x its area); each line ends with k, after the multiple&apos;s sides.</source>
-        <translation>Avec une mesure : aussi chaque multiple k x (a, b, c) d&apos;un triplet primitif qui l&apos;a (k x sa mesure, k x k x son aire) ; chaque ligne finit par k, après les côtés du multiple.</translation>
+        <source>With a measure: also every multiple k·(a, b, c) of a primitive triple that has it (k·its measure, k²·its area); each line ends with k, after the multiple&apos;s sides.</source>
+        <translation>Avec une mesure : aussi chaque multiple k·(a, b, c) d&apos;un triplet primitif qui l&apos;a (k·sa mesure, k²·son aire) ; chaque ligne finit par k, après les côtés du multiple.</translation>
     </message>
     <message>
         <source>With --print or a measure: csv writes the lines as CSV for a spreadsheet (a heading line, commas, CR LF line ends); tsv, the default, as tab-separated lines.</source>
@@ -1120,8 +1120,8 @@ l&apos;angle opposé à a en degrés, séparés par des tabulations.</translatio
         <translation>(x, y) = %1 : x &gt; y, x − y = %2 est impair et pgcd(%3, %4) = 1, donc le triplet est primitif</translation>
     </message>
     <message>
-        <source>angle = atan(a / b) = atan(%1 / %2) = %3°</source>
-        <translation>angle = atan(a / b) = atan(%1 / %2) = %3°</translation>
+        <source>angle = arctan(a / b) = arctan(%1 / %2) = %3°</source>
+        <translation>angle = arctan(a / b) = arctan(%1 / %2) = %3°</translation>
     </message>
     <message>
         <source>(a, b, c) = %1 × %2, the primitive triple %3 of %4 with its legs the other way round</source>
@@ -1179,8 +1179,8 @@ l&apos;angle opposé à a en degrés, séparés par des tabulations.</translatio
 <context>
     <name>Worksheet</name>
     <message>
-        <source>Primitive Pythagorean triples from X = %1, Y = %2</source>
-        <translation>Triplets pythagoriciens primitifs à partir de X = %1, Y = %2</translation>
+        <source>Primitive Pythagorean triples from x = %1, y = %2</source>
+        <translation>Triplets pythagoriciens primitifs à partir de x = %1, y = %2</translation>
     </message>
     <message>
         <source>Name: ____________________   Class: ________   Date: ____________</source>

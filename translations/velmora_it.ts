@@ -99,8 +99,8 @@ ad a in gradi, separati da tabulazioni.</translation>
         <translation>Scrive N pagine di %1 terne, come N pressioni di VAI, o tutte le pagine fino a x = %2 (predefinito: 1).</translation>
     </message>
     <message>
-        <source>With a measure: also every multiple k x (a, b, c) of a primitive triple that has it (k x its measure, k x k x its area); each line ends with k, after the multiple&apos;s sides.</source>
-        <translation>Con una misura: anche ogni multiplo k x (a, b, c) di una terna primitiva che la ha (k x la sua misura, k x k x la sua area); ogni riga termina con k, dopo i lati del multiplo.</translation>
+        <source>With a measure: also every multiple k·(a, b, c) of a primitive triple that has it (k·its measure, k²·its area); each line ends with k, after the multiple&apos;s sides.</source>
+        <translation>Con una misura: anche ogni multiplo k·(a, b, c) di una terna primitiva che la ha (k·la sua misura, k²·la sua area); ogni riga termina con k, dopo i lati del multiplo.</translation>
     </message>
     <message>
         <source>With --print or a measure: csv writes the lines as CSV for a spreadsheet (a heading line, commas, CR LF line ends); tsv, the default, as tab-separated lines.</source>
@@ -1120,8 +1120,8 @@ ad a in gradi, separati da tabulazioni.</translation>
         <translation>(x, y) = %1: x &gt; y, x − y = %2 è dispari e MCD(%3, %4) = 1, quindi la terna è primitiva</translation>
     </message>
     <message>
-        <source>angle = atan(a / b) = atan(%1 / %2) = %3°</source>
-        <translation>angolo = atan(a / b) = atan(%1 / %2) = %3°</translation>
+        <source>angle = arctan(a / b) = arctan(%1 / %2) = %3°</source>
+        <translation>angolo = arctan(a / b) = arctan(%1 / %2) = %3°</translation>
     </message>
     <message>
         <source>(a, b, c) = %1 × %2, the primitive triple %3 of %4 with its legs the other way round</source>
@@ -1179,8 +1179,8 @@ ad a in gradi, separati da tabulazioni.</translation>
 <context>
     <name>Worksheet</name>
     <message>
-        <source>Primitive Pythagorean triples from X = %1, Y = %2</source>
-        <translation>Terne pitagoriche primitive da X = %1, Y = %2</translation>
+        <source>Primitive Pythagorean triples from x = %1, y = %2</source>
+        <translation>Terne pitagoriche primitive da x = %1, y = %2</translation>
     </message>
     <message>
         <source>Name: ____________________   Class: ________   Date: ____________</source>

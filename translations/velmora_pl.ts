@@ -99,8 +99,8 @@ w stopniach, rozdzielone tabulatorami.</translation>
         <translation>Wypisuje N stron po %1 trójek, jak N naciśnięć START, albo wszystkie strony do x = %2 (domyślnie: 1).</translation>
     </message>
     <message>
-        <source>With a measure: also every multiple k x (a, b, c) of a primitive triple that has it (k x its measure, k x k x its area); each line ends with k, after the multiple&apos;s sides.</source>
-        <translation>Z miarą: także każda wielokrotność k x (a, b, c) trójki pierwotnej, która ją ma (k x jej miara, k x k x jej pole); każdy wiersz kończy się liczbą k, po bokach wielokrotności.</translation>
+        <source>With a measure: also every multiple k·(a, b, c) of a primitive triple that has it (k·its measure, k²·its area); each line ends with k, after the multiple&apos;s sides.</source>
+        <translation>Z miarą: także każda wielokrotność k·(a, b, c) trójki pierwotnej, która ją ma (k·jej miara, k²·jej pole); każdy wiersz kończy się liczbą k, po bokach wielokrotności.</translation>
     </message>
     <message>
         <source>With --print or a measure: csv writes the lines as CSV for a spreadsheet (a heading line, commas, CR LF line ends); tsv, the default, as tab-separated lines.</source>
@@ -1126,8 +1126,8 @@ w stopniach, rozdzielone tabulatorami.</translation>
         <translation>(x, y) = %1: x &gt; y, x − y = %2 jest nieparzyste i NWD(%3, %4) = 1, więc trójka jest pierwotna</translation>
     </message>
     <message>
-        <source>angle = atan(a / b) = atan(%1 / %2) = %3°</source>
-        <translation>kąt = atan(a / b) = atan(%1 / %2) = %3°</translation>
+        <source>angle = arctan(a / b) = arctan(%1 / %2) = %3°</source>
+        <translation>kąt = arctg(a / b) = arctg(%1 / %2) = %3°</translation>
     </message>
     <message>
         <source>(a, b, c) = %1 × %2, the primitive triple %3 of %4 with its legs the other way round</source>
@@ -1185,8 +1185,8 @@ w stopniach, rozdzielone tabulatorami.</translation>
 <context>
     <name>Worksheet</name>
     <message>
-        <source>Primitive Pythagorean triples from X = %1, Y = %2</source>
-        <translation>Pierwotne trójki pitagorejskie od X = %1, Y = %2</translation>
+        <source>Primitive Pythagorean triples from x = %1, y = %2</source>
+        <translation>Pierwotne trójki pitagorejskie od x = %1, y = %2</translation>
     </message>
     <message>
         <source>Name: ____________________   Class: ________   Date: ____________</source>

@@ -99,8 +99,8 @@ graus, separados por tabulações.</translation>
         <translation>Escreve N páginas de %1 ternos, como N cliques em IR, ou todas as páginas até x = %2 (padrão: 1).</translation>
     </message>
     <message>
-        <source>With a measure: also every multiple k x (a, b, c) of a primitive triple that has it (k x its measure, k x k x its area); each line ends with k, after the multiple&apos;s sides.</source>
-        <translation>Com uma medida: também cada múltiplo k x (a, b, c) de um terno primitivo que a tenha (k x sua medida, k x k x sua área); cada linha termina com k, após os lados do múltiplo.</translation>
+        <source>With a measure: also every multiple k·(a, b, c) of a primitive triple that has it (k·its measure, k²·its area); each line ends with k, after the multiple&apos;s sides.</source>
+        <translation>Com uma medida: também cada múltiplo k·(a, b, c) de um terno primitivo que a tenha (k·sua medida, k²·sua área); cada linha termina com k, após os lados do múltiplo.</translation>
     </message>
     <message>
         <source>With --print or a measure: csv writes the lines as CSV for a spreadsheet (a heading line, commas, CR LF line ends); tsv, the default, as tab-separated lines.</source>
@@ -1120,8 +1120,8 @@ graus, separados por tabulações.</translation>
         <translation>(x, y) = %1: x &gt; y, x − y = %2 é ímpar e mdc(%3, %4) = 1, então o terno é primitivo</translation>
     </message>
     <message>
-        <source>angle = atan(a / b) = atan(%1 / %2) = %3°</source>
-        <translation>ângulo = atan(a / b) = atan(%1 / %2) = %3°</translation>
+        <source>angle = arctan(a / b) = arctan(%1 / %2) = %3°</source>
+        <translation>ângulo = arctan(a / b) = arctan(%1 / %2) = %3°</translation>
     </message>
     <message>
         <source>(a, b, c) = %1 × %2, the primitive triple %3 of %4 with its legs the other way round</source>
@@ -1179,8 +1179,8 @@ graus, separados por tabulações.</translation>
 <context>
     <name>Worksheet</name>
     <message>
-        <source>Primitive Pythagorean triples from X = %1, Y = %2</source>
-        <translation>Ternos pitagóricos primitivos a partir de X = %1, Y = %2</translation>
+        <source>Primitive Pythagorean triples from x = %1, y = %2</source>
+        <translation>Ternos pitagóricos primitivos a partir de x = %1, y = %2</translation>
     </message>
     <message>
         <source>Name: ____________________   Class: ________   Date: ____________</source>

@@ -99,8 +99,8 @@ degrees, separated by tabs.</source>
         <translation>Виводить N сторінок по %1 трійки, як N натискань ПУСК, або всі сторінки до x = %2 (типово: 1).</translation>
     </message>
     <message>
-        <source>With a measure: also every multiple k x (a, b, c) of a primitive triple that has it (k x its measure, k x k x its area); each line ends with k, after the multiple&apos;s sides.</source>
-        <translation>З мірою: також кожне кратне k x (a, b, c) примітивної трійки, що її має (k x її міра, k x k x її площа); кожен рядок закінчується числом k після сторін кратного.</translation>
+        <source>With a measure: also every multiple k·(a, b, c) of a primitive triple that has it (k·its measure, k²·its area); each line ends with k, after the multiple&apos;s sides.</source>
+        <translation>З мірою: також кожне кратне k·(a, b, c) примітивної трійки, що її має (k·її міра, k²·її площа); кожен рядок закінчується числом k після сторін кратного.</translation>
     </message>
     <message>
         <source>With --print or a measure: csv writes the lines as CSV for a spreadsheet (a heading line, commas, CR LF line ends); tsv, the default, as tab-separated lines.</source>
@@ -1126,8 +1126,8 @@ degrees, separated by tabs.</source>
         <translation>(x, y) = %1: x &gt; y, x − y = %2 непарне і НСД(%3, %4) = 1, тож трійка примітивна</translation>
     </message>
     <message>
-        <source>angle = atan(a / b) = atan(%1 / %2) = %3°</source>
-        <translation>кут = atan(a / b) = atan(%1 / %2) = %3°</translation>
+        <source>angle = arctan(a / b) = arctan(%1 / %2) = %3°</source>
+        <translation>кут = arctg(a / b) = arctg(%1 / %2) = %3°</translation>
     </message>
     <message>
         <source>(a, b, c) = %1 × %2, the primitive triple %3 of %4 with its legs the other way round</source>
@@ -1185,8 +1185,8 @@ degrees, separated by tabs.</source>
 <context>
     <name>Worksheet</name>
     <message>
-        <source>Primitive Pythagorean triples from X = %1, Y = %2</source>
-        <translation>Примітивні піфагорові трійки від X = %1, Y = %2</translation>
+        <source>Primitive Pythagorean triples from x = %1, y = %2</source>
+        <translation>Примітивні піфагорові трійки від x = %1, y = %2</translation>
     </message>
     <message>
         <source>Name: ____________________   Class: ________   Date: ____________</source>

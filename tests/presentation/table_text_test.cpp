@@ -116,42 +116,42 @@ INSTANTIATE_TEST_SUITE_P(Pairs, TriangleWorkingTest, ::testing::Values(
         "b = 2xy = 2 × 2 × 1 = 4",
         "c = x² + y² = 2² + 1² = 4 + 1 = 5",
         "a² + b² = 3² + 4² = 9 + 16 = 25 = 5² = c²",
-        "angle = atan(a / b) = atan(3 / 4) = 36.87°"}},
+        "angle = arctan(a / b) = arctan(3 / 4) = 36.87°"}},
     WorkingCase{"the_issues_example", {13, 4}, {
         "(x, y) = (13, 4): x > y, x − y = 9 is odd and gcd(13, 4) = 1, so the triple is primitive",
         "a = x² − y² = 13² − 4² = 169 − 16 = 153",
         "b = 2xy = 2 × 13 × 4 = 104",
         "c = x² + y² = 13² + 4² = 169 + 16 = 185",
         "a² + b² = 153² + 104² = 23409 + 10816 = 34225 = 185² = c²",
-        "angle = atan(a / b) = atan(153 / 104) = 55.795°"}},
+        "angle = arctan(a / b) = arctan(153 / 104) = 55.795°"}},
     WorkingCase{"legs_nearly_equal", {12, 5}, {
         "(x, y) = (12, 5): x > y, x − y = 7 is odd and gcd(12, 5) = 1, so the triple is primitive",
         "a = x² − y² = 12² − 5² = 144 − 25 = 119",
         "b = 2xy = 2 × 12 × 5 = 120",
         "c = x² + y² = 12² + 5² = 144 + 25 = 169",
         "a² + b² = 119² + 120² = 14161 + 14400 = 28561 = 169² = c²",
-        "angle = atan(a / b) = atan(119 / 120) = 44.76°"}},
+        "angle = arctan(a / b) = arctan(119 / 120) = 44.76°"}},
     WorkingCase{"a_far_longer_than_b", {9998, 1}, {
         "(x, y) = (9998, 1): x > y, x − y = 9997 is odd and gcd(9998, 1) = 1, so the triple is primitive",
         "a = x² − y² = 9998² − 1² = 99960004 − 1 = 99960003",
         "b = 2xy = 2 × 9998 × 1 = 19996",
         "c = x² + y² = 9998² + 1² = 99960004 + 1 = 99960005",
         "a² + b² = 99960003² + 19996² = 9992002199760009 + 399840016 = 9992002599600025 = 99960005² = c²",
-        "angle = atan(a / b) = atan(99960003 / 19996) = 89.989°"}},
+        "angle = arctan(a / b) = arctan(99960003 / 19996) = 89.989°"}},
     WorkingCase{"the_last_pair_a_far_shorter", {9999, 9998}, {
         "(x, y) = (9999, 9998): x > y, x − y = 1 is odd and gcd(9999, 9998) = 1, so the triple is primitive",
         "a = x² − y² = 9999² − 9998² = 99980001 − 99960004 = 19997",
         "b = 2xy = 2 × 9999 × 9998 = 199940004",
         "c = x² + y² = 9999² + 9998² = 99980001 + 99960004 = 199940005",
         "a² + b² = 19997² + 199940004² = 399880009 + 39976005199520016 = 39976005599400025 = 199940005² = c²",
-        "angle = atan(a / b) = atan(19997 / 199940004) = 0.006°"}},
+        "angle = arctan(a / b) = arctan(19997 / 199940004) = 0.006°"}},
     WorkingCase{"skipped_for_an_even_difference", {7, 3}, {
         "(x, y) = (7, 3): x > y, but x − y = 4 is even, so a, b and c are all even: the table skips it",
         "a = x² − y² = 7² − 3² = 49 − 9 = 40",
         "b = 2xy = 2 × 7 × 3 = 42",
         "c = x² + y² = 7² + 3² = 49 + 9 = 58",
         "a² + b² = 40² + 42² = 1600 + 1764 = 3364 = 58² = c²",
-        "angle = atan(a / b) = atan(40 / 42) = 43.603°",
+        "angle = arctan(a / b) = arctan(40 / 42) = 43.603°",
         "(a, b, c) = 2 × (20, 21, 29), the primitive triple (21, 20, 29) of (5, 2) with its legs the other way round"}},
     WorkingCase{"skipped_for_a_common_factor", {9, 6}, {
         "(x, y) = (9, 6): x > y and x − y = 3 is odd, but gcd(9, 6) = 3, so 3² = 9 divides a, b and c: the table skips it",
@@ -159,7 +159,7 @@ INSTANTIATE_TEST_SUITE_P(Pairs, TriangleWorkingTest, ::testing::Values(
         "b = 2xy = 2 × 9 × 6 = 108",
         "c = x² + y² = 9² + 6² = 81 + 36 = 117",
         "a² + b² = 45² + 108² = 2025 + 11664 = 13689 = 117² = c²",
-        "angle = atan(a / b) = atan(45 / 108) = 22.62°",
+        "angle = arctan(a / b) = arctan(45 / 108) = 22.62°",
         "(a, b, c) = 9 × (5, 12, 13), the primitive triple (5, 12, 13) of (3, 2)"}}),
     CaseName{});
 // clang-format on
@@ -230,7 +230,7 @@ TEST(CsvText, IsTheHeadingAloneWithoutRows) {
 }
 
 TEST(Handout, TitleNamesTheFirstPair) {
-    EXPECT_EQ(handoutTitle({13, 4}), "Primitive Pythagorean triples from X = 13, Y = 4");
+    EXPECT_EQ(handoutTitle({13, 4}), "Primitive Pythagorean triples from x = 13, y = 4");
 }
 
 struct TickCase {

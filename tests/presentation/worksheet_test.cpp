@@ -28,7 +28,7 @@ TEST(Worksheet, LeavesTheTickedColumnsBlankInEveryRow) {
     columns.set(2).set(5);
     const Worksheet sheet = makeWorksheet(page, {columns, false, false, 4821});
     EXPECT_EQ(sheet.answers, page.rows);
-    EXPECT_EQ(handoutTitle(sheet.first), "Primitive Pythagorean triples from X = 13, Y = 4");
+    EXPECT_EQ(handoutTitle(sheet.first), "Primitive Pythagorean triples from x = 13, y = 4");
     const std::vector<RowTexts> rows = exerciseRows(sheet);
     for (std::size_t row = 0; row < rows.size(); ++row) {
         EXPECT_EQ(sheet.blanks[row].to_ulong(), columns.to_ulong());

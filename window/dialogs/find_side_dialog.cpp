@@ -16,6 +16,7 @@
 #include <QHBoxLayout>
 #include <QHash>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -73,9 +74,15 @@ FindSideDialog::FindSideDialog(QWidget* parent) : QDialog(parent) {
     auto* buttons = new QDialogButtonBox(this);
     showPageButton_ = buttons->addButton(translated(ShowPageCaption), QDialogButtonBox::ActionRole);
     showPageButton_->setObjectName(QLatin1String(object_name::ShowPageButton));
-    showPageButton_->setDefault(true);
     showPageButton_->setEnabled(false);
-    buttons->addButton(translated(CloseCaption), QDialogButtonBox::RejectRole);
+    QPushButton* closeButton =
+        buttons->addButton(translated(CloseCaption), QDialogButtonBox::RejectRole);
+    // Enter finds, Show page shows: Enter in the number box must not show the first triple's
+    // page, which would leave the page the lesson was on. No button takes Enter of its own.
+    for (QPushButton* button : {showPageButton_, closeButton}) {
+        button->setAutoDefault(false);
+        button->setDefault(false);
+    }
     // Made last, so that Tab goes from the side to the list, to the buttons and then to it.
     withMultiples_ = new QCheckBox(translated(WithMultiplesCaption), this);
     withMultiples_->setObjectName(QLatin1String(object_name::WithMultiples));
@@ -99,6 +106,13 @@ FindSideDialog::FindSideDialog(QWidget* parent) : QDialog(parent) {
     connect(matches_, &QTableWidget::itemSelectionChanged, this,
             [this] { showPageButton_->setEnabled(!matches_->selectedItems().isEmpty()); });
     connect(matches_, &QTableWidget::cellDoubleClicked, this, &FindSideDialog::onShowPage);
+    // Enter in the box: to the triples found, to read them; Enter on one shows its page.
+    connect(sideBox_, &QLineEdit::returnPressed, this, [this] {
+        if (matches_->rowCount() > 0) {
+            matches_->setFocus(Qt::OtherFocusReason);
+        }
+    });
+    matches_->installEventFilter(this);
     connect(showPageButton_, &QPushButton::clicked, this, &FindSideDialog::onShowPage);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     onSideChanged();
@@ -144,7 +158,7 @@ void FindSideDialog::onSideChanged() {
         found_.clear();
         const QString hint = translated(SideRangeHint)
                                  .arg(translatedCore(MeasuresContext, measureWithArticle(measure)))
-                                 .arg(largestValue(measure));
+                                 .arg(qtText(largestValueText(measure)));
         summary_->setText(hint);
         emit matchesShown({}, hint);
         return;
@@ -257,6 +271,17 @@ void FindSideDialog::showEvent(QShowEvent* event) {
     // Each time it opens, ready for a side to be typed over the last one.
     sideBox_->setFocus();
     sideBox_->selectAll();
+}
+
+bool FindSideDialog::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == matches_ && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            onShowPage();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void FindSideDialog::onShowPage() {

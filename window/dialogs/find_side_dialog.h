@@ -38,6 +38,8 @@ signals:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    // Enter on a triple found shows its page (no button takes Enter: in the box it finds).
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private slots:
     void onSideChanged();

@@ -80,7 +80,7 @@ void FindSideTest::showsThePageOfTheChosenTriple() {
     auto* matches = findSide.matches;
     auto* summary = findSide.summary;
     auto* showPage = findSide.showPage;
-    QCOMPARE(summary->text(), QStringLiteral("Type a side from 1 to 1000000000000."));
+    QCOMPARE(summary->text(), QStringLiteral("Type a side from 1 to 10\u00b9\u00b2."));
 
     sideBox->setFocus();
     QTest::keyClicks(sideBox, QStringLiteral("6a-5."));
@@ -89,7 +89,18 @@ void FindSideTest::showsThePageOfTheChosenTriple() {
     QCOMPARE(matches->rowCount(), 4);
     QCOMPARE(matches->item(0, 5)->text(), QStringLiteral("30.51"));
 
-    // By keyboard: Tab to the list, down to the last triple, Enter shows its page.
+    // Enter in the box finds, and shows no page: the lesson's page stays, the keyboard goes to
+    // the triples found.
+    const RowTexts lessonPage = program.rows()[0];
+    QTest::keyClick(sideBox, Qt::Key_Return);
+    QCOMPARE(program.rows()[0], lessonPage);
+    QVERIFY(dialog->isVisible());
+    QCOMPARE(dialog->focusWidget(), matches);
+
+    // By keyboard: Shift+Tab back to the box, Tab to the list, down to the last triple, Enter
+    // shows its page.
+    QTest::keyClick(matches, Qt::Key_Backtab);
+    QCOMPARE(dialog->focusWidget(), sideBox);
     QTest::keyClick(sideBox, Qt::Key_Tab);
     QCOMPARE(dialog->focusWidget(), matches);
     QTest::keyClick(matches, Qt::Key_End, Qt::ControlModifier);
@@ -105,7 +116,7 @@ void FindSideTest::showsThePageOfTheChosenTriple() {
 
     sideBox->selectAll();
     QTest::keyClicks(sideBox, QStringLiteral("0"));
-    QCOMPARE(summary->text(), QStringLiteral("Type a side from 1 to 1000000000000."));
+    QCOMPARE(summary->text(), QStringLiteral("Type a side from 1 to 10\u00b9\u00b2."));
     QCOMPARE(matches->rowCount(), 0);
     QVERIFY(!showPage->isEnabled());
     dialog->close();
@@ -193,10 +204,10 @@ void FindSideTest::findsByTheMeasureChosen_data() {
     QTest::addColumn<QString>("summary");
     QTest::addColumn<QString>("firstWorking");
     // clang-format off
-    QTest::newRow("perimeter") << 3 << "30" << "Type a perimeter from 1 to 1000000000000." << "1 triple with a perimeter of 30" << "perimeter 2x(x + y) = 30: x(x + y) = 15, so x = 3 and y = 2: (5, 12, 13)";
-    QTest::newRow("area") << 4 << "1000000000000000000" << "Type an area from 1 to 1000000000000000000." << "no primitive triple has an area of 1000000000000000000: an area is a multiple of 6" << "";
-    QTest::newRow("inradius") << 5 << "3" << "Type an inradius from 1 to 1000000000000." << "2 triples with an inradius of 3" << "inradius y(x \u2212 y) = 3: y = 1 and x \u2212 y = 3, so x = 4: (15, 8, 17)";
-    QTest::newRow("hypotenuse, none") << 1 << "15" << "Type a hypotenuse from 1 to 1000000000000." << "no primitive triple has a hypotenuse of 15: a hypotenuse x\u00b2 + y\u00b2 has only prime factors 1 more than a multiple of 4, and 15 has 3" << "";
+    QTest::newRow("perimeter") << 3 << "30" << "Type a perimeter from 1 to 10\u00b9\u00b2." << "1 triple with a perimeter of 30" << "perimeter 2x(x + y) = 30: x(x + y) = 15, so x = 3 and y = 2: (5, 12, 13)";
+    QTest::newRow("area") << 4 << "1000000000000000000" << "Type an area from 1 to 10\u00b9\u2078." << "no primitive triple has an area of 1000000000000000000: an area is a multiple of 6" << "";
+    QTest::newRow("inradius") << 5 << "3" << "Type an inradius from 1 to 10\u00b9\u00b2." << "2 triples with an inradius of 3" << "inradius y(x \u2212 y) = 3: y = 1 and x \u2212 y = 3, so x = 4: (15, 8, 17)";
+    QTest::newRow("hypotenuse, none") << 1 << "15" << "Type a hypotenuse from 1 to 10\u00b9\u00b2." << "no primitive triple has a hypotenuse of 15: a hypotenuse x\u00b2 + y\u00b2 has only prime factors 1 more than a multiple of 4, and 15 has 3" << "";
     // clang-format on
 }
 

@@ -297,13 +297,13 @@ void SavePageTest::pdfHoldsThePageWithTheChosenColumnsBlank() {
     const QStringList sheet = pdfTextLines(path, 1);
     const QString codeLine = code.isEmpty() ? QString() : QStringLiteral(" sheet code ") + code;
     const QStringList heading{
-        QStringLiteral("Primitive Pythagorean triples from X = 13, Y = 4"),
+        QStringLiteral("Primitive Pythagorean triples from x = 13, y = 4"),
         QStringLiteral("Name: ____________________ Class: ________ Date: ____________") + codeLine,
         QStringLiteral("Fill in each empty cell; give the angle, opposite a, in degrees rounded "
                        "to two decimals or more."),
         QStringLiteral("a = x\u00b2 \u2212 y\u00b2 b = 2xy c = x\u00b2 + y\u00b2 a\u00b2 + "
                        "b\u00b2 = c\u00b2"),
-        QStringLiteral("X Y a b c angle")};
+        QStringLiteral("x y a b c angle")};
     QCOMPARE(sheet.mid(0, heading.size()), heading);
     QCOMPARE(sheet.size(), heading.size() + expectedRows.size());
     for (qsizetype row = 0; row < expectedRows.size(); ++row) {

@@ -282,7 +282,7 @@ def triangle_problems(application):
 
     text = wait_until(working)
     print(f"Triangle window: working {'read' if text else 'not found'}", flush=True)
-    expected_angle = f"{WORDS['angle']} = atan(a / b) = atan(3 / 4) = 36.87\u00b0"
+    expected_angle = f"{WORDS['angle']} = arctan(a / b) = arctan(3 / 4) = 36.87\u00b0"
     if not text or not text.startswith(expected_start) or expected_angle not in text:
         problems.append(f"the Triangle window's working read {text!r}")
     subprocess.run(["xdotool", "key", "Escape"], check=False)
