@@ -1104,6 +1104,14 @@ ad a in gradi, separati da tabulazioni.</translation>
         <source>&apos;%1&apos; is not a web address: type the school&apos;s page as https://..., or leave the box empty for a sheet without a QR code.</source>
         <translation>«%1» non è un indirizzo web: scrivi la pagina della scuola come https://..., o lascia vuota la casella per una scheda senza codice QR.</translation>
     </message>
+    <message>
+        <source>Tree</source>
+        <translation>Albero</translation>
+    </message>
+    <message>
+        <source>A right-click, the Menu key or a finger held opens more: the Triangle, the Plot, the Tree, Check yourself, Save page.</source>
+        <translation>Un clic destro, il tasto Menu o un dito tenuto premuto apre altro: Triangolo, Grafico, Albero, Autoverifica, Salva pagina.</translation>
+    </message>
 </context>
 <context>
     <name>Working</name>

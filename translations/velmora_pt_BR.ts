@@ -1104,6 +1104,14 @@ graus, separados por tabulações.</translation>
         <source>&apos;%1&apos; is not a web address: type the school&apos;s page as https://..., or leave the box empty for a sheet without a QR code.</source>
         <translation>&quot;%1&quot; não é um endereço web: digite a página da escola como https://..., ou deixe o campo vazio para uma folha sem código QR.</translation>
     </message>
+    <message>
+        <source>Tree</source>
+        <translation>Árvore</translation>
+    </message>
+    <message>
+        <source>A right-click, the Menu key or a finger held opens more: the Triangle, the Plot, the Tree, Check yourself, Save page.</source>
+        <translation>Um clique direito, a tecla Menu ou um dedo mantido abre mais: Triângulo, Gráfico, Árvore, Autoavaliação, Salvar página.</translation>
+    </message>
 </context>
 <context>
     <name>Working</name>

@@ -1110,6 +1110,14 @@ degrees, separated by tabs.</source>
         <source>&apos;%1&apos; is not a web address: type the school&apos;s page as https://..., or leave the box empty for a sheet without a QR code.</source>
         <translation>«%1» — не вебадреса: введи сторінку школи як https://... або залиш поле порожнім для аркуша без QR-коду.</translation>
     </message>
+    <message>
+        <source>Tree</source>
+        <translation>Дерево</translation>
+    </message>
+    <message>
+        <source>A right-click, the Menu key or a finger held opens more: the Triangle, the Plot, the Tree, Check yourself, Save page.</source>
+        <translation>Правий клік, клавіша меню або затриманий палець відкриває більше: Трикутник, Графік, Дерево, Перевір себе, Зберегти сторінку.</translation>
+    </message>
 </context>
 <context>
     <name>Working</name>

@@ -569,10 +569,10 @@ def main():
 
         # Below the window, a row of buttons a finger's size for what has no control in it.
         buttons = page.finger_buttons()
-        check("below the window, a row of nine buttons", len(buttons) == 9, repr(buttons))
-        if len(buttons) == 9:
+        check("below the window, a row of eleven buttons", len(buttons) == 11, repr(buttons))
+        if len(buttons) == 11:
             browser.evaluate("navigator.clipboard.writeText('')", awaited=True)
-            browser.touch(buttons[5], held=0.1)  # Copy page
+            browser.touch(buttons[7], held=0.1)  # Copy page
             copied = wait_until(
                 lambda: browser.evaluate("navigator.clipboard.readText()", awaited=True))
             check("its Copy page, tapped, copies the page shown",

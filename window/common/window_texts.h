@@ -63,12 +63,19 @@ inline constexpr UiText AboutCaption{QT_TRANSLATE_NOOP("Window", "About Velmora"
 // In a web page only: the page's address that opens on the shown page.
 inline constexpr UiText CopyLinkCaption{QT_TRANSLATE_NOOP("Window", "Copy link")};
 
+// Said on hover over the table and to screen readers: how its menu opens, and what it opens.
+inline constexpr UiText TableMenuHint{QT_TRANSLATE_NOOP(
+    "Window", "A right-click, the Menu key or a finger held opens more: the Triangle, the Plot, "
+              "the Tree, Check yourself, Save page.")};
+
 // In a web page only: the row of large buttons beside the window, for fingers, each doing what
 // the window's action of that name does.
 inline constexpr UiText PreviousPageButton{QT_TRANSLATE_NOOP("Window", "Previous page")};
 inline constexpr UiText FindSideButton{QT_TRANSLATE_NOOP("Window", "Find side")};
 inline constexpr UiText TriangleButton{QT_TRANSLATE_NOOP("Window", "Triangle")};
 inline constexpr UiText PlotButton{QT_TRANSLATE_NOOP("Window", "Plot")};
+inline constexpr UiText TreeButton{QT_TRANSLATE_NOOP("Window", "Tree")};
+inline constexpr UiText CheckButton{QT_TRANSLATE_NOOP("Window", "Check yourself")};
 inline constexpr UiText SavePageButton{QT_TRANSLATE_NOOP("Window", "Save page")};
 inline constexpr UiText CopyPageButton{QT_TRANSLATE_NOOP("Window", "Copy page")};
 inline constexpr UiText ZoomOutButton{QT_TRANSLATE_NOOP("Window", "−")};

@@ -101,6 +101,9 @@ void MainWindow::createControls() {
     table_->setObjectName(QLatin1String(object_name::Table));
     table_->setFont(layout::fontOf(layout::TableFont));
     table_->setAccessibleName(translated(TableName));
+    // What a pupil cannot see: the table's menu and the windows it opens.
+    table_->setToolTip(translated(TableMenuHint));
+    table_->setAccessibleDescription(translated(TableMenuHint));
 
     controls_.addLabel(object_name::XCaption, layout::XCaptionPosition, qtText(XBoxCaption),
                        layout::WindowFont);
