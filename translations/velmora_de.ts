@@ -368,7 +368,7 @@ gegenüber a in Grad, durch Tabulatoren getrennt.</translation>
     <name>Messages</name>
     <message>
         <source>press GO   to start</source>
-        <translation>LOS drücken   zum Starten</translation>
+        <translation>Zum Starten LOS drücken</translation>
     </message>
     <message>
         <source>X,Y modified.....press GO</source>
@@ -789,7 +789,7 @@ gegenüber a in Grad, durch Tabulatoren getrennt.</translation>
     </message>
     <message>
         <source>&amp;Gaussian square</source>
-        <translation>&amp;Gauß-Quadrat</translation>
+        <translation>&amp;Gaußsche Zahl quadrieren</translation>
     </message>
     <message>
         <source>&amp;Unit circle</source>
@@ -937,7 +937,7 @@ gegenüber a in Grad, durch Tabulatoren getrennt.</translation>
     </message>
     <message>
         <source>11 on: again</source>
-        <translation>ab 11: von vorn</translation>
+        <translation>ab 11 wiederholt</translation>
     </message>
     <message>
         <source>Leave blank:</source>

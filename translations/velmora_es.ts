@@ -60,7 +60,7 @@
     </message>
     <message>
         <source>As --side, for an inradius (a + b - c)/2 = y(x - y) of N: the radius of the circle inside the triangle.</source>
-        <translation>Como --side, para un radio inscrito (a + b - c)/2 = y(x - y) de N: el radio de la circunferencia inscrita en el triángulo.</translation>
+        <translation>Como --side, para un radio de la circunferencia inscrita (a + b - c)/2 = y(x - y) de N: el radio de la circunferencia inscrita en el triángulo.</translation>
     </message>
     <message>
         <source>Print every primitive triple with x up to %1 that has a side (a, b or c) of N, up to 10^12, in the order of the pages, instead of pages (--print may be left out); standard error says how many, and how many more have x above %1.</source>
@@ -71,7 +71,7 @@
 on standard output, one triple a line: x, y, a, b, c and the angle opposite a in
 degrees, separated by tabs.</source>
         <translation>Lista ternas pitagóricas primitivas página a página: en una ventana, o con --print
-en la salida estándar, una terna por línea: x, y, a, b, c y el ángulo opuesto a a
+en la salida estándar, una terna por línea: x, y, a, b, c y el ángulo opuesto al cateto a
 en grados, separados por tabuladores.</translation>
     </message>
     <message>
@@ -330,7 +330,7 @@ en grados, separados por tabuladores.</translation>
     </message>
     <message>
         <source>an inradius</source>
-        <translation>un radio inscrito</translation>
+        <translation>un radio de la circunferencia inscrita</translation>
     </message>
     <message>
         <source>a side</source>
@@ -357,7 +357,7 @@ en grados, separados por tabuladores.</translation>
     </message>
     <message>
         <source>an inradius</source>
-        <translation>un radio inscrito</translation>
+        <translation>un radio de la circunferencia inscrita</translation>
     </message>
     <message>
         <source>a side</source>
@@ -733,7 +733,7 @@ en grados, separados por tabuladores.</translation>
     </message>
     <message>
         <source>inradius</source>
-        <translation>radio inscrito</translation>
+        <translation>radio de la circunferencia inscrita</translation>
     </message>
     <message>
         <source>why</source>
@@ -789,7 +789,7 @@ en grados, separados por tabuladores.</translation>
     </message>
     <message>
         <source>&amp;Gaussian square</source>
-        <translation>Cuadrado de &amp;Gauss</translation>
+        <translation>Cuadrado comp&amp;lejo</translation>
     </message>
     <message>
         <source>&amp;Unit circle</source>
@@ -837,7 +837,7 @@ en grados, separados por tabuladores.</translation>
     </message>
     <message>
         <source>(3, 4, 5) is the root: every primitive triple comes from it by one path of moves A, B and C.</source>
-        <translation>(3, 4, 5) es la raíz: cada terna primitiva sale de ella por un único camino de movimientos A, B y C.</translation>
+        <translation>(3, 4, 5) es la raíz: cada terna primitiva sale de ella por un único camino de transformaciones A, B y C.</translation>
     </message>
     <message>
         <source>The tree is shown up to x = %1.</source>
@@ -861,7 +861,7 @@ en grados, separados por tabuladores.</translation>
     </message>
     <message>
         <source>Parent: %1, triple %2, by move %3.</source>
-        <translation>Padre: %1, terna %2, por el movimiento %3.</translation>
+        <translation>Padre: %1, terna %2, por la transformación %3.</translation>
     </message>
     <message>
         <source>Child by %1: %2, triple %3.</source>
@@ -889,7 +889,7 @@ en grados, separados por tabuladores.</translation>
     </message>
     <message>
         <source>%1 of %2 right</source>
-        <translation>%1 de %2 bien</translation>
+        <translation>%1 de %2 correctas</translation>
     </message>
     <message>
         <source>Show &amp;answer</source>
@@ -937,7 +937,7 @@ en grados, separados por tabuladores.</translation>
     </message>
     <message>
         <source>11 on: again</source>
-        <translation>desde 11: otra vez</translation>
+        <translation>del 11 en adelante se repiten</translation>
     </message>
     <message>
         <source>Leave blank:</source>
@@ -985,7 +985,7 @@ en grados, separados por tabuladores.</translation>
     </message>
     <message>
         <source>Right triangle with legs a = %1 and b = %2, hypotenuse c = %3, angle %4 degrees opposite a</source>
-        <translation>Triángulo rectángulo con catetos a = %1 y b = %2, hipotenusa c = %3, ángulo de %4 grados opuesto a a</translation>
+        <translation>Triángulo rectángulo con catetos a = %1 y b = %2, hipotenusa c = %3, ángulo de %4 grados opuesto al cateto a</translation>
     </message>
     <message>
         <source>slope %1</source>
@@ -1181,7 +1181,7 @@ en grados, separados por tabuladores.</translation>
     </message>
     <message>
         <source>inradius y(x − y) = %1: y = %2 and x − y = %3, so x = %4: %5</source>
-        <translation>radio inscrito y(x − y) = %1: y = %2, x − y = %3, así que x = %4: %5</translation>
+        <translation>radio de la circunferencia inscrita y(x − y) = %1: y = %2, x − y = %3, así que x = %4: %5</translation>
     </message>
 </context>
 <context>

@@ -368,7 +368,7 @@ l&apos;angle opposé à a en degrés, séparés par des tabulations.</translatio
     <name>Messages</name>
     <message>
         <source>press GO   to start</source>
-        <translation>LANCER   pour commencer</translation>
+        <translation>Appuie sur LANCER</translation>
     </message>
     <message>
         <source>X,Y modified.....press GO</source>
@@ -789,7 +789,7 @@ l&apos;angle opposé à a en degrés, séparés par des tabulations.</translatio
     </message>
     <message>
         <source>&amp;Gaussian square</source>
-        <translation>Carré de &amp;Gauss</translation>
+        <translation>&amp;Gaussien au carré</translation>
     </message>
     <message>
         <source>&amp;Unit circle</source>
@@ -837,7 +837,7 @@ l&apos;angle opposé à a en degrés, séparés par des tabulations.</translatio
     </message>
     <message>
         <source>(3, 4, 5) is the root: every primitive triple comes from it by one path of moves A, B and C.</source>
-        <translation>(3, 4, 5) est la racine : chaque triplet primitif en provient par un seul chemin de mouvements A, B et C.</translation>
+        <translation>(3, 4, 5) est la racine : chaque triplet primitif en provient par un seul chemin de transformations A, B et C.</translation>
     </message>
     <message>
         <source>The tree is shown up to x = %1.</source>
@@ -861,7 +861,7 @@ l&apos;angle opposé à a en degrés, séparés par des tabulations.</translatio
     </message>
     <message>
         <source>Parent: %1, triple %2, by move %3.</source>
-        <translation>Parent : %1, triplet %2, par le mouvement %3.</translation>
+        <translation>Parent : %1, triplet %2, par la transformation %3.</translation>
     </message>
     <message>
         <source>Child by %1: %2, triple %3.</source>
@@ -909,7 +909,7 @@ l&apos;angle opposé à a en degrés, séparés par des tabulations.</translatio
     </message>
     <message>
         <source>Legs up &amp;to:</source>
-        <translation>Côtés &amp;jusqu&apos;à :</translation>
+        <translation>Côtés de l&apos;angle droit &amp;jusqu&apos;à :</translation>
     </message>
     <message>
         <source>Show &amp;all</source>

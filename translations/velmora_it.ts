@@ -5,11 +5,11 @@
     <name>Checks</name>
     <message>
         <source>right</source>
-        <translation>giusto</translation>
+        <translation>esatto</translation>
     </message>
     <message>
         <source>not right: try again</source>
-        <translation>non è giusto: riprova</translation>
+        <translation>non è corretto: riprova</translation>
     </message>
     <message>
         <source>not a whole number: type digits only</source>
@@ -478,7 +478,7 @@ ad a in gradi, separati da tabulazioni.</translation>
         <source>%n more triples with %1 of %2 are multiples of triples with x above %3 and not listed</source>
         <comment>%n more triple with %1 of %2 is a multiple of a triple with x above %3 and not listed</comment>
         <translation>
-            <numerusform>%n altra terna con %1 di %2 è multipla di una terna con x oltre %3 e non è elencata</numerusform>
+            <numerusform>%n terna in più con %1 di %2 è multipla di una terna con x oltre %3 e non è elencata</numerusform>
             <numerusform>altre %n terne con %1 di %2 sono multiple di terne con x oltre %3 e non sono elencate</numerusform>
         </translation>
     </message>
@@ -486,7 +486,7 @@ ad a in gradi, separati da tabulazioni.</translation>
         <source>%n more triples with %1 of %2 have x above %3 and are not listed</source>
         <comment>%n more triple with %1 of %2 has x above %3 and is not listed</comment>
         <translation>
-            <numerusform>%n altra terna con %1 di %2 ha x oltre %3 e non è elencata</numerusform>
+            <numerusform>%n terna in più con %1 di %2 ha x oltre %3 e non è elencata</numerusform>
             <numerusform>altre %n terne con %1 di %2 hanno x oltre %3 e non sono elencate</numerusform>
         </translation>
     </message>
@@ -837,7 +837,7 @@ ad a in gradi, separati da tabulazioni.</translation>
     </message>
     <message>
         <source>(3, 4, 5) is the root: every primitive triple comes from it by one path of moves A, B and C.</source>
-        <translation>(3, 4, 5) è la radice: ogni terna primitiva nasce da essa per un solo percorso di mosse A, B e C.</translation>
+        <translation>(3, 4, 5) è la radice: ogni terna primitiva nasce da essa per un solo percorso di trasformazioni A, B e C.</translation>
     </message>
     <message>
         <source>The tree is shown up to x = %1.</source>
@@ -861,7 +861,7 @@ ad a in gradi, separati da tabulazioni.</translation>
     </message>
     <message>
         <source>Parent: %1, triple %2, by move %3.</source>
-        <translation>Genitore: %1, terna %2, con la mossa %3.</translation>
+        <translation>Genitore: %1, terna %2, con la trasformazione %3.</translation>
     </message>
     <message>
         <source>Child by %1: %2, triple %3.</source>
@@ -889,7 +889,7 @@ ad a in gradi, separati da tabulazioni.</translation>
     </message>
     <message>
         <source>%1 of %2 right</source>
-        <translation>%1 su %2 giuste</translation>
+        <translation>%1 su %2 esatte</translation>
     </message>
     <message>
         <source>Show &amp;answer</source>
@@ -989,7 +989,7 @@ ad a in gradi, separati da tabulazioni.</translation>
     </message>
     <message>
         <source>slope %1</source>
-        <translation>pendenza %1</translation>
+        <translation>coefficiente angolare %1</translation>
     </message>
     <message>
         <source>Sav&amp;e as:</source>
@@ -1117,11 +1117,11 @@ ad a in gradi, separati da tabulazioni.</translation>
     <name>Working</name>
     <message>
         <source>(x, y) = %1: x &gt; y, but x − y = %2 is even, so a, b and c are all even: the table skips it</source>
-        <translation>(x, y) = %1: x &gt; y, ma x − y = %2 è pari, quindi a, b e c sono tutti pari: la tabella lo salta</translation>
+        <translation>(x, y) = %1: x &gt; y, ma x − y = %2 è pari, quindi a, b e c sono tutti pari: la esclude</translation>
     </message>
     <message>
         <source>(x, y) = %1: x &gt; y and x − y = %2 is odd, but gcd(%3, %4) = %5, so %6 = %7 divides a, b and c: the table skips it</source>
-        <translation>(x, y) = %1: x &gt; y e x − y = %2 è dispari, ma MCD(%3, %4) = %5, quindi %6 = %7 divide a, b e c: la tabella lo salta</translation>
+        <translation>(x, y) = %1: x &gt; y e x − y = %2 è dispari, ma MCD(%3, %4) = %5, quindi %6 = %7 divide a, b e c: la esclude</translation>
     </message>
     <message>
         <source>(x, y) = %1: x &gt; y, x − y = %2 is odd and gcd(%3, %4) = 1, so the triple is primitive</source>
@@ -1153,11 +1153,11 @@ ad a in gradi, separati da tabulazioni.</translation>
     </message>
     <message>
         <source>every slope y/x between 0 and 1 gives a rational point, and so a triple</source>
-        <translation>ogni pendenza y/x tra 0 e 1 dà un punto razionale, e quindi una terna</translation>
+        <translation>ogni coefficiente angolare y/x tra 0 e 1 dà un punto razionale, e quindi una terna</translation>
     </message>
     <message>
         <source>the line from (−1, 0) through it has the slope (b/c) / (a/c + 1) = b / (a + c)</source>
-        <translation>la retta da (−1, 0) per quel punto ha pendenza (b/c) / (a/c + 1) = b / (a + c)</translation>
+        <translation>la retta da (−1, 0) per quel punto ha coefficiente angolare (b/c) / (a/c + 1) = b / (a + c)</translation>
     </message>
     <message>
         <source>hypotenuse x² + y² = %1: %1 = %2² + %3², so x = %2 and y = %3: %4</source>

@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>not right: try again</source>
-        <translation>źle: spróbuj jeszcze raz</translation>
+        <translation>niepoprawnie: spróbuj jeszcze raz</translation>
     </message>
     <message>
         <source>not a whole number: type digits only</source>
@@ -593,7 +593,7 @@ w stopniach, rozdzielone tabulatorami.</translation>
     </message>
     <message>
         <source>reset</source>
-        <translation>zeruj</translation>
+        <translation>od nowa</translation>
     </message>
     <message>
         <source>Velmora software web page</source>
@@ -993,7 +993,7 @@ w stopniach, rozdzielone tabulatorami.</translation>
     </message>
     <message>
         <source>slope %1</source>
-        <translation>nachylenie %1</translation>
+        <translation>współczynnik kierunkowy %1</translation>
     </message>
     <message>
         <source>Sav&amp;e as:</source>
@@ -1159,11 +1159,11 @@ w stopniach, rozdzielone tabulatorami.</translation>
     </message>
     <message>
         <source>every slope y/x between 0 and 1 gives a rational point, and so a triple</source>
-        <translation>każde nachylenie y/x między 0 a 1 daje punkt wymierny, a więc trójkę</translation>
+        <translation>każde współczynnik kierunkowy y/x między 0 a 1 daje punkt wymierny, a więc trójkę</translation>
     </message>
     <message>
         <source>the line from (−1, 0) through it has the slope (b/c) / (a/c + 1) = b / (a + c)</source>
-        <translation>prosta z (−1, 0) przez ten punkt ma nachylenie (b/c) / (a/c + 1) = b / (a + c)</translation>
+        <translation>prosta z (−1, 0) przez ten punkt ma współczynnik kierunkowy (b/c) / (a/c + 1) = b / (a + c)</translation>
     </message>
     <message>
         <source>hypotenuse x² + y² = %1: %1 = %2² + %3², so x = %2 and y = %3: %4</source>

@@ -60,7 +60,7 @@
     </message>
     <message>
         <source>As --side, for an inradius (a + b - c)/2 = y(x - y) of N: the radius of the circle inside the triangle.</source>
-        <translation>Como --side, para um raio inscrito (a + b - c)/2 = y(x - y) de N: o raio da circunferência inscrita no triângulo.</translation>
+        <translation>Como --side, para um raio da circunferência inscrita (a + b - c)/2 = y(x - y) de N: o raio da circunferência inscrita no triângulo.</translation>
     </message>
     <message>
         <source>Print every primitive triple with x up to %1 that has a side (a, b or c) of N, up to 10^12, in the order of the pages, instead of pages (--print may be left out); standard error says how many, and how many more have x above %1.</source>
@@ -330,7 +330,7 @@ graus, separados por tabulações.</translation>
     </message>
     <message>
         <source>an inradius</source>
-        <translation>um raio inscrito</translation>
+        <translation>um raio da circunferência inscrita</translation>
     </message>
     <message>
         <source>a side</source>
@@ -357,7 +357,7 @@ graus, separados por tabulações.</translation>
     </message>
     <message>
         <source>an inradius</source>
-        <translation>um raio inscrito</translation>
+        <translation>um raio da circunferência inscrita</translation>
     </message>
     <message>
         <source>a side</source>
@@ -368,11 +368,11 @@ graus, separados por tabulações.</translation>
     <name>Messages</name>
     <message>
         <source>press GO   to start</source>
-        <translation>aperte IR   para começar</translation>
+        <translation>pressione IR   para começar</translation>
     </message>
     <message>
         <source>X,Y modified.....press GO</source>
-        <translation>X,Y alterados.....aperte IR</translation>
+        <translation>X,Y alterados.....pressione IR</translation>
     </message>
     <message>
         <source>busy...</source>
@@ -733,7 +733,7 @@ graus, separados por tabulações.</translation>
     </message>
     <message>
         <source>inradius</source>
-        <translation>raio inscrito</translation>
+        <translation>raio da circunferência inscrita</translation>
     </message>
     <message>
         <source>why</source>
@@ -793,7 +793,7 @@ graus, separados por tabulações.</translation>
     </message>
     <message>
         <source>&amp;Unit circle</source>
-        <translation>Círculo &amp;unitário</translation>
+        <translation>Circunferência &amp;unitária</translation>
     </message>
     <message>
         <source>The pair and its square in the complex plane</source>
@@ -801,7 +801,7 @@ graus, separados por tabulações.</translation>
     </message>
     <message>
         <source>The triple&apos;s point on the unit circle and the line to it</source>
-        <translation>O ponto do terno no círculo unitário e a reta até ele</translation>
+        <translation>O ponto do terno na circunferência unitária e a reta até ele</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
@@ -837,7 +837,7 @@ graus, separados por tabulações.</translation>
     </message>
     <message>
         <source>(3, 4, 5) is the root: every primitive triple comes from it by one path of moves A, B and C.</source>
-        <translation>(3, 4, 5) é a raiz: todo terno primitivo vem dela por um único caminho de movimentos A, B e C.</translation>
+        <translation>(3, 4, 5) é a raiz: todo terno primitivo vem dela por um único caminho de transformações A, B e C.</translation>
     </message>
     <message>
         <source>The tree is shown up to x = %1.</source>
@@ -861,7 +861,7 @@ graus, separados por tabulações.</translation>
     </message>
     <message>
         <source>Parent: %1, triple %2, by move %3.</source>
-        <translation>Pai: %1, terno %2, pelo movimento %3.</translation>
+        <translation>Pai: %1, terno %2, pela transformação %3.</translation>
     </message>
     <message>
         <source>Child by %1: %2, triple %3.</source>
@@ -877,7 +877,7 @@ graus, separados por tabulações.</translation>
     </message>
     <message>
         <source>The page with cells to fill in</source>
-        <translation>A página com células para preencher</translation>
+        <translation>A página com espaços para preencher</translation>
     </message>
     <message>
         <source>to fill in</source>
@@ -901,7 +901,7 @@ graus, separados por tabulações.</translation>
     </message>
     <message>
         <source>That cell is not one to fill in.</source>
-        <translation>Essa célula não é para preencher.</translation>
+        <translation>Esse espaço não é para preencher.</translation>
     </message>
     <message>
         <source>Picture of all primitive triples</source>
@@ -989,7 +989,7 @@ graus, separados por tabulações.</translation>
     </message>
     <message>
         <source>slope %1</source>
-        <translation>inclinação %1</translation>
+        <translation>coeficiente angular %1</translation>
     </message>
     <message>
         <source>Sav&amp;e as:</source>
@@ -1046,7 +1046,7 @@ graus, separados por tabulações.</translation>
     </message>
     <message>
         <source>Type the sheet code your worksheet prints and press Enter: its cells are hidden here. Type the missing numbers and press Enter: each is checked at once. Nothing is stored or sent.</source>
-        <translation>Digite o código impresso na sua folha de exercícios e pressione Enter: as células dela ficam escondidas aqui. Digite os números que faltam e pressione Enter: cada um é conferido na hora. Nada é guardado nem enviado.</translation>
+        <translation>Digite o código impresso na sua folha de exercícios e pressione Enter: os espaços dela ficam escondidos aqui. Digite os números que faltam e pressione Enter: cada um é conferido na hora. Nada é guardado nem enviado.</translation>
     </message>
     <message>
         <source>Sheet &amp;code:</source>
@@ -1153,11 +1153,11 @@ graus, separados por tabulações.</translation>
     </message>
     <message>
         <source>every slope y/x between 0 and 1 gives a rational point, and so a triple</source>
-        <translation>cada inclinação y/x entre 0 e 1 dá um ponto racional, e assim um terno</translation>
+        <translation>cada coeficiente angular y/x entre 0 e 1 dá um ponto racional, e assim um terno</translation>
     </message>
     <message>
         <source>the line from (−1, 0) through it has the slope (b/c) / (a/c + 1) = b / (a + c)</source>
-        <translation>a reta de (−1, 0) por esse ponto tem inclinação (b/c) / (a/c + 1) = b / (a + c)</translation>
+        <translation>a reta de (−1, 0) por esse ponto tem coeficiente angular (b/c) / (a/c + 1) = b / (a + c)</translation>
     </message>
     <message>
         <source>hypotenuse x² + y² = %1: %1 = %2² + %3², so x = %2 and y = %3: %4</source>
@@ -1181,7 +1181,7 @@ graus, separados por tabulações.</translation>
     </message>
     <message>
         <source>inradius y(x − y) = %1: y = %2 and x − y = %3, so x = %4: %5</source>
-        <translation>raio inscrito y(x − y) = %1: y = %2 e x − y = %3, então x = %4: %5</translation>
+        <translation>raio da circunferência inscrita y(x − y) = %1: y = %2 e x − y = %3, então x = %4: %5</translation>
     </message>
 </context>
 <context>

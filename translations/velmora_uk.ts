@@ -116,7 +116,7 @@ degrees, separated by tabs.</source>
     </message>
     <message>
         <source>Usage: %1</source>
-        <translation>Застосування: %1</translation>
+        <translation>Використання: %1</translation>
     </message>
     <message>
         <source>[options]</source>
@@ -132,7 +132,7 @@ degrees, separated by tabs.</source>
     </message>
     <message>
         <source>-%1 takes a value without control or invisible characters: &apos;%2&apos;</source>
-        <translation>-%1 приймає значення без керівних і невидимих символів: &apos;%2&apos;</translation>
+        <translation>-%1 приймає значення без керувальних і невидимих символів: &apos;%2&apos;</translation>
     </message>
     <message>
         <source>--from, --pages and --format go with --print</source>
@@ -841,7 +841,7 @@ degrees, separated by tabs.</source>
     </message>
     <message>
         <source>(3, 4, 5) is the root: every primitive triple comes from it by one path of moves A, B and C.</source>
-        <translation>(3, 4, 5) — корінь: кожна примітивна трійка походить від нього одним шляхом ходів A, B і C.</translation>
+        <translation>(3, 4, 5) — корінь: кожна примітивна трійка походить від нього одним шляхом перетворень A, B і C.</translation>
     </message>
     <message>
         <source>The tree is shown up to x = %1.</source>
@@ -865,7 +865,7 @@ degrees, separated by tabs.</source>
     </message>
     <message>
         <source>Parent: %1, triple %2, by move %3.</source>
-        <translation>Батько: %1, трійка %2, ходом %3.</translation>
+        <translation>Батько: %1, трійка %2, перетворенням %3.</translation>
     </message>
     <message>
         <source>Child by %1: %2, triple %3.</source>
@@ -993,7 +993,7 @@ degrees, separated by tabs.</source>
     </message>
     <message>
         <source>slope %1</source>
-        <translation>нахил %1</translation>
+        <translation>кутовий коефіцієнт %1</translation>
     </message>
     <message>
         <source>Sav&amp;e as:</source>
@@ -1159,11 +1159,11 @@ degrees, separated by tabs.</source>
     </message>
     <message>
         <source>every slope y/x between 0 and 1 gives a rational point, and so a triple</source>
-        <translation>кожен нахил y/x між 0 і 1 дає раціональну точку, а отже трійку</translation>
+        <translation>кожен кутовий коефіцієнт y/x між 0 і 1 дає раціональну точку, а отже трійку</translation>
     </message>
     <message>
         <source>the line from (−1, 0) through it has the slope (b/c) / (a/c + 1) = b / (a + c)</source>
-        <translation>пряма з (−1, 0) через цю точку має нахил (b/c) / (a/c + 1) = b / (a + c)</translation>
+        <translation>пряма з (−1, 0) через цю точку має кутовий коефіцієнт (b/c) / (a/c + 1) = b / (a + c)</translation>
     </message>
     <message>
         <source>hypotenuse x² + y² = %1: %1 = %2² + %3², so x = %2 and y = %3: %4</source>

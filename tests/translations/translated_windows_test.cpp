@@ -289,7 +289,7 @@ void TranslatedWindowsTest::theWindowSpeaksTheLanguage() {
     const SpokenLanguage spoken(QStringLiteral("de"));
     Program program;
     QCOMPARE(program.goButton()->text(), QStringLiteral("LOS"));
-    QCOMPARE(program.messageLine()->text(), QStringLiteral("LOS drücken   zum Starten"));
+    QCOMPARE(program.messageLine()->text(), QStringLiteral("Zum Starten LOS drücken"));
     program.clickGo();
     QCOMPARE(program.messageLine()->text(), QStringLiteral("Pause...."));
     QCOMPARE(program.control<QLabel>(object_name::ColumnHeadings[5])->text(),

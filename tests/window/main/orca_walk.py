@@ -46,7 +46,7 @@ SAID = {
            "row": "notification Zeile 2 von 34: Rechtwinkliges Dreieck mit Katheten a = ",
            "working": "Rechenweg read only text.",
            "page": "notification Pause.... Seite ab {}, {}: 34 Tripel.",
-           "start": "notification LOS drücken zum Starten X ist 2, Y ist 1.",
+           "start": "notification Zum Starten LOS drücken X ist 2, Y ist 1.",
            "corrected": "notification X,Y geändert.....LOS drücken X ist 2, Y ist 1.",
            "save": "Seite speichern dialog", "blank": "Leer lassen: {} check box not checked.",
            "about": "Über Velmora dialog", "close": "Schließen push button."},
