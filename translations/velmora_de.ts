@@ -1105,10 +1105,6 @@ gegenüber a in Grad, durch Tabulatoren getrennt.</translation>
         <translation>„%1“ ist keine Webadresse: Gib die Seite der Schule als https://... ein oder lass das Feld leer für ein Blatt ohne QR-Code.</translation>
     </message>
     <message>
-        <source>Tree</source>
-        <translation>Baum</translation>
-    </message>
-    <message>
         <source>A right-click, the Menu key or a finger held opens more: the Triangle, the Plot, the Tree, Check yourself, Save page.</source>
         <translation>Ein Rechtsklick, die Menütaste oder ein gehaltener Finger öffnet mehr: Dreieck, Diagramm, Baum, Selbst prüfen, Seite speichern.</translation>
     </message>

@@ -1105,10 +1105,6 @@ en grados, separados por tabuladores.</translation>
         <translation>«%1» no es una dirección web: escribe la página del colegio como https://..., o deja la casilla vacía para una hoja sin código QR.</translation>
     </message>
     <message>
-        <source>Tree</source>
-        <translation>Árbol</translation>
-    </message>
-    <message>
         <source>A right-click, the Menu key or a finger held opens more: the Triangle, the Plot, the Tree, Check yourself, Save page.</source>
         <translation>Un clic derecho, la tecla de menú o un dedo mantenido abre más: Triángulo, Gráfica, Árbol, Autoevaluación, Guardar página.</translation>
     </message>

@@ -1105,10 +1105,6 @@ l&apos;angle opposé à a en degrés, séparés par des tabulations.</translatio
         <translation>« %1 » n&apos;est pas une adresse web : tape la page de l&apos;école sous la forme https://..., ou laisse la case vide pour une fiche sans code QR.</translation>
     </message>
     <message>
-        <source>Tree</source>
-        <translation>Arbre</translation>
-    </message>
-    <message>
         <source>A right-click, the Menu key or a finger held opens more: the Triangle, the Plot, the Tree, Check yourself, Save page.</source>
         <translation>Un clic droit, la touche Menu ou un doigt maintenu ouvre plus : Triangle, Graphique, Arbre, Vérifier ses réponses, Enregistrer la page.</translation>
     </message>

@@ -1105,10 +1105,6 @@ ad a in gradi, separati da tabulazioni.</translation>
         <translation>«%1» non è un indirizzo web: scrivi la pagina della scuola come https://..., o lascia vuota la casella per una scheda senza codice QR.</translation>
     </message>
     <message>
-        <source>Tree</source>
-        <translation>Albero</translation>
-    </message>
-    <message>
         <source>A right-click, the Menu key or a finger held opens more: the Triangle, the Plot, the Tree, Check yourself, Save page.</source>
         <translation>Un clic destro, il tasto Menu o un dito tenuto premuto apre altro: Triangolo, Grafico, Albero, Autoverifica, Salva pagina.</translation>
     </message>

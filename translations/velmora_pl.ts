@@ -1111,10 +1111,6 @@ w stopniach, rozdzielone tabulatorami.</translation>
         <translation>„%1” nie jest adresem internetowym: wpisz stronę szkoły jako https://... albo zostaw pole puste, aby karta nie miała kodu QR.</translation>
     </message>
     <message>
-        <source>Tree</source>
-        <translation>Drzewo</translation>
-    </message>
-    <message>
         <source>A right-click, the Menu key or a finger held opens more: the Triangle, the Plot, the Tree, Check yourself, Save page.</source>
         <translation>Prawy przycisk myszy, klawisz menu albo przytrzymany palec otwiera więcej: Trójkąt, Wykres, Drzewo, Sprawdź się, Zapisz stronę.</translation>
     </message>

@@ -1105,10 +1105,6 @@ graus, separados por tabulações.</translation>
         <translation>&quot;%1&quot; não é um endereço web: digite a página da escola como https://..., ou deixe o campo vazio para uma folha sem código QR.</translation>
     </message>
     <message>
-        <source>Tree</source>
-        <translation>Árvore</translation>
-    </message>
-    <message>
         <source>A right-click, the Menu key or a finger held opens more: the Triangle, the Plot, the Tree, Check yourself, Save page.</source>
         <translation>Um clique direito, a tecla Menu ou um dedo mantido abre mais: Triângulo, Gráfico, Árvore, Autoavaliação, Salvar página.</translation>
     </message>

@@ -1111,10 +1111,6 @@ degrees, separated by tabs.</source>
         <translation>«%1» — не вебадреса: введи сторінку школи як https://... або залиш поле порожнім для аркуша без QR-коду.</translation>
     </message>
     <message>
-        <source>Tree</source>
-        <translation>Дерево</translation>
-    </message>
-    <message>
         <source>A right-click, the Menu key or a finger held opens more: the Triangle, the Plot, the Tree, Check yourself, Save page.</source>
         <translation>Правий клік, клавіша меню або затриманий палець відкриває більше: Трикутник, Графік, Дерево, Перевір себе, Зберегти сторінку.</translation>
     </message>

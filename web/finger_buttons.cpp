@@ -26,13 +26,11 @@ struct FingerAction {
     WindowAction action;
 };
 
-constexpr std::array<FingerAction, 11> Actions{{
+constexpr std::array<FingerAction, 9> Actions{{
     {PreviousPageButton, WindowAction::PreviousPage},
     {FindSideButton, WindowAction::FindSide},
     {TriangleButton, WindowAction::ShowTriangle},
     {PlotButton, WindowAction::Plot},
-    {TreeButton, WindowAction::Tree},
-    {CheckButton, WindowAction::Check},
     {SavePageButton, WindowAction::SavePage},
     {CopyPageButton, WindowAction::CopyPage},
     {ZoomOutButton, WindowAction::ZoomOut},

@@ -518,6 +518,8 @@ def main():
         browser.press("Enter")
         check("its second item opens Find side", page.wait_for_change(before))
         browser.type_text("65")
+        # Enter finds and goes to the triples found; Enter on the first shows its page.
+        browser.press("Enter")
         browser.press("Enter")
         expected = linux_rows(program, "7,4")
         browser.press("Escape")
@@ -569,10 +571,10 @@ def main():
 
         # Below the window, a row of buttons a finger's size for what has no control in it.
         buttons = page.finger_buttons()
-        check("below the window, a row of eleven buttons", len(buttons) == 11, repr(buttons))
-        if len(buttons) == 11:
+        check("below the window, a row of nine buttons", len(buttons) == 9, repr(buttons))
+        if len(buttons) == 9:
             browser.evaluate("navigator.clipboard.writeText('')", awaited=True)
-            browser.touch(buttons[7], held=0.1)  # Copy page
+            browser.touch(buttons[5], held=0.1)  # Copy page
             copied = wait_until(
                 lambda: browser.evaluate("navigator.clipboard.readText()", awaited=True))
             check("its Copy page, tapped, copies the page shown",

@@ -54,7 +54,7 @@ TABLE_MIDDLE = (600, 372)  # in a cell, between the table's lines
 FIRST_ROW = (600, 42)
 EMPTY_PLACE = (150, 500)
 # The buttons below the window, in order.
-COPY_PAGE, ZOOM_OUT, ZOOM_IN, ABOUT = 7, 8, 9, 10
+COPY_PAGE, ZOOM_OUT, ZOOM_IN, ABOUT = 5, 6, 7, 8
 SMALLEST_READABLE_ROW = 12  # CSS pixels
 
 
@@ -109,9 +109,9 @@ class FingerPage:
         if first_paint_seconds(self.browser) is None:
             return False
         self.buttons = wait_until(
-            lambda: len(found := large_buttons(self.browser.screenshot())) == 11 and found, 10) or []
+            lambda: len(found := large_buttons(self.browser.screenshot())) == 9 and found, 10) or []
         self.frame = self.window_frame()
-        return self.frame is not None and len(self.buttons) == 11
+        return self.frame is not None and len(self.buttons) == 9
 
     def band_top(self):
         """The first line of the band of buttons, which the window's room ends above: a margin
@@ -173,7 +173,7 @@ def emulate(browser, width, height, user_agent):
 
 def check_opening(page, check):
     opened = page.open()
-    check("the window and eleven buttons below it are painted", opened)
+    check("the window and nine buttons below it are painted", opened)
     if not opened:
         return False
     page.plain_start = page.window_picture()

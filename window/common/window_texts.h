@@ -74,8 +74,6 @@ inline constexpr UiText PreviousPageButton{QT_TRANSLATE_NOOP("Window", "Previous
 inline constexpr UiText FindSideButton{QT_TRANSLATE_NOOP("Window", "Find side")};
 inline constexpr UiText TriangleButton{QT_TRANSLATE_NOOP("Window", "Triangle")};
 inline constexpr UiText PlotButton{QT_TRANSLATE_NOOP("Window", "Plot")};
-inline constexpr UiText TreeButton{QT_TRANSLATE_NOOP("Window", "Tree")};
-inline constexpr UiText CheckButton{QT_TRANSLATE_NOOP("Window", "Check yourself")};
 inline constexpr UiText SavePageButton{QT_TRANSLATE_NOOP("Window", "Save page")};
 inline constexpr UiText CopyPageButton{QT_TRANSLATE_NOOP("Window", "Copy page")};
 inline constexpr UiText ZoomOutButton{QT_TRANSLATE_NOOP("Window", "−")};
