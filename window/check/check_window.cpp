@@ -164,7 +164,7 @@ bool CheckWindow::showSheet(const QString& code) {
     recipe_ = *read;
     if (sameSheet) {
         // The answers typed stay; the code as the sheet prints it.
-        code_->setText(shownCode_);
+        code_->setText(printedCode());
     } else {
         makeSheet();
     }
@@ -173,6 +173,11 @@ bool CheckWindow::showSheet(const QString& code) {
 
 void CheckWindow::onCodeEntered() {
     showSheet(code_->text());
+}
+
+QString CheckWindow::printedCode() const {
+    return hasSheet_ ? qtText(velmora::sheetCode(sheet_.first, sheet_.options).value_or(""))
+                     : QString();
 }
 
 QString CheckWindow::sheetCode() const {
@@ -198,7 +203,6 @@ void CheckWindow::makeSheet() {
     if (!page) {
         cells_->setRowCount(0);
         sheetTitle_->clear();
-        shownCode_.clear();
         verdict_->setText(translated(CheckNoPage));
         showAnswer_->setEnabled(false);
         tally_->clear();
@@ -207,8 +211,7 @@ void CheckWindow::makeSheet() {
         return;
     }
     sheet_ = makeWorksheet(*page, recipe_.options);
-    shownCode_ = qtText(velmora::sheetCode(page->first, recipe_.options).value_or(""));
-    code_->setText(shownCode_);
+    code_->setText(printedCode());
     sheetTitle_->setText(translatedCore(WorksheetContext, HandoutTitlePattern)
                              .arg(page->first.x)
                              .arg(page->first.y));

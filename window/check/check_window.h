@@ -61,6 +61,8 @@ private slots:
 private:
     // Makes the sheet of recipe_ and fills the table with it.
     void makeSheet();
+    // The code of the sheet shown, as the sheet prints it; empty without one.
+    [[nodiscard]] QString printedCode() const;
     // Says what was refused or went wrong, with the count kept.
     void say(const QString& said);
     // Shows the count of right answers; returns its line.
@@ -70,7 +72,6 @@ private:
     SheetRecipe recipe_;               // its pair none: the shown page's
     Worksheet sheet_;
     bool hasSheet_ = false;
-    QString shownCode_; // the code of the sheet shown, as the sheet prints it
     // For each hidden cell, whether it was answered right (revealed answers do not count).
     std::vector<std::vector<std::optional<CellCheck>>> checks_;
     bool filling_ = false; // the table is being filled, not edited

@@ -232,11 +232,13 @@ std::string SavePageDialog::checkSite() const {
     return site ? site->toStdString() : std::string();
 }
 
+std::size_t SavePageDialog::setSize() const {
+    return classSet_->isEnabled() ? static_cast<std::size_t>(classSet_->value()) : 1;
+}
+
 std::vector<Worksheet> SavePageDialog::sheets() const {
-    const std::size_t count =
-        classSet_->isEnabled() ? static_cast<std::size_t>(classSet_->value()) : 1;
     std::vector<Worksheet> made;
-    for (const WorksheetOptions& options : classSet(worksheetOptions(), count)) {
+    for (const WorksheetOptions& options : classSet(worksheetOptions(), setSize())) {
         made.push_back(makeWorksheet(handout_, options));
     }
     return made;
@@ -277,7 +279,7 @@ void SavePageDialog::onSave() {
     // An exercise and its answers side by side in a folder, told apart by their names.
     const QString suffix = kindBox_->currentData().toString();
     const std::optional<std::string> code = sheetCode(handout_.first, worksheetOptions());
-    const std::size_t count = sheets().size();
+    const std::size_t count = setSize();
     const QString named =
         code ? qtText(*code) : QStringLiteral("%1-%2").arg(handout_.first.x).arg(handout_.first.y);
     // A class set by its first sheet's code and its size.

@@ -43,6 +43,8 @@ public:
     // The address a sheet's QR code leads to, before "?check=" and its code: in a web page its
     // own, on a desktop the one typed; empty without one.
     [[nodiscard]] std::string checkSite() const;
+    // How many versions the PDF holds: the class set's, where versions differ, else one.
+    [[nodiscard]] std::size_t setSize() const;
     // The sheets a PDF holds: one, or a class set of versions.
     [[nodiscard]] std::vector<Worksheet> sheets() const;
     // Writes the page with the chosen columns blank to path: CSV for a name ending in .csv,
