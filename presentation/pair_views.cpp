@@ -50,7 +50,7 @@ std::vector<Phrase> unitCircleWorking(GeneratorPair pair) {
     const auto [a, b, c] = sidesOf(pair);
     return {
         {WorkingContext,
-         translatable("Working", "(a/c, b/c) = (%1, %2) lies on X\u00b2 + Y\u00b2 = 1:"),
+         translatable("Working", "(a/c, b/c) = (%1, %2) lies on u\u00b2 + v\u00b2 = 1:"),
          {fractionText(a, c), fractionText(b, c)}},
         formulaLine(std::string(1, '(')
                         .append(text(a))
@@ -74,7 +74,8 @@ std::vector<Phrase> unitCircleWorking(GeneratorPair pair) {
                     " = y/x"),
         {WorkingContext,
          translatable("Working",
-                      "every slope y/x between 0 and 1 gives a rational point, and so a triple"),
+                      "every rational slope y/x between 0 and 1 gives a rational point, and so a "
+                      "triple"),
          {}},
     };
 }

@@ -17,8 +17,8 @@ namespace velmora {
 // squaring a Gaussian integer gives a triple.
 [[nodiscard]] std::vector<Phrase> gaussianSquareWorking(GeneratorPair pair);
 
-// The unit circle: (a/c, b/c) is a rational point of X² + Y² = 1, and the line from (−1, 0)
-// through it has the slope y/x, so every slope y/x gives a point and a triple.
+// The unit circle: (a/c, b/c) is a rational point of u² + v² = 1, and the line from (−1, 0)
+// through it has the slope y/x, so every rational slope y/x gives a point and a triple.
 [[nodiscard]] std::vector<Phrase> unitCircleWorking(GeneratorPair pair);
 
 // A fraction in lowest terms, as text: "8/17", or "1" for 17/17.

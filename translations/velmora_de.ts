@@ -788,10 +788,6 @@ gegenüber a in Grad, durch Tabulatoren getrennt.</translation>
         <translation>&amp;Dreieck</translation>
     </message>
     <message>
-        <source>&amp;Gaussian square</source>
-        <translation>&amp;Gaußsche Zahl quadrieren</translation>
-    </message>
-    <message>
         <source>&amp;Unit circle</source>
         <translation>&amp;Einheitskreis</translation>
     </message>
@@ -1108,6 +1104,15 @@ gegenüber a in Grad, durch Tabulatoren getrennt.</translation>
         <source>A right-click, the Menu key or a finger held opens more: the Triangle, the Plot, the Tree, Check yourself, Save page.</source>
         <translation>Ein Rechtsklick, die Menütaste oder ein gehaltener Finger öffnet mehr: Dreieck, Diagramm, Baum, Selbst prüfen, Seite speichern.</translation>
     </message>
+    <message>
+        <source>Find by measure</source>
+        <translation>Nach Maß suchen</translation>
+    </message>
+    <message>
+        <source>S&amp;quaring x + yi</source>
+        <extracomment>The tab that squares the pair as the complex number x + yi, whose square is a + bi.</extracomment>
+        <translation>x + yi &amp;quadrieren</translation>
+    </message>
 </context>
 <context>
     <name>Working</name>
@@ -1144,14 +1149,6 @@ gegenüber a in Grad, durch Tabulatoren getrennt.</translation>
         <translation>Quadrieren verdoppelt den Winkel von %1 und quadriert seinen Betrag √%2 zu %3</translation>
     </message>
     <message>
-        <source>(a/c, b/c) = (%1, %2) lies on X² + Y² = 1:</source>
-        <translation>(a/c, b/c) = (%1, %2) liegt auf X² + Y² = 1:</translation>
-    </message>
-    <message>
-        <source>every slope y/x between 0 and 1 gives a rational point, and so a triple</source>
-        <translation>jede Steigung y/x zwischen 0 und 1 ergibt einen rationalen Punkt und damit ein Tripel</translation>
-    </message>
-    <message>
         <source>the line from (−1, 0) through it has the slope (b/c) / (a/c + 1) = b / (a + c)</source>
         <translation>die Gerade von (−1, 0) durch ihn hat die Steigung (b/c) / (a/c + 1) = b / (a + c)</translation>
     </message>
@@ -1178,6 +1175,14 @@ gegenüber a in Grad, durch Tabulatoren getrennt.</translation>
     <message>
         <source>inradius y(x − y) = %1: y = %2 and x − y = %3, so x = %4: %5</source>
         <translation>Inkreisradius y(x − y) = %1: y = %2 und x − y = %3, also x = %4: %5</translation>
+    </message>
+    <message>
+        <source>(a/c, b/c) = (%1, %2) lies on u² + v² = 1:</source>
+        <translation>(a/c, b/c) = (%1, %2) liegt auf u² + v² = 1:</translation>
+    </message>
+    <message>
+        <source>every rational slope y/x between 0 and 1 gives a rational point, and so a triple</source>
+        <translation>jede rationale Steigung y/x zwischen 0 und 1 ergibt einen rationalen Punkt und damit ein Tripel</translation>
     </message>
 </context>
 <context>

@@ -788,10 +788,6 @@ en grados, separados por tabuladores.</translation>
         <translation>&amp;Triángulo</translation>
     </message>
     <message>
-        <source>&amp;Gaussian square</source>
-        <translation>Cuadrado comp&amp;lejo</translation>
-    </message>
-    <message>
         <source>&amp;Unit circle</source>
         <translation>Circunferencia &amp;unidad</translation>
     </message>
@@ -1108,6 +1104,15 @@ en grados, separados por tabuladores.</translation>
         <source>A right-click, the Menu key or a finger held opens more: the Triangle, the Plot, the Tree, Check yourself, Save page.</source>
         <translation>Un clic derecho, la tecla de menú o un dedo mantenido abre más: Triángulo, Gráfica, Árbol, Autoevaluación, Guardar página.</translation>
     </message>
+    <message>
+        <source>Find by measure</source>
+        <translation>Buscar por medida</translation>
+    </message>
+    <message>
+        <source>S&amp;quaring x + yi</source>
+        <extracomment>The tab that squares the pair as the complex number x + yi, whose square is a + bi.</extracomment>
+        <translation>Cua&amp;drado de x + yi</translation>
+    </message>
 </context>
 <context>
     <name>Working</name>
@@ -1144,14 +1149,6 @@ en grados, separados por tabuladores.</translation>
         <translation>elevar al cuadrado duplica el ángulo de %1 y eleva al cuadrado su módulo √%2 a %3</translation>
     </message>
     <message>
-        <source>(a/c, b/c) = (%1, %2) lies on X² + Y² = 1:</source>
-        <translation>(a/c, b/c) = (%1, %2) está en X² + Y² = 1:</translation>
-    </message>
-    <message>
-        <source>every slope y/x between 0 and 1 gives a rational point, and so a triple</source>
-        <translation>cada pendiente y/x entre 0 y 1 da un punto racional, y así una terna</translation>
-    </message>
-    <message>
         <source>the line from (−1, 0) through it has the slope (b/c) / (a/c + 1) = b / (a + c)</source>
         <translation>la recta desde (−1, 0) que pasa por él tiene pendiente (b/c) / (a/c + 1) = b / (a + c)</translation>
     </message>
@@ -1178,6 +1175,14 @@ en grados, separados por tabuladores.</translation>
     <message>
         <source>inradius y(x − y) = %1: y = %2 and x − y = %3, so x = %4: %5</source>
         <translation>radio de la circunferencia inscrita y(x − y) = %1: y = %2, x − y = %3, así que x = %4: %5</translation>
+    </message>
+    <message>
+        <source>(a/c, b/c) = (%1, %2) lies on u² + v² = 1:</source>
+        <translation>(a/c, b/c) = (%1, %2) está en u² + v² = 1:</translation>
+    </message>
+    <message>
+        <source>every rational slope y/x between 0 and 1 gives a rational point, and so a triple</source>
+        <translation>cada pendiente racional y/x entre 0 y 1 da un punto racional, y así una terna</translation>
     </message>
 </context>
 <context>

@@ -788,10 +788,6 @@ l&apos;angle opposé à a en degrés, séparés par des tabulations.</translatio
         <translation>&amp;Triangle</translation>
     </message>
     <message>
-        <source>&amp;Gaussian square</source>
-        <translation>&amp;Gaussien au carré</translation>
-    </message>
-    <message>
         <source>&amp;Unit circle</source>
         <translation>Cercle &amp;unité</translation>
     </message>
@@ -1108,6 +1104,15 @@ l&apos;angle opposé à a en degrés, séparés par des tabulations.</translatio
         <source>A right-click, the Menu key or a finger held opens more: the Triangle, the Plot, the Tree, Check yourself, Save page.</source>
         <translation>Un clic droit, la touche Menu ou un doigt maintenu ouvre plus : Triangle, Graphique, Arbre, Vérifier ses réponses, Enregistrer la page.</translation>
     </message>
+    <message>
+        <source>Find by measure</source>
+        <translation>Chercher par mesure</translation>
+    </message>
+    <message>
+        <source>S&amp;quaring x + yi</source>
+        <extracomment>The tab that squares the pair as the complex number x + yi, whose square is a + bi.</extracomment>
+        <translation>Ca&amp;rré de x + yi</translation>
+    </message>
 </context>
 <context>
     <name>Working</name>
@@ -1144,14 +1149,6 @@ l&apos;angle opposé à a en degrés, séparés par des tabulations.</translatio
         <translation>élever au carré double l&apos;argument de %1 et élève au carré son module √%2 en %3</translation>
     </message>
     <message>
-        <source>(a/c, b/c) = (%1, %2) lies on X² + Y² = 1:</source>
-        <translation>(a/c, b/c) = (%1, %2) est sur X² + Y² = 1 :</translation>
-    </message>
-    <message>
-        <source>every slope y/x between 0 and 1 gives a rational point, and so a triple</source>
-        <translation>chaque pente y/x entre 0 et 1 donne un point rationnel, et donc un triplet</translation>
-    </message>
-    <message>
         <source>the line from (−1, 0) through it has the slope (b/c) / (a/c + 1) = b / (a + c)</source>
         <translation>la droite passant par (−1, 0) et ce point a pour pente (b/c) / (a/c + 1) = b / (a + c)</translation>
     </message>
@@ -1178,6 +1175,14 @@ l&apos;angle opposé à a en degrés, séparés par des tabulations.</translatio
     <message>
         <source>inradius y(x − y) = %1: y = %2 and x − y = %3, so x = %4: %5</source>
         <translation>rayon du cercle inscrit y(x − y) = %1 : y = %2 et x − y = %3, donc x = %4 : %5</translation>
+    </message>
+    <message>
+        <source>(a/c, b/c) = (%1, %2) lies on u² + v² = 1:</source>
+        <translation>(a/c, b/c) = (%1, %2) est sur u² + v² = 1 :</translation>
+    </message>
+    <message>
+        <source>every rational slope y/x between 0 and 1 gives a rational point, and so a triple</source>
+        <translation>chaque pente rationnelle y/x entre 0 et 1 donne un point rationnel, et donc un triplet</translation>
     </message>
 </context>
 <context>

@@ -788,10 +788,6 @@ ad a in gradi, separati da tabulazioni.</translation>
         <translation>&amp;Triangolo</translation>
     </message>
     <message>
-        <source>&amp;Gaussian square</source>
-        <translation>Quadrato di &amp;Gauss</translation>
-    </message>
-    <message>
         <source>&amp;Unit circle</source>
         <translation>Circonferenza &amp;unitaria</translation>
     </message>
@@ -1108,6 +1104,15 @@ ad a in gradi, separati da tabulazioni.</translation>
         <source>A right-click, the Menu key or a finger held opens more: the Triangle, the Plot, the Tree, Check yourself, Save page.</source>
         <translation>Un clic destro, il tasto Menu o un dito tenuto premuto apre altro: Triangolo, Grafico, Albero, Autoverifica, Salva pagina.</translation>
     </message>
+    <message>
+        <source>Find by measure</source>
+        <translation>Trova per misura</translation>
+    </message>
+    <message>
+        <source>S&amp;quaring x + yi</source>
+        <extracomment>The tab that squares the pair as the complex number x + yi, whose square is a + bi.</extracomment>
+        <translation>&amp;Quadrato di x + yi</translation>
+    </message>
 </context>
 <context>
     <name>Working</name>
@@ -1144,14 +1149,6 @@ ad a in gradi, separati da tabulazioni.</translation>
         <translation>elevare al quadrato raddoppia l&apos;argomento di %1 ed eleva al quadrato il suo modulo √%2 a %3</translation>
     </message>
     <message>
-        <source>(a/c, b/c) = (%1, %2) lies on X² + Y² = 1:</source>
-        <translation>(a/c, b/c) = (%1, %2) sta su X² + Y² = 1:</translation>
-    </message>
-    <message>
-        <source>every slope y/x between 0 and 1 gives a rational point, and so a triple</source>
-        <translation>ogni coefficiente angolare y/x tra 0 e 1 dà un punto razionale, e quindi una terna</translation>
-    </message>
-    <message>
         <source>the line from (−1, 0) through it has the slope (b/c) / (a/c + 1) = b / (a + c)</source>
         <translation>la retta da (−1, 0) per quel punto ha coefficiente angolare (b/c) / (a/c + 1) = b / (a + c)</translation>
     </message>
@@ -1178,6 +1175,14 @@ ad a in gradi, separati da tabulazioni.</translation>
     <message>
         <source>inradius y(x − y) = %1: y = %2 and x − y = %3, so x = %4: %5</source>
         <translation>raggio inscritto y(x − y) = %1: y = %2 e x − y = %3, quindi x = %4: %5</translation>
+    </message>
+    <message>
+        <source>(a/c, b/c) = (%1, %2) lies on u² + v² = 1:</source>
+        <translation>(a/c, b/c) = (%1, %2) sta su u² + v² = 1:</translation>
+    </message>
+    <message>
+        <source>every rational slope y/x between 0 and 1 gives a rational point, and so a triple</source>
+        <translation>ogni coefficiente angolare razionale y/x tra 0 e 1 dà un punto razionale, e quindi una terna</translation>
     </message>
 </context>
 <context>

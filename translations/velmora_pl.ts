@@ -792,10 +792,6 @@ w stopniach, rozdzielone tabulatorami.</translation>
         <translation>&amp;Trójkąt</translation>
     </message>
     <message>
-        <source>&amp;Gaussian square</source>
-        <translation>Kwadrat &amp;Gaussa</translation>
-    </message>
-    <message>
         <source>&amp;Unit circle</source>
         <translation>&amp;Okrąg jednostkowy</translation>
     </message>
@@ -1114,6 +1110,15 @@ w stopniach, rozdzielone tabulatorami.</translation>
         <source>A right-click, the Menu key or a finger held opens more: the Triangle, the Plot, the Tree, Check yourself, Save page.</source>
         <translation>Prawy przycisk myszy, klawisz menu albo przytrzymany palec otwiera więcej: Trójkąt, Wykres, Drzewo, Sprawdź się, Zapisz stronę.</translation>
     </message>
+    <message>
+        <source>Find by measure</source>
+        <translation>Znajdź według miary</translation>
+    </message>
+    <message>
+        <source>S&amp;quaring x + yi</source>
+        <extracomment>The tab that squares the pair as the complex number x + yi, whose square is a + bi.</extracomment>
+        <translation>Kw&amp;adrat x + yi</translation>
+    </message>
 </context>
 <context>
     <name>Working</name>
@@ -1150,14 +1155,6 @@ w stopniach, rozdzielone tabulatorami.</translation>
         <translation>podniesienie do kwadratu podwaja argument %1 i podnosi do kwadratu jego moduł √%2 do %3</translation>
     </message>
     <message>
-        <source>(a/c, b/c) = (%1, %2) lies on X² + Y² = 1:</source>
-        <translation>(a/c, b/c) = (%1, %2) leży na X² + Y² = 1:</translation>
-    </message>
-    <message>
-        <source>every slope y/x between 0 and 1 gives a rational point, and so a triple</source>
-        <translation>każde współczynnik kierunkowy y/x między 0 a 1 daje punkt wymierny, a więc trójkę</translation>
-    </message>
-    <message>
         <source>the line from (−1, 0) through it has the slope (b/c) / (a/c + 1) = b / (a + c)</source>
         <translation>prosta z (−1, 0) przez ten punkt ma współczynnik kierunkowy (b/c) / (a/c + 1) = b / (a + c)</translation>
     </message>
@@ -1184,6 +1181,14 @@ w stopniach, rozdzielone tabulatorami.</translation>
     <message>
         <source>inradius y(x − y) = %1: y = %2 and x − y = %3, so x = %4: %5</source>
         <translation>promień okręgu wpisanego y(x − y) = %1: y = %2 i x − y = %3, więc x = %4: %5</translation>
+    </message>
+    <message>
+        <source>(a/c, b/c) = (%1, %2) lies on u² + v² = 1:</source>
+        <translation>(a/c, b/c) = (%1, %2) leży na u² + v² = 1:</translation>
+    </message>
+    <message>
+        <source>every rational slope y/x between 0 and 1 gives a rational point, and so a triple</source>
+        <translation>każdy wymierny współczynnik kierunkowy y/x między 0 a 1 daje punkt wymierny, a więc trójkę</translation>
     </message>
 </context>
 <context>

@@ -788,10 +788,6 @@ graus, separados por tabulações.</translation>
         <translation>&amp;Triângulo</translation>
     </message>
     <message>
-        <source>&amp;Gaussian square</source>
-        <translation>Quadrado de &amp;Gauss</translation>
-    </message>
-    <message>
         <source>&amp;Unit circle</source>
         <translation>Circunferência &amp;unitária</translation>
     </message>
@@ -1108,6 +1104,15 @@ graus, separados por tabulações.</translation>
         <source>A right-click, the Menu key or a finger held opens more: the Triangle, the Plot, the Tree, Check yourself, Save page.</source>
         <translation>Um clique direito, a tecla Menu ou um dedo mantido abre mais: Triângulo, Gráfico, Árvore, Autoavaliação, Salvar página.</translation>
     </message>
+    <message>
+        <source>Find by measure</source>
+        <translation>Buscar por medida</translation>
+    </message>
+    <message>
+        <source>S&amp;quaring x + yi</source>
+        <extracomment>The tab that squares the pair as the complex number x + yi, whose square is a + bi.</extracomment>
+        <translation>&amp;Quadrado de x + yi</translation>
+    </message>
 </context>
 <context>
     <name>Working</name>
@@ -1144,14 +1149,6 @@ graus, separados por tabulações.</translation>
         <translation>elevar ao quadrado dobra o argumento de %1 e eleva ao quadrado seu módulo √%2 para %3</translation>
     </message>
     <message>
-        <source>(a/c, b/c) = (%1, %2) lies on X² + Y² = 1:</source>
-        <translation>(a/c, b/c) = (%1, %2) está em X² + Y² = 1:</translation>
-    </message>
-    <message>
-        <source>every slope y/x between 0 and 1 gives a rational point, and so a triple</source>
-        <translation>cada coeficiente angular y/x entre 0 e 1 dá um ponto racional, e assim um terno</translation>
-    </message>
-    <message>
         <source>the line from (−1, 0) through it has the slope (b/c) / (a/c + 1) = b / (a + c)</source>
         <translation>a reta de (−1, 0) por esse ponto tem coeficiente angular (b/c) / (a/c + 1) = b / (a + c)</translation>
     </message>
@@ -1178,6 +1175,14 @@ graus, separados por tabulações.</translation>
     <message>
         <source>inradius y(x − y) = %1: y = %2 and x − y = %3, so x = %4: %5</source>
         <translation>raio da circunferência inscrita y(x − y) = %1: y = %2 e x − y = %3, então x = %4: %5</translation>
+    </message>
+    <message>
+        <source>(a/c, b/c) = (%1, %2) lies on u² + v² = 1:</source>
+        <translation>(a/c, b/c) = (%1, %2) está em u² + v² = 1:</translation>
+    </message>
+    <message>
+        <source>every rational slope y/x between 0 and 1 gives a rational point, and so a triple</source>
+        <translation>cada coeficiente angular racional y/x entre 0 e 1 dá um ponto racional, e assim um terno</translation>
     </message>
 </context>
 <context>

@@ -792,10 +792,6 @@ degrees, separated by tabs.</source>
         <translation>&amp;Трикутник</translation>
     </message>
     <message>
-        <source>&amp;Gaussian square</source>
-        <translation>Квадрат &amp;Гаусса</translation>
-    </message>
-    <message>
         <source>&amp;Unit circle</source>
         <translation>&amp;Одиничне коло</translation>
     </message>
@@ -1114,6 +1110,15 @@ degrees, separated by tabs.</source>
         <source>A right-click, the Menu key or a finger held opens more: the Triangle, the Plot, the Tree, Check yourself, Save page.</source>
         <translation>Правий клік, клавіша меню або затриманий палець відкриває більше: Трикутник, Графік, Дерево, Перевір себе, Зберегти сторінку.</translation>
     </message>
+    <message>
+        <source>Find by measure</source>
+        <translation>Знайти за мірою</translation>
+    </message>
+    <message>
+        <source>S&amp;quaring x + yi</source>
+        <extracomment>The tab that squares the pair as the complex number x + yi, whose square is a + bi.</extracomment>
+        <translation>Кв&amp;адрат x + yi</translation>
+    </message>
 </context>
 <context>
     <name>Working</name>
@@ -1150,14 +1155,6 @@ degrees, separated by tabs.</source>
         <translation>піднесення до квадрата подвоює аргумент %1 і підносить до квадрата його модуль √%2 до %3</translation>
     </message>
     <message>
-        <source>(a/c, b/c) = (%1, %2) lies on X² + Y² = 1:</source>
-        <translation>(a/c, b/c) = (%1, %2) лежить на X² + Y² = 1:</translation>
-    </message>
-    <message>
-        <source>every slope y/x between 0 and 1 gives a rational point, and so a triple</source>
-        <translation>кожен кутовий коефіцієнт y/x між 0 і 1 дає раціональну точку, а отже трійку</translation>
-    </message>
-    <message>
         <source>the line from (−1, 0) through it has the slope (b/c) / (a/c + 1) = b / (a + c)</source>
         <translation>пряма з (−1, 0) через цю точку має кутовий коефіцієнт (b/c) / (a/c + 1) = b / (a + c)</translation>
     </message>
@@ -1184,6 +1181,14 @@ degrees, separated by tabs.</source>
     <message>
         <source>inradius y(x − y) = %1: y = %2 and x − y = %3, so x = %4: %5</source>
         <translation>радіус вписаного кола y(x − y) = %1: y = %2 і x − y = %3, отже x = %4: %5</translation>
+    </message>
+    <message>
+        <source>(a/c, b/c) = (%1, %2) lies on u² + v² = 1:</source>
+        <translation>(a/c, b/c) = (%1, %2) лежить на u² + v² = 1:</translation>
+    </message>
+    <message>
+        <source>every rational slope y/x between 0 and 1 gives a rational point, and so a triple</source>
+        <translation>кожен раціональний кутовий коефіцієнт y/x між 0 і 1 дає раціональну точку, а отже трійку</translation>
     </message>
 </context>
 <context>

@@ -129,8 +129,10 @@ CheckWindow::CheckWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
 }
 
 CheckWindow::~CheckWindow() {
-    // A cell's editor still open commits its text as the table goes: not to this window, gone.
+    // A cell's editor still open commits its text as the table goes, and the code box that has
+    // the keyboard finishes its editing as it loses it: not to this window, gone.
     disconnect(cells_, nullptr, this, nullptr);
+    disconnect(code_, nullptr, this, nullptr);
 }
 
 void CheckWindow::setZoom(int percent) {

@@ -24,6 +24,24 @@ void resizeWithinScreen(QWidget& window, QSize wanted) {
     window.resize(wanted.expandedTo(window.minimumSize()));
 }
 
+void showWithinScreen(QWidget& window, const QWidget& openedFrom) {
+    const QScreen* const screen = openedFrom.screen();
+    if (!window.isVisible() && screen != nullptr) {
+        // The size it is shown at: a window never resized takes the size of its contents then.
+        if (!window.testAttribute(Qt::WA_Resized)) {
+            window.adjustSize();
+        }
+        // Its frame will be the one the window it is opened from has: the same desktop's.
+        const QSize frame = openedFrom.frameGeometry().size() - openedFrom.size();
+        const QSize whole = window.size() + frame;
+        const QPoint centred =
+            openedFrom.frameGeometry().center() - QPoint(whole.width() / 2, whole.height() / 2);
+        const QPoint wanted = window.testAttribute(Qt::WA_Moved) ? window.pos() : centred;
+        window.move(windowPosition(screen->availableGeometry(), whole, wanted));
+    }
+    window.show();
+}
+
 } // namespace velmora
 
 namespace velmora {

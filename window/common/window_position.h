@@ -21,6 +21,11 @@ namespace velmora {
 // size.
 void resizeWithinScreen(QWidget& window, QSize wanted);
 
+// Shows a window of the program's own wholly on the screen of the window it is opened from: the
+// first time centred over that window, later where it was left, and moved in, frame and all, where
+// it would reach beyond the screen's free area (a window manager's own choice can).
+void showWithinScreen(QWidget& window, const QWidget& openedFrom);
+
 // How much larger a window's texts are drawn when it is made larger than its size at the zoom
 // (maximised on a projector, say): as much as its shorter way grew, from 1 (not larger) to 3.
 [[nodiscard]] double grownTextScale(QSize now, QSize atZoom);

@@ -96,8 +96,9 @@ inline constexpr UiText AboutSummary{
 inline constexpr UiText AboutLicence{
     QT_TRANSLATE_NOOP("Window", "Free software under the MIT licence.")};
 
-// The "Find side" dialog.
+// The "Find side" dialog, titled by what it finds: a side, or a measure that is not one.
 inline constexpr UiText FindSideTitle{QT_TRANSLATE_NOOP("Window", "Find side")};
+inline constexpr UiText FindByMeasureTitle{QT_TRANSLATE_NOOP("Window", "Find by measure")};
 inline constexpr UiText MeasureChoiceCaption{QT_TRANSLATE_NOOP("Window", "&Find by:")};
 inline constexpr UiText SideBoxCaption{QT_TRANSLATE_NOOP("Window", "&Number:")};
 inline constexpr UiText SideMatchesName{QT_TRANSLATE_NOOP("Window", "Triples found")};
@@ -133,12 +134,13 @@ inline constexpr UiText WorkingName{QT_TRANSLATE_NOOP("Window", "Working")};
 inline constexpr UiText TriangleDescription{QT_TRANSLATE_NOOP(
     "Window", "Right triangle with legs a = %1 and b = %2, hypotenuse c = %3, angle %4 degrees "
               "opposite a")};
-// On the unit circle's line where it crosses the upright axis; %1 is the slope, "2/3".
+// Beside the unit circle's line, above its middle; %1 is the slope, "2/3".
 inline constexpr UiText SlopeLabel{QT_TRANSLATE_NOOP("Window", "slope %1")};
 inline constexpr UiText TriangleDrawingName{QT_TRANSLATE_NOOP("Window", "Triangle drawing")};
 // The three views of a pair, as the Triangle window's tabs name them.
 inline constexpr UiText TriangleTab{QT_TRANSLATE_NOOP("Window", "&Triangle")};
-inline constexpr UiText GaussianSquareTab{QT_TRANSLATE_NOOP("Window", "&Gaussian square")};
+//: The tab that squares the pair as the complex number x + yi, whose square is a + bi.
+inline constexpr UiText GaussianSquareTab{QT_TRANSLATE_NOOP("Window", "S&quaring x + yi")};
 inline constexpr UiText UnitCircleTab{QT_TRANSLATE_NOOP("Window", "&Unit circle")};
 inline constexpr UiText GaussianSquareName{
     QT_TRANSLATE_NOOP("Window", "The pair and its square in the complex plane")};

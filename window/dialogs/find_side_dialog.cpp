@@ -46,7 +46,6 @@ constexpr int WorkingColumn = ColumnCount + 1;
 
 FindSideDialog::FindSideDialog(QWidget* parent) : QDialog(parent) {
     setObjectName(QLatin1String(object_name::FindSideDialog));
-    setWindowTitle(translated(FindSideTitle));
 
     // Made first, so that Tab goes from the choice to the number.
     measureChoice_ = new QComboBox(this);
@@ -153,6 +152,9 @@ void FindSideDialog::onSideChanged() {
     matches_->setColumnHidden(MultipleColumn, !multiples);
     const Measure measure =
         AllMeasures.at(static_cast<std::size_t>(measureChoice_->currentIndex()));
+    const bool findsASide =
+        measure == Measure::AnySide || measure == Measure::Hypotenuse || measure == Measure::Leg;
+    setWindowTitle(translated(findsASide ? FindSideTitle : FindByMeasureTitle));
     const Expected<std::uint64_t> value = readMeasureValue(measure, sideBox_->text().toStdString());
     if (!value) {
         found_.clear();

@@ -430,8 +430,8 @@ Window& MainWindow::openedWindow(Window*& made, SetUp setUp) {
     return *made;
 }
 
-void MainWindow::bringToFront(QWidget& window) {
-    window.show();
+void MainWindow::bringToFront(QWidget& window) const {
+    showWithinScreen(window, *this);
     window.raise();
     window.activateWindow();
 }
@@ -469,7 +469,7 @@ void MainWindow::showTriangleOfRow(int row) {
     if (shownPage_ && row >= 0 && row < static_cast<int>(shownPage_->rows.size())) {
         triangle.showPage(shownPage_->rows, row);
     }
-    triangle.show();
+    showWithinScreen(triangle, *this);
     // Once the click or key that asked for it is over: a double click's last release would
     // otherwise leave the main window active.
     QTimer::singleShot(0, &triangle, [&triangle] {

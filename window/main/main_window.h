@@ -167,7 +167,7 @@ private:
     template <typename Window> Window& openedWindow(Window*& made) {
         return openedWindow(made, [](Window&) {});
     }
-    static void bringToFront(QWidget& window);
+    void bringToFront(QWidget& window) const;
 
     void showPair(GeneratorPair pair);
     // The page the last GO wrote, as texts to hand out or check; none while the table is blank.

@@ -30,7 +30,26 @@ void drawLabel(QPainter& painter, QPointF at, const QString& label, QSizeF area,
                                  : at + QPointF(6, -size.height() - 2);
     corner.setX(std::clamp(corner.x(), 0.0, std::max(0.0, area.width() - size.width())));
     corner.setY(std::clamp(corner.y(), 0.0, std::max(0.0, area.height() - size.height())));
+    // On the page's white: no line or arc drawn earlier crosses it.
+    painter.fillRect(QRectF(corner, size), Qt::white);
     painter.drawText(QRectF(corner, size), Qt::AlignCenter, label);
+}
+
+// A name on an arc about the origin, at the angle (in degrees) where it is written.
+void drawArcName(QPainter& painter, QPointF origin, double radius, double degrees,
+                 const QString& name) {
+    const QFontMetricsF metrics(painter.font(), painter.device());
+    const double along = degrees * std::numbers::pi / 180;
+    // Just outside the arc, its middle on the angle's ray.
+    const double out = radius + metrics.height() * 0.6;
+    // Above the axis, however small the angle.
+    const QPointF centre =
+        origin +
+        QPointF(out * std::cos(along), -std::max(out * std::sin(along), metrics.height() * 0.6));
+    const QSizeF size(metrics.horizontalAdvance(name) + 2, metrics.height());
+    const QRectF box(centre - QPointF(size.width() / 2, size.height() / 2), size);
+    painter.fillRect(box, Qt::white);
+    painter.drawText(box, Qt::AlignCenter, name);
 }
 
 void drawDot(QPainter& painter, QPointF at, const QColor& colour) {
@@ -119,18 +138,33 @@ void GaussianSquareView::paintInto(QPainter& painter, QSizeF area) const {
     painter.drawLine(at(0, 0), point);
     painter.setPen(QPen(Accent, 1.5));
     painter.drawLine(at(0, 0), square);
-    const double small = std::max(metrics.height(), std::hypot(x, y) * scale * 0.6);
-    const double large = std::max(small + metrics.height(), c * scale * 0.25);
+    // The arcs far enough apart for their names, θ's beyond a point close to the origin.
+    const double small = std::max(2.5 * metrics.height(), std::hypot(x, y) * scale * 0.6);
+    const double large = std::max(small + 2 * metrics.height(), c * scale * 0.25);
     painter.setPen(QPen(SecondAccent, 1));
     painter.drawArc(QRectF(origin - QPointF(small, small), QSizeF(2 * small, 2 * small)), 0,
                     qRound(angle * 16));
     painter.setPen(QPen(Accent, 1));
     painter.drawArc(QRectF(origin - QPointF(large, large), QSizeF(2 * large, 2 * large)), 0,
                     qRound(2 * angle * 16));
+    // Each arc named with its angle, θ on the pair's and 2θ on its square's: squaring doubles it.
+    painter.setPen(SecondAccent);
+    drawArcName(painter, origin, small, angle / 2, QStringLiteral("\u03b8"));
+    painter.setPen(Accent);
+    drawArcName(painter, origin, large, angle, QStringLiteral("2\u03b8"));
     drawDot(painter, point, SecondAccent);
     drawDot(painter, square, Accent);
     painter.setPen(SecondAccent);
-    drawLabel(painter, point, QStringLiteral("%1 + %2i").arg(pair().x).arg(pair().y), area);
+    const QString pairName = QStringLiteral("%1 + %2i").arg(pair().x).arg(pair().y);
+    if (point.y() > origin.y() - 2 * metrics.height()) {
+        // Close to the axis, among the arcs and their names: under the axis, below the point.
+        const double width = metrics.horizontalAdvance(pairName) + 2;
+        const QRectF below(std::max(0.0, point.x() - width / 2), origin.y() + 2, width,
+                           metrics.height());
+        painter.drawText(below, Qt::AlignCenter, pairName);
+    } else {
+        drawLabel(painter, point, pairName, area);
+    }
     painter.setPen(Accent);
     drawLabel(painter, square,
               QStringLiteral("(%1 + %2i)\u00b2 = %3 + %4i")
@@ -184,9 +218,17 @@ void UnitCircleView::paintInto(QPainter& painter, QSizeF area) const {
     painter.drawText(QRectF(at(-1, 0) + QPointF(-metrics.horizontalAdvance(start) / 2, 4),
                             QSizeF(metrics.horizontalAdvance(start) + 2, metrics.height())),
                      Qt::AlignCenter, start);
+    // The axes are u and v: x and y name the pair.
+    painter.drawText(at(1.1, 0) + QPointF(-metrics.horizontalAdvance(QStringLiteral("u")) - 2,
+                                          metrics.ascent() + 2),
+                     QStringLiteral("u"));
+    painter.drawText(at(0, 1.1) + QPointF(4, metrics.ascent()), QStringLiteral("v"));
+    // The point where the line crosses the v axis, (0, y/x), and the line named by its slope,
+    // above its middle.
+    const QString slopeText = qtText(fractionText(y, x));
     painter.setPen(SecondAccent);
-    drawLabel(painter, at(0, slope), translated(SlopeLabel).arg(qtText(fractionText(y, x))), area,
-              true);
+    drawLabel(painter, at(0, slope), QStringLiteral("(0, %1)").arg(slopeText), area, true);
+    drawLabel(painter, at(-0.5, slope / 2), translated(SlopeLabel).arg(slopeText), area, true);
     painter.setPen(Accent);
     drawLabel(
         painter, at(pointX, pointY),

@@ -35,6 +35,7 @@
 #include <QPicture>
 #include <QPushButton>
 #include <QScreen>
+#include <QStackedWidget>
 #include <QTabWidget>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -48,27 +49,17 @@ TriangleWindow::TriangleWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
 
     // Made in the order Tab moves through them.
     QLayout* const pairRow = createPairRow();
-    QWidget* const views = createViews();
+    QTabWidget* const views = createViews();
     // A finger drawn up over the drawing goes on to the next row, as on a touch screen's lists.
     auto* swipe = new VerticalSwipe(*view_);
     connect(swipe, &VerticalSwipe::swipedUp, this, [this] { stepTo(shownRow_ + 1); });
     connect(swipe, &VerticalSwipe::swipedDown, this, [this] { stepTo(shownRow_ - 1); });
-    working_ = new LineByLineText(this);
-    working_->setObjectName(QLatin1String(object_name::TriangleWorking));
-    // Its text is what a screen reader reads, line by line: the working itself.
-    working_->setAccessibleName(translated(WorkingName));
-    working_->setWordWrap(true);
-    working_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    // Its least height is set (keepWorkingsLeastHeight), not asked of its wrapped text at its
-    // font, which grows with the window: else a grown window could not be made small again.
-    QSizePolicy workingPolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
-    workingPolicy.setHeightForWidth(false);
-    working_->setSizePolicy(workingPolicy);
+    QWidget* const workings = createWorkings(*views);
     QLayout* const buttonRow = createButtonRow();
 
     auto* body = new QHBoxLayout;
     body->addWidget(views, 3);
-    body->addWidget(working_, 2);
+    body->addWidget(workings, 2);
     auto* whole = new QVBoxLayout(this);
     whole->addLayout(pairRow);
     whole->addLayout(body, 1);
@@ -100,30 +91,49 @@ QLayout* TriangleWindow::createPairRow() {
     return pairRow.layout;
 }
 
-QWidget* TriangleWindow::createViews() {
+QTabWidget* TriangleWindow::createViews() {
     auto* tabs = new QTabWidget(this);
     tabs->setObjectName(QLatin1String(object_name::TriangleViews));
     view_ = new TriangleView(tabs);
     tabs->addTab(view_, translated(TriangleTab));
-    const auto addPlane = [tabs](PlaneView* drawing, const char* workingName, UiText caption) {
+    const auto addPlane = [tabs](PlaneView* drawing, UiText caption) {
         auto* page = new QWidget(tabs);
-        auto* working = new LineByLineText(page);
-        working->setObjectName(QLatin1String(workingName));
-        working->setAccessibleName(translated(WorkingName));
-        working->setWordWrap(true);
         auto* column = new QVBoxLayout(page);
+        column->setContentsMargins(0, 0, 0, 0);
         drawing->setParent(page);
-        column->addWidget(drawing, 1);
-        column->addWidget(working);
+        column->addWidget(drawing);
         tabs->addTab(page, translated(caption));
-        return working;
     };
     gaussianSquare_ = new GaussianSquareView;
-    gaussianWorking_ =
-        addPlane(gaussianSquare_, object_name::GaussianSquareWorking, GaussianSquareTab);
+    addPlane(gaussianSquare_, GaussianSquareTab);
     unitCircle_ = new UnitCircleView;
-    circleWorking_ = addPlane(unitCircle_, object_name::UnitCircleWorking, UnitCircleTab);
+    addPlane(unitCircle_, UnitCircleTab);
     return tabs;
+}
+
+QWidget* TriangleWindow::createWorkings(const QTabWidget& views) {
+    // Beside the drawing, the working of the tab shown: one working a tab, in the tabs' order.
+    auto* workings = new QStackedWidget(this);
+    const auto addWorking = [workings](const char* name) {
+        auto* working = new LineByLineText(workings);
+        working->setObjectName(QLatin1String(name));
+        // Its text is what a screen reader reads, line by line: the working itself.
+        working->setAccessibleName(translated(WorkingName));
+        working->setWordWrap(true);
+        working->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        workings->addWidget(working);
+        return working;
+    };
+    working_ = addWorking(object_name::TriangleWorking);
+    // Its least height is set (keepWorkingsLeastHeight), not asked of its wrapped text at its
+    // font, which grows with the window: else a grown window could not be made small again.
+    QSizePolicy workingPolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
+    workingPolicy.setHeightForWidth(false);
+    working_->setSizePolicy(workingPolicy);
+    gaussianWorking_ = addWorking(object_name::GaussianSquareWorking);
+    circleWorking_ = addWorking(object_name::UnitCircleWorking);
+    connect(&views, &QTabWidget::currentChanged, workings, &QStackedWidget::setCurrentIndex);
+    return workings;
 }
 
 QLayout* TriangleWindow::createButtonRow() {

@@ -11,6 +11,7 @@ class QLayout;
 class QPainter;
 class QLineEdit;
 class QPushButton;
+class QTabWidget;
 
 namespace velmora {
 
@@ -21,11 +22,11 @@ class TriangleView;
 class UnitCircleView;
 
 // The Triangle window: for a row of the table, or any pair typed into it, the right triangle
-// to scale and the working, line by line; in two more tabs, the pair's Gaussian square and the
-// triple's point on the unit circle, each drawn and worked. Up and Down move through the page's
-// rows (in a working, which Tab reaches, through its lines), Page Up and Page Down go to its first
-// and last, each move said to screen readers with the row's triangle; it follows the table when GO
-// writes a new page.
+// to scale and the working, line by line; in two more tabs, the pair squared as x + yi and the
+// triple's point on the unit circle, each drawn with its working beside it. Up and Down move
+// through the page's rows (in a working, which Tab reaches, through its lines), Page Up and Page
+// Down go to its first and last, each move said to screen readers with the row's triangle; it
+// follows the table when GO writes a new page.
 class TriangleWindow : public QWidget {
     Q_OBJECT
 
@@ -60,7 +61,8 @@ private:
     QLayout* createPairRow();
     QLayout* createButtonRow();
     // The tabs: the triangle, the Gaussian square and the unit circle.
-    QWidget* createViews();
+    QTabWidget* createViews();
+    QWidget* createWorkings(const QTabWidget& views);
     // The three drawings side by side, as Copy and Save picture give them.
     [[nodiscard]] QImage allPictures() const;
     void addKeys();

@@ -203,22 +203,24 @@ void FindSideTest::findsByTheMeasureChosen_data() {
     QTest::addColumn<QString>("hint");
     QTest::addColumn<QString>("summary");
     QTest::addColumn<QString>("firstWorking");
+    QTest::addColumn<QString>("title");
     // clang-format off
-    QTest::newRow("perimeter") << 3 << "30" << "Type a perimeter from 1 to 10\u00b9\u00b2." << "1 triple with a perimeter of 30" << "perimeter 2x(x + y) = 30: x(x + y) = 15, so x = 3 and y = 2: (5, 12, 13)";
-    QTest::newRow("area") << 4 << "1000000000000000000" << "Type an area from 1 to 10\u00b9\u2078." << "no primitive triple has an area of 1000000000000000000: an area is a multiple of 6" << "";
-    QTest::newRow("inradius") << 5 << "3" << "Type an inradius from 1 to 10\u00b9\u00b2." << "2 triples with an inradius of 3" << "inradius y(x \u2212 y) = 3: y = 1 and x \u2212 y = 3, so x = 4: (15, 8, 17)";
-    QTest::newRow("hypotenuse, none") << 1 << "15" << "Type a hypotenuse from 1 to 10\u00b9\u00b2." << "no primitive triple has a hypotenuse of 15: a hypotenuse x\u00b2 + y\u00b2 has only prime factors 1 more than a multiple of 4, and 15 has 3" << "";
+    QTest::newRow("perimeter") << 3 << "30" << "Type a perimeter from 1 to 10\u00b9\u00b2." << "1 triple with a perimeter of 30" << "perimeter 2x(x + y) = 30: x(x + y) = 15, so x = 3 and y = 2: (5, 12, 13)" << "Find by measure";
+    QTest::newRow("area") << 4 << "1000000000000000000" << "Type an area from 1 to 10\u00b9\u2078." << "no primitive triple has an area of 1000000000000000000: an area is a multiple of 6" << "" << "Find by measure";
+    QTest::newRow("inradius") << 5 << "3" << "Type an inradius from 1 to 10\u00b9\u00b2." << "2 triples with an inradius of 3" << "inradius y(x \u2212 y) = 3: y = 1 and x \u2212 y = 3, so x = 4: (15, 8, 17)" << "Find by measure";
+    QTest::newRow("hypotenuse, none") << 1 << "15" << "Type a hypotenuse from 1 to 10\u00b9\u00b2." << "no primitive triple has a hypotenuse of 15: a hypotenuse x\u00b2 + y\u00b2 has only prime factors 1 more than a multiple of 4, and 15 has 3" << "" << "Find side";
     // clang-format on
 }
 
 // The measure is chosen by keyboard before the box (Shift+Tab from it); the list shows each
-// triple's working, and the hint names the measure's range.
+// triple's working, the hint names the measure's range and the title what is found.
 void FindSideTest::findsByTheMeasureChosen() {
     QFETCH(int, downPresses);
     QFETCH(QString, number);
     QFETCH(QString, hint);
     QFETCH(QString, summary);
     QFETCH(QString, firstWorking);
+    QFETCH(QString, title);
     Program program;
     const FindSide findSide = openFindSide(program);
     QVERIFY(findSide.found());
@@ -229,6 +231,8 @@ void FindSideTest::findsByTheMeasureChosen() {
         QTest::keyClick(findSide.measure, Qt::Key_Down);
     }
     QCOMPARE(findSide.summary->text(), hint);
+    // Titled by what it finds: a perimeter is no side.
+    QCOMPARE(findSide.dialog->windowTitle(), title);
     QTest::keyClick(findSide.measure, Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), findSide.sideBox);
     QTest::keyClicks(findSide.sideBox, number);

@@ -29,6 +29,17 @@ namespace expected = velmora::testing::expected;
 
 namespace {
 
+// The window a key opened, once it has the keyboard; nothing when none did.
+QWidget* windowOpenedBy(Program& program, WindowAction action) {
+    QTest::keySequence(&program.form, program.form.action(action)->shortcut());
+    QWidget* opened = nullptr;
+    const bool active = QTest::qWaitFor([&] {
+        opened = QApplication::activeWindow();
+        return opened != nullptr && opened != &program.form && opened->isVisible();
+    });
+    return active ? opened : nullptr;
+}
+
 // The middle of a row's third cell, in the table's coordinates at 100 %.
 QPoint rowCentre(int row) {
     const CellBounds cell = cellBounds(row, 2);
@@ -36,6 +47,8 @@ QPoint rowCentre(int row) {
 }
 
 } // namespace
+
+Q_DECLARE_METATYPE(velmora::WindowAction)
 
 class WindowMenuTest : public velmora::testing::WindowTestCase {
     Q_OBJECT
@@ -53,6 +66,8 @@ private slots:
     void fingerHeldOnTheTableOpensItsMenu_data();
     void fingerHeldOnTheTableOpensItsMenu();
     void doubleTapOnARowShowsItsTriangle();
+    void everyWindowOpensWhollyOnTheScreen_data();
+    void everyWindowOpensWhollyOnTheScreen();
 
 private:
     // A touch screen, as a tablet's; Qt keeps it for the whole run.
@@ -365,6 +380,41 @@ void WindowMenuTest::doubleTapOnARowShowsItsTriangle() {
     QTRY_VERIFY(triangle->isVisible());
     QTest::qWait(static_cast<int>(2 * LongPress::HoldTime.count()));
     QCOMPARE(QApplication::activePopupWidget(), nullptr);
+}
+
+void WindowMenuTest::everyWindowOpensWhollyOnTheScreen_data() {
+    QTest::addColumn<WindowAction>("action");
+    QTest::newRow("Find side") << WindowAction::FindSide;
+    QTest::newRow("Triangle") << WindowAction::ShowTriangle;
+    QTest::newRow("Plot") << WindowAction::Plot;
+    QTest::newRow("Tree") << WindowAction::Tree;
+    QTest::newRow("Check yourself") << WindowAction::Check;
+    QTest::newRow("Save page") << WindowAction::SavePage;
+    QTest::newRow("About") << WindowAction::About;
+}
+
+void WindowMenuTest::everyWindowOpensWhollyOnTheScreen() {
+    QFETCH(WindowAction, action);
+    Program program;
+    program.clickGo();
+    const QRect available = program.form.screen()->availableGeometry();
+    // The main window in the screen's lower right corner: a window centred over it would reach
+    // beyond the screen.
+    program.form.move(
+        available.bottomRight() -
+        QPoint(program.form.frameGeometry().width(), program.form.frameGeometry().height()) +
+        QPoint(1, 1));
+    QWidget* window = windowOpenedBy(program, action);
+    QVERIFY(window != nullptr);
+    QVERIFY2(available.contains(window->frameGeometry()), qPrintable(window->objectName()));
+    // Left reaching beyond the screen's corner and closed, it opens again wholly on it.
+    window->close();
+    window->move(available.bottomRight() - QPoint(20, 20));
+    program.form.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&program.form));
+    window = windowOpenedBy(program, action);
+    QVERIFY(window != nullptr);
+    QVERIFY2(available.contains(window->frameGeometry()), qPrintable(window->objectName()));
 }
 
 QTEST_MAIN(WindowMenuTest)

@@ -114,7 +114,7 @@ private slots:
     void labelsStayApartAndInsideAtEveryZoom();
     void copyPutsTheWorkingAndThePictureOnTheClipboard();
     void savePictureWritesPngAndPdf();
-    void tabsShowTheGaussianSquareAndTheUnitCircle();
+    void tabsShowThePairSquaredAndTheUnitCircle();
 
 private:
     // A touch screen, as a tablet's; Qt keeps it for the whole run.
@@ -504,9 +504,9 @@ void TriangleWindowTest::savePictureWritesPngAndPdf() {
     QVERIFY(!window->savePicture(folder.filePath(QStringLiteral("no/such/folder/t.png"))));
 }
 
-// Alt+G and Alt+U show the pair's Gaussian square and its point on the unit circle, each drawn
-// (its accent colour on the page) and worked for the pair typed in.
-void TriangleWindowTest::tabsShowTheGaussianSquareAndTheUnitCircle() {
+// Alt+Q and Alt+U show the pair squared as x + yi and its point on the unit circle, each drawn
+// (its accent colour on the page) with its working for the pair typed in beside it.
+void TriangleWindowTest::tabsShowThePairSquaredAndTheUnitCircle() {
     Program program;
     QTest::keyClick(&program.form, Qt::Key_T, Qt::ControlModifier);
     TriangleWindow* window = activeShownWindow<TriangleWindow>();
@@ -520,7 +520,7 @@ void TriangleWindowTest::tabsShowTheGaussianSquareAndTheUnitCircle() {
     QTest::keyClick(yBox, Qt::Key_Return);
     auto* tabs = window->findChild<QTabWidget*>(QLatin1String(object_name::TriangleViews));
     for (const auto& [key, drawingName, workingName, lines] :
-         {std::tuple{Qt::Key_G, object_name::GaussianSquareDrawing,
+         {std::tuple{Qt::Key_Q, object_name::GaussianSquareDrawing,
                      object_name::GaussianSquareWorking,
                      englishTexts(gaussianSquareWorking({4, 1}))},
           std::tuple{Qt::Key_U, object_name::UnitCircleDrawing, object_name::UnitCircleWorking,
@@ -529,7 +529,14 @@ void TriangleWindowTest::tabsShowTheGaussianSquareAndTheUnitCircle() {
         auto* drawing = window->findChild<QWidget*>(QLatin1String(drawingName));
         QVERIFY(drawing->isVisible());
         QCOMPARE(tabs->currentWidget(), drawing->parentWidget());
-        QCOMPARE(window->findChild<QLabel*>(QLatin1String(workingName))->text(), joined(lines));
+        auto* working = window->findChild<QLabel*>(QLatin1String(workingName));
+        QCOMPARE(working->text(), joined(lines));
+        // Its working beside the drawing, where the triangle's was, and the triangle's gone.
+        QVERIFY(working->isVisible());
+        QVERIFY(working->mapTo(window, QPoint(0, 0)).x() >=
+                drawing->mapTo(window, QPoint(drawing->width(), 0)).x());
+        QVERIFY(
+            !window->findChild<QLabel*>(QLatin1String(object_name::TriangleWorking))->isVisible());
         const QImage picture = drawing->grab().toImage();
         int accent = 0;
         for (int y = 0; y < picture.height(); ++y) {
@@ -541,6 +548,7 @@ void TriangleWindowTest::tabsShowTheGaussianSquareAndTheUnitCircle() {
     }
     QTest::keyClick(window, Qt::Key_T, Qt::AltModifier);
     QCOMPARE(tabs->currentWidget(), window->findChild<TriangleView*>());
+    QVERIFY(window->findChild<QLabel*>(QLatin1String(object_name::TriangleWorking))->isVisible());
 }
 
 QTEST_MAIN(TriangleWindowTest)
