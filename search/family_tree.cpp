@@ -2,6 +2,7 @@
 
 #include "search/pair_order.h"
 #include "search/primitive_pair.h"
+#include "search/square_root.h"
 
 #include <initializer_list>
 #include <numeric>
@@ -115,6 +116,74 @@ TreePair firstPrimitiveFrom(GeneratorPair from) {
         from = nextPair(from);
     }
     return {from.x, from.y};
+}
+
+namespace {
+
+// The whole numbers of a text of digits, commas, blanks and one pair of brackets around it all;
+// nothing when it holds anything else or a number longer than the tree's sides (13 digits).
+std::optional<std::vector<std::uint64_t>> wholeNumbersOf(std::string_view text) {
+    constexpr std::size_t LongestNumber = 13;
+    const auto blank = [](char c) { return c == ' ' || c == '\t'; };
+    while (!text.empty() && blank(text.front())) {
+        text.remove_prefix(1);
+    }
+    while (!text.empty() && blank(text.back())) {
+        text.remove_suffix(1);
+    }
+    if (text.size() >= 2 && text.front() == '(' && text.back() == ')') {
+        text = text.substr(1, text.size() - 2);
+    }
+    std::vector<std::uint64_t> numbers;
+    std::size_t at = 0;
+    while (at < text.size()) {
+        if (blank(text[at]) || text[at] == ',') {
+            ++at;
+            continue;
+        }
+        const std::size_t start = at;
+        std::uint64_t number = 0;
+        while (at < text.size() && text[at] >= '0' && text[at] <= '9') {
+            number = number * 10 + static_cast<std::uint64_t>(text[at] - '0');
+            ++at;
+        }
+        if (at == start || at - start > LongestNumber) {
+            return std::nullopt;
+        }
+        numbers.push_back(number);
+    }
+    return numbers;
+}
+
+} // namespace
+
+std::optional<TreePair> pairOfTripleText(std::string_view text) {
+    const std::optional<std::vector<std::uint64_t>> numbers = wholeNumbersOf(text);
+    if (!numbers || numbers->size() != 3) {
+        return std::nullopt;
+    }
+    const std::uint64_t first = (*numbers)[0];
+    const std::uint64_t second = (*numbers)[1];
+    const std::uint64_t c = (*numbers)[2];
+    // A primitive triple's odd leg is x² − y² and its hypotenuse x² + y²: x² and y² are their
+    // half sum and half difference.
+    const std::uint64_t odd = first % 2 == 1 ? first : second;
+    if (odd >= c || (c - odd) % 2 != 0) {
+        return std::nullopt;
+    }
+    const std::uint64_t x = squareRoot((c + odd) / 2);
+    const std::uint64_t y = squareRoot((c - odd) / 2);
+    const TreePair pair{x, y};
+    if (y == 0 || x <= y || x > LargestTreeX || !isTreePair(pair)) {
+        return std::nullopt;
+    }
+    const TriangleSides sides = sidesOf(x, y);
+    const bool asTyped = sides.a == first && sides.b == second;
+    const bool legsSwapped = sides.a == second && sides.b == first;
+    if ((!asTyped && !legsSwapped) || sides.c != c) {
+        return std::nullopt;
+    }
+    return pair;
 }
 
 std::string tripleText(TreePair pair) {

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace velmora {
@@ -61,6 +62,12 @@ struct TreeParent {
 // The first pair at or after `from` in the search order that gives a primitive triple: the one a
 // page from `from` starts with. Expects 1 <= from.y < from.x <= MaxX.
 [[nodiscard]] TreePair firstPrimitiveFrom(GeneratorPair from);
+
+// The pair whose triple is a primitive (a, b, c) typed as text: three whole numbers with commas
+// or blanks between them, in brackets or not, either leg first ("20, 21, 29" and "(21 20 29)"
+// give (5, 2)); nothing for any other text, or a triple that is not primitive or beyond the
+// tree's x.
+[[nodiscard]] std::optional<TreePair> pairOfTripleText(std::string_view text);
 
 // The triple (a, b, c) of a pair, as text: "(5, 12, 13)".
 [[nodiscard]] std::string tripleText(TreePair pair);

@@ -1113,6 +1113,14 @@ gegenüber a in Grad, durch Tabulatoren getrennt.</translation>
         <extracomment>The tab that squares the pair as the complex number x + yi, whose square is a + bi.</extracomment>
         <translation>x + yi &amp;quadrieren</translation>
     </message>
+    <message>
+        <source>or a &amp;triple:</source>
+        <translation>oder &amp;Tripel:</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a primitive triple: type its sides a, b, c, such as 20, 21, 29.</source>
+        <translation>„%1“ ist kein primitives Tripel: Gib seine Seiten a, b, c ein, etwa 20, 21, 29.</translation>
+    </message>
 </context>
 <context>
     <name>Working</name>

@@ -1113,6 +1113,14 @@ l&apos;angle opposé à a en degrés, séparés par des tabulations.</translatio
         <extracomment>The tab that squares the pair as the complex number x + yi, whose square is a + bi.</extracomment>
         <translation>Ca&amp;rré de x + yi</translation>
     </message>
+    <message>
+        <source>or a &amp;triple:</source>
+        <translation>ou un &amp;triplet :</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a primitive triple: type its sides a, b, c, such as 20, 21, 29.</source>
+        <translation>« %1 » n&apos;est pas un triplet primitif : tape ses côtés a, b, c, par exemple 20, 21, 29.</translation>
+    </message>
 </context>
 <context>
     <name>Working</name>

@@ -1113,6 +1113,14 @@ ad a in gradi, separati da tabulazioni.</translation>
         <extracomment>The tab that squares the pair as the complex number x + yi, whose square is a + bi.</extracomment>
         <translation>&amp;Quadrato di x + yi</translation>
     </message>
+    <message>
+        <source>or a &amp;triple:</source>
+        <translation>o una &amp;terna:</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a primitive triple: type its sides a, b, c, such as 20, 21, 29.</source>
+        <translation>«%1» non è una terna primitiva: scrivi i suoi lati a, b, c, per esempio 20, 21, 29.</translation>
+    </message>
 </context>
 <context>
     <name>Working</name>

@@ -1119,6 +1119,14 @@ w stopniach, rozdzielone tabulatorami.</translation>
         <extracomment>The tab that squares the pair as the complex number x + yi, whose square is a + bi.</extracomment>
         <translation>Kw&amp;adrat x + yi</translation>
     </message>
+    <message>
+        <source>or a &amp;triple:</source>
+        <translation>lub &amp;trójka:</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a primitive triple: type its sides a, b, c, such as 20, 21, 29.</source>
+        <translation>„%1” nie jest trójką pierwotną: wpisz jej boki a, b, c, na przykład 20, 21, 29.</translation>
+    </message>
 </context>
 <context>
     <name>Working</name>

@@ -1113,6 +1113,14 @@ graus, separados por tabulações.</translation>
         <extracomment>The tab that squares the pair as the complex number x + yi, whose square is a + bi.</extracomment>
         <translation>&amp;Quadrado de x + yi</translation>
     </message>
+    <message>
+        <source>or a &amp;triple:</source>
+        <translation>ou um &amp;terno:</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a primitive triple: type its sides a, b, c, such as 20, 21, 29.</source>
+        <translation>&quot;%1&quot; não é um terno primitivo: digite seus lados a, b, c, por exemplo 20, 21, 29.</translation>
+    </message>
 </context>
 <context>
     <name>Working</name>

@@ -1119,6 +1119,14 @@ degrees, separated by tabs.</source>
         <extracomment>The tab that squares the pair as the complex number x + yi, whose square is a + bi.</extracomment>
         <translation>Кв&amp;адрат x + yi</translation>
     </message>
+    <message>
+        <source>or a &amp;triple:</source>
+        <translation>або &amp;трійка:</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a primitive triple: type its sides a, b, c, such as 20, 21, 29.</source>
+        <translation>«%1» — не примітивна трійка: введи її сторони a, b, c, наприклад 20, 21, 29.</translation>
+    </message>
 </context>
 <context>
     <name>Working</name>

@@ -4,6 +4,8 @@
 #include "tests/support/primitive_pairs.h"
 
 #include <gtest/gtest.h>
+#include <optional>
+#include <string_view>
 #include <vector>
 
 namespace velmora::testing {
@@ -93,6 +95,35 @@ INSTANTIATE_TEST_SUITE_P(
                   "(3, 4, 5) \u2192 C \u00d7 3 \u2192 B \u2192 (225, 272, 353)",
                   {"B: (x, y) \u2192 (2x + y, x): (8, 1) \u2192 (17, 8)",
                    "[1 2 2; 2 1 2; 2 2 3] \u00b7 (63, 16, 65) = (225, 272, 353)"}}));
+
+struct TypedTriple {
+    std::string_view text;
+    std::optional<TreePair> pair;
+};
+
+class PairOfTripleText : public ::testing::TestWithParam<TypedTriple> {};
+
+TEST_P(PairOfTripleText, FindsThePairOfAPrimitiveTripleInEitherLegOrder) {
+    EXPECT_EQ(pairOfTripleText(GetParam().text), GetParam().pair) << GetParam().text;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, PairOfTripleText,
+    ::testing::Values(
+        TypedTriple{"20, 21, 29", TreePair{5, 2}}, TypedTriple{"(21 20 29)", TreePair{5, 2}},
+        TypedTriple{"  3,4,5 ", TreePair{2, 1}}, TypedTriple{"4, 3, 5", TreePair{2, 1}},
+        // The largest triple of the tree, its even leg of 13 digits.
+        TypedTriple{"1999999, 1999998000000, 1999998000001", TreePair{1'000'000, 999'999}},
+        // A multiple, a triangle that is not right, legs that give no whole pair.
+        TypedTriple{"6, 8, 10", std::nullopt}, TypedTriple{"20, 21, 30", std::nullopt},
+        TypedTriple{"7, 8, 9", std::nullopt}, TypedTriple{"5, 5, 5", std::nullopt},
+        TypedTriple{"0, 1, 1", std::nullopt}, TypedTriple{"1, 0, 1", std::nullopt},
+        // Not three whole numbers.
+        TypedTriple{"5, 12", std::nullopt}, TypedTriple{"5, 12, 13, 1", std::nullopt},
+        TypedTriple{"a, b, c", std::nullopt}, TypedTriple{"", std::nullopt},
+        TypedTriple{"-5, 12, 13", std::nullopt}, TypedTriple{"5.0, 12, 13", std::nullopt},
+        TypedTriple{"((5, 12, 13))", std::nullopt},
+        TypedTriple{"99999999999999999999, 1, 1", std::nullopt}));
 
 } // namespace
 } // namespace velmora::testing

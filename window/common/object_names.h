@@ -65,6 +65,7 @@ inline constexpr char TreeDrawing[] = "treeDrawing";
 inline constexpr char TreeXBox[] = "treeXBox";
 inline constexpr char TreeYBox[] = "treeYBox";
 inline constexpr char TreeShowButton[] = "treeShowBtn";
+inline constexpr char TreeTripleBox[] = "treeTripleBox";
 inline constexpr char TreePath[] = "treePath";
 inline constexpr char TreeWorking[] = "treeWorking";
 inline constexpr char TreeNote[] = "treeNote";

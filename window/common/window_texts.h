@@ -161,6 +161,10 @@ inline constexpr UiText SavePictureFailed{
 inline constexpr UiText TreeTitle{QT_TRANSLATE_NOOP("Window", "Tree of triples")};
 inline constexpr UiText TreeDrawingName{QT_TRANSLATE_NOOP("Window", "Tree of triples")};
 inline constexpr UiText TreeParentCaption{QT_TRANSLATE_NOOP("Window", "Pa&rent")};
+// A triple typed instead of a pair; %1 in TreeTripleRefused is what the box held.
+inline constexpr UiText TreeTripleCaption{QT_TRANSLATE_NOOP("Window", "or a &triple:")};
+inline constexpr UiText TreeTripleRefused{QT_TRANSLATE_NOOP(
+    "Window", "'%1' is not a primitive triple: type its sides a, b, c, such as 20, 21, 29.")};
 inline constexpr UiText TreeRootNote{
     QT_TRANSLATE_NOOP("Window", "(3, 4, 5) is the root: every primitive triple comes from it by "
                                 "one path of moves A, B and C.")};

@@ -1,5 +1,6 @@
 #include "window/tree/tree_window.h"
 
+#include "text/visible_text.h"
 #include "window/common/object_names.h"
 #include "window/common/pair_boxes.h"
 #include "window/common/qt_text.h"
@@ -47,6 +48,17 @@ TreeWindow::TreeWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
         connect(box, &QLineEdit::returnPressed, this, &TreeWindow::onShowTypedPair);
     }
     connect(pairRow.showButton, &QPushButton::clicked, this, &TreeWindow::onShowTypedPair);
+    // Or the triple itself, either leg first.
+    auto* tripleLabel = new QLabel(translated(TreeTripleCaption), this);
+    tripleBox_ = new QLineEdit(this);
+    tripleBox_->setObjectName(QLatin1String(object_name::TreeTripleBox));
+    tripleBox_->setMaxLength(layout::BoxMaxLength * 3);
+    tripleBox_->setPlaceholderText(QStringLiteral("20, 21, 29"));
+    tripleLabel->setBuddy(tripleBox_);
+    connect(tripleBox_, &QLineEdit::returnPressed, this, &TreeWindow::onShowTypedTriple);
+    // Before the row's closing room.
+    pairRow.layout->insertWidget(pairRow.layout->count() - 1, tripleLabel);
+    pairRow.layout->insertWidget(pairRow.layout->count() - 1, tripleBox_);
 
     view_ = new TreeView(this);
     connect(view_, &TreeView::pairRequested, this, &TreeWindow::moveTo);
@@ -176,6 +188,15 @@ void TreeWindow::onShowTypedPair() {
                          .arg(first.y));
     }
     showNote(notes.join(u' '));
+}
+
+void TreeWindow::onShowTypedTriple() {
+    const QString typed = tripleBox_->text();
+    if (const std::optional<TreePair> pair = pairOfTripleText(typed.toStdString())) {
+        moveTo(*pair);
+    } else {
+        showNote(translated(TreeTripleRefused).arg(qtText(visibleText(typed.toStdString()))));
+    }
 }
 
 void TreeWindow::onShowPage() {

@@ -39,6 +39,7 @@ signals:
 
 private slots:
     void onShowTypedPair();
+    void onShowTypedTriple();
     void onShowPage();
     void onCopy();
 
@@ -54,6 +55,7 @@ private:
     // Children, owned by this window.
     QLineEdit* xBox_ = nullptr;
     QLineEdit* yBox_ = nullptr;
+    QLineEdit* tripleBox_ = nullptr;
     QLabel* path_ = nullptr;
     QLabel* working_ = nullptr;
     QLabel* note_ = nullptr;

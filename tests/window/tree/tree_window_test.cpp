@@ -58,6 +58,8 @@ private slots:
     void eachMoveIsSaidAtOnce();
     void typedPairIsReadAsGoReadsIt_data();
     void typedPairIsReadAsGoReadsIt();
+    void typedTripleShowsItsPair_data();
+    void typedTripleShowsItsPair();
     void showPageShowsTheTriplesPage();
     void drawingIsReadableAtEveryZoom_data();
     void drawingIsReadableAtEveryZoom();
@@ -172,6 +174,42 @@ void TreeWindowTest::typedPairIsReadAsGoReadsIt() {
     yBox->selectAll();
     QTest::keyClicks(yBox, y);
     QTest::keyClick(yBox, Qt::Key_Return);
+    QCOMPARE(tree->shownPair(), shown);
+    QCOMPARE(textOf(tree, object_name::TreeNote), note);
+    tree->close();
+}
+
+void TreeWindowTest::typedTripleShowsItsPair_data() {
+    QTest::addColumn<QString>("triple");
+    QTest::addColumn<TreePair>("shown");
+    QTest::addColumn<QString>("note");
+    QTest::newRow("as the table writes it") << "20, 21, 29" << TreePair{5, 2} << QString();
+    QTest::newRow("the legs the other way, in brackets")
+        << "(21, 20, 29)" << TreePair{5, 2} << QString();
+    QTest::newRow("a multiple: the tree stays")
+        << "6, 8, 10" << TreePair{17, 8}
+        << "'6, 8, 10' is not a primitive triple: type its sides a, b, c, such as 20, 21, 29.";
+    QTest::newRow("two numbers") << "5 12" << TreePair{17, 8}
+                                 << "'5 12' is not a primitive triple: type its sides a, b, c, "
+                                    "such as 20, 21, 29.";
+}
+
+// A triple typed in its box and Enter show its pair, either leg first; another text leaves the
+// tree where it was and says why.
+void TreeWindowTest::typedTripleShowsItsPair() {
+    QFETCH(QString, triple);
+    QFETCH(TreePair, shown);
+    QFETCH(QString, note);
+    Program program;
+    TreeWindow* tree = openTree(program);
+    QVERIFY(tree);
+    tree->showPair({17, 8});
+    // Reached by its letter, as a pupil does.
+    QTest::keyClick(tree, Qt::Key_T, Qt::AltModifier);
+    auto* box = controlOf<QLineEdit>(tree, object_name::TreeTripleBox);
+    QCOMPARE(QApplication::focusWidget(), box);
+    QTest::keyClicks(box, triple);
+    QTest::keyClick(box, Qt::Key_Return);
     QCOMPARE(tree->shownPair(), shown);
     QCOMPARE(textOf(tree, object_name::TreeNote), note);
     tree->close();
