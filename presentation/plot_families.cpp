@@ -8,14 +8,19 @@ std::uint32_t familyValue(Family family, GeneratorPair pair) {
     return family == Family::SameY ? pair.y : pair.x;
 }
 
-std::string parabolaName(Family family, GeneratorPair pair) {
+std::string parabolaName(Family family, GeneratorPair pair, bool mirrored) {
     const std::uint64_t value = familyValue(family, pair);
     const std::string square = std::to_string(value * value);
     const std::string factor = std::to_string(4 * value * value);
+    // Mirrored, the legs change places in the equation as in the picture.
+    const std::string across = mirrored ? "b" : "a";
+    const std::string up = mirrored ? "a" : "b";
     if (family == Family::SameY) {
-        return "y = " + std::to_string(value) + ": b\u00b2 = " + factor + "(a + " + square + ")";
+        return "y = " + std::to_string(value) + ": " + up + "\u00b2 = " + factor + "(" + across +
+               " + " + square + ")";
     }
-    return "x = " + std::to_string(value) + ": b\u00b2 = " + factor + "(" + square + " \u2212 a)";
+    return "x = " + std::to_string(value) + ": " + up + "\u00b2 = " + factor + "(" + square +
+           " \u2212 " + across + ")";
 }
 
 std::vector<PlanePoint> parabolaPoints(Family family, GeneratorPair pair, double reach) {

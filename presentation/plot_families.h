@@ -18,8 +18,9 @@ enum class Family { SameY, SameX };
 // The family's value of a pair: its y or its x.
 [[nodiscard]] std::uint32_t familyValue(Family family, GeneratorPair pair);
 
-// The parabola of the pair's family, named: "y = 4: b² = 64(a + 16)", "x = 5: b² = 100(25 − a)".
-[[nodiscard]] std::string parabolaName(Family family, GeneratorPair pair);
+// The parabola of the pair's family, named: "y = 4: b² = 64(a + 16)", "x = 5: b² = 100(25 − a)";
+// for a point drawn mirrored at (b, a), the mirrored parabola's: "y = 4: a² = 64(b + 16)".
+[[nodiscard]] std::string parabolaName(Family family, GeneratorPair pair, bool mirrored);
 
 // Points along that parabola as (a, b), from where it starts (a = −y², b = 0 for a y; a = x²,
 // b = 0 for an x) until a or b passes reach, close enough for a line through them to look curved.

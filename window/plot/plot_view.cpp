@@ -126,7 +126,8 @@ QString PlotView::currentParabola() const {
     if (!current_) {
         return {};
     }
-    return qtText(plot::parabolaName(colours_.family, points_[current_->index].pair));
+    return qtText(
+        plot::parabolaName(colours_.family, points_[current_->index].pair, current_->mirrored));
 }
 
 void PlotView::showAll() {

@@ -431,22 +431,30 @@ void PlotWindowTest::theNamedPointsParabolaIsDrawnAndNamed_data() {
     QTest::addColumn<QString>("named");      // the parabola in the status line
     QTest::addColumn<double>("onParabolaA"); // a point of it, between triples
     QTest::addColumn<double>("onParabolaB");
-    QTest::addColumn<int>("colourOf"); // the family value whose colour it has
+    QTest::addColumn<int>("colourOf");  // the family value whose colour it has
+    QTest::addColumn<bool>("mirrored"); // the pointer at (20, 21), where it is drawn mirrored
     // The triple 21, 20 of (5, 2): t = 5.5 gives (5.5² − 4, 22) on y = 2's parabola, and s = 1.5
-    // gives (25 − 2.25, 15) on x = 5's.
-    QTest::newRow("y") << 0 << QStringLiteral("y = 2: b\u00b2 = 16(a + 4)") << 26.25 << 22.0 << 2;
+    // gives (25 − 2.25, 15) on x = 5's; mirrored, the same points with their legs swapped.
+    QTest::newRow("y") << 0 << QStringLiteral("y = 2: b\u00b2 = 16(a + 4)") << 26.25 << 22.0 << 2
+                       << false;
     QTest::newRow("x") << 1 << QStringLiteral("x = 5: b\u00b2 = 100(25 \u2212 a)") << 22.75 << 15.0
-                       << 5;
+                       << 5 << false;
+    QTest::newRow("y, mirrored") << 0 << QStringLiteral("y = 2: a\u00b2 = 16(b + 4)") << 22.0
+                                 << 26.25 << 2 << true;
+    QTest::newRow("x, mirrored") << 1 << QStringLiteral("x = 5: a\u00b2 = 100(25 \u2212 b)") << 15.0
+                                 << 22.75 << 5 << true;
 }
 
 // Coloured by y (or, chosen by keyboard, by x), the named point's parabola is drawn in its
-// family's colour and named under the picture.
+// family's colour and named under the picture, by the equation of the curve drawn: mirrored with
+// the point drawn at (b, a).
 void PlotWindowTest::theNamedPointsParabolaIsDrawnAndNamed() {
     QFETCH(int, family);
     QFETCH(QString, named);
     QFETCH(double, onParabolaA);
     QFETCH(double, onParabolaB);
     QFETCH(int, colourOf);
+    QFETCH(bool, mirrored);
     Program program;
     PlotWindow* window = openPlot(program, 100);
     QVERIFY(window != nullptr);
@@ -456,7 +464,9 @@ void PlotWindowTest::theNamedPointsParabolaIsDrawnAndNamed() {
         QTest::keyClick(choice, Qt::Key_Down);
     }
     PlotView* view = window->view();
-    movePointer(view, view->widgetPoint({21.2, 20.2}).toPoint());
+    movePointer(view, view->widgetPoint(mirrored ? plot::PlanePoint{20.2, 21.2}
+                                                 : plot::PlanePoint{21.2, 20.2})
+                          .toPoint());
     QTRY_VERIFY2(statusOf(window).endsWith(QStringLiteral("On the parabola %1.").arg(named)),
                  qPrintable(statusOf(window)));
     // The line's middle, in its colour (within the antialiasing's blending).
