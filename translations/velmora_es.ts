@@ -1121,6 +1121,11 @@ en grados, separados por tabuladores.</translation>
         <source>&apos;%1&apos; is not a primitive triple: type its sides a, b, c, such as 20, 21, 29.</source>
         <translation>«%1» no es una terna primitiva: escribe sus lados a, b, c, por ejemplo 20, 21, 29.</translation>
     </message>
+    <message>
+        <source>&amp;five parabolas</source>
+        <extracomment>Draws the parabolas of the first five families (y = 1 to 5, or x = 2 to 6), each in its colour.</extracomment>
+        <translation>cinco &amp;parábolas</translation>
+    </message>
 </context>
 <context>
     <name>Working</name>

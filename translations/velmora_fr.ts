@@ -1121,6 +1121,11 @@ l&apos;angle opposé à a en degrés, séparés par des tabulations.</translatio
         <source>&apos;%1&apos; is not a primitive triple: type its sides a, b, c, such as 20, 21, 29.</source>
         <translation>« %1 » n&apos;est pas un triplet primitif : tape ses côtés a, b, c, par exemple 20, 21, 29.</translation>
     </message>
+    <message>
+        <source>&amp;five parabolas</source>
+        <extracomment>Draws the parabolas of the first five families (y = 1 to 5, or x = 2 to 6), each in its colour.</extracomment>
+        <translation>cinq &amp;paraboles</translation>
+    </message>
 </context>
 <context>
     <name>Working</name>

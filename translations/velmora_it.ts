@@ -1121,6 +1121,11 @@ ad a in gradi, separati da tabulazioni.</translation>
         <source>&apos;%1&apos; is not a primitive triple: type its sides a, b, c, such as 20, 21, 29.</source>
         <translation>«%1» non è una terna primitiva: scrivi i suoi lati a, b, c, per esempio 20, 21, 29.</translation>
     </message>
+    <message>
+        <source>&amp;five parabolas</source>
+        <extracomment>Draws the parabolas of the first five families (y = 1 to 5, or x = 2 to 6), each in its colour.</extracomment>
+        <translation>cinque &amp;parabole</translation>
+    </message>
 </context>
 <context>
     <name>Working</name>

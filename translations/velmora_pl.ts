@@ -1127,6 +1127,11 @@ w stopniach, rozdzielone tabulatorami.</translation>
         <source>&apos;%1&apos; is not a primitive triple: type its sides a, b, c, such as 20, 21, 29.</source>
         <translation>„%1” nie jest trójką pierwotną: wpisz jej boki a, b, c, na przykład 20, 21, 29.</translation>
     </message>
+    <message>
+        <source>&amp;five parabolas</source>
+        <extracomment>Draws the parabolas of the first five families (y = 1 to 5, or x = 2 to 6), each in its colour.</extracomment>
+        <translation>pięć &amp;parabol</translation>
+    </message>
 </context>
 <context>
     <name>Working</name>

@@ -89,6 +89,7 @@ inline constexpr char PlotStatus[] = "plotStatus";
 inline constexpr char PlotSaveButton[] = "plotSaveBtn";
 inline constexpr char PlotFamilyChoice[] = "plotFamilyChoice";
 inline constexpr char PlotMultiples[] = "plotMultiples";
+inline constexpr char PlotFiveParabolas[] = "plotFiveParabolas";
 
 // The "Save page" dialog: the boxes that leave x, y, a, b, c and angle blank, and its Save button.
 inline constexpr char SavePageDialog[] = "savePageDialog";

@@ -239,6 +239,8 @@ inline constexpr UiText PlotParabolaStatus{QT_TRANSLATE_NOOP("Window", "On the p
 inline constexpr UiText PlotFamilyCaption{QT_TRANSLATE_NOOP("Window", "Colour &by:")};
 inline constexpr std::array<std::string_view, 2> PlotFamilyChoices = {"y", "x"};
 inline constexpr UiText PlotMultiplesCaption{QT_TRANSLATE_NOOP("Window", "include &multiples")};
+//: Draws the parabolas of the first five families (y = 1 to 5, or x = 2 to 6), each in its colour.
+inline constexpr UiText PlotFiveParabolasCaption{QT_TRANSLATE_NOOP("Window", "&five parabolas")};
 inline constexpr UiText PlotLegendRepeats{QT_TRANSLATE_NOOP("Window", "11 on: again")};
 // The "Save page" dialog; %1 in SavePageFailed is the file.
 inline constexpr UiText SavePageTitle{QT_TRANSLATE_NOOP("Window", "Save page")};

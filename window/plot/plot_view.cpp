@@ -115,6 +115,11 @@ void PlotView::setFamily(plot::Family family) {
     update();
 }
 
+void PlotView::setFiveParabolasDrawn(bool drawn) {
+    fiveParabolasDrawn_ = drawn;
+    update();
+}
+
 void PlotView::setMultiplesShown(bool shown) {
     multiplesShown_ = shown;
     colours_.multiplesBound = shown ? bound_ : 0;
@@ -344,6 +349,7 @@ void PlotView::paintInto(QPainter& painter) const {
             painter.drawEllipse(widgetPoint(at), pageRadius, pageRadius);
         }
     }
+    paintFiveParabolas(painter);
     paintCurrentParabola(painter);
     if (current_) {
         const TriplePoint& point = points_[current_->index];
@@ -360,18 +366,36 @@ void PlotView::paintInto(QPainter& painter) const {
 }
 
 void PlotView::paintCurrentParabola(QPainter& painter) const {
-    if (!current_) {
+    if (current_) {
+        const TriplePoint& point = points_[current_->index];
+        paintParabola(painter, point.pair, current_->mirrored);
+    }
+}
+
+void PlotView::paintFiveParabolas(QPainter& painter) const {
+    if (!fiveParabolasDrawn_) {
         return;
     }
-    const TriplePoint& point = points_[current_->index];
+    // The first five families that have triples: y from 1, x from 2.
+    for (std::uint32_t step = 0; step < 5; ++step) {
+        const GeneratorPair pair = colours_.family == plot::Family::SameY
+                                       ? GeneratorPair{step + 2, step + 1}
+                                       : GeneratorPair{step + 2, 1};
+        for (const bool mirrored : {false, true}) {
+            paintParabola(painter, pair, mirrored);
+        }
+    }
+}
+
+void PlotView::paintParabola(QPainter& painter, GeneratorPair pair, bool mirrored) const {
     const plot::AreaSize size = areaSize();
     const plot::PlanePoint far = frame_.planePoint({size.width, 0}, size);
     QPolygonF line;
     for (const plot::PlanePoint& on :
-         plot::parabolaPoints(colours_.family, point.pair, std::max(far.a, far.b))) {
-        line.append(widgetPoint(current_->mirrored ? plot::PlanePoint{on.b, on.a} : on));
+         plot::parabolaPoints(colours_.family, pair, std::max(far.a, far.b))) {
+        line.append(widgetPoint(mirrored ? plot::PlanePoint{on.b, on.a} : on));
     }
-    painter.setPen(QPen(QColor(familyRgb(plot::familyValue(colours_.family, point.pair))), 1.5));
+    painter.setPen(QPen(QColor(familyRgb(plot::familyValue(colours_.family, pair))), 1.5));
     painter.setBrush(Qt::NoBrush);
     painter.drawPolyline(line);
 }

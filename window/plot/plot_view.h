@@ -41,6 +41,9 @@ public:
     void setFamily(plot::Family family);
     [[nodiscard]] plot::Family family() const { return colours_.family; }
     void setMultiplesShown(bool shown);
+    // Whether the parabolas of the first five families (y = 1 to 5, or x = 2 to 6) are drawn, each
+    // in its family's colour, so that the families show at once at any bound.
+    void setFiveParabolasDrawn(bool drawn);
     // The parabola through the named point, named: "y = 4: b² = 64(a + 16)"; empty with none.
     [[nodiscard]] QString currentParabola() const;
     void showAll();
@@ -79,6 +82,9 @@ private:
     void paintLegend(QPainter& painter, QRect area) const;
     // The family's parabola through the named point.
     void paintCurrentParabola(QPainter& painter) const;
+    void paintFiveParabolas(QPainter& painter) const;
+    // A family's parabola through the pair's point, at (a, b) or mirrored at (b, a).
+    void paintParabola(QPainter& painter, GeneratorPair pair, bool mirrored) const;
     // The points alone, drawn again only when the frame, the size or the points changed: a ring
     // that follows the pointer repaints over them.
     [[nodiscard]] const QImage& dotsAt(qreal ratio) const;
@@ -93,6 +99,7 @@ private:
     std::uint32_t bound_ = 0;
     DotColours colours_;
     bool multiplesShown_ = false;
+    bool fiveParabolasDrawn_ = false;
     std::vector<TriplePoint> points_;
     std::vector<TriplePoint> pagePoints_;
     plot::Frame frame_;

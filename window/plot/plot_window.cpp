@@ -110,6 +110,8 @@ QLayout* PlotWindow::createBoundRow() {
     familyCaption->setBuddy(familyChoice);
     auto* multiples = new QCheckBox(translated(PlotMultiplesCaption), this);
     multiples->setObjectName(QLatin1String(object_name::PlotMultiples));
+    auto* fiveParabolas = new QCheckBox(translated(PlotFiveParabolasCaption), this);
+    fiveParabolas->setObjectName(QLatin1String(object_name::PlotFiveParabolas));
     auto* top = new QHBoxLayout;
     top->addWidget(boundCaption);
     top->addWidget(boundBox_);
@@ -118,6 +120,7 @@ QLayout* PlotWindow::createBoundRow() {
     top->addWidget(familyCaption);
     top->addWidget(familyChoice);
     top->addWidget(multiples);
+    top->addWidget(fiveParabolas);
     top->addStretch();
     connect(showAllButton, &QPushButton::clicked, this, [this] { view_->showAll(); });
     connect(familyChoice, &QComboBox::currentIndexChanged, this, [this](int index) {
@@ -126,6 +129,8 @@ QLayout* PlotWindow::createBoundRow() {
     });
     connect(multiples, &QCheckBox::toggled, this,
             [this](bool shown) { view_->setMultiplesShown(shown); });
+    connect(fiveParabolas, &QCheckBox::toggled, this,
+            [this](bool drawn) { view_->setFiveParabolasDrawn(drawn); });
     return top;
 }
 

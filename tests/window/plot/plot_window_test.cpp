@@ -55,6 +55,21 @@ PlotWindow* openPlot(Program& program, int bound) {
     return window;
 }
 
+// How far the colour nearest a point (within a pixel, for the antialiasing's blending) is from
+// expected: the sum of the channels' differences.
+int colourDistanceNear(const QImage& picture, QPoint at, const QColor& expected) {
+    int nearest = 1000;
+    for (int dx = -1; dx <= 1; ++dx) {
+        for (int dy = -1; dy <= 1; ++dy) {
+            const QColor there = picture.pixelColor(at + QPoint(dx, dy));
+            nearest = std::min(nearest, std::abs(there.red() - expected.red()) +
+                                            std::abs(there.green() - expected.green()) +
+                                            std::abs(there.blue() - expected.blue()));
+        }
+    }
+    return nearest;
+}
+
 QString statusOf(PlotWindow* window) {
     return window->findChild<QLabel*>(QLatin1String(object_name::PlotStatus))->text();
 }
@@ -116,6 +131,8 @@ private slots:
     void theNamedPointsParabolaIsDrawnAndNamed_data();
     void theNamedPointsParabolaIsDrawnAndNamed();
     void multiplesAreDrawnLighterWhenAskedFor();
+    void fiveParabolasShowTheFamiliesAtOnce_data();
+    void fiveParabolasShowTheFamiliesAtOnce();
 
 private:
     QPointingDevice* touchScreen_ = QTest::createTouchDevice();
@@ -171,12 +188,13 @@ void PlotWindowTest::thePointerNamesAPointAndAClickShowsItsPage() {
     PlotWindow* window = openPlot(program, 100);
     QVERIFY(window != nullptr);
     PlotView* view = window->view();
-    // Near (20, 21), the mirror of the triple 21, 20, 29 of the pair (5, 2).
+    // Near (20, 21), the mirror of the triple 21, 20, 29 of the pair (5, 2), on the mirrored
+    // parabola.
     const QPoint near = (view->widgetPoint({20.2, 21.3})).toPoint();
     movePointer(view, near);
     QTRY_COMPARE(statusOf(window), QStringLiteral("a = 21, b = 20, c = 29 from X = 5, Y = 2: "
                                                   "click or press Enter to show its page. On the "
-                                                  "parabola y = 2: b\u00b2 = 16(a + 4)."));
+                                                  "parabola y = 2: a\u00b2 = 16(b + 4)."));
     // Said as it is named, to a screen reader.
     QCOMPARE(noticeOf(window), statusOf(window));
     QTest::mouseClick(view, Qt::LeftButton, {}, near);
@@ -472,16 +490,7 @@ void PlotWindowTest::theNamedPointsParabolaIsDrawnAndNamed() {
     // The line's middle, in its colour (within the antialiasing's blending).
     const QImage picture = view->picture();
     const QPoint on = view->widgetPoint({onParabolaA, onParabolaB}).toPoint();
-    const QColor expected(familyRgb(std::uint32_t(colourOf)));
-    int nearest = 1000;
-    for (int dx = -1; dx <= 1; ++dx) {
-        for (int dy = -1; dy <= 1; ++dy) {
-            const QColor there = picture.pixelColor(on + QPoint(dx, dy));
-            nearest = std::min(nearest, std::abs(there.red() - expected.red()) +
-                                            std::abs(there.green() - expected.green()) +
-                                            std::abs(there.blue() - expected.blue()));
-        }
-    }
+    const int nearest = colourDistanceNear(picture, on, QColor(familyRgb(std::uint32_t(colourOf))));
     QVERIFY2(nearest < 60, qPrintable(QString::number(nearest)));
 }
 
@@ -510,6 +519,51 @@ void PlotWindowTest::multiplesAreDrawnLighterWhenAskedFor() {
     QVERIFY(hasFamilyColour(view->picture(), whereAllShownPuts(*view, 3, 4).toPoint(), 1) ||
             hasFamilyColour(view->picture(),
                             whereAllShownPuts(*view, 3, 4).toPoint() - QPoint(1, 1), 1));
+}
+
+void PlotWindowTest::fiveParabolasShowTheFamiliesAtOnce_data() {
+    QTest::addColumn<int>("family"); // the choice's row: y, then x
+    QTest::addColumn<int>("value");  // a family among the first five
+    QTest::addColumn<double>("onParabolaA");
+    QTest::addColumn<double>("onParabolaB");
+    // Points of the parabolas between triples: t = 4.5 on y = 3's (t² − 9, 6t), t = 5.5 on
+    // y = 5's, s = 1.5 on x = 4's (16 − s², 8s).
+    QTest::newRow("y = 3") << 0 << 3 << 11.25 << 27.0;
+    QTest::newRow("y = 5") << 0 << 5 << 5.25 << 55.0;
+    QTest::newRow("x = 4") << 1 << 4 << 13.75 << 12.0;
+}
+
+// "five parabolas" draws the first five families' parabolas, each in its colour and mirrored
+// too, with no point named; unticked, they are gone.
+void PlotWindowTest::fiveParabolasShowTheFamiliesAtOnce() {
+    QFETCH(int, family);
+    QFETCH(int, value);
+    QFETCH(double, onParabolaA);
+    QFETCH(double, onParabolaB);
+    Program program;
+    PlotWindow* window = openPlot(program, 100);
+    QVERIFY(window != nullptr);
+    auto* choice = window->findChild<QComboBox*>(QLatin1String(object_name::PlotFamilyChoice));
+    choice->setFocus();
+    for (int press = 0; press < family; ++press) {
+        QTest::keyClick(choice, Qt::Key_Down);
+    }
+    PlotView* view = window->view();
+    const QColor colour(familyRgb(std::uint32_t(value)));
+    const auto drawn = [&] {
+        const QImage picture = view->picture();
+        return colourDistanceNear(picture, view->widgetPoint({onParabolaA, onParabolaB}).toPoint(),
+                                  colour) < 60 &&
+               colourDistanceNear(picture, view->widgetPoint({onParabolaB, onParabolaA}).toPoint(),
+                                  colour) < 60;
+    };
+    QVERIFY(!drawn());
+    auto* five = window->findChild<QCheckBox*>(QLatin1String(object_name::PlotFiveParabolas));
+    QTest::mouseClick(five, Qt::LeftButton, {}, QPoint(4, five->height() / 2));
+    QVERIFY(five->isChecked());
+    QVERIFY(drawn());
+    QTest::mouseClick(five, Qt::LeftButton, {}, QPoint(4, five->height() / 2));
+    QVERIFY(!drawn());
 }
 
 QTEST_MAIN(PlotWindowTest)
