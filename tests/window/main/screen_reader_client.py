@@ -258,9 +258,9 @@ def table_action_problems(application, session):
 
 
 def triangle_problems(application):
-    """Opens the Triangle window with the table's "Show triangle" action and reads the working
-    of the first row, (2, 1), as a screen reader reads a text: named Working, its text the
-    working's lines."""
+    """Opens the Triangle window with the table's "Show triangle" action and reads the shown
+    working of the first row, (2, 1), as a screen reader reads a text: named Working, its text
+    the working's lines."""
     table = find(application.getChildAtIndex(0), pyatspi.ROLE_TABLE)
     problems = do_table_action(table, WORDS["Show triangle"])
     expected_start = (f"(x, y) = (2, 1): {WORDS['why']}\na = x\u00b2 \u2212 y\u00b2 = 2\u00b2 "
@@ -274,7 +274,9 @@ def triangle_problems(application):
             stack = [window]
             while stack:
                 node = stack.pop()
-                if node.getRole() == pyatspi.ROLE_TEXT and node.name == WORDS["Working"]:
+                # The working shown beside the drawing: each tab has one, the others hidden.
+                if (node.getRole() == pyatspi.ROLE_TEXT and node.name == WORDS["Working"]
+                        and node.getState().contains(pyatspi.STATE_SHOWING)):
                     text = node.queryText()
                     return text.getText(0, text.characterCount)
                 stack.extend(child for child in node if child is not None)
