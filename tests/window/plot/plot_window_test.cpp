@@ -70,6 +70,15 @@ int colourDistanceNear(const QImage& picture, QPoint at, const QColor& expected)
     return nearest;
 }
 
+// Chooses what colours the points by keyboard: the choice's row, y then x.
+void colourByKeys(PlotWindow* window, int row) {
+    auto* choice = window->findChild<QComboBox*>(QLatin1String(object_name::PlotFamilyChoice));
+    choice->setFocus();
+    for (int press = 0; press < row; ++press) {
+        QTest::keyClick(choice, Qt::Key_Down);
+    }
+}
+
 QString statusOf(PlotWindow* window) {
     return window->findChild<QLabel*>(QLatin1String(object_name::PlotStatus))->text();
 }
@@ -476,11 +485,7 @@ void PlotWindowTest::theNamedPointsParabolaIsDrawnAndNamed() {
     Program program;
     PlotWindow* window = openPlot(program, 100);
     QVERIFY(window != nullptr);
-    auto* choice = window->findChild<QComboBox*>(QLatin1String(object_name::PlotFamilyChoice));
-    choice->setFocus();
-    for (int press = 0; press < family; ++press) {
-        QTest::keyClick(choice, Qt::Key_Down);
-    }
+    colourByKeys(window, family);
     PlotView* view = window->view();
     movePointer(view, view->widgetPoint(mirrored ? plot::PlanePoint{20.2, 21.2}
                                                  : plot::PlanePoint{21.2, 20.2})
@@ -543,11 +548,7 @@ void PlotWindowTest::fiveParabolasShowTheFamiliesAtOnce() {
     Program program;
     PlotWindow* window = openPlot(program, 100);
     QVERIFY(window != nullptr);
-    auto* choice = window->findChild<QComboBox*>(QLatin1String(object_name::PlotFamilyChoice));
-    choice->setFocus();
-    for (int press = 0; press < family; ++press) {
-        QTest::keyClick(choice, Qt::Key_Down);
-    }
+    colourByKeys(window, family);
     PlotView* view = window->view();
     const QColor colour(familyRgb(std::uint32_t(value)));
     const auto drawn = [&] {
