@@ -96,8 +96,8 @@ std::optional<Phrase> whyNoPrimitiveTriple(Measure measure, std::uint64_t value)
             if (factor.prime % 4 != 1) {
                 return Phrase{MessagesContext,
                               translatable("Messages", "a hypotenuse x\u00b2 + y\u00b2 has only "
-                                                       "prime factors 1 more than a multiple of 4, "
-                                                       "and %1 has %2"),
+                                                       "prime factors of the form 4k + 1, and %1 "
+                                                       "has %2"),
                               {text(value), text(factor.prime)}};
             }
         }

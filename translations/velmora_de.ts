@@ -411,10 +411,6 @@ gegenüber a in Grad, durch Tabulatoren getrennt.</translation>
         <translation>das kleinste Tripel ist (3, 4, 5)</translation>
     </message>
     <message>
-        <source>a hypotenuse x² + y² has only prime factors 1 more than a multiple of 4, and %1 has %2</source>
-        <translation>eine Hypotenuse x² + y² hat nur Primfaktoren, die um 1 größer als ein Vielfaches von 4 sind, und %1 hat %2</translation>
-    </message>
-    <message>
         <source>the smallest hypotenuse is 5</source>
         <translation>die kleinste Hypotenuse ist 5</translation>
     </message>
@@ -489,6 +485,10 @@ gegenüber a in Grad, durch Tabulatoren getrennt.</translation>
             <numerusform>%n weiteres Tripel mit %1 von %2 hat x über %3 und ist nicht aufgeführt</numerusform>
             <numerusform>%n weitere Tripel mit %1 von %2 haben x über %3 und sind nicht aufgeführt</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>a hypotenuse x² + y² has only prime factors of the form 4k + 1, and %1 has %2</source>
+        <translation>eine Hypotenuse x² + y² hat nur Primfaktoren der Form 4k + 1, und %1 hat %2</translation>
     </message>
 </context>
 <context>

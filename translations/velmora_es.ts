@@ -411,10 +411,6 @@ en grados, separados por tabuladores.</translation>
         <translation>la terna más pequeña es (3, 4, 5)</translation>
     </message>
     <message>
-        <source>a hypotenuse x² + y² has only prime factors 1 more than a multiple of 4, and %1 has %2</source>
-        <translation>una hipotenusa x² + y² solo tiene factores primos que superan en 1 a un múltiplo de 4, y %1 tiene %2</translation>
-    </message>
-    <message>
         <source>the smallest hypotenuse is 5</source>
         <translation>la hipotenusa más pequeña es 5</translation>
     </message>
@@ -489,6 +485,10 @@ en grados, separados por tabuladores.</translation>
             <numerusform>%n terna más con %1 de %2 tiene x mayor que %3 y no se lista</numerusform>
             <numerusform>%n ternas más con %1 de %2 tienen x mayor que %3 y no se listan</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>a hypotenuse x² + y² has only prime factors of the form 4k + 1, and %1 has %2</source>
+        <translation>una hipotenusa x² + y² solo tiene factores primos de la forma 4k + 1, y %1 tiene %2</translation>
     </message>
 </context>
 <context>

@@ -411,10 +411,6 @@ l&apos;angle opposé à a en degrés, séparés par des tabulations.</translatio
         <translation>le plus petit triplet est (3, 4, 5)</translation>
     </message>
     <message>
-        <source>a hypotenuse x² + y² has only prime factors 1 more than a multiple of 4, and %1 has %2</source>
-        <translation>une hypoténuse x² + y² n&apos;a que des facteurs premiers valant 1 de plus qu&apos;un multiple de 4, et %1 a %2</translation>
-    </message>
-    <message>
         <source>the smallest hypotenuse is 5</source>
         <translation>la plus petite hypoténuse est 5</translation>
     </message>
@@ -489,6 +485,10 @@ l&apos;angle opposé à a en degrés, séparés par des tabulations.</translatio
             <numerusform>%n triplet de plus avec %1 de %2 a x au-delà de %3 et n&apos;est pas listé</numerusform>
             <numerusform>%n triplets de plus avec %1 de %2 ont x au-delà de %3 et ne sont pas listés</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>a hypotenuse x² + y² has only prime factors of the form 4k + 1, and %1 has %2</source>
+        <translation>une hypoténuse x² + y² n&apos;a que des facteurs premiers de la forme 4k + 1, et %1 a %2</translation>
     </message>
 </context>
 <context>

@@ -411,10 +411,6 @@ ad a in gradi, separati da tabulazioni.</translation>
         <translation>la terna più piccola è (3, 4, 5)</translation>
     </message>
     <message>
-        <source>a hypotenuse x² + y² has only prime factors 1 more than a multiple of 4, and %1 has %2</source>
-        <translation>un&apos;ipotenusa x² + y² ha solo fattori primi che superano di 1 un multiplo di 4, e %1 ha %2</translation>
-    </message>
-    <message>
         <source>the smallest hypotenuse is 5</source>
         <translation>l&apos;ipotenusa più piccola è 5</translation>
     </message>
@@ -489,6 +485,10 @@ ad a in gradi, separati da tabulazioni.</translation>
             <numerusform>%n terna in più con %1 di %2 ha x oltre %3 e non è elencata</numerusform>
             <numerusform>altre %n terne con %1 di %2 hanno x oltre %3 e non sono elencate</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>a hypotenuse x² + y² has only prime factors of the form 4k + 1, and %1 has %2</source>
+        <translation>un&apos;ipotenusa x² + y² ha solo fattori primi della forma 4k + 1, e %1 ha %2</translation>
     </message>
 </context>
 <context>

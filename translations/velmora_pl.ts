@@ -411,10 +411,6 @@ w stopniach, rozdzielone tabulatorami.</translation>
         <translation>najmniejsza trójka to (3, 4, 5)</translation>
     </message>
     <message>
-        <source>a hypotenuse x² + y² has only prime factors 1 more than a multiple of 4, and %1 has %2</source>
-        <translation>przeciwprostokątna x² + y² ma tylko czynniki pierwsze o 1 większe od wielokrotności 4, a %1 ma czynnik %2</translation>
-    </message>
-    <message>
         <source>the smallest hypotenuse is 5</source>
         <translation>najmniejsza przeciwprostokątna to 5</translation>
     </message>
@@ -493,6 +489,10 @@ w stopniach, rozdzielone tabulatorami.</translation>
             <numerusform>jeszcze %n trójki o %1 %2 mają x powyżej %3 i nie są wypisane</numerusform>
             <numerusform>jeszcze %n trójek o %1 %2 ma x powyżej %3 i nie jest wypisanych</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>a hypotenuse x² + y² has only prime factors of the form 4k + 1, and %1 has %2</source>
+        <translation>przeciwprostokątna x² + y² ma tylko czynniki pierwsze postaci 4k + 1, a %1 ma czynnik %2</translation>
     </message>
 </context>
 <context>

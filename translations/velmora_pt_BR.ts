@@ -411,10 +411,6 @@ graus, separados por tabulações.</translation>
         <translation>o menor terno é (3, 4, 5)</translation>
     </message>
     <message>
-        <source>a hypotenuse x² + y² has only prime factors 1 more than a multiple of 4, and %1 has %2</source>
-        <translation>uma hipotenusa x² + y² só tem fatores primos que excedem em 1 um múltiplo de 4, e %1 tem %2</translation>
-    </message>
-    <message>
         <source>the smallest hypotenuse is 5</source>
         <translation>a menor hipotenusa é 5</translation>
     </message>
@@ -489,6 +485,10 @@ graus, separados por tabulações.</translation>
             <numerusform>mais %n terno com %1 de %2 tem x acima de %3 e não está listado</numerusform>
             <numerusform>mais %n ternos com %1 de %2 têm x acima de %3 e não estão listados</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>a hypotenuse x² + y² has only prime factors of the form 4k + 1, and %1 has %2</source>
+        <translation>uma hipotenusa x² + y² só tem fatores primos da forma 4k + 1, e %1 tem %2</translation>
     </message>
 </context>
 <context>

@@ -411,10 +411,6 @@ degrees, separated by tabs.</source>
         <translation>найменша трійка — (3, 4, 5)</translation>
     </message>
     <message>
-        <source>a hypotenuse x² + y² has only prime factors 1 more than a multiple of 4, and %1 has %2</source>
-        <translation>гіпотенуза x² + y² має лише прості множники, на 1 більші за кратне 4, а %1 має множник %2</translation>
-    </message>
-    <message>
         <source>the smallest hypotenuse is 5</source>
         <translation>найменша гіпотенуза — 5</translation>
     </message>
@@ -493,6 +489,10 @@ degrees, separated by tabs.</source>
             <numerusform>ще %n трійки %1 %2 мають x понад %3 і не показані</numerusform>
             <numerusform>ще %n трійок %1 %2 мають x понад %3 і не показані</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>a hypotenuse x² + y² has only prime factors of the form 4k + 1, and %1 has %2</source>
+        <translation>гіпотенуза x² + y² має лише прості множники вигляду 4k + 1, а %1 має множник %2</translation>
     </message>
 </context>
 <context>

@@ -130,7 +130,7 @@ void CommandLineTest::triplesByAMeasure_data() {
     QTest::newRow("area as CSV") << QStringList{"--area", "30", "--format", "csv"} << QStringList{"X,Y,a,b,c,angle\r", "3,2,5,12,13,22.62\r"} << "1 triple with an area of 30\n";
     QTest::newRow("area with multiples") << QStringList{"--area", "24", "--multiples"} << QStringList{"2\t1\t6\t8\t10\t36.87\t2"} << "1 triple with an area of 24, multiples of primitive ones included\n";
     QTest::newRow("hypotenuse") << QStringList{"--hypotenuse", "65"} << QStringList{"7\t4\t33\t56\t65\t30.51", "8\t1\t63\t16\t65\t75.75"} << "2 triples with a hypotenuse of 65\n";
-    QTest::newRow("no hypotenuse") << QStringList{"--hypotenuse", "21"} << QStringList{} << "no primitive triple has a hypotenuse of 21: a hypotenuse x\u00b2 + y\u00b2 has only prime factors 1 more than a multiple of 4, and 21 has 3\n";
+    QTest::newRow("no hypotenuse") << QStringList{"--hypotenuse", "21"} << QStringList{} << "no primitive triple has a hypotenuse of 21: a hypotenuse x\u00b2 + y\u00b2 has only prime factors of the form 4k + 1, and 21 has 3\n";
     QTest::newRow("leg as CSV with multiples") << QStringList{"--leg", "6", "--multiples", "--format", "csv", "--print"} << QStringList{"X,Y,a,b,c,angle,k\r", "2,1,6,8,10,36.87,2\r"} << "1 triple with a leg of 6, multiples of primitive ones included\n";
     QTest::newRow("inradius far beyond the range") << QStringList{"--inradius", "999999999989"} << QStringList{} << "no primitive triple with x up to 9999 has an inradius of 999999999989\n2 more triples with an inradius of 999999999989 have x above 9999 and are not listed\n";
     // clang-format on

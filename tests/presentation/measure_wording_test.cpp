@@ -20,7 +20,7 @@ TEST(WhyNoPrimitiveTriple, NamesTheRule) {
     EXPECT_EQ(why(Measure::Perimeter, 31), "a perimeter 2x(x + y) is even");
     EXPECT_EQ(why(Measure::Area, 20), "an area is a multiple of 6");
     EXPECT_EQ(why(Measure::Hypotenuse, 21),
-              "a hypotenuse x\u00b2 + y\u00b2 has only prime factors 1 more than a multiple of 4, "
+              "a hypotenuse x\u00b2 + y\u00b2 has only prime factors of the form 4k + 1, "
               "and 21 has 3");
     EXPECT_EQ(why(Measure::Perimeter, 30), "");
 }
