@@ -4,6 +4,8 @@
 #include "search/primitive_pair.h"
 #include "search/square_root.h"
 
+#include <algorithm>
+#include <array>
 #include <initializer_list>
 #include <numeric>
 #include <string>
@@ -191,23 +193,90 @@ std::string tripleText(TreePair pair) {
     return bracketed({sides.a, sides.b, sides.c});
 }
 
+namespace {
+
+// A move's matrix, row by row.
+using MoveMatrix = std::array<std::array<int, 3>, 3>;
+
+MoveMatrix matrixOf(TreeMove move) {
+    switch (move) {
+    case TreeMove::A:
+        return {{{1, -2, 2}, {2, -1, 2}, {2, -2, 3}}};
+    case TreeMove::B:
+        return {{{1, 2, 2}, {2, 1, 2}, {2, 2, 3}}};
+    case TreeMove::C:
+        break;
+    }
+    return {{{-1, 2, 2}, {-2, 1, 2}, {-2, 2, 3}}};
+}
+
+// A number as the working writes it, with a minus sign (U+2212) before a negative one.
+std::string signedText(int number) {
+    return number < 0 ? "\u2212" + std::to_string(-number) : std::to_string(number);
+}
+
+// How many characters a UTF-8 text shows: its bytes that start a code point.
+std::size_t shownLength(const std::string& text) {
+    return static_cast<std::size_t>(
+        std::count_if(text.begin(), text.end(), [](char byte) { return (byte & 0xC0) != 0x80; }));
+}
+
+// Columns of texts, each padded on the left to its widest, so that a fixed-pitch font lines
+// them up.
+std::string paddedTo(const std::string& text, std::size_t width) {
+    return std::string(width - shownLength(text), ' ') + text;
+}
+
+std::size_t widestOf(const std::vector<std::string>& texts) {
+    std::size_t widest = 0;
+    for (const std::string& text : texts) {
+        widest = std::max(widest, shownLength(text));
+    }
+    return widest;
+}
+
+} // namespace
+
 std::vector<std::string> moveWorking(TreePair pair) {
     const std::optional<TreeParent> parent = parentOf(pair);
     if (!parent) {
         return {};
     }
     const char* map = "(2x \u2212 y, x)";
-    const char* matrix = "[1 \u22122 2; 2 \u22121 2; 2 \u22122 3]";
     if (parent->move == TreeMove::B) {
         map = "(2x + y, x)";
-        matrix = "[1 2 2; 2 1 2; 2 2 3]";
     } else if (parent->move == TreeMove::C) {
         map = "(x + 2y, y)";
-        matrix = "[\u22121 2 2; \u22122 1 2; \u22122 2 3]";
     }
-    return {std::string(1, letterOf(parent->move)) + ": (x, y)" + Arrow + map + ": " +
-                pairText(parent->pair) + Arrow + pairText(pair),
-            std::string(matrix) + " \u00b7 " + tripleText(parent->pair) + " = " + tripleText(pair)};
+    std::vector<std::string> working{std::string(1, letterOf(parent->move)) + ": (x, y)" + Arrow +
+                                     map + ": " + pairText(parent->pair) + Arrow + pairText(pair)};
+    // The matrix times the parent's triple as columns, three rows a fixed-pitch font lines up.
+    const MoveMatrix matrix = matrixOf(parent->move);
+    const TriangleSides from = sidesOf(parent->pair.x, parent->pair.y);
+    const TriangleSides to = sidesOf(pair.x, pair.y);
+    std::vector<std::string> entries;
+    for (const auto& row : matrix) {
+        for (const int entry : row) {
+            entries.push_back(signedText(entry));
+        }
+    }
+    const std::vector<std::string> fromColumn{std::to_string(from.a), std::to_string(from.b),
+                                              std::to_string(from.c)};
+    const std::vector<std::string> toColumn{std::to_string(to.a), std::to_string(to.b),
+                                            std::to_string(to.c)};
+    const std::size_t entryWidth = widestOf(entries);
+    for (std::size_t row = 0; row < 3; ++row) {
+        std::string line = "[";
+        for (std::size_t column = 0; column < 3; ++column) {
+            line += (column > 0 ? " " : "") + paddedTo(entries[3 * row + column], entryWidth);
+        }
+        const bool middle = row == 1;
+        line += std::string("]") + (middle ? " \u00b7 " : "   ") + "[" +
+                paddedTo(fromColumn[row], widestOf(fromColumn)) + "]" + (middle ? " = " : "   ") +
+                "[" + paddedTo(toColumn[row], widestOf(toColumn)) + "]";
+        working.push_back(line);
+    }
+    return working;
 }
 
 } // namespace velmora

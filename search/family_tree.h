@@ -72,9 +72,13 @@ struct TreeParent {
 // The triple (a, b, c) of a pair, as text: "(5, 12, 13)".
 [[nodiscard]] std::string tripleText(TreePair pair);
 
-// How the move made the pair from its parent, in two lines: the generator map with its numbers,
-// "A: (x, y) → (2x − y, x): (2, 1) → (3, 2)", and the matrix times the parent's triple,
-// "[1 −2 2; 2 −1 2; 2 −2 3] · (3, 4, 5) = (5, 12, 13)". Empty for the root.
+// How the move made the pair from its parent: the generator map with its numbers,
+// "A: (x, y) → (2x − y, x): (2, 1) → (3, 2)", then in three lines the matrix times the parent's
+// triple as columns, each column padded to its widest so that a fixed-pitch font lines it up:
+//     [ 1 −2  2]   [3]   [ 5]
+//     [ 2 −1  2] · [4] = [12]
+//     [ 2 −2  3]   [5]   [13]
+// Empty for the root.
 [[nodiscard]] std::vector<std::string> moveWorking(TreePair pair);
 
 } // namespace velmora

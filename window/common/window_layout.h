@@ -46,6 +46,8 @@ inline constexpr FontSpec MessageFont{"Arial", 13, true};
 inline constexpr FontSpec FormulaFont{"Arial", 16, false};
 inline constexpr FontSpec LogoCaptionFont{"Arial", 13, false};
 inline constexpr FontSpec TableFont{"Courier New", 16, false};
+// Text in columns that line up, as the Tree's matrix working: the window's size, fixed pitch.
+inline constexpr FontSpec ColumnsFont{"Courier New", 12, false};
 // The letters A, B and C of the program icon, drawn at 32 x 32.
 inline constexpr FontSpec IconLetterFont{"Arial", 9, true};
 

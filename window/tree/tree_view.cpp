@@ -27,9 +27,6 @@ QString tripleLine(TreePair pair) {
     return qtText(tripleText(pair));
 }
 
-// Grandchildren are drawn smaller, so nine fit across.
-constexpr double GrandchildScale = 0.8;
-
 } // namespace
 
 TreeView::TreeView(QWidget* parent) : QWidget(parent) {
@@ -48,17 +45,18 @@ void TreeView::showPair(TreePair pair) {
 }
 
 QSize TreeView::sizeHint() const {
-    // Nine grandchildren across, each as wide as a triple of five-digit numbers.
+    // Six grandchildren across in the upper band, each as wide as a triple of five-digit
+    // numbers.
     const QFontMetricsF metrics(font());
     const double node = metrics.horizontalAdvance(QStringLiteral("(99999, 99999, 99999)"));
-    return QSize(static_cast<int>(9 * node * GrandchildScale),
-                 static_cast<int>(TreeRows * metrics.height() * 4.5));
+    return QSize(static_cast<int>(6 * (node + 3 * metrics.averageCharWidth())),
+                 static_cast<int>(TreeRows * metrics.height() * 4.4));
 }
 
 QSize TreeView::minimumSizeHint() const {
     const QFontMetricsF metrics(font());
     return QSize(static_cast<int>(metrics.averageCharWidth() * 60),
-                 static_cast<int>(TreeRows * metrics.height() * 3.5));
+                 static_cast<int>(TreeRows * metrics.height() * 2.9));
 }
 
 std::vector<QRectF> TreeView::nodeBoxes() const {
@@ -66,14 +64,12 @@ std::vector<QRectF> TreeView::nodeBoxes() const {
     const double rowHeight = height() / double(TreeRows);
     std::vector<QRectF> boxes;
     for (const TreeNodePlace& place : places_) {
-        const double scale = place.row == 3 ? GrandchildScale : 1.0;
-        // As wide as the node's slot allows, and no wider than its text needs.
-        const double slot = width() / (place.row == 3 ? 9.0 : place.row == 2 ? 3.0 : 1.0);
+        // As wide as the node's room allows, and no wider than its text needs.
+        const double slot = width() * place.room;
         const double textWidth = std::max(metrics.horizontalAdvance(pairLine(place.pair)),
-                                          metrics.horizontalAdvance(tripleLine(place.pair))) *
-                                 scale;
+                                          metrics.horizontalAdvance(tripleLine(place.pair)));
         const double boxWidth = std::min(slot - 4, textWidth + metrics.averageCharWidth() * 2);
-        const double boxHeight = std::min(rowHeight * 0.7, metrics.height() * 2.6 * scale);
+        const double boxHeight = std::min(rowHeight * 0.8, metrics.height() * 2.6);
         boxes.emplace_back(place.centreX * width() - boxWidth / 2,
                            place.centreY * height() - boxHeight / 2, boxWidth, boxHeight);
     }
@@ -106,7 +102,7 @@ void TreeView::paintInto(QPainter& painter) const {
     const QColor text = palette().text().color();
     const QColor highlight = palette().highlight().color();
 
-    // The lines first, each named with its move halfway along.
+    // The lines first, each named with its move.
     QFont letterFont = font();
     letterFont.setBold(true);
     painter.setFont(letterFont);
@@ -122,7 +118,11 @@ void TreeView::paintInto(QPainter& painter) const {
         const bool chosen = place.row == 2 && place.move == chosenMove_;
         painter.setPen(QPen(chosen ? highlight : text, chosen ? 2.5 : 1));
         painter.drawLine(start, end);
-        const QPointF middle = (start + end) / 2;
+        // Halfway along; a line to the lower band of grandchildren, straight down between the
+        // upper band's boxes, named where the others are, halfway to the upper band.
+        const bool toLowerBand = place.row == 3 && place.move == TreeMove::B;
+        const double halfGap = (height() / double(TreeRows) - to.height()) / 2;
+        const QPointF middle = toLowerBand ? start + QPointF(0, halfGap) : (start + end) / 2;
         const QString letter = QChar::fromLatin1(letterOf(*place.move));
         const QFontMetricsF metrics(letterFont);
         const QRectF label(middle.x() - metrics.height() / 2, middle.y() - metrics.height() / 2,
@@ -134,12 +134,12 @@ void TreeView::paintInto(QPainter& painter) const {
         painter.drawText(label, Qt::AlignCenter, letter);
     }
 
-    // Then the nodes: the shown one marked, the parent and children plain, the rest smaller.
+    // Then the nodes: the shown one marked, the others plain, all in the window's font.
     for (std::size_t index = 0; index < places_.size(); ++index) {
         const TreeNodePlace& place = places_[index];
         const QRectF& box = boxes[index];
         const bool isShown = place.row == 1;
-        QFont nodeFont = place.row == 3 ? scaledFont(font(), GrandchildScale) : font();
+        QFont nodeFont = font();
         nodeFont.setBold(isShown);
         painter.setFont(nodeFont);
         painter.setBrush(isShown ? palette().alternateBase() : palette().base());

@@ -123,6 +123,10 @@ QHBoxLayout* TreeWindow::makeButtonRow() {
 
 void TreeWindow::setZoom(int percent) {
     setFont(layout::fontOf(layout::WindowFont, percent));
+    // The matrix's columns line up.
+    QFont columns = layout::fontOf(layout::ColumnsFont, percent);
+    columns.setStyleHint(QFont::TypeWriter);
+    working_->setFont(columns);
     if (layout() != nullptr) {
         layout()->activate();
     }

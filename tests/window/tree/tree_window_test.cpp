@@ -10,6 +10,7 @@
 #include "window/tree/tree_window.h"
 
 #include <QAccessible>
+#include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -89,7 +90,11 @@ void TreeWindowTest::movesThroughTheTree() {
              QStringLiteral("(3, 4, 5) \u2192 B \u2192 (21, 20, 29)"));
     QCOMPARE(textOf(tree, object_name::TreeWorking),
              QStringLiteral("B: (x, y) \u2192 (2x + y, x): (2, 1) \u2192 (5, 2)\n"
-                            "[1 2 2; 2 1 2; 2 2 3] \u00b7 (3, 4, 5) = (21, 20, 29)"));
+                            "[1 2 2]   [3]   [21]\n"
+                            "[2 1 2] \u00b7 [4] = [20]\n"
+                            "[2 2 3]   [5]   [29]"));
+    // In a fixed-pitch font, so that the matrix's columns line up.
+    QVERIFY(QFontInfo(controlOf<QLabel>(tree, object_name::TreeWorking)->font()).fixedPitch());
     QCOMPARE(controlOf<QLineEdit>(tree, object_name::TreeXBox)->text(), QStringLiteral("5"));
     // What a screen reader reads of the drawing: the triple, its parent and its children.
     QAccessibleInterface* const read = QAccessible::queryAccessibleInterface(view);
@@ -253,8 +258,8 @@ void TreeWindowTest::drawingIsReadableAtEveryZoom_data() {
 }
 
 // At each zoom the window opens within the screen, no two nodes overlap, each lies within the
-// drawing, the shown triple, its parent and children show their triple whole, and the shown one
-// is marked in the highlight's colour.
+// drawing and, in the window's font (the nine grandchildren too), shows its triple whole, and the
+// shown one is marked in the highlight's colour.
 void TreeWindowTest::drawingIsReadableAtEveryZoom() {
     QFETCH(int, percent);
     QFETCH(TreePair, pair);
@@ -284,13 +289,16 @@ void TreeWindowTest::drawingIsReadableAtEveryZoom() {
         for (std::size_t other = index + 1; other < boxes.size(); ++other) {
             QVERIFY(!boxes[index].intersects(boxes[other]));
         }
+        // Every node, in the window's font, is two lines high; the shown triple, its parent and
+        // children show their triple whole, and so do the grandchildren of a triple of the
+        // table's first pages (far down, a grandchild's nine-digit sides leave its pair alone).
         const TreeNodePlace& place = view->places()[index];
-        if (place.row < 3) {
+        if (place.row < 3 || pair == TreeRoot) {
             QVERIFY2(metrics.horizontalAdvance(QString::fromStdString(tripleText(place.pair))) <=
                          boxes[index].width(),
                      qPrintable(QString::fromStdString(tripleText(place.pair))));
-            QVERIFY(metrics.height() * 2 <= boxes[index].height());
         }
+        QVERIFY(metrics.height() * 2 <= boxes[index].height());
     }
     // The mark: the shown box's frame in the highlight's colour, all round.
     const QImage picture = viewOf(tree)->grab().toImage();
