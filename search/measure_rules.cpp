@@ -164,7 +164,8 @@ void addPerimeters(std::uint64_t value, const Factors& factors, Solutions& found
         if (sum > x && sum < 2 * x) {
             found.add(x, sum - x, [&](std::string triple) {
                 return Phrase{WorkingContext,
-                              translatable("Working", "perimeter 2x(x + y) = %1: x(x + y) = %2, so "
+                              translatable("Working", "perimeter 2x(x + y) = %1: x(x + y) = %2, "
+                                                      "where x divides %2 and x < x + y < 2x, so "
                                                       "x = %3 and y = %4: %5"),
                               {text(value), text(half), text(x), text(sum - x), std::move(triple)}};
             });

@@ -1178,10 +1178,6 @@ gegenüber a in Grad, durch Tabulatoren getrennt.</translation>
         <translation>Kathete 2xy = %1: xy = %2 = %3 × %4, also x = %3 und y = %4: %5</translation>
     </message>
     <message>
-        <source>perimeter 2x(x + y) = %1: x(x + y) = %2, so x = %3 and y = %4: %5</source>
-        <translation>Umfang 2x(x + y) = %1: x(x + y) = %2, also x = %3 und y = %4: %5</translation>
-    </message>
-    <message>
         <source>area xy(x − y)(x + y) = %1: y = %2 and x(x² − %3) = %4, so x = %5: %6</source>
         <translation>Flächeninhalt xy(x − y)(x + y) = %1: y = %2 und x(x² − %3) = %4, also x = %5: %6</translation>
     </message>
@@ -1196,6 +1192,10 @@ gegenüber a in Grad, durch Tabulatoren getrennt.</translation>
     <message>
         <source>every rational slope y/x between 0 and 1 gives a rational point, and so a triple</source>
         <translation>jede rationale Steigung y/x zwischen 0 und 1 ergibt einen rationalen Punkt und damit ein Tripel</translation>
+    </message>
+    <message>
+        <source>perimeter 2x(x + y) = %1: x(x + y) = %2, where x divides %2 and x &lt; x + y &lt; 2x, so x = %3 and y = %4: %5</source>
+        <translation>Umfang 2x(x + y) = %1: x(x + y) = %2, wobei x ein Teiler von %2 ist und x &lt; x + y &lt; 2x, also x = %3 und y = %4: %5</translation>
     </message>
 </context>
 <context>

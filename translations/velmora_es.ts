@@ -1178,10 +1178,6 @@ en grados, separados por tabuladores.</translation>
         <translation>cateto 2xy = %1: xy = %2 = %3 × %4, así que x = %3, y = %4: %5</translation>
     </message>
     <message>
-        <source>perimeter 2x(x + y) = %1: x(x + y) = %2, so x = %3 and y = %4: %5</source>
-        <translation>perímetro 2x(x + y) = %1: x(x + y) = %2, así que x = %3, y = %4: %5</translation>
-    </message>
-    <message>
         <source>area xy(x − y)(x + y) = %1: y = %2 and x(x² − %3) = %4, so x = %5: %6</source>
         <translation>área xy(x − y)(x + y) = %1: y = %2, x(x² − %3) = %4, así que x = %5: %6</translation>
     </message>
@@ -1196,6 +1192,10 @@ en grados, separados por tabuladores.</translation>
     <message>
         <source>every rational slope y/x between 0 and 1 gives a rational point, and so a triple</source>
         <translation>cada pendiente racional y/x entre 0 y 1 da un punto racional, y así una terna</translation>
+    </message>
+    <message>
+        <source>perimeter 2x(x + y) = %1: x(x + y) = %2, where x divides %2 and x &lt; x + y &lt; 2x, so x = %3 and y = %4: %5</source>
+        <translation>perímetro 2x(x + y) = %1: x(x + y) = %2, donde x divide a %2 y x &lt; x + y &lt; 2x, así que x = %3, y = %4: %5</translation>
     </message>
 </context>
 <context>

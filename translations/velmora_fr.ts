@@ -1178,10 +1178,6 @@ l&apos;angle opposé à a en degrés, séparés par des tabulations.</translatio
         <translation>côté de l&apos;angle droit 2xy = %1 : xy = %2 = %3 × %4, donc x = %3 et y = %4 : %5</translation>
     </message>
     <message>
-        <source>perimeter 2x(x + y) = %1: x(x + y) = %2, so x = %3 and y = %4: %5</source>
-        <translation>périmètre 2x(x + y) = %1 : x(x + y) = %2, donc x = %3 et y = %4 : %5</translation>
-    </message>
-    <message>
         <source>area xy(x − y)(x + y) = %1: y = %2 and x(x² − %3) = %4, so x = %5: %6</source>
         <translation>aire xy(x − y)(x + y) = %1 : y = %2 et x(x² − %3) = %4, donc x = %5 : %6</translation>
     </message>
@@ -1196,6 +1192,10 @@ l&apos;angle opposé à a en degrés, séparés par des tabulations.</translatio
     <message>
         <source>every rational slope y/x between 0 and 1 gives a rational point, and so a triple</source>
         <translation>chaque pente rationnelle y/x entre 0 et 1 donne un point rationnel, et donc un triplet</translation>
+    </message>
+    <message>
+        <source>perimeter 2x(x + y) = %1: x(x + y) = %2, where x divides %2 and x &lt; x + y &lt; 2x, so x = %3 and y = %4: %5</source>
+        <translation>périmètre 2x(x + y) = %1 : x(x + y) = %2, où x divise %2 et x &lt; x + y &lt; 2x, donc x = %3 et y = %4 : %5</translation>
     </message>
 </context>
 <context>

@@ -1178,10 +1178,6 @@ ad a in gradi, separati da tabulazioni.</translation>
         <translation>cateto 2xy = %1: xy = %2 = %3 × %4, quindi x = %3 e y = %4: %5</translation>
     </message>
     <message>
-        <source>perimeter 2x(x + y) = %1: x(x + y) = %2, so x = %3 and y = %4: %5</source>
-        <translation>perimetro 2x(x + y) = %1: x(x + y) = %2, quindi x = %3 e y = %4: %5</translation>
-    </message>
-    <message>
         <source>area xy(x − y)(x + y) = %1: y = %2 and x(x² − %3) = %4, so x = %5: %6</source>
         <translation>area xy(x − y)(x + y) = %1: y = %2 e x(x² − %3) = %4, quindi x = %5: %6</translation>
     </message>
@@ -1196,6 +1192,10 @@ ad a in gradi, separati da tabulazioni.</translation>
     <message>
         <source>every rational slope y/x between 0 and 1 gives a rational point, and so a triple</source>
         <translation>ogni coefficiente angolare razionale y/x tra 0 e 1 dà un punto razionale, e quindi una terna</translation>
+    </message>
+    <message>
+        <source>perimeter 2x(x + y) = %1: x(x + y) = %2, where x divides %2 and x &lt; x + y &lt; 2x, so x = %3 and y = %4: %5</source>
+        <translation>perimetro 2x(x + y) = %1: x(x + y) = %2, dove x divide %2 e x &lt; x + y &lt; 2x, quindi x = %3 e y = %4: %5</translation>
     </message>
 </context>
 <context>

@@ -1184,10 +1184,6 @@ w stopniach, rozdzielone tabulatorami.</translation>
         <translation>przyprostokątna 2xy = %1: xy = %2 = %3 × %4, więc x = %3 i y = %4: %5</translation>
     </message>
     <message>
-        <source>perimeter 2x(x + y) = %1: x(x + y) = %2, so x = %3 and y = %4: %5</source>
-        <translation>obwód 2x(x + y) = %1: x(x + y) = %2, więc x = %3 i y = %4: %5</translation>
-    </message>
-    <message>
         <source>area xy(x − y)(x + y) = %1: y = %2 and x(x² − %3) = %4, so x = %5: %6</source>
         <translation>pole xy(x − y)(x + y) = %1: y = %2 i x(x² − %3) = %4, więc x = %5: %6</translation>
     </message>
@@ -1202,6 +1198,10 @@ w stopniach, rozdzielone tabulatorami.</translation>
     <message>
         <source>every rational slope y/x between 0 and 1 gives a rational point, and so a triple</source>
         <translation>każdy wymierny współczynnik kierunkowy y/x między 0 a 1 daje punkt wymierny, a więc trójkę</translation>
+    </message>
+    <message>
+        <source>perimeter 2x(x + y) = %1: x(x + y) = %2, where x divides %2 and x &lt; x + y &lt; 2x, so x = %3 and y = %4: %5</source>
+        <translation>obwód 2x(x + y) = %1: x(x + y) = %2, gdzie x dzieli %2 i x &lt; x + y &lt; 2x, więc x = %3 i y = %4: %5</translation>
     </message>
 </context>
 <context>

@@ -1178,10 +1178,6 @@ graus, separados por tabulações.</translation>
         <translation>cateto 2xy = %1: xy = %2 = %3 × %4, então x = %3 e y = %4: %5</translation>
     </message>
     <message>
-        <source>perimeter 2x(x + y) = %1: x(x + y) = %2, so x = %3 and y = %4: %5</source>
-        <translation>perímetro 2x(x + y) = %1: x(x + y) = %2, então x = %3 e y = %4: %5</translation>
-    </message>
-    <message>
         <source>area xy(x − y)(x + y) = %1: y = %2 and x(x² − %3) = %4, so x = %5: %6</source>
         <translation>área xy(x − y)(x + y) = %1: y = %2 e x(x² − %3) = %4, então x = %5: %6</translation>
     </message>
@@ -1196,6 +1192,10 @@ graus, separados por tabulações.</translation>
     <message>
         <source>every rational slope y/x between 0 and 1 gives a rational point, and so a triple</source>
         <translation>cada coeficiente angular racional y/x entre 0 e 1 dá um ponto racional, e assim um terno</translation>
+    </message>
+    <message>
+        <source>perimeter 2x(x + y) = %1: x(x + y) = %2, where x divides %2 and x &lt; x + y &lt; 2x, so x = %3 and y = %4: %5</source>
+        <translation>perímetro 2x(x + y) = %1: x(x + y) = %2, onde x divide %2 e x &lt; x + y &lt; 2x, então x = %3 e y = %4: %5</translation>
     </message>
 </context>
 <context>

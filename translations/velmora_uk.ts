@@ -1184,10 +1184,6 @@ degrees, separated by tabs.</source>
         <translation>катет 2xy = %1: xy = %2 = %3 × %4, отже x = %3 і y = %4: %5</translation>
     </message>
     <message>
-        <source>perimeter 2x(x + y) = %1: x(x + y) = %2, so x = %3 and y = %4: %5</source>
-        <translation>периметр 2x(x + y) = %1: x(x + y) = %2, отже x = %3 і y = %4: %5</translation>
-    </message>
-    <message>
         <source>area xy(x − y)(x + y) = %1: y = %2 and x(x² − %3) = %4, so x = %5: %6</source>
         <translation>площа xy(x − y)(x + y) = %1: y = %2 і x(x² − %3) = %4, отже x = %5: %6</translation>
     </message>
@@ -1202,6 +1198,10 @@ degrees, separated by tabs.</source>
     <message>
         <source>every rational slope y/x between 0 and 1 gives a rational point, and so a triple</source>
         <translation>кожен раціональний кутовий коефіцієнт y/x між 0 і 1 дає раціональну точку, а отже трійку</translation>
+    </message>
+    <message>
+        <source>perimeter 2x(x + y) = %1: x(x + y) = %2, where x divides %2 and x &lt; x + y &lt; 2x, so x = %3 and y = %4: %5</source>
+        <translation>периметр 2x(x + y) = %1: x(x + y) = %2, де x ділить %2 і x &lt; x + y &lt; 2x, отже x = %3 і y = %4: %5</translation>
     </message>
 </context>
 <context>

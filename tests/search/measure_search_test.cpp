@@ -169,7 +169,8 @@ INSTANTIATE_TEST_SUITE_P(
     Values, KnownValues,
     ::testing::Values(
         KnownValue{Measure::Perimeter, 30, 1, 0,
-                   "perimeter 2x(x + y) = 30: x(x + y) = 15, so x = 3 and y = 2: (5, 12, 13)"},
+                   "perimeter 2x(x + y) = 30: x(x + y) = 15, where x divides 15 and "
+                   "x < x + y < 2x, so x = 3 and y = 2: (5, 12, 13)"},
         KnownValue{Measure::Area, 30, 1, 0,
                    "area xy(x \u2212 y)(x + y) = 30: y = 2 and x(x\u00b2 \u2212 4) = 15, so x = "
                    "3: (5, 12, 13)"},
@@ -198,8 +199,8 @@ TEST(MultipleWorking, ShowsTheFactorFirst) {
                                        [](const MeasureMatch& match) { return match.factor == 3; });
     ASSERT_NE(multiple, found.matches.end());
     EXPECT_EQ(englishText(multiple->working),
-              "90 = 3 \u00d7 30, perimeter 2x(x + y) = 30: x(x + y) = 15, so x = 3 and y = 2: "
-              "(5, 12, 13)");
+              "90 = 3 \u00d7 30, perimeter 2x(x + y) = 30: x(x + y) = 15, where x divides 15 "
+              "and x < x + y < 2x, so x = 3 and y = 2: (5, 12, 13)");
 }
 
 struct ListedCase {

@@ -353,8 +353,8 @@ void TranslatedWindowsTest::findSideSpeaksTheLanguage_data() {
         << 3 << QStringLiteral("90") << true
         << QStringLiteral("2 Tripel mit einem Umfang von 90, Vielfache primitiver Tripel "
                           "eingeschlossen")
-        << QStringLiteral(
-               "Umfang 2x(x + y) = 90: x(x + y) = 45, also x = 5 und y = 4: (9, 40, 41)");
+        << QStringLiteral("Umfang 2x(x + y) = 90: x(x + y) = 45, wobei x ein Teiler von 45 ist und "
+                          "x < x + y < 2x, also x = 5 und y = 4: (9, 40, 41)");
     QTest::newRow("hypotenuse")
         << 1 << QStringLiteral("65") << false
         << QStringLiteral("2 Tripel mit einer Hypotenuse von 65")

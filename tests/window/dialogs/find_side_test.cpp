@@ -205,7 +205,7 @@ void FindSideTest::findsByTheMeasureChosen_data() {
     QTest::addColumn<QString>("firstWorking");
     QTest::addColumn<QString>("title");
     // clang-format off
-    QTest::newRow("perimeter") << 3 << "30" << "Type a perimeter from 1 to 10\u00b9\u00b2." << "1 triple with a perimeter of 30" << "perimeter 2x(x + y) = 30: x(x + y) = 15, so x = 3 and y = 2: (5, 12, 13)" << "Find by measure";
+    QTest::newRow("perimeter") << 3 << "30" << "Type a perimeter from 1 to 10\u00b9\u00b2." << "1 triple with a perimeter of 30" << "perimeter 2x(x + y) = 30: x(x + y) = 15, where x divides 15 and x < x + y < 2x, so x = 3 and y = 2: (5, 12, 13)" << "Find by measure";
     QTest::newRow("area") << 4 << "1000000000000000000" << "Type an area from 1 to 10\u00b9\u2078." << "no primitive triple has an area of 1000000000000000000: an area is a multiple of 6" << "" << "Find by measure";
     QTest::newRow("inradius") << 5 << "3" << "Type an inradius from 1 to 10\u00b9\u00b2." << "2 triples with an inradius of 3" << "inradius y(x \u2212 y) = 3: y = 1 and x \u2212 y = 3, so x = 4: (15, 8, 17)" << "Find by measure";
     QTest::newRow("hypotenuse, none") << 1 << "15" << "Type a hypotenuse from 1 to 10\u00b9\u00b2." << "no primitive triple has a hypotenuse of 15: a hypotenuse x\u00b2 + y\u00b2 has only prime factors of the form 4k + 1, and 15 has 3" << "" << "Find side";
