@@ -149,7 +149,11 @@ QRect PlotView::plotArea() const {
     const int bottom = metrics.height() * 2 + 10;
     const int top = metrics.height() / 2 + 4;
     const int right = metrics.horizontalAdvance(QStringLiteral("0000000")) / 2 + 4;
-    return rect().adjusted(left, top, -right, -bottom);
+    const QRect room = rect().adjusted(left, top, -right, -bottom);
+    // Square however the window is shaped, as the picture is about the diagonal a = b: in the
+    // middle of a wide room, at the top of a tall one.
+    const int side = std::max(1, std::min(room.width(), room.height()));
+    return {room.left() + (room.width() - side) / 2, room.top(), side, side};
 }
 
 plot::AreaSize PlotView::areaSize() const {

@@ -141,6 +141,8 @@ private slots:
     void theNamedPointsParabolaIsDrawnAndNamed();
     void multiplesAreDrawnLighterWhenAskedFor();
     void fiveParabolasShowTheFamiliesAtOnce_data();
+    void thePictureStaysSquare_data();
+    void thePictureStaysSquare();
     void fiveParabolasShowTheFamiliesAtOnce();
 
 private:
@@ -565,6 +567,31 @@ void PlotWindowTest::fiveParabolasShowTheFamiliesAtOnce() {
     QVERIFY(drawn());
     QTest::mouseClick(five, Qt::LeftButton, {}, QPoint(4, five->height() / 2));
     QVERIFY(!drawn());
+}
+
+void PlotWindowTest::thePictureStaysSquare_data() {
+    QTest::addColumn<QSize>("windowSize");
+    QTest::newRow("wide") << QSize(1400, 700);
+    QTest::newRow("tall") << QSize(600, 1000);
+}
+
+// However the window is made larger, the picture is square, and all of it shows the square of
+// legs up to the bound: (bound, bound) at its top right.
+void PlotWindowTest::thePictureStaysSquare() {
+    QFETCH(QSize, windowSize);
+    Program program;
+    PlotWindow* window = openPlot(program, 100);
+    QVERIFY(window != nullptr);
+    window->resize(windowSize);
+    QTRY_COMPARE(window->size(), windowSize);
+    PlotView* view = window->view();
+    const QRect area = view->plotArea();
+    QCOMPARE(area.width(), area.height());
+    QVERIFY(view->rect().contains(area));
+    const QPointF corner = view->widgetPoint({100, 100});
+    QVERIFY(area.contains(corner.toPoint()));
+    QVERIFY(corner.x() > area.right() - area.width() * 0.05);
+    QVERIFY(corner.y() < area.top() + area.height() * 0.05);
 }
 
 QTEST_MAIN(PlotWindowTest)
