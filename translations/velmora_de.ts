@@ -311,6 +311,58 @@ gegenüber a in Grad, durch Tabulatoren getrennt.</translation>
     </message>
 </context>
 <context>
+    <name>Help</name>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>What each window is for</source>
+        <extracomment>The name screen readers give the window&apos;s lines.</extracomment>
+        <translation>Wozu jedes Fenster dient</translation>
+    </message>
+    <message>
+        <source>GO shows the next page of primitive triples from the pair in X and Y; %1 pages on, %2 back; reset starts again from (2, 1).</source>
+        <translation>LOS zeigt die nächste Seite primitiver Tripel ab dem Paar in X und Y; %1 blättert weiter, %2 zurück; neu beginnt wieder bei (2, 1).</translation>
+    </message>
+    <message>
+        <source>The table&apos;s menu (a right-click, the Menu key or a finger held on the table) opens the other windows. Each also opens by its key:</source>
+        <translation>Das Menü der Tabelle (Rechtsklick, die Menütaste oder ein auf der Tabelle gehaltener Finger) öffnet die anderen Fenster. Jedes öffnet sich auch mit seiner Taste:</translation>
+    </message>
+    <message>
+        <source>Triangle (%1): a row&apos;s right triangle and its working, x + yi squared and the unit circle.</source>
+        <translation>Dreieck (%1): das rechtwinklige Dreieck einer Zeile mit seinem Rechenweg, x + yi quadriert und der Einheitskreis.</translation>
+    </message>
+    <message>
+        <source>Find side (%1): the triples with a side, a perimeter, an area or an inradius you type.</source>
+        <translation>Seitenlänge suchen (%1): die Tripel mit einer Seite, einem Umfang, einem Flächeninhalt oder einem Inkreisradius, den du eingibst.</translation>
+    </message>
+    <message>
+        <source>Plot (%1): every triple as a point; each family lies on a parabola.</source>
+        <translation>Diagramm (%1): jedes Tripel als Punkt; jede Familie liegt auf einer Parabel.</translation>
+    </message>
+    <message>
+        <source>Tree (%1): every primitive triple comes from (3, 4, 5) by one path of moves A, B and C.</source>
+        <translation>Baum (%1): Jedes primitive Tripel entsteht aus (3, 4, 5) auf genau einem Weg aus Schritten A, B und C.</translation>
+    </message>
+    <message>
+        <source>Check yourself (%1): type your worksheet&apos;s sheet code and check your answers.</source>
+        <translation>Selbst prüfen (%1): Gib den Blattcode deines Arbeitsblatts ein und prüfe deine Antworten.</translation>
+    </message>
+    <message>
+        <source>Save page (%1): the page as a worksheet with its answers, or for a spreadsheet.</source>
+        <translation>Seite speichern (%1): die Seite als Arbeitsblatt mit Lösungen oder für eine Tabellenkalkulation.</translation>
+    </message>
+    <message>
+        <source>Presentation (%1) fills a projector&apos;s screen; %2 and %3 zoom; %4 goes to the table and back; Esc closes a window.</source>
+        <translation>Präsentation (%1) füllt den Bildschirm eines Beamers; %2 und %3 zoomen; %4 geht in die Tabelle und zurück; Esc schließt ein Fenster.</translation>
+    </message>
+    <message>
+        <source>&amp;About Velmora...</source>
+        <translation>Ü&amp;ber Velmora...</translation>
+    </message>
+</context>
+<context>
     <name>Measures</name>
     <message>
         <source>a hypotenuse</source>
@@ -1125,6 +1177,10 @@ gegenüber a in Grad, durch Tabulatoren getrennt.</translation>
         <source>&amp;five parabolas</source>
         <extracomment>Draws the parabolas of the first five families (y = 1 to 5, or x = 2 to 6), each in its colour.</extracomment>
         <translation>fünf &amp;Parabeln</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
     </message>
 </context>
 <context>

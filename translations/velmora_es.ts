@@ -311,6 +311,58 @@ en grados, separados por tabuladores.</translation>
     </message>
 </context>
 <context>
+    <name>Help</name>
+    <message>
+        <source>Help</source>
+        <translation>Ayuda</translation>
+    </message>
+    <message>
+        <source>What each window is for</source>
+        <extracomment>The name screen readers give the window&apos;s lines.</extracomment>
+        <translation>Para qué sirve cada ventana</translation>
+    </message>
+    <message>
+        <source>GO shows the next page of primitive triples from the pair in X and Y; %1 pages on, %2 back; reset starts again from (2, 1).</source>
+        <translation>IR muestra la siguiente página de ternas primitivas desde el par de X e Y; %1 avanza una página, %2 retrocede; borrar empieza otra vez desde (2, 1).</translation>
+    </message>
+    <message>
+        <source>The table&apos;s menu (a right-click, the Menu key or a finger held on the table) opens the other windows. Each also opens by its key:</source>
+        <translation>El menú de la tabla (clic derecho, la tecla de menú o un dedo mantenido sobre la tabla) abre las demás ventanas. Cada una se abre también con su tecla:</translation>
+    </message>
+    <message>
+        <source>Triangle (%1): a row&apos;s right triangle and its working, x + yi squared and the unit circle.</source>
+        <translation>Triángulo (%1): el triángulo rectángulo de una fila y su desarrollo, x + yi al cuadrado y la circunferencia unidad.</translation>
+    </message>
+    <message>
+        <source>Find side (%1): the triples with a side, a perimeter, an area or an inradius you type.</source>
+        <translation>Buscar lado (%1): las ternas con el lado, el perímetro, el área o el radio de la circunferencia inscrita que escribas.</translation>
+    </message>
+    <message>
+        <source>Plot (%1): every triple as a point; each family lies on a parabola.</source>
+        <translation>Gráfica (%1): cada terna como un punto; cada familia está sobre una parábola.</translation>
+    </message>
+    <message>
+        <source>Tree (%1): every primitive triple comes from (3, 4, 5) by one path of moves A, B and C.</source>
+        <translation>Árbol (%1): cada terna primitiva sale de (3, 4, 5) por un único camino de transformaciones A, B y C.</translation>
+    </message>
+    <message>
+        <source>Check yourself (%1): type your worksheet&apos;s sheet code and check your answers.</source>
+        <translation>Autoevaluación (%1): escribe el código de tu hoja de ejercicios y comprueba tus respuestas.</translation>
+    </message>
+    <message>
+        <source>Save page (%1): the page as a worksheet with its answers, or for a spreadsheet.</source>
+        <translation>Guardar página (%1): la página como hoja de ejercicios con sus soluciones, o para una hoja de cálculo.</translation>
+    </message>
+    <message>
+        <source>Presentation (%1) fills a projector&apos;s screen; %2 and %3 zoom; %4 goes to the table and back; Esc closes a window.</source>
+        <translation>Presentación (%1) llena la pantalla de un proyector; %2 y %3 amplían y reducen; %4 va a la tabla y vuelve; Esc cierra una ventana.</translation>
+    </message>
+    <message>
+        <source>&amp;About Velmora...</source>
+        <translation>&amp;Acerca de Velmora...</translation>
+    </message>
+</context>
+<context>
     <name>Measures</name>
     <message>
         <source>a hypotenuse</source>
@@ -1125,6 +1177,10 @@ en grados, separados por tabuladores.</translation>
         <source>&amp;five parabolas</source>
         <extracomment>Draws the parabolas of the first five families (y = 1 to 5, or x = 2 to 6), each in its colour.</extracomment>
         <translation>cinco &amp;parábolas</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Ayuda</translation>
     </message>
 </context>
 <context>

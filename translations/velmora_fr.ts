@@ -311,6 +311,58 @@ l&apos;angle opposé à a en degrés, séparés par des tabulations.</translatio
     </message>
 </context>
 <context>
+    <name>Help</name>
+    <message>
+        <source>Help</source>
+        <translation>Aide</translation>
+    </message>
+    <message>
+        <source>What each window is for</source>
+        <extracomment>The name screen readers give the window&apos;s lines.</extracomment>
+        <translation>À quoi sert chaque fenêtre</translation>
+    </message>
+    <message>
+        <source>GO shows the next page of primitive triples from the pair in X and Y; %1 pages on, %2 back; reset starts again from (2, 1).</source>
+        <translation>LANCER affiche la page suivante de triplets primitifs à partir du couple de X et Y ; %1 passe à la page suivante, %2 revient en arrière ; effacer recommence à (2, 1).</translation>
+    </message>
+    <message>
+        <source>The table&apos;s menu (a right-click, the Menu key or a finger held on the table) opens the other windows. Each also opens by its key:</source>
+        <translation>Le menu du tableau (un clic droit, la touche Menu ou un doigt maintenu sur le tableau) ouvre les autres fenêtres. Chacune s&apos;ouvre aussi par sa touche :</translation>
+    </message>
+    <message>
+        <source>Triangle (%1): a row&apos;s right triangle and its working, x + yi squared and the unit circle.</source>
+        <translation>Triangle (%1) : le triangle rectangle d&apos;une ligne et son calcul, x + yi au carré et le cercle unité.</translation>
+    </message>
+    <message>
+        <source>Find side (%1): the triples with a side, a perimeter, an area or an inradius you type.</source>
+        <translation>Chercher un côté (%1) : les triplets qui ont le côté, le périmètre, l&apos;aire ou le rayon du cercle inscrit que tu tapes.</translation>
+    </message>
+    <message>
+        <source>Plot (%1): every triple as a point; each family lies on a parabola.</source>
+        <translation>Graphique (%1) : chaque triplet comme un point ; chaque famille est sur une parabole.</translation>
+    </message>
+    <message>
+        <source>Tree (%1): every primitive triple comes from (3, 4, 5) by one path of moves A, B and C.</source>
+        <translation>Arbre (%1) : chaque triplet primitif provient de (3, 4, 5) par un seul chemin de transformations A, B et C.</translation>
+    </message>
+    <message>
+        <source>Check yourself (%1): type your worksheet&apos;s sheet code and check your answers.</source>
+        <translation>Vérifier ses réponses (%1) : tape le code de ta fiche et vérifie tes réponses.</translation>
+    </message>
+    <message>
+        <source>Save page (%1): the page as a worksheet with its answers, or for a spreadsheet.</source>
+        <translation>Enregistrer la page (%1) : la page comme fiche d&apos;exercices avec ses réponses, ou pour un tableur.</translation>
+    </message>
+    <message>
+        <source>Presentation (%1) fills a projector&apos;s screen; %2 and %3 zoom; %4 goes to the table and back; Esc closes a window.</source>
+        <translation>Présentation (%1) remplit l&apos;écran d&apos;un projecteur ; %2 et %3 zooment ; %4 va au tableau et en revient ; Échap ferme une fenêtre.</translation>
+    </message>
+    <message>
+        <source>&amp;About Velmora...</source>
+        <translation>À &amp;propos de Velmora...</translation>
+    </message>
+</context>
+<context>
     <name>Measures</name>
     <message>
         <source>a hypotenuse</source>
@@ -1125,6 +1177,10 @@ l&apos;angle opposé à a en degrés, séparés par des tabulations.</translatio
         <source>&amp;five parabolas</source>
         <extracomment>Draws the parabolas of the first five families (y = 1 to 5, or x = 2 to 6), each in its colour.</extracomment>
         <translation>cinq &amp;paraboles</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Aide</translation>
     </message>
 </context>
 <context>

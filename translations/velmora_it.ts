@@ -311,6 +311,58 @@ ad a in gradi, separati da tabulazioni.</translation>
     </message>
 </context>
 <context>
+    <name>Help</name>
+    <message>
+        <source>Help</source>
+        <translation>Guida</translation>
+    </message>
+    <message>
+        <source>What each window is for</source>
+        <extracomment>The name screen readers give the window&apos;s lines.</extracomment>
+        <translation>A che cosa serve ogni finestra</translation>
+    </message>
+    <message>
+        <source>GO shows the next page of primitive triples from the pair in X and Y; %1 pages on, %2 back; reset starts again from (2, 1).</source>
+        <translation>VAI mostra la pagina seguente di terne primitive dalla coppia in X e Y; %1 va avanti di una pagina, %2 indietro; azzera ricomincia da (2, 1).</translation>
+    </message>
+    <message>
+        <source>The table&apos;s menu (a right-click, the Menu key or a finger held on the table) opens the other windows. Each also opens by its key:</source>
+        <translation>Il menu della tabella (clic destro, il tasto Menu o un dito tenuto sulla tabella) apre le altre finestre. Ognuna si apre anche con il suo tasto:</translation>
+    </message>
+    <message>
+        <source>Triangle (%1): a row&apos;s right triangle and its working, x + yi squared and the unit circle.</source>
+        <translation>Triangolo (%1): il triangolo rettangolo di una riga e il suo procedimento, x + yi al quadrato e la circonferenza unitaria.</translation>
+    </message>
+    <message>
+        <source>Find side (%1): the triples with a side, a perimeter, an area or an inradius you type.</source>
+        <translation>Trova lato (%1): le terne con il lato, il perimetro, l&apos;area o il raggio della circonferenza inscritta che scrivi.</translation>
+    </message>
+    <message>
+        <source>Plot (%1): every triple as a point; each family lies on a parabola.</source>
+        <translation>Grafico (%1): ogni terna come un punto; ogni famiglia sta su una parabola.</translation>
+    </message>
+    <message>
+        <source>Tree (%1): every primitive triple comes from (3, 4, 5) by one path of moves A, B and C.</source>
+        <translation>Albero (%1): ogni terna primitiva nasce da (3, 4, 5) per un solo percorso di trasformazioni A, B e C.</translation>
+    </message>
+    <message>
+        <source>Check yourself (%1): type your worksheet&apos;s sheet code and check your answers.</source>
+        <translation>Autoverifica (%1): scrivi il codice della tua scheda e controlla le tue risposte.</translation>
+    </message>
+    <message>
+        <source>Save page (%1): the page as a worksheet with its answers, or for a spreadsheet.</source>
+        <translation>Salva pagina (%1): la pagina come scheda di esercizi con le soluzioni, o per un foglio di calcolo.</translation>
+    </message>
+    <message>
+        <source>Presentation (%1) fills a projector&apos;s screen; %2 and %3 zoom; %4 goes to the table and back; Esc closes a window.</source>
+        <translation>Presentazione (%1) riempie lo schermo di un proiettore; %2 e %3 ingrandiscono e riducono; %4 va alla tabella e torna; Esc chiude una finestra.</translation>
+    </message>
+    <message>
+        <source>&amp;About Velmora...</source>
+        <translation>&amp;Informazioni su Velmora...</translation>
+    </message>
+</context>
+<context>
     <name>Measures</name>
     <message>
         <source>a hypotenuse</source>
@@ -1125,6 +1177,10 @@ ad a in gradi, separati da tabulazioni.</translation>
         <source>&amp;five parabolas</source>
         <extracomment>Draws the parabolas of the first five families (y = 1 to 5, or x = 2 to 6), each in its colour.</extracomment>
         <translation>cinque &amp;parabole</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Guida</translation>
     </message>
 </context>
 <context>

@@ -311,6 +311,58 @@ w stopniach, rozdzielone tabulatorami.</translation>
     </message>
 </context>
 <context>
+    <name>Help</name>
+    <message>
+        <source>Help</source>
+        <translation>Pomoc</translation>
+    </message>
+    <message>
+        <source>What each window is for</source>
+        <extracomment>The name screen readers give the window&apos;s lines.</extracomment>
+        <translation>Do czego służy każde okno</translation>
+    </message>
+    <message>
+        <source>GO shows the next page of primitive triples from the pair in X and Y; %1 pages on, %2 back; reset starts again from (2, 1).</source>
+        <translation>START pokazuje następną stronę trójek pierwotnych od pary w X i Y; %1 przechodzi dalej, %2 wstecz; od nowa zaczyna znów od (2, 1).</translation>
+    </message>
+    <message>
+        <source>The table&apos;s menu (a right-click, the Menu key or a finger held on the table) opens the other windows. Each also opens by its key:</source>
+        <translation>Menu tabeli (prawy przycisk myszy, klawisz menu lub palec przytrzymany na tabeli) otwiera pozostałe okna. Każde otwiera się też swoim klawiszem:</translation>
+    </message>
+    <message>
+        <source>Triangle (%1): a row&apos;s right triangle and its working, x + yi squared and the unit circle.</source>
+        <translation>Trójkąt (%1): trójkąt prostokątny wiersza i jego obliczenia, kwadrat x + yi i okrąg jednostkowy.</translation>
+    </message>
+    <message>
+        <source>Find side (%1): the triples with a side, a perimeter, an area or an inradius you type.</source>
+        <translation>Znajdź bok (%1): trójki o wpisanym boku, obwodzie, polu lub promieniu okręgu wpisanego.</translation>
+    </message>
+    <message>
+        <source>Plot (%1): every triple as a point; each family lies on a parabola.</source>
+        <translation>Wykres (%1): każda trójka jako punkt; każda rodzina leży na paraboli.</translation>
+    </message>
+    <message>
+        <source>Tree (%1): every primitive triple comes from (3, 4, 5) by one path of moves A, B and C.</source>
+        <translation>Drzewo (%1): każda pierwotna trójka powstaje z (3, 4, 5) jedną drogą ruchów A, B i C.</translation>
+    </message>
+    <message>
+        <source>Check yourself (%1): type your worksheet&apos;s sheet code and check your answers.</source>
+        <translation>Sprawdź się (%1): wpisz kod swojej karty pracy i sprawdź odpowiedzi.</translation>
+    </message>
+    <message>
+        <source>Save page (%1): the page as a worksheet with its answers, or for a spreadsheet.</source>
+        <translation>Zapisz stronę (%1): strona jako karta pracy z odpowiedziami albo dla arkusza kalkulacyjnego.</translation>
+    </message>
+    <message>
+        <source>Presentation (%1) fills a projector&apos;s screen; %2 and %3 zoom; %4 goes to the table and back; Esc closes a window.</source>
+        <translation>Prezentacja (%1) wypełnia ekran projektora; %2 i %3 powiększają i zmniejszają; %4 przechodzi do tabeli i z powrotem; Esc zamyka okno.</translation>
+    </message>
+    <message>
+        <source>&amp;About Velmora...</source>
+        <translation>&amp;O programie Velmora...</translation>
+    </message>
+</context>
+<context>
     <name>Measures</name>
     <message>
         <source>a hypotenuse</source>
@@ -1131,6 +1183,10 @@ w stopniach, rozdzielone tabulatorami.</translation>
         <source>&amp;five parabolas</source>
         <extracomment>Draws the parabolas of the first five families (y = 1 to 5, or x = 2 to 6), each in its colour.</extracomment>
         <translation>pięć &amp;parabol</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Pomoc</translation>
     </message>
 </context>
 <context>

@@ -311,6 +311,58 @@ graus, separados por tabulações.</translation>
     </message>
 </context>
 <context>
+    <name>Help</name>
+    <message>
+        <source>Help</source>
+        <translation>Ajuda</translation>
+    </message>
+    <message>
+        <source>What each window is for</source>
+        <extracomment>The name screen readers give the window&apos;s lines.</extracomment>
+        <translation>Para que serve cada janela</translation>
+    </message>
+    <message>
+        <source>GO shows the next page of primitive triples from the pair in X and Y; %1 pages on, %2 back; reset starts again from (2, 1).</source>
+        <translation>IR mostra a próxima página de ternos primitivos a partir do par em X e Y; %1 avança uma página, %2 volta; limpar começa de novo em (2, 1).</translation>
+    </message>
+    <message>
+        <source>The table&apos;s menu (a right-click, the Menu key or a finger held on the table) opens the other windows. Each also opens by its key:</source>
+        <translation>O menu da tabela (clique com o botão direito, a tecla Menu ou um dedo mantido sobre a tabela) abre as outras janelas. Cada uma também abre com sua tecla:</translation>
+    </message>
+    <message>
+        <source>Triangle (%1): a row&apos;s right triangle and its working, x + yi squared and the unit circle.</source>
+        <translation>Triângulo (%1): o triângulo retângulo de uma linha e seus cálculos, x + yi ao quadrado e a circunferência unitária.</translation>
+    </message>
+    <message>
+        <source>Find side (%1): the triples with a side, a perimeter, an area or an inradius you type.</source>
+        <translation>Buscar lado (%1): os ternos com o lado, o perímetro, a área ou o raio da circunferência inscrita que você digitar.</translation>
+    </message>
+    <message>
+        <source>Plot (%1): every triple as a point; each family lies on a parabola.</source>
+        <translation>Gráfico (%1): cada terno como um ponto; cada família está sobre uma parábola.</translation>
+    </message>
+    <message>
+        <source>Tree (%1): every primitive triple comes from (3, 4, 5) by one path of moves A, B and C.</source>
+        <translation>Árvore (%1): todo terno primitivo vem de (3, 4, 5) por um único caminho de transformações A, B e C.</translation>
+    </message>
+    <message>
+        <source>Check yourself (%1): type your worksheet&apos;s sheet code and check your answers.</source>
+        <translation>Autoavaliação (%1): digite o código da sua folha de exercícios e confira suas respostas.</translation>
+    </message>
+    <message>
+        <source>Save page (%1): the page as a worksheet with its answers, or for a spreadsheet.</source>
+        <translation>Salvar página (%1): a página como folha de exercícios com as respostas, ou para uma planilha.</translation>
+    </message>
+    <message>
+        <source>Presentation (%1) fills a projector&apos;s screen; %2 and %3 zoom; %4 goes to the table and back; Esc closes a window.</source>
+        <translation>Apresentação (%1) preenche a tela de um projetor; %2 e %3 ampliam e reduzem; %4 vai para a tabela e volta; Esc fecha uma janela.</translation>
+    </message>
+    <message>
+        <source>&amp;About Velmora...</source>
+        <translation>&amp;Sobre o Velmora...</translation>
+    </message>
+</context>
+<context>
     <name>Measures</name>
     <message>
         <source>a hypotenuse</source>
@@ -1125,6 +1177,10 @@ graus, separados por tabulações.</translation>
         <source>&amp;five parabolas</source>
         <extracomment>Draws the parabolas of the first five families (y = 1 to 5, or x = 2 to 6), each in its colour.</extracomment>
         <translation>cinco &amp;parábolas</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Ajuda</translation>
     </message>
 </context>
 <context>

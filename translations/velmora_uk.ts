@@ -311,6 +311,58 @@ degrees, separated by tabs.</source>
     </message>
 </context>
 <context>
+    <name>Help</name>
+    <message>
+        <source>Help</source>
+        <translation>Довідка</translation>
+    </message>
+    <message>
+        <source>What each window is for</source>
+        <extracomment>The name screen readers give the window&apos;s lines.</extracomment>
+        <translation>Для чого кожне вікно</translation>
+    </message>
+    <message>
+        <source>GO shows the next page of primitive triples from the pair in X and Y; %1 pages on, %2 back; reset starts again from (2, 1).</source>
+        <translation>ПУСК показує наступну сторінку примітивних трійок від пари в X і Y; %1 гортає далі, %2 назад; скинути починає знову з (2, 1).</translation>
+    </message>
+    <message>
+        <source>The table&apos;s menu (a right-click, the Menu key or a finger held on the table) opens the other windows. Each also opens by its key:</source>
+        <translation>Меню таблиці (клацання правою кнопкою, клавіша меню або палець, утримуваний на таблиці) відкриває інші вікна. Кожне відкривається і своєю клавішею:</translation>
+    </message>
+    <message>
+        <source>Triangle (%1): a row&apos;s right triangle and its working, x + yi squared and the unit circle.</source>
+        <translation>Трикутник (%1): прямокутний трикутник рядка та його обчислення, квадрат x + yi та одиничне коло.</translation>
+    </message>
+    <message>
+        <source>Find side (%1): the triples with a side, a perimeter, an area or an inradius you type.</source>
+        <translation>Знайти сторону (%1): трійки з уведеною стороною, периметром, площею або радіусом вписаного кола.</translation>
+    </message>
+    <message>
+        <source>Plot (%1): every triple as a point; each family lies on a parabola.</source>
+        <translation>Графік (%1): кожна трійка як точка; кожна родина лежить на параболі.</translation>
+    </message>
+    <message>
+        <source>Tree (%1): every primitive triple comes from (3, 4, 5) by one path of moves A, B and C.</source>
+        <translation>Дерево (%1): кожна примітивна трійка походить від (3, 4, 5) одним шляхом перетворень A, B і C.</translation>
+    </message>
+    <message>
+        <source>Check yourself (%1): type your worksheet&apos;s sheet code and check your answers.</source>
+        <translation>Перевір себе (%1): введи код свого аркуша й перевір відповіді.</translation>
+    </message>
+    <message>
+        <source>Save page (%1): the page as a worksheet with its answers, or for a spreadsheet.</source>
+        <translation>Зберегти сторінку (%1): сторінка як аркуш завдань із відповідями або для електронної таблиці.</translation>
+    </message>
+    <message>
+        <source>Presentation (%1) fills a projector&apos;s screen; %2 and %3 zoom; %4 goes to the table and back; Esc closes a window.</source>
+        <translation>Презентація (%1) заповнює екран проєктора; %2 і %3 масштабують; %4 переходить до таблиці й назад; Esc закриває вікно.</translation>
+    </message>
+    <message>
+        <source>&amp;About Velmora...</source>
+        <translation>&amp;Про Velmora...</translation>
+    </message>
+</context>
+<context>
     <name>Measures</name>
     <message>
         <source>a hypotenuse</source>
@@ -1131,6 +1183,10 @@ degrees, separated by tabs.</source>
         <source>&amp;five parabolas</source>
         <extracomment>Draws the parabolas of the first five families (y = 1 to 5, or x = 2 to 6), each in its colour.</extracomment>
         <translation>п&apos;ять &amp;парабол</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Довідка</translation>
     </message>
 </context>
 <context>

@@ -11,6 +11,7 @@
 #include "window/common/window_texts.h"
 #include "window/dialogs/about_dialog.h"
 #include "window/dialogs/find_side_dialog.h"
+#include "window/help/help_window.h"
 #include "window/main/main_window.h"
 #include "window/triangle/triangle_window.h"
 
@@ -178,8 +179,8 @@ AccessibleMirror::AccessibleMirror(MainWindow& window, QObject* parent)
       triangleSection_(val::undefined()), triangleWorking_(val::undefined()),
       findSideSection_(val::undefined()), findSideBox_(val::undefined()),
       findSideMatches_(val::undefined()), findSideSummary_(val::undefined()),
-      aboutSection_(val::undefined()), checkSection_(val::undefined()),
-      checkCells_(val::undefined()), checkSaid_(val::undefined()) {
+      aboutSection_(val::undefined()), helpSection_(val::undefined()),
+      checkSection_(val::undefined()), checkCells_(val::undefined()), checkSaid_(val::undefined()) {
     // First in the page, so that it is read (and reached by Tab) before anything else.
     val body = val::global("document")["body"];
     body.call<void>("insertBefore", root_, body["firstChild"]);
@@ -641,6 +642,8 @@ bool AccessibleMirror::eventFilter(QObject* watched, QEvent* event) {
                 shown ? showFindSide(*findSide) : hideSection(findSideSection_);
             } else if (auto* about = qobject_cast<AboutDialog*>(widget)) {
                 shown ? showAbout(*about) : hideSection(aboutSection_);
+            } else if (auto* help = qobject_cast<HelpWindow*>(widget)) {
+                shown ? showHelp(*help) : hideSection(helpSection_);
             } else if (auto* check = qobject_cast<CheckWindow*>(widget)) {
                 shown ? showCheck(*check) : hideSection(checkSection_);
             }
@@ -821,6 +824,22 @@ void AccessibleMirror::showAbout(AboutDialog& about) {
         appendCloseButton(aboutSection_, about);
     }
     showSection(aboutSection_, aboutSection_.call<val>("querySelector", std::string("h2")));
+}
+
+void AccessibleMirror::showHelp(HelpWindow& help) {
+    if (help_ != &help) {
+        help_ = &help;
+        helpSection_ = appendWindowSection(help);
+        // Its lines, a paragraph each; About, which opens from it; Close.
+        for (const QString& line : help.lines().split(u'\n')) {
+            setText(appendElement(helpSection_, "p"), line);
+        }
+        if (auto* about = help.findChild<QAbstractButton*>(QLatin1String(help_name::AboutButton))) {
+            appendButton(helpSection_, about, about->text());
+        }
+        appendCloseButton(helpSection_, help);
+    }
+    showSection(helpSection_, helpSection_.call<val>("querySelector", std::string("h2")));
 }
 
 std::size_t AccessibleMirror::twinIndexOf(QObject* control, const val& element) {

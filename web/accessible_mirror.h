@@ -23,6 +23,7 @@ namespace velmora {
 class AboutDialog;
 class CheckWindow;
 class FindSideDialog;
+class HelpWindow;
 class MainWindow;
 class TriangleWindow;
 
@@ -32,7 +33,7 @@ class TriangleWindow;
 // order; the message line, spoken as it changes; the table with its caption and column
 // headings; the table's menu as buttons; and, while they are open, the error box as an alert
 // with its OK, the Triangle window's workings, Find side with its number box and results,
-// Check yourself with a box for each cell to fill in, and About.
+// Check yourself with a box for each cell to fill in, Help and About.
 //
 // Every HTML control has its twin in the window and no logic of its own: what is typed or
 // pasted into a box goes to its twin through the window's key filter, a click presses the twin,
@@ -102,6 +103,7 @@ private:
     void showTriangle(TriangleWindow& triangle);
     void showFindSide(FindSideDialog& findSide);
     void showAbout(AboutDialog& about);
+    void showHelp(HelpWindow& help);
     void showCheck(CheckWindow& check);
     // Check yourself's cells as its table shows them: a box for each cell still to fill in,
     // text for the others; newSheet makes its rows again.
@@ -142,6 +144,8 @@ private:
     emscripten::val findSideSummary_;
     QPointer<AboutDialog> about_;
     emscripten::val aboutSection_;
+    QPointer<HelpWindow> help_;
+    emscripten::val helpSection_;
     QPointer<CheckWindow> check_;
     emscripten::val checkSection_;
     emscripten::val checkCells_; // the table's body

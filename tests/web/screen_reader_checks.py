@@ -7,7 +7,8 @@ with what the window does: the labelled boxes X and Y, GO and reset; a page of 3
 the rows Copy page gives and the Linux program prints; the message line as a polite live region
 saying "pause...."; letters typed into a box dropped as the window drops them; a pasted "12a"
 refused with the window's own error, read as an alert whose OK takes the keyboard; the table's
-menu as buttons, Find side by its number box and its results, Show triangle's working, About;
+menu as buttons, Find side by its number box and its results, Show triangle's working, About,
+Help by F1 and About from it;
 the window's focus following the keyboard in the mirror.
 Prints one line per check; exits 1 on a failure.
 
@@ -405,6 +406,24 @@ def main():
         check("its Close gives the keyboard back to the About button", wait_until(
             lambda: browser.evaluate(
                 f"document.activeElement === document.querySelector({json.dumps(about_button)})")))
+
+        # Help by F1 on a control of the mirror: its lines read, each window with its key, and
+        # About opens from it.
+        browser.key("F1", "F1", 112)
+
+        def help_lines():
+            current = tree()
+            region = current.find("region", "Help")
+            return region is not None and current.text(region)
+
+        read = wait_until(help_lines)
+        check("F1 opens Help, its lines read with each window's key",
+              bool(read) and "Triangle (Ctrl+T)" in read and "Tree (Ctrl+E)" in read, repr(read))
+        press_control(mirror_button("About Velmora..."))
+        check("About opens from Help", bool(wait_until(about)))
+        press_control("#mirror section[aria-label='About Velmora'] button")
+        press_control("#mirror section[aria-label='Help'] button:last-of-type")
+        check("and Help's Close closes it", wait_until(lambda: not help_lines()))
 
         # The keyboard in a control of the mirror is at its twin in the window too: moved from
         # GO to reset, the window's picture changes at those two buttons and nowhere else.

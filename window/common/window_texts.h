@@ -80,8 +80,9 @@ inline constexpr UiText ZoomOutButton{QT_TRANSLATE_NOOP("Window", "−")};
 inline constexpr UiText ZoomInButton{QT_TRANSLATE_NOOP("Window", "+")};
 inline constexpr UiText AboutButton{QT_TRANSLATE_NOOP("Window", "About")};
 
-// Actions of the window that no menu shows; their keys are in the manual.
+// Actions of the window that no menu shows; their keys are in the manual and in Help.
 inline constexpr UiText QuitCaption{QT_TRANSLATE_NOOP("Window", "Quit")};
+inline constexpr UiText HelpCaption{QT_TRANSLATE_NOOP("Window", "Help")};
 inline constexpr UiText ZoomInCaption{QT_TRANSLATE_NOOP("Window", "Zoom in")};
 inline constexpr UiText ZoomOutCaption{QT_TRANSLATE_NOOP("Window", "Zoom out")};
 inline constexpr UiText ZoomResetCaption{QT_TRANSLATE_NOOP("Window", "Actual size")};

@@ -22,6 +22,7 @@
 #include "window/dialogs/about_dialog.h"
 #include "window/dialogs/find_side_dialog.h"
 #include "window/dialogs/save_page_dialog.h"
+#include "window/help/help_window.h"
 #include "window/main/key_filter.h"
 #include "window/main/zoomed_controls.h"
 #include "window/plot/plot_window.h"
@@ -183,8 +184,8 @@ void MainWindow::createTableMenu() {
                    &MainWindow::onPresent);
     action(WindowAction::Presentation)->setCheckable(true);
     aboutSeparator_ = tableMenu_->addSeparator();
-    addTableAction(WindowAction::About, AboutCaption, QKeySequence(Qt::Key_F1),
-                   &MainWindow::onAbout);
+    // F1 is Help's, from which About opens too.
+    addTableAction(WindowAction::About, AboutCaption, QKeySequence(), &MainWindow::onAbout);
 
     table_->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(table_, &QWidget::customContextMenuRequested, this,
@@ -227,6 +228,8 @@ void MainWindow::createWindowActions() {
                             action(WindowAction::Presentation)->trigger();
                         }
                     });
+    addWindowAction(WindowAction::Help, HelpCaption, {QKeySequence(Qt::Key_F1)},
+                    [this] { onHelp(); });
     // Page Down pages on as GO does; Page Up (the table's Previous page) pages back.
     addWindowAction(WindowAction::NextPage, NextPageCaption, {QKeySequence(Qt::Key_PageDown)},
                     [this] { onGoClicked(); });
@@ -417,6 +420,28 @@ void MainWindow::onFindSide() {
 
 void MainWindow::onAbout() {
     bringToFront(openedWindow(about_));
+}
+
+HelpKeys MainWindow::helpKeys() const {
+    const auto keyOf = [this](WindowAction which) {
+        return action(which)->shortcut().toString(QKeySequence::NativeText);
+    };
+    return {keyOf(WindowAction::NextPage),     keyOf(WindowAction::PreviousPage),
+            keyOf(WindowAction::ShowTriangle), keyOf(WindowAction::FindSide),
+            keyOf(WindowAction::Plot),         keyOf(WindowAction::Tree),
+            keyOf(WindowAction::Check),        keyOf(WindowAction::SavePage),
+            keyOf(WindowAction::Presentation), keyOf(WindowAction::ZoomIn),
+            keyOf(WindowAction::ZoomOut),      keyOf(WindowAction::GoToTable)};
+}
+
+void MainWindow::onHelp() {
+    if (help_ == nullptr) {
+        help_ = new HelpWindow(helpKeys(), this);
+        help_->setZoom(zoom());
+        connect(this, &MainWindow::zoomChanged, help_, &HelpWindow::setZoom);
+        connect(help_, &HelpWindow::aboutRequested, this, &MainWindow::onAbout);
+    }
+    bringToFront(*help_);
 }
 
 template <typename Window, typename SetUp>

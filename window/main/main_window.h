@@ -51,6 +51,8 @@ class QPushButton;
 namespace velmora {
 
 class AboutDialog;
+class HelpWindow;
+struct HelpKeys;
 class ClickableImage;
 class FindSideDialog;
 class SavePageDialog;
@@ -75,6 +77,7 @@ enum class WindowAction {
     SavePage,
     Presentation,
     About,
+    Help,
     Quit,
     ZoomIn,
     ZoomOut,
@@ -139,6 +142,7 @@ private slots:
     void onCheckYourself();
     void onFindSide();
     void onAbout();
+    void onHelp();
     // Presentation (F11) on or off, as its action is now checked.
     void onPresent();
     void showPageFrom(velmora::GeneratorPair first);
@@ -167,6 +171,8 @@ private:
     template <typename Window> Window& openedWindow(Window*& made) {
         return openedWindow(made, [](Window&) {});
     }
+    // The keys Help names, as the actions have them.
+    [[nodiscard]] HelpKeys helpKeys() const;
     void bringToFront(QWidget& window) const;
 
     void showPair(GeneratorPair pair);
@@ -194,6 +200,7 @@ private:
     QMenu* tableMenu_ = nullptr;
     FindSideDialog* findSide_ = nullptr; // made when first asked for
     AboutDialog* about_ = nullptr;       // made when first asked for
+    HelpWindow* help_ = nullptr;         // made when first asked for
     TriangleWindow* triangle_ = nullptr; // made when first asked for
     SavePageDialog* savePage_ = nullptr; // made when first asked for
     PlotWindow* plot_ = nullptr;         // made when first asked for

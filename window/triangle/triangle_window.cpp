@@ -35,10 +35,10 @@
 #include <QPicture>
 #include <QPushButton>
 #include <QScreen>
-#include <QStackedWidget>
 #include <QTabWidget>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <array>
 
 namespace velmora {
 
@@ -113,15 +113,18 @@ QTabWidget* TriangleWindow::createViews() {
 
 QWidget* TriangleWindow::createWorkings(const QTabWidget& views) {
     // Beside the drawing, the working of the tab shown: one working a tab, in the tabs' order.
-    auto* workings = new QStackedWidget(this);
-    const auto addWorking = [workings](const char* name) {
+    // A plain panel, shown one working at a time: screen readers announce no pane around it.
+    auto* workings = new QWidget(this);
+    auto* column = new QVBoxLayout(workings);
+    column->setContentsMargins(0, 0, 0, 0);
+    const auto addWorking = [workings, column](const char* name) {
         auto* working = new LineByLineText(workings);
         working->setObjectName(QLatin1String(name));
         // Its text is what a screen reader reads, line by line: the working itself.
         working->setAccessibleName(translated(WorkingName));
         working->setWordWrap(true);
         working->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        workings->addWidget(working);
+        column->addWidget(working);
         return working;
     };
     working_ = addWorking(object_name::TriangleWorking);
@@ -132,7 +135,14 @@ QWidget* TriangleWindow::createWorkings(const QTabWidget& views) {
     working_->setSizePolicy(workingPolicy);
     gaussianWorking_ = addWorking(object_name::GaussianSquareWorking);
     circleWorking_ = addWorking(object_name::UnitCircleWorking);
-    connect(&views, &QTabWidget::currentChanged, workings, &QStackedWidget::setCurrentIndex);
+    const std::array<LineByLineText*, 3> inTabOrder{working_, gaussianWorking_, circleWorking_};
+    const auto showWorkingOf = [inTabOrder](int tab) {
+        for (std::size_t index = 0; index < inTabOrder.size(); ++index) {
+            inTabOrder[index]->setVisible(static_cast<int>(index) == tab);
+        }
+    };
+    showWorkingOf(0);
+    connect(&views, &QTabWidget::currentChanged, workings, showWorkingOf);
     return workings;
 }
 

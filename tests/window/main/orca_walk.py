@@ -11,8 +11,8 @@ line with where the page starts; Orca's status bar command reads the message lin
 table, a row down and a cell right, Esc back to GO; Page Down twice, the next pages; the keypad's
 Page Up (Orca's review of the screen) changes no page, and the main Page Up shows the page before;
 the Triangle: a row down, the working a line down, Esc; Y, which says its number selected; reset; a
-pair out of range corrected, and GO; Save page, its boxes named with their line, Esc; About, read
-as it opens, Tab to its link, Esc; the table's menu by Shift+F10. Prints the transcript, a line a
+pair out of range corrected, and GO; Save page, its boxes named with their line, Esc; Help by F1,
+and About from it, read as it opens, Tab to its link, Esc twice; the table's menu by Shift+F10. Prints the transcript, a line a
 key: the key and what Orca said; with a third argument, writes it to that file as a Markdown table
 too (docs/orca-walk.md is made so).
 
@@ -39,7 +39,9 @@ SAID = {
            "start": "notification press GO to start X is 2, Y is 1.",
            "corrected": "notification X,Y modified.....press GO X is 2, Y is 1.",
            "save": "Save page dialog", "blank": "Leave blank: {} check box not checked.",
-           "about": "About Velmora dialog", "close": "Close push button."},
+           "about": "About Velmora dialog", "close": "Close push button.",
+           "help": "Help dialog", "about button": "About Velmora... push button.",
+           "help line": "GO shows the next page of primitive triples"},
     "de": {"go": "LOS push button.", "reset": "neu push button.", "menu": "Seite kopieren.",
            "table": "Primitive pythagoreische Tripel.", "drawing": "Zeichnung des Dreiecks.",
            "status": "Pause.... statusbar.",
@@ -49,7 +51,9 @@ SAID = {
            "start": "notification Zum Starten LOS drücken X ist 2, Y ist 1.",
            "corrected": "notification X,Y geändert.....LOS drücken X ist 2, Y ist 1.",
            "save": "Seite speichern dialog", "blank": "Leer lassen: {} check box not checked.",
-           "about": "Über Velmora dialog", "close": "Schließen push button."},
+           "about": "Über Velmora dialog", "close": "Schließen push button.",
+           "help": "Hilfe dialog", "about button": "Über Velmora... push button.",
+           "help line": "LOS zeigt die nächste Seite primitiver Tripel"},
 }
 
 # Orca's "read the status bar": its key (Insert) held, Enter on the keypad pressed twice.
@@ -144,16 +148,26 @@ def main():
                                                     for line in heard), repr(heard))
             step("Tab", said["blank"].format("y"), "Tab: the box to leave y blank")
             step("Escape", said["go"], "Esc closes Save page, the keyboard back on GO")
-            # About: its lines read as it opens, the name with the version, the keyboard on
+            # Help: read as it opens, the keyboard on Close; Shift+Tab to About, which opens
+            # from it: its lines read as it opens, the name with the version, the keyboard on
             # Close; Tab reaches the link.
-            heard = step("F1", said["close"], "F1 opens About, the keyboard on Close")
+            heard = step("F1", said["close"], "F1 opens Help, the keyboard on Close")
+            if heard:
+                walk.report("Help is named as it opens",
+                            any(line.startswith(said["help"]) for line in heard), repr(heard))
+            step("Tab", said["help line"], "Tab goes to Help's lines, read from the first",
+                 prefix=True)
+            step("shift+Tab", said["close"], "Shift+Tab goes back to Close")
+            step("shift+Tab", said["about button"], "Shift+Tab goes to About")
+            heard = step("space", said["close"], "Space opens About, the keyboard on Close")
             if heard:
                 walk.report("its lines are read, the name with the version",
                             any(line.startswith(said["about"]) and "Velmora, Version " in line
                                 for line in heard),
                             repr(heard))
             step("Tab", "https://www.velmora.example/math link.", "Tab reaches the link")
-            step("Escape", said["go"], "Esc closes About, the keyboard back on GO")
+            step("Escape", said["about button"], "Esc closes About, back in Help")
+            step("Escape", said["go"], "Esc closes Help, the keyboard back on GO")
             # Last: keys sent while a menu takes the keyboard over would go past it.
             step("shift+F10", said["menu"], "the table's menu, opened by keys, says its first item")
         finally:

@@ -9,6 +9,7 @@
 #include "tests/support/window_test_case.h"
 #include "window/common/long_press.h"
 #include "window/common/object_names.h"
+#include "window/help/help_window.h"
 #include "window/main/application_setup.h"
 #include "window/triangle/triangle_window.h"
 
@@ -29,9 +30,15 @@ namespace expected = velmora::testing::expected;
 
 namespace {
 
-// The window a key opened, once it has the keyboard; nothing when none did.
+// The window an action opened, by its key where it has one, once it has the keyboard; nothing
+// when none did.
 QWidget* windowOpenedBy(Program& program, WindowAction action) {
-    QTest::keySequence(&program.form, program.form.action(action)->shortcut());
+    QAction* const opening = program.form.action(action);
+    if (opening->shortcut().isEmpty()) {
+        opening->trigger();
+    } else {
+        QTest::keySequence(&program.form, opening->shortcut());
+    }
     QWidget* opened = nullptr;
     const bool active = QTest::qWaitFor([&] {
         opened = QApplication::activeWindow();
@@ -61,8 +68,9 @@ private slots:
     void copyPageKeyWorksFromEveryControl_data();
     void copyPageKeyWorksFromEveryControl();
     void quitKeyClosesTheWindow();
-    void aboutBoxOpensFromF1AndTheTablesMenu_data();
-    void aboutBoxOpensFromF1AndTheTablesMenu();
+    void aboutBoxOpensFromHelpAndTheTablesMenu_data();
+    void aboutBoxOpensFromHelpAndTheTablesMenu();
+    void helpOpensOnF1AndNamesEachWindowsKey();
     void fingerHeldOnTheTableOpensItsMenu_data();
     void fingerHeldOnTheTableOpensItsMenu();
     void doubleTapOnARowShowsItsTriangle();
@@ -240,13 +248,13 @@ void WindowMenuTest::quitKeyClosesTheWindow() {
     QCOMPARE(program.xBox()->text(), QStringLiteral("2"));
 }
 
-void WindowMenuTest::aboutBoxOpensFromF1AndTheTablesMenu_data() {
+void WindowMenuTest::aboutBoxOpensFromHelpAndTheTablesMenu_data() {
     QTest::addColumn<bool>("fromMenu");
-    QTest::newRow("F1") << false;
+    QTest::newRow("F1, then About in Help") << false;
     QTest::newRow("the table's menu, last item") << true;
 }
 
-void WindowMenuTest::aboutBoxOpensFromF1AndTheTablesMenu() {
+void WindowMenuTest::aboutBoxOpensFromHelpAndTheTablesMenu() {
     QFETCH(bool, fromMenu);
     Program program;
     const QSize sizeBefore = program.form.size();
@@ -260,6 +268,15 @@ void WindowMenuTest::aboutBoxOpensFromF1AndTheTablesMenu() {
     } else {
         program.yBox()->setFocus();
         QTest::keyClick(program.yBox(), Qt::Key_F1);
+        auto* help = program.form.findChild<HelpWindow*>(QLatin1String(help_name::Window));
+        QVERIFY(help != nullptr);
+        // Active once the application has taken the window system's word for it.
+        QTRY_COMPARE(QApplication::activeWindow(), help);
+        // Shift+Tab from Close, where the keyboard starts, to About, and Space on it.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+        auto* aboutButton = help->findChild<QPushButton*>(QLatin1String(help_name::AboutButton));
+        QCOMPARE(QApplication::focusWidget(), aboutButton);
+        QTest::keyClick(aboutButton, Qt::Key_Space);
     }
 
     auto* about = program.form.findChild<QDialog*>(object_name::AboutDialog);
@@ -382,6 +399,31 @@ void WindowMenuTest::doubleTapOnARowShowsItsTriangle() {
     QCOMPARE(QApplication::activePopupWidget(), nullptr);
 }
 
+// F1 from any control opens Help: a line a window, each with the key its action has, the
+// keyboard on Close, which Escape closes too.
+void WindowMenuTest::helpOpensOnF1AndNamesEachWindowsKey() {
+    Program program;
+    program.xBox()->setFocus();
+    QTest::keyClick(program.xBox(), Qt::Key_F1);
+    auto* help = program.form.findChild<HelpWindow*>(QLatin1String(help_name::Window));
+    QVERIFY(help != nullptr);
+    // Active once the application has taken the window system's word for it.
+    QTRY_COMPARE(QApplication::activeWindow(), help);
+    QCOMPARE(help->windowTitle(), QStringLiteral("Help"));
+    const QStringList lines = help->lines().split(u'\n');
+    QCOMPARE(lines.size(), 9);
+    for (const char* named :
+         {"PgDown pages on, PgUp back", "Triangle (Ctrl+T)", "Find side (Ctrl+F)", "Plot (Ctrl+G)",
+          "Tree (Ctrl+E)", "Check yourself (Ctrl+K)", "Save page (Ctrl+S)", "Presentation (F11)",
+          "Ctrl++ and Ctrl+- zoom", "F6 goes to the table"}) {
+        QVERIFY2(help->lines().contains(QLatin1String(named)), named);
+    }
+    auto* close = qobject_cast<QPushButton*>(QApplication::focusWidget());
+    QVERIFY(close != nullptr && close->window() == help);
+    QTest::keyClick(close, Qt::Key_Escape);
+    QVERIFY(!help->isVisible());
+}
+
 void WindowMenuTest::everyWindowOpensWhollyOnTheScreen_data() {
     QTest::addColumn<WindowAction>("action");
     QTest::newRow("Find side") << WindowAction::FindSide;
@@ -391,6 +433,7 @@ void WindowMenuTest::everyWindowOpensWhollyOnTheScreen_data() {
     QTest::newRow("Check yourself") << WindowAction::Check;
     QTest::newRow("Save page") << WindowAction::SavePage;
     QTest::newRow("About") << WindowAction::About;
+    QTest::newRow("Help") << WindowAction::Help;
 }
 
 void WindowMenuTest::everyWindowOpensWhollyOnTheScreen() {

@@ -8,6 +8,7 @@
 #include "window/common/artwork.h"
 #include "window/common/object_names.h"
 #include "window/common/window_layout.h"
+#include "window/help/help_window.h"
 #include "window/main/application_setup.h"
 
 #include <QLabel>
@@ -329,8 +330,8 @@ void ZoomTest::zoomThatCannotBeKeptSaysSo() {
              saved.error().c_str());
 }
 
-// Find side, About and the Triangle window draw their text at the main window's zoom, when they
-// open and when the zoom changes while they are open.
+// Find side, About, the Triangle window and Help draw their text at the main window's zoom, when
+// they open and when the zoom changes while they are open.
 void ZoomTest::otherWindowsFollowTheZoom() {
     Program program(200);
     program.clickGo();
@@ -339,10 +340,12 @@ void ZoomTest::otherWindowsFollowTheZoom() {
     QTest::keyClick(program.xBox(), Qt::Key_T, Qt::ControlModifier);
     program.xBox()->activateWindow();
     QTest::keyClick(program.xBox(), Qt::Key_F1);
-    const std::array<QWidget*, 3> windows{
+    program.form.action(WindowAction::About)->trigger();
+    const std::array<QWidget*, 4> windows{
         program.form.findChild<QWidget*>(QLatin1String(object_name::FindSideDialog)),
         program.form.findChild<QWidget*>(QLatin1String(object_name::AboutDialog)),
-        program.form.findChild<QWidget*>(QLatin1String(object_name::TriangleWindow))};
+        program.form.findChild<QWidget*>(QLatin1String(object_name::TriangleWindow)),
+        program.form.findChild<QWidget*>(QLatin1String(help_name::Window))};
     for (QWidget* window : windows) {
         QVERIFY(window != nullptr);
         QCOMPARE(window->font().pixelSize(), layout::fontOf(layout::WindowFont, 200).pixelSize());

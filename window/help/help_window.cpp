@@ -1,0 +1,73 @@
+#include "window/help/help_window.h"
+
+#include "window/common/line_by_line_text.h"
+#include "window/common/window_layout.h"
+#include "window/help/help_texts.h"
+
+#include <QCoreApplication>
+#include <QDialogButtonBox>
+#include <QFontMetrics>
+#include <QPushButton>
+#include <QStringList>
+#include <QVBoxLayout>
+
+namespace velmora {
+
+namespace {
+
+QString translatedHelp(help::Text text) {
+    return QCoreApplication::translate(help::Context, text.source);
+}
+
+} // namespace
+
+HelpWindow::HelpWindow(const HelpKeys& keys, QWidget* parent) : QDialog(parent) {
+    setObjectName(QLatin1String(help_name::Window));
+    setWindowTitle(translatedHelp(help::Title));
+
+    lines_ = new LineByLineText(this);
+    lines_->setObjectName(QLatin1String(help_name::Lines));
+    lines_->setAccessibleName(translatedHelp(help::LinesName));
+    lines_->setWordWrap(true);
+    lines_->showLines(QStringList{
+        translatedHelp(help::Paging).arg(keys.nextPage, keys.previousPage),
+        translatedHelp(help::Menu),
+        translatedHelp(help::Triangle).arg(keys.triangle),
+        translatedHelp(help::FindSide).arg(keys.findSide),
+        translatedHelp(help::Plot).arg(keys.plot),
+        translatedHelp(help::Tree).arg(keys.tree),
+        translatedHelp(help::Check).arg(keys.check),
+        translatedHelp(help::SavePage).arg(keys.savePage),
+        translatedHelp(help::Keys)
+            .arg(keys.presentation, keys.zoomIn, keys.zoomOut, keys.goToTable),
+    }
+                          .join(u'\n'));
+
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
+    auto* about =
+        buttons->addButton(translatedHelp(help::AboutButton), QDialogButtonBox::ActionRole);
+    about->setObjectName(QLatin1String(help_name::AboutButton));
+    connect(about, &QPushButton::clicked, this, &HelpWindow::aboutRequested);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    // The keyboard starts on Close, as in About, after a screen reader has read the lines.
+    buttons->button(QDialogButtonBox::Close)->setFocus();
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(lines_);
+    layout->addWidget(buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    setZoom(100);
+}
+
+void HelpWindow::setZoom(int percent) {
+    setFont(layout::fontOf(layout::WindowFont, percent));
+    // Lines of a readable length, wrapped: about sixty characters.
+    lines_->setFixedWidth(QFontMetrics(font()).averageCharWidth() * 64);
+    adjustSize();
+}
+
+QString HelpWindow::lines() const {
+    return lines_->text();
+}
+
+} // namespace velmora
