@@ -24,11 +24,24 @@ std::pair<int, int> coveredPixels(qreal from, qreal to) {
     return {pixel, pixel + 1};
 }
 
-// A one-pixel line of the designed grid, at least one whole device pixel thick at any scale.
+// The device pixels across a line from `from` to `to`: as many as its scaled width rounds to
+// (one at least), about its middle, so that at 151 % every line is two pixels, not one and two
+// by turns as the pixels its edges cover would be.
+std::pair<int, int> acrossLine(qreal from, qreal to) {
+    const int thickness = std::max(1, static_cast<int>(std::lround(to - from)));
+    const int first = static_cast<int>(std::lround((from + to - thickness) / 2));
+    return {first, first + thickness};
+}
+
+// A one-pixel line of the designed grid, as thick as every other at any scale, and one whole
+// device pixel at least.
 void fillGridLine(QPainter& painter, const QRectF& designed) {
     const QRectF device = painter.transform().mapRect(designed);
-    const auto [left, right] = coveredPixels(device.left(), device.right());
-    const auto [top, bottom] = coveredPixels(device.top(), device.bottom());
+    const bool across = designed.height() < designed.width(); // a row's line
+    const auto [left, right] = across ? coveredPixels(device.left(), device.right())
+                                      : acrossLine(device.left(), device.right());
+    const auto [top, bottom] = across ? acrossLine(device.top(), device.bottom())
+                                      : coveredPixels(device.top(), device.bottom());
     painter.save();
     painter.resetTransform();
     painter.fillRect(QRect(left, top, right - left, bottom - top), Qt::black);

@@ -52,6 +52,26 @@ inline QImage expectedTable(const std::array<RowTexts, RowCount>& rows, const QF
     return image;
 }
 
+// The thickness in pixels of each row line the column of pixels at x crosses, top first; a grey
+// pixel there (a blurred line) counts as -1.
+inline QList<int> rowLineThicknesses(const QImage& table, int x) {
+    const QImage picture = table.convertToFormat(QImage::Format_RGB32);
+    QList<int> thicknesses;
+    for (int y = 0; y < picture.height(); ++y) {
+        const QRgb pixel = picture.pixel(x, y);
+        if (pixel != qRgb(0, 0, 0) && pixel != qRgb(255, 255, 255)) {
+            return {-1};
+        }
+        if (pixel == qRgb(0, 0, 0)) {
+            if (y == 0 || picture.pixel(x, y - 1) != pixel) {
+                thicknesses.append(0);
+            }
+            ++thicknesses.last();
+        }
+    }
+    return thicknesses;
+}
+
 // The first pixel where two pictures differ ((0, 0) when their sizes do), or none.
 inline std::optional<QPoint> firstDifference(const QImage& actual, const QImage& expected) {
     const QImage a = actual.convertToFormat(QImage::Format_RGB32);

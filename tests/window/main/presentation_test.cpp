@@ -5,6 +5,7 @@
 #include "presentation/table_layout.h"
 #include "presentation/zoom.h"
 #include "tests/support/running_program.h"
+#include "tests/support/table_picture.h"
 #include "tests/support/window_test_case.h"
 #include "window/common/object_names.h"
 #include "window/common/window_layout.h"
@@ -59,14 +60,7 @@ void PresentationTest::fillsTheScreenAndEndsAsItBegan() {
     const QSize screen = program.form.screen()->size();
     const auto toggle = [&] {
         if (fromMenu) {
-            QAction* present = nullptr;
-            for (QAction* action : program.table()->actions()) {
-                if (action->text() == QLatin1String("Presentation")) {
-                    present = action;
-                }
-            }
-            QVERIFY(present != nullptr);
-            present->trigger();
+            program.form.action(WindowAction::Presentation)->trigger();
         } else {
             QTest::keyClick(program.xBox(), Qt::Key_F11);
         }
@@ -95,6 +89,21 @@ void PresentationTest::fillsTheScreenAndEndsAsItBegan() {
     // Drawn at that size, not stretched: the table at the window's zoom.
     QCOMPARE(program.table()->zoom(), program.form.zoom());
     QVERIFY(program.table()->height() >= zoom::scaled(TableHeight, program.form.zoom()) - 1);
+    // Every row line as thick as every other at that zoom (at 151 % they were 1 and 2 pixels
+    // by turns), the last but one: the table's edge may cut the last.
+    QList<int> thicknesses =
+        testing::rowLineThicknesses(program.tablePicture(), (ColumnX[1] - 1) * zoomed / 100);
+    QCOMPARE(thicknesses.size(), RowCount + 1);
+    thicknesses.removeLast();
+    QVERIFY2(std::all_of(thicknesses.begin(), thicknesses.end(),
+                         [&](int each) { return each == thicknesses.first(); }),
+             qPrintable(QStringLiteral("at %1 %: %2").arg(zoomed).arg([&] {
+                 QStringList each;
+                 for (const int thickness : thicknesses) {
+                     each.append(QString::number(thickness));
+                 }
+                 return each.join(u' ');
+             }())));
 
     if (fromMenu) {
         toggle();
