@@ -127,6 +127,7 @@ signals:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private slots:
     void onGoClicked();
@@ -160,6 +161,8 @@ private:
     // largest zoom that fits, in the middle; the zoom keys wait until it ends.
     [[nodiscard]] bool presenting() const;
     void fillForPresenting();
+    // After presenting, the window back where it was before, its frame on the screen.
+    void returnToPlaceBeforePresenting();
     void chainTabOrder();
     void installKeyFilter();
     // The keyboard back from the table to the control it came from (X when none).
@@ -209,6 +212,13 @@ private:
     std::array<QAction*, WindowActionCount> namedActions_{};
     QAction* aboutSeparator_ = nullptr;
     int zoomBeforePresenting_ = 100;
+    // Where the frame stood before presenting, and how much larger than the window it was, until
+    // the window is back there.
+    struct Place {
+        QPoint frameTopLeft;
+        QSize frameExtra;
+    };
+    std::optional<Place> placeBeforePresenting_;
     QPointer<QWidget> beforeTable_; // the control the keyboard last left
     // The page the last GO wrote: the pair it was started from and its rows, top first; none
     // while the table is blank.

@@ -10,6 +10,7 @@
 #include "window/main/main_window.h"
 
 #include <QAction>
+#include <QEvent>
 #include <QPixmap>
 #include <QScreen>
 #include <algorithm>
@@ -99,6 +100,7 @@ void MainWindow::onPresent() {
     if (presenting()) {
         zoomBeforePresenting_ = zoom();
         if (isWindow()) {
+            placeBeforePresenting_ = Place{pos(), frameGeometry().size() - size()};
             showFullScreen();
         }
         fillForPresenting();
@@ -107,6 +109,26 @@ void MainWindow::onPresent() {
             showNormal();
         }
         setZoom(fittingZoom(zoomBeforePresenting_));
+        returnToPlaceBeforePresenting();
+    }
+}
+
+void MainWindow::returnToPlaceBeforePresenting() {
+    if (!placeBeforePresenting_ || presenting() || isFullScreen() || screen() == nullptr) {
+        return;
+    }
+    // Its frame as it was before: the window system may not have framed it again yet.
+    move(windowPosition(screen()->availableGeometry(), size() + placeBeforePresenting_->frameExtra,
+                        placeBeforePresenting_->frameTopLeft));
+}
+
+void MainWindow::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    // A window system that leaves full screen in its own time may put the window back where it
+    // likes (at 1280 x 720, with its title bar above the screen): it goes where it was.
+    if (event->type() == QEvent::WindowStateChange && !isFullScreen() && !presenting()) {
+        returnToPlaceBeforePresenting();
+        placeBeforePresenting_.reset();
     }
 }
 

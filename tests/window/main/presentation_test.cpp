@@ -54,6 +54,10 @@ void PresentationTest::fillsTheScreenAndEndsAsItBegan() {
     QFETCH(bool, fromMenu);
     Program program(90);
     program.clickGo();
+    // Where a pupil left it, not where it first opened.
+    const QPoint placed = program.form.screen()->availableGeometry().topLeft() + QPoint(40, 30);
+    program.form.move(placed);
+    QTRY_COMPARE(program.form.pos(), placed);
     const int zoomBefore = program.form.zoom();
     const QSize sizeBefore = program.form.size();
     const QRect contentBefore = contentOf(program.form);
@@ -114,6 +118,8 @@ void PresentationTest::fillsTheScreenAndEndsAsItBegan() {
     QCOMPARE(program.form.zoom(), zoomBefore);
     QTRY_COMPARE(program.form.size(), sizeBefore);
     QCOMPARE(contentOf(program.form), contentBefore);
+    // Back where it was, its frame on the screen.
+    QTRY_COMPARE(program.form.pos(), placed);
 }
 
 void PresentationTest::zoomKeysWaitAndNothingIsKept() {
