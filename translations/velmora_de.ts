@@ -354,12 +354,12 @@ gegenüber a in Grad, durch Tabulatoren getrennt.</translation>
         <translation>Seite speichern (%1): die Seite als Arbeitsblatt mit Lösungen oder für eine Tabellenkalkulation.</translation>
     </message>
     <message>
-        <source>Presentation (%1) fills a projector&apos;s screen; %2 and %3 zoom; %4 goes to the table and back; Esc closes a window.</source>
-        <translation>Präsentation (%1) füllt den Bildschirm eines Beamers; %2 und %3 zoomen; %4 geht in die Tabelle und zurück; Esc schließt ein Fenster.</translation>
-    </message>
-    <message>
         <source>&amp;About Velmora...</source>
         <translation>Ü&amp;ber Velmora...</translation>
+    </message>
+    <message>
+        <source>Presentation (%1) fills a projector&apos;s screen, and its table view (%5) with the table alone; %2 and %3 zoom; %4 goes to the table and back; Esc closes a window.</source>
+        <translation>Präsentation (%1) füllt den Bildschirm eines Beamers, ihre Tabellenansicht (%5) mit der Tabelle allein; %2 und %3 zoomen; %4 geht in die Tabelle und zurück; Esc schließt ein Fenster.</translation>
     </message>
 </context>
 <context>
@@ -631,6 +631,21 @@ gegenüber a in Grad, durch Tabulatoren getrennt.</translation>
     <message>
         <source>the folder saved in cannot be kept in %2 for the next start: %1</source>
         <translation>der Ordner, in dem gespeichert wurde, kann nicht in %2 für den nächsten Start gespeichert werden: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Table view</name>
+    <message>
+        <source>Table view</source>
+        <translation>Tabellenansicht</translation>
+    </message>
+    <message>
+        <source>rows %1 to %2 of %3: Page Down and Page Up for the others, Esc to close</source>
+        <translation>Zeilen %1 bis %2 von %3: Bild ab und Bild auf für die anderen, Esc zum Schließen</translation>
+    </message>
+    <message>
+        <source>Press GO for a page.</source>
+        <translation>Für eine Seite LOS drücken.</translation>
     </message>
 </context>
 <context>
@@ -1181,6 +1196,10 @@ gegenüber a in Grad, durch Tabulatoren getrennt.</translation>
     <message>
         <source>Help</source>
         <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>Table view</source>
+        <translation>Tabellenansicht</translation>
     </message>
 </context>
 <context>

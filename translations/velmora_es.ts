@@ -354,12 +354,12 @@ en grados, separados por tabuladores.</translation>
         <translation>Guardar página (%1): la página como hoja de ejercicios con sus soluciones, o para una hoja de cálculo.</translation>
     </message>
     <message>
-        <source>Presentation (%1) fills a projector&apos;s screen; %2 and %3 zoom; %4 goes to the table and back; Esc closes a window.</source>
-        <translation>Presentación (%1) llena la pantalla de un proyector; %2 y %3 amplían y reducen; %4 va a la tabla y vuelve; Esc cierra una ventana.</translation>
-    </message>
-    <message>
         <source>&amp;About Velmora...</source>
         <translation>&amp;Acerca de Velmora...</translation>
+    </message>
+    <message>
+        <source>Presentation (%1) fills a projector&apos;s screen, and its table view (%5) with the table alone; %2 and %3 zoom; %4 goes to the table and back; Esc closes a window.</source>
+        <translation>Presentación (%1) llena la pantalla de un proyector, y su vista de tabla (%5) con la tabla sola; %2 y %3 amplían y reducen; %4 va a la tabla y vuelve; Esc cierra una ventana.</translation>
     </message>
 </context>
 <context>
@@ -631,6 +631,21 @@ en grados, separados por tabuladores.</translation>
     <message>
         <source>the folder saved in cannot be kept in %2 for the next start: %1</source>
         <translation>la carpeta donde se guardó no se puede guardar en %2 para el próximo inicio: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Table view</name>
+    <message>
+        <source>Table view</source>
+        <translation>Vista de tabla</translation>
+    </message>
+    <message>
+        <source>rows %1 to %2 of %3: Page Down and Page Up for the others, Esc to close</source>
+        <translation>filas %1 a %2 de %3: Av Pág y Re Pág para las demás, Esc para cerrar</translation>
+    </message>
+    <message>
+        <source>Press GO for a page.</source>
+        <translation>Pulsa IR para ver una página.</translation>
     </message>
 </context>
 <context>
@@ -1181,6 +1196,10 @@ en grados, separados por tabuladores.</translation>
     <message>
         <source>Help</source>
         <translation>Ayuda</translation>
+    </message>
+    <message>
+        <source>Table view</source>
+        <translation>Vista de tabla</translation>
     </message>
 </context>
 <context>

@@ -354,12 +354,12 @@ l&apos;angle opposé à a en degrés, séparés par des tabulations.</translatio
         <translation>Enregistrer la page (%1) : la page comme fiche d&apos;exercices avec ses réponses, ou pour un tableur.</translation>
     </message>
     <message>
-        <source>Presentation (%1) fills a projector&apos;s screen; %2 and %3 zoom; %4 goes to the table and back; Esc closes a window.</source>
-        <translation>Présentation (%1) remplit l&apos;écran d&apos;un projecteur ; %2 et %3 zooment ; %4 va au tableau et en revient ; Échap ferme une fenêtre.</translation>
-    </message>
-    <message>
         <source>&amp;About Velmora...</source>
         <translation>À &amp;propos de Velmora...</translation>
+    </message>
+    <message>
+        <source>Presentation (%1) fills a projector&apos;s screen, and its table view (%5) with the table alone; %2 and %3 zoom; %4 goes to the table and back; Esc closes a window.</source>
+        <translation>Présentation (%1) remplit l&apos;écran d&apos;un projecteur, et sa vue du tableau (%5) avec le tableau seul ; %2 et %3 zooment ; %4 va au tableau et en revient ; Échap ferme une fenêtre.</translation>
     </message>
 </context>
 <context>
@@ -631,6 +631,21 @@ l&apos;angle opposé à a en degrés, séparés par des tabulations.</translatio
     <message>
         <source>the folder saved in cannot be kept in %2 for the next start: %1</source>
         <translation>le dossier d&apos;enregistrement ne peut pas être gardé dans %2 pour le prochain démarrage : %1</translation>
+    </message>
+</context>
+<context>
+    <name>Table view</name>
+    <message>
+        <source>Table view</source>
+        <translation>Vue du tableau</translation>
+    </message>
+    <message>
+        <source>rows %1 to %2 of %3: Page Down and Page Up for the others, Esc to close</source>
+        <translation>lignes %1 à %2 sur %3 : Page suivante et Page précédente pour les autres, Échap pour fermer</translation>
+    </message>
+    <message>
+        <source>Press GO for a page.</source>
+        <translation>Appuie sur LANCER pour une page.</translation>
     </message>
 </context>
 <context>
@@ -1181,6 +1196,10 @@ l&apos;angle opposé à a en degrés, séparés par des tabulations.</translatio
     <message>
         <source>Help</source>
         <translation>Aide</translation>
+    </message>
+    <message>
+        <source>Table view</source>
+        <translation>Vue du tableau</translation>
     </message>
 </context>
 <context>

@@ -354,12 +354,12 @@ ad a in gradi, separati da tabulazioni.</translation>
         <translation>Salva pagina (%1): la pagina come scheda di esercizi con le soluzioni, o per un foglio di calcolo.</translation>
     </message>
     <message>
-        <source>Presentation (%1) fills a projector&apos;s screen; %2 and %3 zoom; %4 goes to the table and back; Esc closes a window.</source>
-        <translation>Presentazione (%1) riempie lo schermo di un proiettore; %2 e %3 ingrandiscono e riducono; %4 va alla tabella e torna; Esc chiude una finestra.</translation>
-    </message>
-    <message>
         <source>&amp;About Velmora...</source>
         <translation>&amp;Informazioni su Velmora...</translation>
+    </message>
+    <message>
+        <source>Presentation (%1) fills a projector&apos;s screen, and its table view (%5) with the table alone; %2 and %3 zoom; %4 goes to the table and back; Esc closes a window.</source>
+        <translation>Presentazione (%1) riempie lo schermo di un proiettore, e la sua vista tabella (%5) con la sola tabella; %2 e %3 ingrandiscono e riducono; %4 va alla tabella e torna; Esc chiude una finestra.</translation>
     </message>
 </context>
 <context>
@@ -631,6 +631,21 @@ ad a in gradi, separati da tabulazioni.</translation>
     <message>
         <source>the folder saved in cannot be kept in %2 for the next start: %1</source>
         <translation>la cartella in cui si è salvato non si può conservare in %2 per il prossimo avvio: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Table view</name>
+    <message>
+        <source>Table view</source>
+        <translation>Vista tabella</translation>
+    </message>
+    <message>
+        <source>rows %1 to %2 of %3: Page Down and Page Up for the others, Esc to close</source>
+        <translation>righe da %1 a %2 di %3: Pag giù e Pag su per le altre, Esc per chiudere</translation>
+    </message>
+    <message>
+        <source>Press GO for a page.</source>
+        <translation>Premi VAI per una pagina.</translation>
     </message>
 </context>
 <context>
@@ -1181,6 +1196,10 @@ ad a in gradi, separati da tabulazioni.</translation>
     <message>
         <source>Help</source>
         <translation>Guida</translation>
+    </message>
+    <message>
+        <source>Table view</source>
+        <translation>Vista tabella</translation>
     </message>
 </context>
 <context>

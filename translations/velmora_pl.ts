@@ -354,12 +354,12 @@ w stopniach, rozdzielone tabulatorami.</translation>
         <translation>Zapisz stronę (%1): strona jako karta pracy z odpowiedziami albo dla arkusza kalkulacyjnego.</translation>
     </message>
     <message>
-        <source>Presentation (%1) fills a projector&apos;s screen; %2 and %3 zoom; %4 goes to the table and back; Esc closes a window.</source>
-        <translation>Prezentacja (%1) wypełnia ekran projektora; %2 i %3 powiększają i zmniejszają; %4 przechodzi do tabeli i z powrotem; Esc zamyka okno.</translation>
-    </message>
-    <message>
         <source>&amp;About Velmora...</source>
         <translation>&amp;O programie Velmora...</translation>
+    </message>
+    <message>
+        <source>Presentation (%1) fills a projector&apos;s screen, and its table view (%5) with the table alone; %2 and %3 zoom; %4 goes to the table and back; Esc closes a window.</source>
+        <translation>Prezentacja (%1) wypełnia ekran projektora, a jej widok tabeli (%5) samą tabelą; %2 i %3 powiększają i zmniejszają; %4 przechodzi do tabeli i z powrotem; Esc zamyka okno.</translation>
     </message>
 </context>
 <context>
@@ -635,6 +635,21 @@ w stopniach, rozdzielone tabulatorami.</translation>
     <message>
         <source>the folder saved in cannot be kept in %2 for the next start: %1</source>
         <translation>nie można zachować folderu zapisu w %2 do następnego uruchomienia: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Table view</name>
+    <message>
+        <source>Table view</source>
+        <translation>Widok tabeli</translation>
+    </message>
+    <message>
+        <source>rows %1 to %2 of %3: Page Down and Page Up for the others, Esc to close</source>
+        <translation>wiersze %1–%2 z %3: Page Down i Page Up dla pozostałych, Esc, aby zamknąć</translation>
+    </message>
+    <message>
+        <source>Press GO for a page.</source>
+        <translation>Naciśnij START, aby zobaczyć stronę.</translation>
     </message>
 </context>
 <context>
@@ -1187,6 +1202,10 @@ w stopniach, rozdzielone tabulatorami.</translation>
     <message>
         <source>Help</source>
         <translation>Pomoc</translation>
+    </message>
+    <message>
+        <source>Table view</source>
+        <translation>Widok tabeli</translation>
     </message>
 </context>
 <context>

@@ -354,12 +354,12 @@ graus, separados por tabulações.</translation>
         <translation>Salvar página (%1): a página como folha de exercícios com as respostas, ou para uma planilha.</translation>
     </message>
     <message>
-        <source>Presentation (%1) fills a projector&apos;s screen; %2 and %3 zoom; %4 goes to the table and back; Esc closes a window.</source>
-        <translation>Apresentação (%1) preenche a tela de um projetor; %2 e %3 ampliam e reduzem; %4 vai para a tabela e volta; Esc fecha uma janela.</translation>
-    </message>
-    <message>
         <source>&amp;About Velmora...</source>
         <translation>&amp;Sobre o Velmora...</translation>
+    </message>
+    <message>
+        <source>Presentation (%1) fills a projector&apos;s screen, and its table view (%5) with the table alone; %2 and %3 zoom; %4 goes to the table and back; Esc closes a window.</source>
+        <translation>Apresentação (%1) preenche a tela de um projetor, e sua visão da tabela (%5) só com a tabela; %2 e %3 ampliam e reduzem; %4 vai para a tabela e volta; Esc fecha uma janela.</translation>
     </message>
 </context>
 <context>
@@ -631,6 +631,21 @@ graus, separados por tabulações.</translation>
     <message>
         <source>the folder saved in cannot be kept in %2 for the next start: %1</source>
         <translation>a pasta em que se salvou não pode ser guardada em %2 para a próxima execução: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Table view</name>
+    <message>
+        <source>Table view</source>
+        <translation>Visão da tabela</translation>
+    </message>
+    <message>
+        <source>rows %1 to %2 of %3: Page Down and Page Up for the others, Esc to close</source>
+        <translation>linhas %1 a %2 de %3: Page Down e Page Up para as outras, Esc para fechar</translation>
+    </message>
+    <message>
+        <source>Press GO for a page.</source>
+        <translation>Aperte IR para ver uma página.</translation>
     </message>
 </context>
 <context>
@@ -1181,6 +1196,10 @@ graus, separados por tabulações.</translation>
     <message>
         <source>Help</source>
         <translation>Ajuda</translation>
+    </message>
+    <message>
+        <source>Table view</source>
+        <translation>Visão da tabela</translation>
     </message>
 </context>
 <context>

@@ -354,12 +354,12 @@ degrees, separated by tabs.</source>
         <translation>Зберегти сторінку (%1): сторінка як аркуш завдань із відповідями або для електронної таблиці.</translation>
     </message>
     <message>
-        <source>Presentation (%1) fills a projector&apos;s screen; %2 and %3 zoom; %4 goes to the table and back; Esc closes a window.</source>
-        <translation>Презентація (%1) заповнює екран проєктора; %2 і %3 масштабують; %4 переходить до таблиці й назад; Esc закриває вікно.</translation>
-    </message>
-    <message>
         <source>&amp;About Velmora...</source>
         <translation>&amp;Про Velmora...</translation>
+    </message>
+    <message>
+        <source>Presentation (%1) fills a projector&apos;s screen, and its table view (%5) with the table alone; %2 and %3 zoom; %4 goes to the table and back; Esc closes a window.</source>
+        <translation>Презентація (%1) заповнює екран проєктора, а її вигляд таблиці (%5) — самою таблицею; %2 і %3 масштабують; %4 переходить до таблиці й назад; Esc закриває вікно.</translation>
     </message>
 </context>
 <context>
@@ -635,6 +635,21 @@ degrees, separated by tabs.</source>
     <message>
         <source>the folder saved in cannot be kept in %2 for the next start: %1</source>
         <translation>не вдається зберегти теку, у яку збережено, у %2 для наступного запуску: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Table view</name>
+    <message>
+        <source>Table view</source>
+        <translation>Вигляд таблиці</translation>
+    </message>
+    <message>
+        <source>rows %1 to %2 of %3: Page Down and Page Up for the others, Esc to close</source>
+        <translation>рядки %1–%2 з %3: Page Down і Page Up — інші, Esc — закрити</translation>
+    </message>
+    <message>
+        <source>Press GO for a page.</source>
+        <translation>Натисни ПУСК, щоб побачити сторінку.</translation>
     </message>
 </context>
 <context>
@@ -1187,6 +1202,10 @@ degrees, separated by tabs.</source>
     <message>
         <source>Help</source>
         <translation>Довідка</translation>
+    </message>
+    <message>
+        <source>Table view</source>
+        <translation>Вигляд таблиці</translation>
     </message>
 </context>
 <context>

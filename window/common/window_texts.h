@@ -59,6 +59,8 @@ inline constexpr UiText PlotCaption{QT_TRANSLATE_NOOP("Window", "Plot...")};
 inline constexpr UiText TreeCaption{QT_TRANSLATE_NOOP("Window", "Tree...")};
 inline constexpr UiText CheckCaption{QT_TRANSLATE_NOOP("Window", "Check yourself...")};
 inline constexpr UiText PresentationCaption{QT_TRANSLATE_NOOP("Window", "Presentation")};
+// Presentation's view of the table alone, as large as the screen allows.
+inline constexpr UiText TableViewCaption{QT_TRANSLATE_NOOP("Window", "Table view")};
 inline constexpr UiText AboutCaption{QT_TRANSLATE_NOOP("Window", "About Velmora")};
 // In a web page only: the page's address that opens on the shown page.
 inline constexpr UiText CopyLinkCaption{QT_TRANSLATE_NOOP("Window", "Copy link")};

@@ -37,10 +37,11 @@ inline constexpr Text Check{QT_TRANSLATE_NOOP(
     "Help", "Check yourself (%1): type your worksheet's sheet code and check your answers.")};
 inline constexpr Text SavePage{QT_TRANSLATE_NOOP(
     "Help", "Save page (%1): the page as a worksheet with its answers, or for a spreadsheet.")};
-// %1 is Presentation's key, %2 and %3 the zoom's, %4 the key to the table and back.
+// %1 is Presentation's key, %5 its table view's, %2 and %3 the zoom's, %4 the key to the table
+// and back.
 inline constexpr Text Keys{QT_TRANSLATE_NOOP(
-    "Help", "Presentation (%1) fills a projector's screen; %2 and %3 zoom; %4 goes to the table "
-            "and back; Esc closes a window.")};
+    "Help", "Presentation (%1) fills a projector's screen, and its table view (%5) with the "
+            "table alone; %2 and %3 zoom; %4 goes to the table and back; Esc closes a window.")};
 inline constexpr Text AboutButton{QT_TRANSLATE_NOOP("Help", "&About Velmora...")};
 
 } // namespace velmora::help

@@ -39,7 +39,7 @@ HelpWindow::HelpWindow(const HelpKeys& keys, QWidget* parent) : QDialog(parent) 
         translatedHelp(help::Check).arg(keys.check),
         translatedHelp(help::SavePage).arg(keys.savePage),
         translatedHelp(help::Keys)
-            .arg(keys.presentation, keys.zoomIn, keys.zoomOut, keys.goToTable),
+            .arg(keys.presentation, keys.zoomIn, keys.zoomOut, keys.goToTable, keys.tableView),
     }
                           .join(u'\n'));
 

@@ -27,6 +27,7 @@ struct HelpKeys {
     QString check;
     QString savePage;
     QString presentation;
+    QString tableView;
     QString zoomIn;
     QString zoomOut;
     QString goToTable;

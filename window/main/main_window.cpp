@@ -26,6 +26,7 @@
 #include "window/main/key_filter.h"
 #include "window/main/zoomed_controls.h"
 #include "window/plot/plot_window.h"
+#include "window/projector/projector_table.h"
 #include "window/tree/tree_window.h"
 #include "window/triangle/triangle_window.h"
 
@@ -183,6 +184,8 @@ void MainWindow::createTableMenu() {
     addTableAction(WindowAction::Presentation, PresentationCaption, QKeySequence(Qt::Key_F11),
                    &MainWindow::onPresent);
     action(WindowAction::Presentation)->setCheckable(true);
+    addTableAction(WindowAction::TableView, TableViewCaption, QKeySequence(Qt::SHIFT | Qt::Key_F11),
+                   &MainWindow::onTableView);
     aboutSeparator_ = tableMenu_->addSeparator();
     // F1 is Help's, from which About opens too.
     addTableAction(WindowAction::About, AboutCaption, QKeySequence(), &MainWindow::onAbout);
@@ -430,8 +433,39 @@ HelpKeys MainWindow::helpKeys() const {
             keyOf(WindowAction::ShowTriangle), keyOf(WindowAction::FindSide),
             keyOf(WindowAction::Plot),         keyOf(WindowAction::Tree),
             keyOf(WindowAction::Check),        keyOf(WindowAction::SavePage),
-            keyOf(WindowAction::Presentation), keyOf(WindowAction::ZoomIn),
-            keyOf(WindowAction::ZoomOut),      keyOf(WindowAction::GoToTable)};
+            keyOf(WindowAction::Presentation), keyOf(WindowAction::TableView),
+            keyOf(WindowAction::ZoomIn),       keyOf(WindowAction::ZoomOut),
+            keyOf(WindowAction::GoToTable)};
+}
+
+void MainWindow::onTableView() {
+    if (tableView_ == nullptr) {
+        tableView_ = new ProjectorTable(this);
+        const auto showRows = [this] {
+            std::vector<RowTexts> rows;
+            if (shownPage_) {
+                std::transform(shownPage_->rows.begin(), shownPage_->rows.end(),
+                               std::back_inserter(rows), formatRow);
+            }
+            tableView_->showRows(std::move(rows));
+        };
+        connect(this, &MainWindow::pageShown, tableView_, showRows);
+        showRows();
+        // Its boxes are the window's: GO there is GO here with what was typed there.
+        const auto showBoxes = [this] { tableView_->showPair(xBox_->text(), yBox_->text()); };
+        connect(xBox_, &QLineEdit::textChanged, tableView_, showBoxes);
+        connect(yBox_, &QLineEdit::textChanged, tableView_, showBoxes);
+        showBoxes();
+        connect(tableView_, &ProjectorTable::goRequested, this,
+                [this](const QString& x, const QString& y) {
+                    xBox_->setText(x);
+                    yBox_->setText(y);
+                    onGoClicked();
+                });
+    }
+    tableView_->showFullScreen();
+    tableView_->raise();
+    tableView_->activateWindow();
 }
 
 void MainWindow::onHelp() {

@@ -52,6 +52,7 @@ namespace velmora {
 
 class AboutDialog;
 class HelpWindow;
+class ProjectorTable;
 struct HelpKeys;
 class ClickableImage;
 class FindSideDialog;
@@ -76,6 +77,7 @@ enum class WindowAction {
     Check,
     SavePage,
     Presentation,
+    TableView,
     About,
     Help,
     Quit,
@@ -144,6 +146,7 @@ private slots:
     void onFindSide();
     void onAbout();
     void onHelp();
+    void onTableView();
     // Presentation (F11) on or off, as its action is now checked.
     void onPresent();
     void showPageFrom(velmora::GeneratorPair first);
@@ -201,14 +204,15 @@ private:
     ScreenReaderNotice* notice_ = nullptr;
     ClickableImage* logo_ = nullptr;
     QMenu* tableMenu_ = nullptr;
-    FindSideDialog* findSide_ = nullptr; // made when first asked for
-    AboutDialog* about_ = nullptr;       // made when first asked for
-    HelpWindow* help_ = nullptr;         // made when first asked for
-    TriangleWindow* triangle_ = nullptr; // made when first asked for
-    SavePageDialog* savePage_ = nullptr; // made when first asked for
-    PlotWindow* plot_ = nullptr;         // made when first asked for
-    TreeWindow* tree_ = nullptr;         // made when first asked for
-    CheckWindow* check_ = nullptr;       // made when first asked for
+    FindSideDialog* findSide_ = nullptr;  // made when first asked for
+    AboutDialog* about_ = nullptr;        // made when first asked for
+    HelpWindow* help_ = nullptr;          // made when first asked for
+    ProjectorTable* tableView_ = nullptr; // made when first asked for
+    TriangleWindow* triangle_ = nullptr;  // made when first asked for
+    SavePageDialog* savePage_ = nullptr;  // made when first asked for
+    PlotWindow* plot_ = nullptr;          // made when first asked for
+    TreeWindow* tree_ = nullptr;          // made when first asked for
+    CheckWindow* check_ = nullptr;        // made when first asked for
     std::array<QAction*, WindowActionCount> namedActions_{};
     QAction* aboutSeparator_ = nullptr;
     int zoomBeforePresenting_ = 100;

@@ -282,7 +282,7 @@ void AccessibilityTest::tableOffersItsMenuAndItsItemsAsActions() {
     QCOMPARE(actions->actionNames(),
              (QStringList{QAccessibleActionInterface::showMenuAction(), "Copy page", "Find side",
                           "Previous page", "Show triangle", "Plot", "Tree", "Check yourself",
-                          "Save page", "Presentation", "About Velmora"}));
+                          "Save page", "Presentation", "Table view", "About Velmora"}));
     QCOMPARE(actions->localizedActionName(QStringLiteral("Copy page")),
              QStringLiteral("Copy page"));
     QCOMPARE(actions->keyBindingsForAction(QStringLiteral("Copy page")),

@@ -152,7 +152,7 @@ void WindowMenuTest::copyPageFromTheTablesMenu() {
 
     QCOMPARE(menuItems, (QStringList{"Copy page", "Find side...", "Previous page", "Show triangle",
                                      "Plot...", "Tree...", "Check yourself...", "Save page...",
-                                     "Presentation", "", "About Velmora"}));
+                                     "Presentation", "Table view", "", "About Velmora"}));
     const QString copied = QGuiApplication::clipboard()->text();
     QCOMPARE(copied.count(u'\n'), linesCopied);
     QVERIFY(copied.startsWith(QStringLiteral("X\tY\ta\tb\tc\tangle\n")));
