@@ -236,7 +236,8 @@ bool writeWorksheetFile(QIODevice& device, WorksheetFile kind, std::span<const W
     if (sheets.empty()) {
         return false;
     }
-    const std::string text = csvText(exerciseRows(sheets.front()));
+    const std::string text = csvText(
+        kind == WorksheetFile::CsvAnswers ? sheets.front().answers : exerciseRows(sheets.front()));
     return device.write(text.data(), static_cast<qint64>(text.size())) ==
            static_cast<qint64>(text.size());
 }

@@ -28,7 +28,9 @@ namespace velmora {
 
 // What a worksheet is saved as: a PDF (above), or CSV for a spreadsheet, the first sheet's rows
 // as the pupil gets them (its blank cells empty).
-enum class WorksheetFile { Pdf, Csv };
+// A worksheet file: the sheets and their answers in PDF, the first sheet as the pupil gets it in
+// CSV, or its answers, every cell filled in its order, in CSV.
+enum class WorksheetFile { Pdf, Csv, CsvAnswers };
 [[nodiscard]] bool writeWorksheetFile(QIODevice& device, WorksheetFile kind,
                                       std::span<const Worksheet> sheets, const QPageSize& pageSize,
                                       std::string_view checkSite, SetOrder order);

@@ -1201,6 +1201,10 @@ gegenüber a in Grad, durch Tabulatoren getrennt.</translation>
         <source>Table view</source>
         <translation>Tabellenansicht</translation>
     </message>
+    <message>
+        <source>CSV of the answers for a spreadsheet (*.csv)</source>
+        <translation>CSV der Lösungen für eine Tabellenkalkulation (*.csv)</translation>
+    </message>
 </context>
 <context>
     <name>Working</name>

@@ -1201,6 +1201,10 @@ en grados, separados por tabuladores.</translation>
         <source>Table view</source>
         <translation>Vista de tabla</translation>
     </message>
+    <message>
+        <source>CSV of the answers for a spreadsheet (*.csv)</source>
+        <translation>CSV de las soluciones para una hoja de cálculo (*.csv)</translation>
+    </message>
 </context>
 <context>
     <name>Working</name>

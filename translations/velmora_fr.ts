@@ -1201,6 +1201,10 @@ l&apos;angle opposé à a en degrés, séparés par des tabulations.</translatio
         <source>Table view</source>
         <translation>Vue du tableau</translation>
     </message>
+    <message>
+        <source>CSV of the answers for a spreadsheet (*.csv)</source>
+        <translation>CSV des réponses pour un tableur (*.csv)</translation>
+    </message>
 </context>
 <context>
     <name>Working</name>

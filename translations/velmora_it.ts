@@ -1201,6 +1201,10 @@ ad a in gradi, separati da tabulazioni.</translation>
         <source>Table view</source>
         <translation>Vista tabella</translation>
     </message>
+    <message>
+        <source>CSV of the answers for a spreadsheet (*.csv)</source>
+        <translation>CSV delle soluzioni per un foglio di calcolo (*.csv)</translation>
+    </message>
 </context>
 <context>
     <name>Working</name>

@@ -1207,6 +1207,10 @@ w stopniach, rozdzielone tabulatorami.</translation>
         <source>Table view</source>
         <translation>Widok tabeli</translation>
     </message>
+    <message>
+        <source>CSV of the answers for a spreadsheet (*.csv)</source>
+        <translation>CSV z odpowiedziami dla arkusza kalkulacyjnego (*.csv)</translation>
+    </message>
 </context>
 <context>
     <name>Working</name>

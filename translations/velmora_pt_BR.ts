@@ -1201,6 +1201,10 @@ graus, separados por tabulações.</translation>
         <source>Table view</source>
         <translation>Visão da tabela</translation>
     </message>
+    <message>
+        <source>CSV of the answers for a spreadsheet (*.csv)</source>
+        <translation>CSV das respostas para planilha (*.csv)</translation>
+    </message>
 </context>
 <context>
     <name>Working</name>

@@ -1207,6 +1207,10 @@ degrees, separated by tabs.</source>
         <source>Table view</source>
         <translation>Вигляд таблиці</translation>
     </message>
+    <message>
+        <source>CSV of the answers for a spreadsheet (*.csv)</source>
+        <translation>CSV із відповідями для електронної таблиці (*.csv)</translation>
+    </message>
 </context>
 <context>
     <name>Working</name>

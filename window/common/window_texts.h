@@ -281,6 +281,8 @@ inline constexpr UiText VersionRefused{
     QT_TRANSLATE_NOOP("Window", "'%1' is not a version from %2 to %3: the version stays %4.")};
 inline constexpr UiText SavePageButtonCaption{QT_TRANSLATE_NOOP("Window", "&Save...")};
 inline constexpr UiText CsvFilter{QT_TRANSLATE_NOOP("Window", "CSV for a spreadsheet (*.csv)")};
+inline constexpr UiText AnswersCsvFilter{
+    QT_TRANSLATE_NOOP("Window", "CSV of the answers for a spreadsheet (*.csv)")};
 inline constexpr UiText SaveKindCaption{QT_TRANSLATE_NOOP("Window", "Sav&e as:")};
 inline constexpr UiText SavePageFailed{
     QT_TRANSLATE_NOOP("Window", "The page could not be saved to %1.")};

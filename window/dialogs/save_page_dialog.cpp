@@ -138,6 +138,9 @@ QHBoxLayout* SavePageDialog::makeKindLine() {
     kindBox_->setObjectName(QLatin1String(object_name::SavePageKind));
     kindBox_->addItem(translated(PdfDocumentFilter), QStringLiteral("pdf"));
     kindBox_->addItem(translated(CsvFilter), QStringLiteral("csv"));
+    // The page with its answers, as the sheet orders it, for the teacher's spreadsheet.
+    kindBox_->addItem(translated(AnswersCsvFilter), QStringLiteral("csv"));
+    kindBox_->setItemData(AnswersKind, true, AnswersRole);
     kindCaption->setBuddy(kindBox_);
     kindLine->addWidget(kindCaption);
     kindLine->addWidget(kindBox_);
@@ -254,6 +257,10 @@ bool SavePageDialog::siteIsAnAddress() const {
     return false;
 }
 
+bool SavePageDialog::answersChosen() const {
+    return kindBox_->currentData(AnswersRole).toBool();
+}
+
 bool SavePageDialog::saveTo(const QString& path) const {
     if (!siteIsAnAddress()) {
         return false;
@@ -265,8 +272,10 @@ bool SavePageDialog::saveTo(const QString& path) const {
 
 bool SavePageDialog::write(QIODevice& file, const QString& suffix) const {
     const bool csv = suffix.compare(QLatin1String("csv"), Qt::CaseInsensitive) == 0;
-    return writeWorksheetFile(file, csv ? WorksheetFile::Csv : WorksheetFile::Pdf, sheets(),
-                              paperSizeFor(QLocale::system()), checkSite(),
+    const WorksheetFile kind = !csv              ? WorksheetFile::Pdf
+                               : answersChosen() ? WorksheetFile::CsvAnswers
+                                                 : WorksheetFile::Csv;
+    return writeWorksheetFile(file, kind, sheets(), paperSizeFor(QLocale::system()), checkSite(),
                               setOrder_->currentIndex() == 0 ? SetOrder::EachWithItsAnswers
                                                              : SetOrder::SheetsThenAnswers);
 }
@@ -287,7 +296,8 @@ void SavePageDialog::onSave() {
                                   .arg(named,
                                        count > 1 && suffix == QLatin1String("pdf")
                                            ? QStringLiteral("-set-of-%1").arg(count)
-                                           : QString(),
+                                       : answersChosen() ? QStringLiteral("-answers")
+                                                         : QString(),
                                        suffix);
     std::vector<FileKind> kinds;
     for (int kind = 0; kind < kindBox_->count(); ++kind) {

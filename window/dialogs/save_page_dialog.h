@@ -65,14 +65,20 @@ private:
     [[nodiscard]] bool siteIsAnAddress() const;
     // Shows the code of the sheet the choices make.
     void showSheetCode();
-    // Writes the page in the kind a file ending names (csv, else PDF) to an open device.
+    // Writes the page in the kind a file ending names (csv, else PDF) to an open device: for csv
+    // the sheet, or its answers when they are the kind chosen.
     [[nodiscard]] bool write(QIODevice& file, const QString& suffix) const;
+    [[nodiscard]] bool answersChosen() const;
+
+    // The kind box's third kind, the answers as CSV, marked in its item's data.
+    static constexpr int AnswersKind = 2;
+    static constexpr int AnswersRole = Qt::UserRole + 1;
 
     Handout handout_;
     // The boxes that leave x, y, a, b, c and angle blank, left to right as the table's columns.
     std::array<QCheckBox*, ColumnCount> blankBoxes_{};
-    // PDF or CSV: the file dialog's first kind, and in a page (which has no file dialog) the
-    // kind of the download.
+    // PDF, CSV or the answers as CSV: the file dialog's first kind, and in a page (which has no
+    // file dialog) the kind of the download.
     QComboBox* kindBox_ = nullptr;
     QCheckBox* randomCells_ = nullptr;
     QCheckBox* shuffleRows_ = nullptr;

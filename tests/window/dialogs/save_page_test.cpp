@@ -160,6 +160,7 @@ private slots:
     void theFileDialogAddsTheEndingBeforeAskingToReplace();
     void theFileDialogOpensWhereTheLastFileWasSaved();
     void theKindChosenNamesTheFile();
+    void theAnswersAsCsvHoldEveryCellInTheSheetsOrder();
     void paperFollowsTheLocale_data();
     void paperFollowsTheLocale();
 };
@@ -809,6 +810,40 @@ void SavePageTest::theKindChosenNamesTheFile() {
     QFile saved(folder.filePath(QStringLiteral("page.csv")));
     QVERIFY(saved.open(QIODevice::ReadOnly));
     QCOMPARE(saved.readLine(), QByteArray("X,Y,a,b,c,angle\r\n"));
+}
+
+// "CSV of the answers", chosen by keyboard: the page with every cell filled, the columns the
+// sheet leaves blank too, offered as the sheet's answers by name.
+void SavePageTest::theAnswersAsCsvHoldEveryCellInTheSheetsOrder() {
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    Program program;
+    program.typeInto(program.xBox(), QStringLiteral("13"));
+    program.typeInto(program.yBox(), QStringLiteral("4"));
+    program.clickGo();
+    SavePageDialog* dialog = pressSavePage(program);
+    QVERIFY(dialog != nullptr);
+    auto* angle = dialog->findChild<QCheckBox*>(QStringLiteral("blankAngle"));
+    QTest::mouseClick(angle, Qt::LeftButton, {}, QPoint(4, angle->height() / 2));
+    auto* kind = dialog->findChild<QComboBox*>(QLatin1String(object_name::SavePageKind));
+    kind->setFocus();
+    QTest::keyClick(kind, Qt::Key_Down);
+    QTest::keyClick(kind, Qt::Key_Down);
+    QCOMPARE(kind->currentText(), QStringLiteral("CSV of the answers for a spreadsheet (*.csv)"));
+
+    const velmora::testing::SeenWhileSaving seen =
+        saveThroughFileDialog(*dialog, folder.filePath(QStringLiteral("answers")));
+    QVERIFY(seen.suggestedName.endsWith(QStringLiteral("-answers.csv")));
+    QFile saved(folder.filePath(QStringLiteral("answers.csv")));
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    QStringList lines = QString::fromUtf8(saved.readAll()).split(QStringLiteral("\r\n"));
+    QCOMPARE(lines.takeFirst(), QStringLiteral("X,Y,a,b,c,angle"));
+    QCOMPARE(lines.takeLast(), QString());
+    const QList<QStringList> expected = rowsWithBlanks(runPage({13, 4}), {});
+    QCOMPARE(lines.size(), expected.size());
+    for (qsizetype row = 0; row < lines.size(); ++row) {
+        QCOMPARE(lines[row].split(u','), expected[row]);
+    }
 }
 
 void SavePageTest::paperFollowsTheLocale_data() {
