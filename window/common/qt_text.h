@@ -20,6 +20,14 @@ namespace velmora {
     return QCoreApplication::translate(UiTextContext, text.source);
 }
 
+// A text of a window whose texts have a context of their own ("Help"): lupdate collects it from
+// QT_TRANSLATE_NOOP in that context, and translated() looks it up there.
+template <const char* Context> struct TextIn { const char* source; };
+
+template <const char* Context> [[nodiscard]] QString translated(TextIn<Context> text) {
+    return QCoreApplication::translate(Context, text.source);
+}
+
 // A window's counted text in the language the program speaks, in the form count takes there.
 [[nodiscard]] inline QString translated(CountedUiText text, long long count) {
     return translatedCounted(UiTextContext, {text.many, text.one}, count);

@@ -1,15 +1,14 @@
 #pragma once
 
+#include "window/common/qt_text.h"
+
 #include <QtGlobal>
 
 // The Help window's texts, in its own context "Help". UTF-8.
 namespace velmora::help {
 
 inline constexpr char Context[] = "Help";
-
-struct Text {
-    const char* source;
-};
+using Text = TextIn<Context>;
 
 inline constexpr Text Title{QT_TRANSLATE_NOOP("Help", "Help")};
 //: The name screen readers give the window's lines.

@@ -4,7 +4,6 @@
 #include "window/common/window_layout.h"
 #include "window/help/help_texts.h"
 
-#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QFontMetrics>
 #include <QPushButton>
@@ -13,39 +12,30 @@
 
 namespace velmora {
 
-namespace {
-
-QString translatedHelp(help::Text text) {
-    return QCoreApplication::translate(help::Context, text.source);
-}
-
-} // namespace
-
 HelpWindow::HelpWindow(const HelpKeys& keys, QWidget* parent) : QDialog(parent) {
     setObjectName(QLatin1String(help_name::Window));
-    setWindowTitle(translatedHelp(help::Title));
+    setWindowTitle(translated(help::Title));
 
     lines_ = new LineByLineText(this);
     lines_->setObjectName(QLatin1String(help_name::Lines));
-    lines_->setAccessibleName(translatedHelp(help::LinesName));
+    lines_->setAccessibleName(translated(help::LinesName));
     lines_->setWordWrap(true);
     lines_->showLines(QStringList{
-        translatedHelp(help::Paging).arg(keys.nextPage, keys.previousPage),
-        translatedHelp(help::Menu),
-        translatedHelp(help::Triangle).arg(keys.triangle),
-        translatedHelp(help::FindSide).arg(keys.findSide),
-        translatedHelp(help::Plot).arg(keys.plot),
-        translatedHelp(help::Tree).arg(keys.tree),
-        translatedHelp(help::Check).arg(keys.check),
-        translatedHelp(help::SavePage).arg(keys.savePage),
-        translatedHelp(help::Keys)
+        translated(help::Paging).arg(keys.nextPage, keys.previousPage),
+        translated(help::Menu),
+        translated(help::Triangle).arg(keys.triangle),
+        translated(help::FindSide).arg(keys.findSide),
+        translated(help::Plot).arg(keys.plot),
+        translated(help::Tree).arg(keys.tree),
+        translated(help::Check).arg(keys.check),
+        translated(help::SavePage).arg(keys.savePage),
+        translated(help::Keys)
             .arg(keys.presentation, keys.zoomIn, keys.zoomOut, keys.goToTable, keys.tableView),
     }
                           .join(u'\n'));
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
-    auto* about =
-        buttons->addButton(translatedHelp(help::AboutButton), QDialogButtonBox::ActionRole);
+    auto* about = buttons->addButton(translated(help::AboutButton), QDialogButtonBox::ActionRole);
     about->setObjectName(QLatin1String(help_name::AboutButton));
     connect(about, &QPushButton::clicked, this, &HelpWindow::aboutRequested);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);

@@ -7,7 +7,6 @@
 #include "window/projector/projector_texts.h"
 
 #include <QAction>
-#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -22,10 +21,6 @@
 namespace velmora {
 
 namespace {
-
-QString translatedHere(projector::Text text) {
-    return QCoreApplication::translate(projector::Context, text.source);
-}
 
 // The headings and seventeen rows down the view.
 constexpr int Lines = ProjectorRows::RowsAtOnce + 1;
@@ -139,7 +134,7 @@ void ProjectorRows::paintEvent(QPaintEvent*) {
 
 ProjectorTable::ProjectorTable(QWidget* parent) : QWidget(parent, Qt::Window) {
     setObjectName(QLatin1String(projector_name::Window));
-    setWindowTitle(translatedHere(projector::Title));
+    setWindowTitle(translated(projector::Title));
 
     // Made in the order Tab moves through them.
     const auto addBox = [this](std::string_view caption, const char* name) {
@@ -208,11 +203,11 @@ void ProjectorTable::showPair(const QString& x, const QString& y) {
 void ProjectorTable::showWhichRows() {
     const std::size_t shown = rows_->shownRows().size();
     if (shown == 0) {
-        whichRows_->setText(translatedHere(projector::NoPage));
+        whichRows_->setText(translated(projector::NoPage));
         return;
     }
     const int first = rows_->shownHalf() * ProjectorRows::RowsAtOnce + 1;
-    whichRows_->setText(translatedHere(projector::ShownRows)
+    whichRows_->setText(translated(projector::ShownRows)
                             .arg(first)
                             .arg(first + static_cast<int>(shown) - 1)
                             .arg(rows_->rowCount()));

@@ -1,15 +1,14 @@
 #pragma once
 
+#include "window/common/qt_text.h"
+
 #include <QtGlobal>
 
 // The table view's texts, in its own context "Table view". UTF-8.
 namespace velmora::projector {
 
 inline constexpr char Context[] = "Table view";
-
-struct Text {
-    const char* source;
-};
+using Text = TextIn<Context>;
 
 inline constexpr Text Title{QT_TRANSLATE_NOOP("Table view", "Table view")};
 // Which rows of the page are shown: %1 and %2 the first and last, %3 the page's rows.
