@@ -161,7 +161,7 @@ QStringList repeatedLetters(const QWidget* window) {
 // The windows the table's menu opens, in the order a test opens them.
 constexpr std::array OpenedByMenu = {ShowTriangleCaption, PlotCaption,     TreeCaption,
                                      CheckCaption,        FindSideCaption, SavePageCaption,
-                                     AboutCaption};
+                                     TableViewCaption,    AboutCaption};
 
 void triggerTableAction(Program& program, UiText caption) {
     for (QAction* action : program.table()->actions()) {

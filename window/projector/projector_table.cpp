@@ -230,6 +230,10 @@ void ProjectorTable::fitControls() {
     const QFontMetrics metrics(bar);
     xBox_->setFixedWidth(metrics.horizontalAdvance(QStringLiteral("00000")) + 16);
     yBox_->setFixedWidth(xBox_->width());
+    // Laid out at once in the new font: no control is left at its old, smaller size.
+    if (layout() != nullptr) {
+        layout()->activate();
+    }
 }
 
 } // namespace velmora
