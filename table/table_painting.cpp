@@ -24,11 +24,12 @@ std::pair<int, int> coveredPixels(qreal from, qreal to) {
     return {pixel, pixel + 1};
 }
 
-// The device pixels across a line from `from` to `to`: as many as its scaled width rounds to
-// (one at least), about its middle, so that at 151 % every line is two pixels, not one and two
-// by turns as the pixels its edges cover would be.
+// The device pixels across a line from `from` to `to`: as many as its scaled width rounds to, a
+// half down (one at least), about its middle, so that at 151 % every line is two pixels, not one
+// and two by turns as the pixels its edges cover would be. At the zoom steps, whose rows start
+// on whole pixels, that is the pixels its edges cover.
 std::pair<int, int> acrossLine(qreal from, qreal to) {
-    const int thickness = std::max(1, static_cast<int>(std::lround(to - from)));
+    const int thickness = std::max(1, static_cast<int>(std::ceil(to - from - 0.5)));
     const int first = static_cast<int>(std::lround((from + to - thickness) / 2));
     return {first, first + thickness};
 }
