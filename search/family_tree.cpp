@@ -3,6 +3,7 @@
 #include "search/pair_order.h"
 #include "search/primitive_pair.h"
 #include "search/square_root.h"
+#include "search/whole_number.h"
 
 #include <algorithm>
 #include <array>
@@ -143,16 +144,17 @@ std::optional<std::vector<std::uint64_t>> wholeNumbersOf(std::string_view text) 
             ++at;
             continue;
         }
-        const std::size_t start = at;
-        std::uint64_t number = 0;
-        while (at < text.size() && text[at] >= '0' && text[at] <= '9') {
-            number = number * 10 + static_cast<std::uint64_t>(text[at] - '0');
-            ++at;
+        std::size_t end = at;
+        while (end < text.size() && !blank(text[end]) && text[end] != ',') {
+            ++end;
         }
-        if (at == start || at - start > LongestNumber) {
+        const std::string_view word = text.substr(at, end - at);
+        const std::optional<std::uint64_t> number = wholeNumber<std::uint64_t>(word);
+        if (!number || word.size() > LongestNumber) {
             return std::nullopt;
         }
-        numbers.push_back(number);
+        numbers.push_back(*number);
+        at = end;
     }
     return numbers;
 }
@@ -205,9 +207,9 @@ MoveMatrix matrixOf(TreeMove move) {
     case TreeMove::B:
         return {{{1, 2, 2}, {2, 1, 2}, {2, 2, 3}}};
     case TreeMove::C:
-        break;
+        return {{{-1, 2, 2}, {-2, 1, 2}, {-2, 2, 3}}};
     }
-    return {{{-1, 2, 2}, {-2, 1, 2}, {-2, 2, 3}}};
+    return {}; // every move is named above
 }
 
 // A number as the working writes it, with a minus sign (U+2212) before a negative one.

@@ -12,7 +12,7 @@
 
 namespace velmora {
 
-HelpWindow::HelpWindow(const HelpKeys& keys, QWidget* parent) : QDialog(parent) {
+HelpWindow::HelpWindow(QWidget* parent) : QDialog(parent) {
     setObjectName(QLatin1String(help_name::Window));
     setWindowTitle(translated(help::Title));
 
@@ -20,19 +20,6 @@ HelpWindow::HelpWindow(const HelpKeys& keys, QWidget* parent) : QDialog(parent) 
     lines_->setObjectName(QLatin1String(help_name::Lines));
     lines_->setAccessibleName(translated(help::LinesName));
     lines_->setWordWrap(true);
-    lines_->showLines(QStringList{
-        translated(help::Paging).arg(keys.nextPage, keys.previousPage),
-        translated(help::Menu),
-        translated(help::Triangle).arg(keys.triangle),
-        translated(help::FindSide).arg(keys.findSide),
-        translated(help::Plot).arg(keys.plot),
-        translated(help::Tree).arg(keys.tree),
-        translated(help::Check).arg(keys.check),
-        translated(help::SavePage).arg(keys.savePage),
-        translated(help::Keys)
-            .arg(keys.presentation, keys.zoomIn, keys.zoomOut, keys.goToTable, keys.tableView),
-    }
-                          .join(u'\n'));
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
     auto* about = buttons->addButton(translated(help::AboutButton), QDialogButtonBox::ActionRole);
@@ -47,6 +34,23 @@ HelpWindow::HelpWindow(const HelpKeys& keys, QWidget* parent) : QDialog(parent) 
     layout->addWidget(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
     setZoom(100);
+}
+
+void HelpWindow::showKeys(const HelpKeys& keys) {
+    lines_->showLines(QStringList{
+        translated(help::Paging).arg(keys.nextPage, keys.previousPage),
+        translated(help::Menu),
+        translated(help::Triangle).arg(keys.triangle),
+        translated(help::FindSide).arg(keys.findSide),
+        translated(help::Plot).arg(keys.plot),
+        translated(help::Tree).arg(keys.tree),
+        translated(help::Check).arg(keys.check),
+        translated(help::SavePage).arg(keys.savePage),
+        translated(help::Keys)
+            .arg(keys.presentation, keys.zoomIn, keys.zoomOut, keys.goToTable, keys.tableView),
+    }
+                          .join(u'\n'));
+    adjustSize();
 }
 
 void HelpWindow::setZoom(int percent) {

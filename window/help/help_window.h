@@ -39,7 +39,10 @@ class HelpWindow : public QDialog {
     Q_OBJECT
 
 public:
-    HelpWindow(const HelpKeys& keys, QWidget* parent);
+    explicit HelpWindow(QWidget* parent);
+
+    // Shows each window's line with its key.
+    void showKeys(const HelpKeys& keys);
 
     // Draws the text at percent of the main window's designed size, as the main window.
     void setZoom(int percent);

@@ -442,12 +442,8 @@ void MainWindow::onTableView() {
     if (tableView_ == nullptr) {
         tableView_ = new ProjectorTable(this);
         const auto showRows = [this] {
-            std::vector<RowTexts> rows;
-            if (shownPage_) {
-                std::transform(shownPage_->rows.begin(), shownPage_->rows.end(),
-                               std::back_inserter(rows), formatRow);
-            }
-            tableView_->showRows(std::move(rows));
+            std::optional<Handout> shown = shownHandout();
+            tableView_->showRows(shown ? std::move(shown->rows) : std::vector<RowTexts>{});
         };
         connect(this, &MainWindow::pageShown, tableView_, showRows);
         showRows();
@@ -469,13 +465,10 @@ void MainWindow::onTableView() {
 }
 
 void MainWindow::onHelp() {
-    if (help_ == nullptr) {
-        help_ = new HelpWindow(helpKeys(), this);
-        help_->setZoom(zoom());
-        connect(this, &MainWindow::zoomChanged, help_, &HelpWindow::setZoom);
-        connect(help_, &HelpWindow::aboutRequested, this, &MainWindow::onAbout);
-    }
-    bringToFront(*help_);
+    bringToFront(openedWindow(help_, [this](HelpWindow& made) {
+        made.showKeys(helpKeys());
+        connect(&made, &HelpWindow::aboutRequested, this, &MainWindow::onAbout);
+    }));
 }
 
 template <typename Window, typename SetUp>

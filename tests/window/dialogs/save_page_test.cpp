@@ -98,6 +98,28 @@ QString qrCodeRead(const QTemporaryDir& folder, const QString& pdf) {
 }
 
 // The page's rows as texts, with the cells of the columns named by their boxes left empty.
+// A saved CSV's lines, each ended by CR LF (an empty list when it cannot be read).
+QStringList csvLinesOf(const QString& path) {
+    QFile saved(path);
+    if (!saved.open(QIODevice::ReadOnly)) {
+        return {};
+    }
+    QStringList lines = QString::fromUtf8(saved.readAll()).split(QStringLiteral("\r\n"));
+    if (lines.takeLast() != QString()) {
+        return {}; // its last line was not ended
+    }
+    return lines;
+}
+
+// The CSV of rows: the headings' line, then a line a row.
+QStringList csvLines(const QList<QStringList>& rows) {
+    QStringList lines{QStringLiteral("X,Y,a,b,c,angle")};
+    for (const QStringList& row : rows) {
+        lines.append(row.join(u','));
+    }
+    return lines;
+}
+
 QList<QStringList> rowsWithBlanks(const Page& page, const QStringList& blankBoxes) {
     const std::array<QString, ColumnCount> columnBoxes = {
         QStringLiteral("blankX"), QStringLiteral("blankY"), QStringLiteral("blankA"),
@@ -278,15 +300,7 @@ void SavePageTest::pdfHoldsThePageWithTheChosenColumnsBlank() {
     QVERIFY(dialog->saveTo(path));
 
     if (format == QLatin1String("csv")) {
-        QFile saved(path);
-        QVERIFY(saved.open(QIODevice::ReadOnly));
-        QStringList lines = QString::fromUtf8(saved.readAll()).split(QStringLiteral("\r\n"));
-        QCOMPARE(lines.takeFirst(), QStringLiteral("X,Y,a,b,c,angle"));
-        QCOMPARE(lines.takeLast(), QString());
-        QCOMPARE(lines.size(), expectedRows.size());
-        for (qsizetype row = 0; row < lines.size(); ++row) {
-            QCOMPARE(lines[row].split(u','), expectedRows[row]);
-        }
+        QCOMPARE(csvLinesOf(path), csvLines(expectedRows));
         return;
     }
 
@@ -834,16 +848,8 @@ void SavePageTest::theAnswersAsCsvHoldEveryCellInTheSheetsOrder() {
     const velmora::testing::SeenWhileSaving seen =
         saveThroughFileDialog(*dialog, folder.filePath(QStringLiteral("answers")));
     QVERIFY(seen.suggestedName.endsWith(QStringLiteral("-answers.csv")));
-    QFile saved(folder.filePath(QStringLiteral("answers.csv")));
-    QVERIFY(saved.open(QIODevice::ReadOnly));
-    QStringList lines = QString::fromUtf8(saved.readAll()).split(QStringLiteral("\r\n"));
-    QCOMPARE(lines.takeFirst(), QStringLiteral("X,Y,a,b,c,angle"));
-    QCOMPARE(lines.takeLast(), QString());
-    const QList<QStringList> expected = rowsWithBlanks(runPage({13, 4}), {});
-    QCOMPARE(lines.size(), expected.size());
-    for (qsizetype row = 0; row < lines.size(); ++row) {
-        QCOMPARE(lines[row].split(u','), expected[row]);
-    }
+    QCOMPARE(csvLinesOf(folder.filePath(QStringLiteral("answers.csv"))),
+             csvLines(rowsWithBlanks(runPage({13, 4}), {})));
 }
 
 void SavePageTest::paperFollowsTheLocale_data() {

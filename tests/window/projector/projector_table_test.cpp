@@ -104,11 +104,17 @@ void ProjectorTableTest::pagesByHalvesAndGoesAsTheWindowGoes() {
     auto* xBox = view->findChild<QLineEdit*>(QLatin1String(projector_name::XBox));
     auto* yBox = view->findChild<QLineEdit*>(QLatin1String(projector_name::YBox));
     QCOMPARE(xBox->text(), program.xBox()->text());
-    xBox->setFocus();
-    xBox->selectAll();
-    QTest::keyClicks(xBox, QStringLiteral("13"));
-    yBox->selectAll();
-    QTest::keyClicks(yBox, QStringLiteral("4"));
+    // Typed as a pupil types: a click into X, its text selected and typed over, Tab to Y; each
+    // key to whatever has the keyboard.
+    QTest::mouseClick(xBox, Qt::LeftButton);
+    QCOMPARE(QApplication::focusWidget(), xBox);
+    for (const QString& typed : {QStringLiteral("13"), QStringLiteral("4")}) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(QApplication::focusWidget(), typed);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    QCOMPARE(QApplication::focusWidget(),
+             view->findChild<QPushButton*>(QLatin1String(projector_name::GoButton)));
     QTest::mouseClick(view->findChild<QPushButton*>(QLatin1String(projector_name::GoButton)),
                       Qt::LeftButton);
     QCOMPARE(program.rows()[0][0], std::string("13"));
