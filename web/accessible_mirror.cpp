@@ -1,5 +1,7 @@
 #include "web/accessible_mirror.h"
 
+#include "web/page_element.h"
+
 #include "presentation/row_text.h"
 #include "search/page_run.h"
 #include "system/program_identity.h"
@@ -16,6 +18,7 @@
 #include "window/triangle/triangle_window.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -50,24 +53,12 @@ constexpr char TwinAttribute[] = "data-twin";
 // Where a section keeps the element that had the keyboard before its window opened.
 constexpr char FocusBeforeProperty[] = "velmoraFocusBefore";
 
-// UTF-8 both ways (a std::string is UTF-8 to the page's bindings).
-val textValue(const QString& text) {
-    return val(text.toStdString());
-}
-
-// A property of an element the mirror keeps (a handle to it, held by value).
-template <typename Value>
-void setElementProperty(val element, const char* name, const Value& value) {
-    element.set(name, value);
-}
-
-QString stringOf(const val& value) {
-    return value.isString() ? QString::fromStdString(value.as<std::string>()) : QString();
-}
-
-void setText(const val& element, const QString& text) {
-    setElementProperty(element, "textContent", textValue(text));
-}
+using page_element::focusTwin;
+using page_element::sendKey;
+using page_element::setElementProperty;
+using page_element::setText;
+using page_element::stringOf;
+using page_element::textValue;
 
 // The element of a text set by setLines that takes the keyboard: its first line's words.
 val firstLineOf(const val& element) {
@@ -99,15 +90,6 @@ void setLines(const val& element, const QString& text) {
             first.call<void>("focus");
         }
     }
-}
-
-// A key as the window's keyboard gives it: press and release, through the control's filters.
-void sendKey(QObject& control, int key, const QString& text = {},
-             Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-    QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
-    QCoreApplication::sendEvent(&control, &press);
-    QKeyEvent release(QEvent::KeyRelease, key, modifiers, text);
-    QCoreApplication::sendEvent(&control, &release);
 }
 
 // Typed text, a character (a whole code point) a key.
@@ -145,12 +127,6 @@ void showBox(const QLineEdit& box, const val& element) {
     if (element.strictlyEquals(val::global("document")["activeElement"])) {
         element.call<void>("setSelectionRange", box.cursorPosition(), box.cursorPosition());
     }
-}
-
-// The keyboard at a twin, in its window, as a click or Tab puts it there.
-void focusTwin(QWidget& control) {
-    control.window()->activateWindow();
-    control.setFocus(Qt::TabFocusReason);
 }
 
 void heardInMirror(val event) {
@@ -214,16 +190,16 @@ AccessibleMirror::AccessibleMirror(MainWindow& window, QObject* parent)
     appendTable(window);
     appendTableActions(window);
     qApp->installEventFilter(this);
+    startHearingWindows();
 }
 
 AccessibleMirror::~AccessibleMirror() {
+    QAccessible::installUpdateHandler(nullptr);
     root_.call<void>("remove");
 }
 
 val AccessibleMirror::appendElement(const val& parent, const char* tag) {
-    val element = val::global("document").call<val>("createElement", std::string(tag));
-    parent.call<void>("appendChild", element);
-    return element;
+    return page_element::appendElement(parent, tag);
 }
 
 val AccessibleMirror::appendTripleTable(const val& parent, const QString& caption) {
@@ -247,10 +223,21 @@ val AccessibleMirror::appendSpokenLines(const val& parent) {
 
 val AccessibleMirror::appendTwin(const val& parent, const char* tag, QObject* control) {
     val element = appendElement(parent, tag);
-    element.call<void>("setAttribute", std::string(TwinAttribute), std::to_string(twins_.size()));
+    // A place left by an element that is gone (a described window made again) is taken again,
+    // so that the list does not grow with every change. The alert's twins are the last: none
+    // is made again while it shows.
+    std::size_t index = 0;
+    while (index < twins_.size() && twins_[index].element["isConnected"].as<bool>()) {
+        ++index;
+    }
+    element.call<void>("setAttribute", std::string(TwinAttribute), std::to_string(index));
     element.call<void>("addEventListener", std::string("click"),
                        val::module_property("velmoraHeardInMirror"));
-    twins_.push_back(Twin{control, element});
+    if (index < twins_.size()) {
+        twins_[index] = Twin{control, element};
+    } else {
+        twins_.push_back(Twin{control, element});
+    }
     return element;
 }
 
@@ -274,7 +261,7 @@ val AccessibleMirror::appendBox(const val& parent, QLineEdit* box, const QString
         setElementProperty(element, "maxLength", box->maxLength());
     }
     showBox(*box, element);
-    connect(box, &QLineEdit::textChanged, this, [box, element] { showBox(*box, element); });
+    connect(box, &QLineEdit::textChanged, follower(), [box, element] { showBox(*box, element); });
     return element;
 }
 
@@ -294,10 +281,11 @@ void AccessibleMirror::appendCheckBox(const val& parent, QAbstractButton* checkB
     }
     val label = appendElement(parent, "label");
     val element = appendTwin(label, "input", checkBox);
-    setElementProperty(element, "type", std::string("checkbox"));
+    setElementProperty(element, "type",
+                       std::string(checkBox->autoExclusive() ? "radio" : "checkbox"));
     setElementProperty(element, "checked", checkBox->isChecked());
     label.call<void>("append", textValue(withoutMnemonics(checkBox->text())));
-    connect(checkBox, &QAbstractButton::toggled, this,
+    connect(checkBox, &QAbstractButton::toggled, follower(),
             [element](bool checked) { setElementProperty(element, "checked", checked); });
 }
 
@@ -312,7 +300,7 @@ void AccessibleMirror::appendChoice(const val& parent, QComboBox* choice, const 
         setText(appendElement(element, "option"), choice->itemText(item));
     }
     setElementProperty(element, "selectedIndex", choice->currentIndex());
-    connect(choice, &QComboBox::currentIndexChanged, this,
+    connect(choice, &QComboBox::currentIndexChanged, follower(),
             [element](int index) { setElementProperty(element, "selectedIndex", index); });
 }
 
@@ -460,8 +448,11 @@ bool AccessibleMirror::hearPageKey(const val& event) {
     if (!pressed || window_.isNull()) {
         return false;
     }
-    QList<QAction*> actions = window_->actions();
-    if (!tableMenu_.isNull()) {
+    // In a described window, its own keys (the Table view's Page Down, the Tree's Ctrl+C).
+    QWidget* const described = describedWindowAt(event["target"]);
+    QList<QAction*> actions =
+        described != nullptr ? described->findChildren<QAction*>() : window_->actions();
+    if (described == nullptr && !tableMenu_.isNull()) {
         actions += tableMenu_->actions();
     }
     for (QAction* action : std::as_const(actions)) {
@@ -497,6 +488,10 @@ std::optional<QKeySequence> AccessibleMirror::windowKeyOf(const val& event) {
         // Not F6, which puts the window's keyboard in its table: the page's is the mirror's.
         if (isNumber && number >= 1 && number <= 12 && number != 6) {
             qtKey = Qt::Key_F1 + number - 1;
+            // Shift+F11 is the Table view, F11 Presentation.
+            if (event["shiftKey"].isTrue()) {
+                modifiers |= Qt::ShiftModifier;
+            }
         }
     }
     if (qtKey == 0) {
@@ -506,7 +501,7 @@ std::optional<QKeySequence> AccessibleMirror::windowKeyOf(const val& event) {
 }
 
 void AccessibleMirror::hear(const val& event) {
-    if (hearPageKey(event)) {
+    if (hearPageKey(event) || closeDescribedOnEscape(event)) {
         return;
     }
     const val target = event["target"];
@@ -561,6 +556,8 @@ void AccessibleMirror::hear(const val& event) {
         if (type == "click") {
             action->trigger();
         }
+    } else if (auto* view = qobject_cast<QWidget*>(twin.control); view && !view->isWindow()) {
+        hearOnView(*view, event);
     } else if (auto* window = qobject_cast<QWidget*>(twin.control)) {
         if (type == "click") {
             window->close();
@@ -646,6 +643,18 @@ bool AccessibleMirror::eventFilter(QObject* watched, QEvent* event) {
                 shown ? showHelp(*help) : hideSection(helpSection_);
             } else if (auto* check = qobject_cast<CheckWindow*>(widget)) {
                 shown ? showCheck(*check) : hideSection(checkSection_);
+            } else if (widget != window_ && widget != parent() &&
+                       (widget->windowType() == Qt::Window ||
+                        widget->windowType() == Qt::Dialog)) {
+                if (shown) {
+                    showDescribed(*widget);
+                } else {
+                    for (const auto& described : described_) {
+                        if (described->window == widget) {
+                            hideSection(described->section);
+                        }
+                    }
+                }
             }
         }
     }
@@ -697,6 +706,8 @@ void AccessibleMirror::removeAlert() {
         focusBeforeAlert_.call<void>("focus");
     }
     focusBeforeAlert_ = val::undefined();
+    // What changed behind it, made again now that its twins are gone.
+    refreshDescribed();
 }
 
 val AccessibleMirror::appendWindowSection(QWidget& window) {

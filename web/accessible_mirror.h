@@ -6,10 +6,13 @@
 #include <QString>
 #include <cstddef>
 #include <emscripten/val.h>
+#include <memory>
 #include <optional>
 #include <vector>
 
 class QAbstractButton;
+class QAccessibleEvent;
+class QAccessibleInterface;
 class QComboBox;
 class QLineEdit;
 class QMenu;
@@ -33,7 +36,9 @@ class TriangleWindow;
 // order; the message line, spoken as it changes; the table with its caption and column
 // headings; the table's menu as buttons; and, while they are open, the error box as an alert
 // with its OK, the Triangle window's workings, Find side with its number box and results,
-// Check yourself with a box for each cell to fill in, Help and About.
+// Check yourself with a box for each cell to fill in, Help and About. Every other window is
+// carried as its accessible tree describes it, which is what a screen reader reads of it on the
+// desktop, kept up by the tree's events (web/described_window.cpp).
 //
 // Every HTML control has its twin in the window and no logic of its own: what is typed or
 // pasted into a box goes to its twin through the window's key filter, a click presses the twin,
@@ -52,6 +57,8 @@ public:
     // An event of the page (a click, a focus, typing, a paste, a key) on one of the mirror's
     // controls, handed on to its twin.
     void hear(const emscripten::val& event);
+    // A change a window tells screen readers of (a text, a description, a control shown).
+    void hearWindowChange(const QAccessibleEvent& event);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -79,6 +86,8 @@ private:
     // their twins.
     void appendCheckBox(const emscripten::val& parent, QAbstractButton* checkBox);
     void appendChoice(const emscripten::val& parent, QComboBox* choice, const QString& label);
+    emscripten::val appendNumberBox(const emscripten::val& parent, QSpinBox* box,
+                                    const QString& label);
     void appendTable(MainWindow& window);
     void appendTableActions(MainWindow& window);
     // The table's menu's items that can be chosen, in order (a JavaScript array).
@@ -122,6 +131,40 @@ private:
     void hideSection(const emscripten::val& section);
     [[nodiscard]] bool keyboardIsInMirror() const;
 
+    // A control, text or drawing of a described window, and its element (and a drawing's
+    // description's).
+    struct DescribedPart {
+        QPointer<QObject> object;
+        emscripten::val element;
+        emscripten::val detail;
+    };
+    struct DescribedWindow {
+        QPointer<QWidget> window;
+        emscripten::val section = emscripten::val::undefined();
+        emscripten::val body = emscripten::val::undefined();
+        std::vector<DescribedPart> parts;
+        std::vector<const QObject*> shape; // what is in it, in order
+        std::unique_ptr<QObject> followers; // owns what keeps its parts up, made with them
+    };
+    void startHearingWindows();
+    // The section of a window with none of its own, made from its accessible tree.
+    void showDescribed(QWidget& window);
+    void describe(DescribedWindow& described);
+    void describeChildren(QAccessibleInterface& node, const emscripten::val& parent,
+                          DescribedWindow& described);
+    // Each described window in sight as it is now: its parts' texts, or all of it again when
+    // what it holds changed.
+    void refreshDescribed();
+    void refreshParts(DescribedWindow& described);
+    // The described window whose section holds element, if any.
+    [[nodiscard]] QWidget* describedWindowAt(const emscripten::val& element) const;
+    // Esc in a described window closes it, as in the window; whether it did.
+    bool closeDescribedOnEscape(const emscripten::val& event);
+    // A drawing's keys (the arrows, Enter, letters, + and -), handed on to it.
+    void hearOnView(QWidget& view, const emscripten::val& event);
+    // What the twins' connections are made with: the described window being made, or this.
+    [[nodiscard]] QObject* follower();
+
     emscripten::val root_;
     emscripten::val mainPart_;     // all but the alert
     emscripten::val tableActions_; // the table's menu
@@ -150,6 +193,9 @@ private:
     emscripten::val checkSection_;
     emscripten::val checkCells_; // the table's body
     emscripten::val checkSaid_;  // what it says of the last cell, and the count
+    std::vector<std::unique_ptr<DescribedWindow>> described_;
+    QObject* building_ = nullptr;
+    bool describedRefreshAsked_ = false;
 };
 
 } // namespace velmora

@@ -61,6 +61,8 @@ KEYS = {
     "Backspace": ("Backspace", "Backspace", 8, ""),
     "Down": ("ArrowDown", "ArrowDown", 40, ""),
     "Up": ("ArrowUp", "ArrowUp", 38, ""),
+    "Left": ("ArrowLeft", "ArrowLeft", 37, ""),
+    "Right": ("ArrowRight", "ArrowRight", 39, ""),
     "Insert": ("Insert", "Insert", 45, ""),
 }
 CTRL, SHIFT = 2, 8

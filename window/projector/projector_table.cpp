@@ -6,6 +6,7 @@
 #include "window/common/window_texts.h"
 #include "window/projector/projector_texts.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QFontMetricsF>
 #include <QHBoxLayout>
@@ -44,7 +45,23 @@ ProjectorRows::ProjectorRows(QWidget* parent) : QWidget(parent) {
 void ProjectorRows::showRows(std::vector<RowTexts> rows) {
     rows_ = std::move(rows);
     half_ = 0;
+    describeForScreenReaders();
     update();
+}
+
+void ProjectorRows::describeForScreenReaders() {
+    // The rows shown, a line each, every number with its heading, as the table's cells are read.
+    QStringList lines;
+    for (const RowTexts& row : shownRows()) {
+        QStringList cells;
+        for (std::size_t column = 0; column < row.size(); ++column) {
+            cells.append(headingOf(column) + u' ' + qtText(row[column]));
+        }
+        lines.append(cells.join(QLatin1String(", ")));
+    }
+    setAccessibleDescription(lines.join(u'\n'));
+    QAccessibleEvent changed(this, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&changed);
 }
 
 int ProjectorRows::halves() const {
@@ -53,6 +70,7 @@ int ProjectorRows::halves() const {
 
 void ProjectorRows::showHalf(int half) {
     half_ = std::clamp(half, 0, halves() - 1);
+    describeForScreenReaders();
     update();
 }
 

@@ -49,6 +49,8 @@ protected:
 private:
     // Each column's width in characters: its widest text, the heading's included.
     [[nodiscard]] std::vector<int> columnWidths() const;
+    // The shown rows in words, as the view's description.
+    void describeForScreenReaders();
 
     std::vector<RowTexts> rows_;
     int half_ = 0;

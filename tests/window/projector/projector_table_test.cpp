@@ -4,8 +4,10 @@
 
 #include "tests/support/running_program.h"
 #include "tests/support/window_test_case.h"
+#include "window/common/qt_text.h"
 #include "window/projector/projector_table.h"
 
+#include <QAccessible>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
@@ -45,6 +47,7 @@ class ProjectorTableTest : public velmora::testing::WindowTestCase {
 private slots:
     void fillsTheScreenWithDigitsTheBackRowReads();
     void pagesByHalvesAndGoesAsTheWindowGoes();
+    void readsTheShownRowsToScreenReaders();
 };
 
 // Shift+F11 shows the page's first seventeen rows full screen, each row's digits (from a page
@@ -123,6 +126,34 @@ void ProjectorTableTest::pagesByHalvesAndGoesAsTheWindowGoes() {
     QCOMPARE(xBox->text(), program.xBox()->text());
     QCOMPARE(yBox->text(), program.yBox()->text());
     QVERIFY(xBox->text() != QStringLiteral("13") || yBox->text() != QStringLiteral("4"));
+    view->close();
+}
+
+// What a screen reader reads of the drawn rows: the shown half, a line a row, each number with
+// its heading, and the other half after Page Down.
+void ProjectorTableTest::readsTheShownRowsToScreenReaders() {
+    Program program;
+    program.clickGo();
+    ProjectorTable* view = openTableView(program);
+    QVERIFY(view != nullptr);
+    const auto readLines = [view] {
+        return QAccessible::queryAccessibleInterface(view->rows())
+            ->text(QAccessible::Description)
+            .split(u'\n');
+    };
+    const auto spoken = [](const RowTexts& row) {
+        return QStringLiteral("X %1, Y %2, a %3, b %4, c %5, angle %6")
+            .arg(qtText(row[0]), qtText(row[1]), qtText(row[2]), qtText(row[3]), qtText(row[4]),
+                 qtText(row[5]));
+    };
+    QStringList lines = readLines();
+    QCOMPARE(lines.size(), ProjectorRows::RowsAtOnce);
+    QCOMPARE(lines.front(), spoken(program.rows()[0]));
+    QCOMPARE(lines.back(), spoken(program.rows()[16]));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageDown);
+    lines = readLines();
+    QCOMPARE(lines.front(), spoken(program.rows()[17]));
+    QCOMPARE(lines.back(), spoken(program.rows()[33]));
     view->close();
 }
 

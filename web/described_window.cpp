@@ -1,0 +1,465 @@
+// The page's mirror of a window that has no section of its own: made from the window's
+// accessible tree, the description Qt gives screen readers on the desktop (what Orca reads), so
+// that a window needs nothing here to be read in the page, and what is heard there is what is
+// heard on the desktop. Its labels and notices as text, its boxes, choices, check boxes and
+// buttons as twins (as the hand-made sections have them), and a drawing (the Plot's, the
+// Tree's) as a named place for the keyboard, its description under it, that takes its keys.
+// The tree's events keep it up: a changed text is changed in place, a control shown or hidden
+// makes the section again, the keyboard kept on the same control.
+
+#include "web/accessible_mirror.h"
+
+#include "web/page_element.h"
+#include "window/common/object_names.h"
+#include "window/common/qt_text.h"
+
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QApplication>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSpinBox>
+#include <QTimer>
+#include <QtGui/private/qguiapplication_p.h>
+#include <qpa/qplatformaccessibility.h>
+#include <qpa/qplatformintegration.h>
+#include <algorithm>
+#include <array>
+#include <optional>
+#include <string>
+#include <utility>
+
+namespace velmora {
+
+namespace {
+
+using emscripten::val;
+using page_element::appendElement;
+using page_element::focusTwin;
+using page_element::sendKey;
+using page_element::setElementAttribute;
+using page_element::setElementProperty;
+using page_element::setText;
+using page_element::stringOf;
+
+// Where the application keeps its mirror, for the accessibility events, which come to a plain
+// function.
+constexpr char MirrorProperty[] = "velmoraAccessibleMirror";
+
+enum class PartKind { Box, Number, Choice, Check, Button, Text, Notice, View, Group, None };
+
+PartKind kindOf(QAccessibleInterface& node) {
+    QObject* const object = node.object();
+    const QAccessible::Role role = node.role();
+    if (role == QAccessible::Notification) {
+        return PartKind::Notice;
+    }
+    if (node.state().invisible) {
+        return PartKind::None;
+    }
+    if (qobject_cast<QLineEdit*>(object) != nullptr) {
+        return PartKind::Box;
+    }
+    if (qobject_cast<QSpinBox*>(object) != nullptr) {
+        return PartKind::Number;
+    }
+    if (qobject_cast<QComboBox*>(object) != nullptr) {
+        return PartKind::Choice;
+    }
+    if (const auto* button = qobject_cast<QAbstractButton*>(object)) {
+        return button->isCheckable() ? PartKind::Check : PartKind::Button;
+    }
+    const QString name = node.text(QAccessible::Name);
+    if (role == QAccessible::StaticText) {
+        // A label that names a control is read with it.
+        const bool labelsAControl = !node.relations(QAccessible::Labelled).isEmpty();
+        return labelsAControl || name.isEmpty() ? PartKind::None : PartKind::Text;
+    }
+    switch (role) {
+    case QAccessible::ScrollBar:
+    case QAccessible::Separator:
+    case QAccessible::Grip:
+    case QAccessible::ToolTip:
+    case QAccessible::PopupMenu:
+    case QAccessible::MenuBar:
+        return PartKind::None;
+    default:
+        break;
+    }
+    if (node.childCount() > 0) {
+        return PartKind::Group;
+    }
+    return name.isEmpty() ? PartKind::None : PartKind::View;
+}
+
+// What a window holds, in the order the walk meets it: two shapes alike need no new section.
+void collectShape(QAccessibleInterface& node, std::vector<const QObject*>& shape) {
+    for (int index = 0; index < node.childCount(); ++index) {
+        QAccessibleInterface* const child = node.child(index);
+        if (child == nullptr || !child->isValid()) {
+            continue;
+        }
+        const PartKind kind = kindOf(*child);
+        if (kind == PartKind::None) {
+            continue;
+        }
+        shape.push_back(child->object());
+        if (kind == PartKind::Group) {
+            collectShape(*child, shape);
+        }
+    }
+}
+
+// What a control is called: the label that names it, its own name, or else the text before it,
+// as a reader sees them side by side. A choice's name is what it shows, not what it is.
+QString labelOf(QAccessibleInterface& node, PartKind kind, const QString& textBefore) {
+    for (const auto& [label, relation] : node.relations(QAccessible::Label)) {
+        if (label != nullptr && !label->text(QAccessible::Name).isEmpty()) {
+            return label->text(QAccessible::Name);
+        }
+    }
+    if (const auto* widget = qobject_cast<const QWidget*>(node.object());
+        widget != nullptr && !widget->accessibleName().isEmpty()) {
+        return widget->accessibleName();
+    }
+    const bool namedByText = kind == PartKind::Choice || kind == PartKind::Number;
+    const QString name = node.text(QAccessible::Name);
+    return namedByText || name.isEmpty() ? textBefore : name;
+}
+
+std::vector<const QObject*> shapeOf(QWidget& window) {
+    std::vector<const QObject*> shape;
+    if (QAccessibleInterface* const root = QAccessible::queryAccessibleInterface(&window)) {
+        collectShape(*root, shape);
+    }
+    return shape;
+}
+
+// The Qt key of a page's key a drawing takes: the arrows, Home and End, Enter and Space, a
+// letter, + = and -; none with Ctrl, Alt or Meta, which are the window's or the browser's.
+std::optional<std::pair<int, QString>> drawingKeyOf(const val& event) {
+    if (event["ctrlKey"].isTrue() || event["altKey"].isTrue() || event["metaKey"].isTrue()) {
+        return std::nullopt;
+    }
+    const QString key = stringOf(event["key"]);
+    static constexpr std::array<std::pair<const char*, int>, 8> Named{{
+        {"ArrowUp", Qt::Key_Up},
+        {"ArrowDown", Qt::Key_Down},
+        {"ArrowLeft", Qt::Key_Left},
+        {"ArrowRight", Qt::Key_Right},
+        {"Home", Qt::Key_Home},
+        {"End", Qt::Key_End},
+        {"Enter", Qt::Key_Return},
+        {"PageUp", Qt::Key_PageUp},
+    }};
+    for (const auto& [name, qtKey] : Named) {
+        if (key == QLatin1String(name)) {
+            return std::pair{qtKey, QString()};
+        }
+    }
+    if (key.size() != 1) {
+        return std::nullopt;
+    }
+    const QChar character = key.front();
+    if (character == u' ') {
+        return std::pair{int{Qt::Key_Space}, key};
+    }
+    const QChar upper = character.toUpper();
+    const bool plain = upper.unicode() < 0x80 && (upper.isLetter() || upper == u'+' ||
+                                                   upper == u'-' || upper == u'=');
+    return plain ? std::optional(std::pair{int{upper.unicode()}, key}) : std::nullopt;
+}
+
+void heardFromWindows(QAccessibleEvent* event) {
+    const QVariant mirror = qApp->property(MirrorProperty);
+    if (auto* const found = qobject_cast<AccessibleMirror*>(mirror.value<QObject*>())) {
+        found->hearWindowChange(*event);
+    }
+}
+
+} // namespace
+
+void AccessibleMirror::startHearingWindows() {
+    // Qt 6.4's page has no bridge to a screen reader, so Qt tells nothing of what changes
+    // until its accessibility is set going; the mirror then hears every event a bridge would.
+    QPlatformIntegration* const integration = QGuiApplicationPrivate::platformIntegration();
+    QPlatformAccessibility* const accessibility =
+        integration != nullptr ? integration->accessibility() : nullptr;
+    if (accessibility == nullptr) {
+        qWarning("no accessibility in this page: windows opened beside the main one are not "
+                 "mirrored as they change");
+        return;
+    }
+    qApp->setProperty(MirrorProperty, QVariant::fromValue<QObject*>(this));
+    QAccessible::installUpdateHandler(&heardFromWindows);
+    accessibility->setActive(true);
+}
+
+QObject* AccessibleMirror::follower() {
+    return building_ != nullptr ? building_ : this;
+}
+
+void AccessibleMirror::hearWindowChange(const QAccessibleEvent& event) {
+    switch (event.type()) {
+    case QAccessible::NameChanged:
+    case QAccessible::DescriptionChanged:
+    case QAccessible::ValueChanged:
+    case QAccessible::StateChanged:
+    case QAccessible::ObjectShow:
+    case QAccessible::ObjectHide:
+    case QAccessible::TextUpdated:
+        break;
+    default:
+        return;
+    }
+    const auto* const widget = qobject_cast<const QWidget*>(event.object());
+    if (widget == nullptr || describedRefreshAsked_) {
+        return;
+    }
+    const QWidget* const window = widget->window();
+    const bool described = std::any_of(described_.begin(), described_.end(),
+                                       [window](const auto& one) { return one->window == window; });
+    if (described) {
+        // Once for all the events of one change (a Tree's move changes a dozen texts).
+        describedRefreshAsked_ = true;
+        QTimer::singleShot(0, this, [this] {
+            describedRefreshAsked_ = false;
+            refreshDescribed();
+        });
+    }
+}
+
+void AccessibleMirror::showDescribed(QWidget& window) {
+    auto found = std::find_if(described_.begin(), described_.end(),
+                              [&window](const auto& one) { return one->window == &window; });
+    if (found == described_.end()) {
+        auto made = std::make_unique<DescribedWindow>();
+        made->window = &window;
+        made->section = appendWindowSection(window);
+        made->body = appendElement(made->section, "div");
+        // Its own buttons come with the rest; one that closes it where it has none.
+        const bool closesItself =
+            window.findChild<QDialogButtonBox*>() != nullptr ||
+            window.findChild<QAbstractButton*>(QLatin1String(object_name::CloseButton)) != nullptr;
+        if (!closesItself) {
+            appendCloseButton(made->section, window);
+        }
+        found = described_.insert(described_.end(), std::move(made));
+    }
+    DescribedWindow& described = **found;
+    describe(described);
+    showSection(described.section,
+                described.section.call<val>("querySelector", std::string("h2")));
+}
+
+void AccessibleMirror::describe(DescribedWindow& described) {
+    // The keyboard, when it was on one of its parts, stays on the same control.
+    const val active = page_element::activeElement();
+    QPointer<QObject> focused;
+    for (const DescribedPart& part : described.parts) {
+        if (part.element.strictlyEquals(active)) {
+            focused = part.object;
+        }
+    }
+    setElementProperty(described.body, "textContent", std::string());
+    described.parts.clear();
+    described.followers = std::make_unique<QObject>();
+    building_ = described.followers.get();
+    if (QAccessibleInterface* const root = QAccessible::queryAccessibleInterface(described.window)) {
+        describeChildren(*root, described.body, described);
+    }
+    building_ = nullptr;
+    described.shape = shapeOf(*described.window);
+    for (const DescribedPart& part : described.parts) {
+        if (focused != nullptr && part.object == focused) {
+            part.element.call<void>("focus");
+            break;
+        }
+    }
+}
+
+void AccessibleMirror::describeChildren(QAccessibleInterface& node, const val& parent,
+                                        DescribedWindow& described) {
+    QString lastText;
+    QString shownDescription;
+    for (int index = 0; index < node.childCount(); ++index) {
+        QAccessibleInterface* const child = node.child(index);
+        if (child == nullptr || !child->isValid()) {
+            continue;
+        }
+        QObject* const object = child->object();
+        const QString name = child->text(QAccessible::Name);
+        const PartKind kind = kindOf(*child);
+        const QString label = withoutMnemonics(labelOf(*child, kind, lastText));
+        val element = val::undefined();
+        val detail = val::undefined();
+        switch (kind) {
+        case PartKind::None:
+            continue;
+        case PartKind::Box:
+            element = appendBox(parent, qobject_cast<QLineEdit*>(object), label);
+            break;
+        case PartKind::Number:
+            element = appendNumberBox(parent, qobject_cast<QSpinBox*>(object), label);
+            break;
+        case PartKind::Choice:
+            appendChoice(parent, qobject_cast<QComboBox*>(object), label);
+            element = parent["lastElementChild"]["firstElementChild"];
+            break;
+        case PartKind::Check: {
+            auto* const button = qobject_cast<QAbstractButton*>(object);
+            appendCheckBox(parent, button);
+            element = parent["lastElementChild"]["firstElementChild"];
+            // Its own name where it has one ("Leave blank: a"), not its caption alone.
+            if (!name.isEmpty() && withoutMnemonics(name) != withoutMnemonics(button->text())) {
+                setElementAttribute(element, "aria-label", withoutMnemonics(name));
+            }
+            break;
+        }
+        case PartKind::Button: {
+            auto* const button = qobject_cast<QAbstractButton*>(object);
+            element = appendButton(parent, button, button->text());
+            break;
+        }
+        case PartKind::Text:
+            // A line that says what the drawing before it says (the Plot's) is read once.
+            if (name == shownDescription) {
+                continue;
+            }
+            element = appendElement(parent, "p");
+            setText(element, name);
+            lastText = withoutMnemonics(name);
+            break;
+        case PartKind::Notice:
+            // Spoken as it changes, as the desktop's notification is spoken as it shows.
+            element = appendElement(parent, "div");
+            element.call<void>("setAttribute", std::string("role"), std::string("status"));
+            setText(element, child->state().invisible ? QString() : name);
+            break;
+        case PartKind::View:
+            element = appendTwin(parent, "div", object);
+            element.call<void>("setAttribute", std::string("role"), std::string("group"));
+            setElementAttribute(element, "aria-label", name);
+            setElementProperty(element, "tabIndex", 0);
+            detail = appendElement(element, "p");
+            // Its lines as lines (the Table view's rows).
+            setElementProperty(detail["style"], "whiteSpace", std::string("pre-line"));
+            shownDescription = child->text(QAccessible::Description);
+            setText(detail, shownDescription);
+            break;
+        case PartKind::Group:
+            if (name.isEmpty()) {
+                describeChildren(*child, parent, described);
+                continue;
+            }
+            element = appendElement(parent, "div");
+            element.call<void>("setAttribute", std::string("role"), std::string("group"));
+            setElementAttribute(element, "aria-label", name);
+            describeChildren(*child, element, described);
+            break;
+        }
+        if (kind != PartKind::Text) {
+            lastText.clear();
+        }
+        described.parts.push_back(DescribedPart{object, element, detail});
+    }
+}
+
+void AccessibleMirror::refreshDescribed() {
+    for (const auto& described : described_) {
+        if (described->window.isNull() || !described->window->isVisible()) {
+            continue;
+        }
+        // A new section only while no alert shows: its twins are the last ones made.
+        if (alert_.isUndefined() && shapeOf(*described->window) != described->shape) {
+            describe(*described);
+        } else {
+            refreshParts(*described);
+        }
+    }
+}
+
+void AccessibleMirror::refreshParts(DescribedWindow& described) {
+    for (const DescribedPart& part : described.parts) {
+        QAccessibleInterface* const node = QAccessible::queryAccessibleInterface(part.object);
+        if (node == nullptr || part.element.isUndefined()) {
+            continue;
+        }
+        const QString name = node->text(QAccessible::Name);
+        const auto setChanged = [](const val& element, const QString& text) {
+            if (stringOf(element["textContent"]) != text) {
+                setText(element, text);
+            }
+        };
+        if (node->role() == QAccessible::Notification) {
+            setChanged(part.element, node->state().invisible ? QString() : name);
+        } else if (!part.detail.isUndefined()) {
+            setElementAttribute(part.element, "aria-label", name);
+            setChanged(part.detail, node->text(QAccessible::Description));
+        } else if (const auto* button = qobject_cast<const QAbstractButton*>(part.object.data());
+                   button != nullptr && !button->isCheckable()) {
+            setChanged(part.element, withoutMnemonics(button->text()));
+        } else if (kindOf(*node) == PartKind::Text) {
+            setChanged(part.element, name);
+        }
+    }
+}
+
+val AccessibleMirror::appendNumberBox(const val& parent, QSpinBox* box, const QString& label) {
+    if (box == nullptr) {
+        return val::undefined();
+    }
+    val labelElement = appendElement(parent, "label");
+    setText(labelElement, label);
+    val element = appendTwin(labelElement, "input", box);
+    setElementProperty(element, "type", std::string("number"));
+    setElementProperty(element, "min", box->minimum());
+    setElementProperty(element, "max", box->maximum());
+    setElementProperty(element, "value", std::to_string(box->value()));
+    connect(box, &QSpinBox::valueChanged, follower(), [element](int value) {
+        setElementProperty(element, "value", std::to_string(value));
+    });
+    return element;
+}
+
+QWidget* AccessibleMirror::describedWindowAt(const val& element) const {
+    for (const auto& described : described_) {
+        if (!described->window.isNull() && described->window->isVisible() &&
+            described->section.call<bool>("contains", element)) {
+            return described->window;
+        }
+    }
+    return nullptr;
+}
+
+bool AccessibleMirror::closeDescribedOnEscape(const val& event) {
+    if (event["type"].as<std::string>() != "keydown" ||
+        stringOf(event["key"]) != QLatin1String("Escape")) {
+        return false;
+    }
+    QWidget* const window = describedWindowAt(event["target"]);
+    if (window != nullptr) {
+        event.call<void>("preventDefault");
+        window->close();
+    }
+    return window != nullptr;
+}
+
+void AccessibleMirror::hearOnView(QWidget& view, const val& event) {
+    const std::string type = event["type"].as<std::string>();
+    if (type == "focusin") {
+        focusTwin(view);
+        return;
+    }
+    if (type != "keydown") {
+        return;
+    }
+    if (const auto key = drawingKeyOf(event)) {
+        event.call<void>("preventDefault");
+        sendKey(view, key->first, key->second);
+    }
+}
+
+} // namespace velmora
