@@ -24,6 +24,9 @@ add_test(NAME web_touch_checks
          COMMAND /usr/bin/python3 ${checks}/touch_checks.py ${site} $<TARGET_FILE:velmora>)
 add_test(NAME web_screen_reader_checks
          COMMAND /usr/bin/python3 ${checks}/screen_reader_checks.py ${site} $<TARGET_FILE:velmora>)
+add_test(NAME web_described_window_checks
+         COMMAND /usr/bin/python3 ${checks}/described_window_checks.py ${site}
+                 $<TARGET_FILE:velmora>)
 add_test(NAME web_orca_page_walk
          COMMAND ${on_bus} /usr/bin/python3 ${checks}/orca_page_walk.py ${site} en)
 add_test(NAME web_orca_page_walk_german
@@ -32,7 +35,7 @@ add_test(NAME web_engine_checks
          COMMAND ${xvfb} /usr/bin/python3 ${checks}/engine_checks.py ${site} $<TARGET_FILE:velmora>
                  ${pictures}/screenshot.png)
 set_tests_properties(web_linux_pictures web_browser_checks web_touch_checks
-                     web_screen_reader_checks web_orca_page_walk web_orca_page_walk_german
+                     web_screen_reader_checks web_described_window_checks web_orca_page_walk web_orca_page_walk_german
                      web_engine_checks
     PROPERTIES LABELS web TIMEOUT 1800 RESOURCE_LOCK browser)
 set_tests_properties(web_browser_checks web_engine_checks PROPERTIES FIXTURES_REQUIRED web_pictures)
