@@ -143,7 +143,7 @@ private:
         emscripten::val section = emscripten::val::undefined();
         emscripten::val body = emscripten::val::undefined();
         std::vector<DescribedPart> parts;
-        std::vector<const QObject*> shape; // what is in it, in order
+        std::vector<const QObject*> shape;  // what is in it, in order
         std::unique_ptr<QObject> followers; // owns what keeps its parts up, made with them
     };
     void startHearingWindows();
@@ -152,6 +152,11 @@ private:
     void describe(DescribedWindow& described);
     void describeChildren(QAccessibleInterface& node, const emscripten::val& parent,
                           DescribedWindow& described);
+    // A box, number box, choice, check box or button for the control node stands for.
+    emscripten::val appendDescribedControl(QAccessibleInterface& node,
+                                           const emscripten::val& parent, const QString& label);
+    // A drawing: a named place for the keyboard, its description under it.
+    emscripten::val appendDrawing(QAccessibleInterface& node, const emscripten::val& parent);
     // Each described window in sight as it is now: its parts' texts, or all of it again when
     // what it holds changed.
     void refreshDescribed();

@@ -8,10 +8,10 @@
 // makes the section again, the keyboard kept on the same control.
 
 #include "web/accessible_mirror.h"
-
 #include "web/page_element.h"
 #include "window/common/object_names.h"
 #include "window/common/qt_text.h"
+#include "window/common/screen_reader.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -23,11 +23,11 @@
 #include <QSpinBox>
 #include <QTimer>
 #include <QtGui/private/qguiapplication_p.h>
-#include <qpa/qplatformaccessibility.h>
-#include <qpa/qplatformintegration.h>
 #include <algorithm>
 #include <array>
 #include <optional>
+#include <qpa/qplatformaccessibility.h>
+#include <qpa/qplatformintegration.h>
 #include <string>
 #include <utility>
 
@@ -137,41 +137,6 @@ std::vector<const QObject*> shapeOf(QWidget& window) {
     return shape;
 }
 
-// The Qt key of a page's key a drawing takes: the arrows, Home and End, Enter and Space, a
-// letter, + = and -; none with Ctrl, Alt or Meta, which are the window's or the browser's.
-std::optional<std::pair<int, QString>> drawingKeyOf(const val& event) {
-    if (event["ctrlKey"].isTrue() || event["altKey"].isTrue() || event["metaKey"].isTrue()) {
-        return std::nullopt;
-    }
-    const QString key = stringOf(event["key"]);
-    static constexpr std::array<std::pair<const char*, int>, 8> Named{{
-        {"ArrowUp", Qt::Key_Up},
-        {"ArrowDown", Qt::Key_Down},
-        {"ArrowLeft", Qt::Key_Left},
-        {"ArrowRight", Qt::Key_Right},
-        {"Home", Qt::Key_Home},
-        {"End", Qt::Key_End},
-        {"Enter", Qt::Key_Return},
-        {"PageUp", Qt::Key_PageUp},
-    }};
-    for (const auto& [name, qtKey] : Named) {
-        if (key == QLatin1String(name)) {
-            return std::pair{qtKey, QString()};
-        }
-    }
-    if (key.size() != 1) {
-        return std::nullopt;
-    }
-    const QChar character = key.front();
-    if (character == u' ') {
-        return std::pair{int{Qt::Key_Space}, key};
-    }
-    const QChar upper = character.toUpper();
-    const bool plain = upper.unicode() < 0x80 && (upper.isLetter() || upper == u'+' ||
-                                                   upper == u'-' || upper == u'=');
-    return plain ? std::optional(std::pair{int{upper.unicode()}, key}) : std::nullopt;
-}
-
 void heardFromWindows(QAccessibleEvent* event) {
     const QVariant mirror = qApp->property(MirrorProperty);
     if (auto* const found = qobject_cast<AccessibleMirror*>(mirror.value<QObject*>())) {
@@ -192,6 +157,7 @@ void AccessibleMirror::startHearingWindows() {
                  "mirrored as they change");
         return;
     }
+    markAccessibilityAsTheMirrors();
     qApp->setProperty(MirrorProperty, QVariant::fromValue<QObject*>(this));
     QAccessible::installUpdateHandler(&heardFromWindows);
     accessibility->setActive(true);
@@ -250,8 +216,7 @@ void AccessibleMirror::showDescribed(QWidget& window) {
     }
     DescribedWindow& described = **found;
     describe(described);
-    showSection(described.section,
-                described.section.call<val>("querySelector", std::string("h2")));
+    showSection(described.section, described.section.call<val>("querySelector", std::string("h2")));
 }
 
 void AccessibleMirror::describe(DescribedWindow& described) {
@@ -267,7 +232,8 @@ void AccessibleMirror::describe(DescribedWindow& described) {
     described.parts.clear();
     described.followers = std::make_unique<QObject>();
     building_ = described.followers.get();
-    if (QAccessibleInterface* const root = QAccessible::queryAccessibleInterface(described.window)) {
+    if (QAccessibleInterface* const root =
+            QAccessible::queryAccessibleInterface(described.window)) {
         describeChildren(*root, described.body, described);
     }
     building_ = nullptr;
@@ -299,30 +265,12 @@ void AccessibleMirror::describeChildren(QAccessibleInterface& node, const val& p
         case PartKind::None:
             continue;
         case PartKind::Box:
-            element = appendBox(parent, qobject_cast<QLineEdit*>(object), label);
-            break;
         case PartKind::Number:
-            element = appendNumberBox(parent, qobject_cast<QSpinBox*>(object), label);
-            break;
         case PartKind::Choice:
-            appendChoice(parent, qobject_cast<QComboBox*>(object), label);
-            element = parent["lastElementChild"]["firstElementChild"];
+        case PartKind::Check:
+        case PartKind::Button:
+            element = appendDescribedControl(*child, parent, label);
             break;
-        case PartKind::Check: {
-            auto* const button = qobject_cast<QAbstractButton*>(object);
-            appendCheckBox(parent, button);
-            element = parent["lastElementChild"]["firstElementChild"];
-            // Its own name where it has one ("Leave blank: a"), not its caption alone.
-            if (!name.isEmpty() && withoutMnemonics(name) != withoutMnemonics(button->text())) {
-                setElementAttribute(element, "aria-label", withoutMnemonics(name));
-            }
-            break;
-        }
-        case PartKind::Button: {
-            auto* const button = qobject_cast<QAbstractButton*>(object);
-            element = appendButton(parent, button, button->text());
-            break;
-        }
         case PartKind::Text:
             // A line that says what the drawing before it says (the Plot's) is read once.
             if (name == shownDescription) {
@@ -339,15 +287,9 @@ void AccessibleMirror::describeChildren(QAccessibleInterface& node, const val& p
             setText(element, child->state().invisible ? QString() : name);
             break;
         case PartKind::View:
-            element = appendTwin(parent, "div", object);
-            element.call<void>("setAttribute", std::string("role"), std::string("group"));
-            setElementAttribute(element, "aria-label", name);
-            setElementProperty(element, "tabIndex", 0);
-            detail = appendElement(element, "p");
-            // Its lines as lines (the Table view's rows).
-            setElementProperty(detail["style"], "whiteSpace", std::string("pre-line"));
             shownDescription = child->text(QAccessible::Description);
-            setText(detail, shownDescription);
+            element = appendDrawing(*child, parent);
+            detail = element["firstElementChild"];
             break;
         case PartKind::Group:
             if (name.isEmpty()) {
@@ -365,6 +307,48 @@ void AccessibleMirror::describeChildren(QAccessibleInterface& node, const val& p
         }
         described.parts.push_back(DescribedPart{object, element, detail});
     }
+}
+
+val AccessibleMirror::appendDescribedControl(QAccessibleInterface& node, const val& parent,
+                                             const QString& label) {
+    QObject* const object = node.object();
+    if (auto* const box = qobject_cast<QLineEdit*>(object)) {
+        return appendBox(parent, box, label);
+    }
+    if (auto* const number = qobject_cast<QSpinBox*>(object)) {
+        return appendNumberBox(parent, number, label);
+    }
+    if (auto* const choice = qobject_cast<QComboBox*>(object)) {
+        appendChoice(parent, choice, label);
+        return parent["lastElementChild"]["firstElementChild"];
+    }
+    auto* const button = qobject_cast<QAbstractButton*>(object);
+    if (button == nullptr) {
+        return val::undefined();
+    }
+    if (!button->isCheckable()) {
+        return appendButton(parent, button, button->text());
+    }
+    appendCheckBox(parent, button);
+    const val element = parent["lastElementChild"]["firstElementChild"];
+    // Its own name where it has one ("Leave blank: a"), not its caption alone.
+    const QString name = withoutMnemonics(node.text(QAccessible::Name));
+    if (!name.isEmpty() && name != withoutMnemonics(button->text())) {
+        setElementAttribute(element, "aria-label", name);
+    }
+    return element;
+}
+
+val AccessibleMirror::appendDrawing(QAccessibleInterface& node, const val& parent) {
+    val element = appendTwin(parent, "div", node.object());
+    element.call<void>("setAttribute", std::string("role"), std::string("group"));
+    setElementAttribute(element, "aria-label", node.text(QAccessible::Name));
+    setElementProperty(element, "tabIndex", 0);
+    val description = appendElement(element, "p");
+    // Its lines as lines (the Table view's rows).
+    setElementProperty(description["style"], "whiteSpace", std::string("pre-line"));
+    setText(description, node.text(QAccessible::Description));
+    return element;
 }
 
 void AccessibleMirror::refreshDescribed() {
@@ -404,61 +388,6 @@ void AccessibleMirror::refreshParts(DescribedWindow& described) {
         } else if (kindOf(*node) == PartKind::Text) {
             setChanged(part.element, name);
         }
-    }
-}
-
-val AccessibleMirror::appendNumberBox(const val& parent, QSpinBox* box, const QString& label) {
-    if (box == nullptr) {
-        return val::undefined();
-    }
-    val labelElement = appendElement(parent, "label");
-    setText(labelElement, label);
-    val element = appendTwin(labelElement, "input", box);
-    setElementProperty(element, "type", std::string("number"));
-    setElementProperty(element, "min", box->minimum());
-    setElementProperty(element, "max", box->maximum());
-    setElementProperty(element, "value", std::to_string(box->value()));
-    connect(box, &QSpinBox::valueChanged, follower(), [element](int value) {
-        setElementProperty(element, "value", std::to_string(value));
-    });
-    return element;
-}
-
-QWidget* AccessibleMirror::describedWindowAt(const val& element) const {
-    for (const auto& described : described_) {
-        if (!described->window.isNull() && described->window->isVisible() &&
-            described->section.call<bool>("contains", element)) {
-            return described->window;
-        }
-    }
-    return nullptr;
-}
-
-bool AccessibleMirror::closeDescribedOnEscape(const val& event) {
-    if (event["type"].as<std::string>() != "keydown" ||
-        stringOf(event["key"]) != QLatin1String("Escape")) {
-        return false;
-    }
-    QWidget* const window = describedWindowAt(event["target"]);
-    if (window != nullptr) {
-        event.call<void>("preventDefault");
-        window->close();
-    }
-    return window != nullptr;
-}
-
-void AccessibleMirror::hearOnView(QWidget& view, const val& event) {
-    const std::string type = event["type"].as<std::string>();
-    if (type == "focusin") {
-        focusTwin(view);
-        return;
-    }
-    if (type != "keydown") {
-        return;
-    }
-    if (const auto key = drawingKeyOf(event)) {
-        event.call<void>("preventDefault");
-        sendKey(view, key->first, key->second);
     }
 }
 

@@ -9,6 +9,11 @@
 
 namespace velmora::page_element {
 
+// The attribute that names a mirror's control's twin: its index in the mirror's list.
+inline constexpr char TwinAttribute[] = "data-twin";
+// Where a section keeps the element that had the keyboard before its window opened.
+inline constexpr char FocusBeforeProperty[] = "velmoraFocusBefore";
+
 // UTF-8 both ways (a std::string is UTF-8 to the page's bindings).
 inline emscripten::val textValue(const QString& text) {
     return emscripten::val(text.toStdString());
@@ -29,14 +34,15 @@ inline void setText(const emscripten::val& element, const QString& text) {
     setElementProperty(element, "textContent", textValue(text));
 }
 
-inline void setElementAttribute(const emscripten::val& element, const char* name, const QString& value) {
+inline void setElementAttribute(const emscripten::val& element, const char* name,
+                                const QString& value) {
     element.call<void>("setAttribute", std::string(name), textValue(value));
 }
 
 // An element of tag at the end of parent.
 inline emscripten::val appendElement(const emscripten::val& parent, const char* tag) {
-    emscripten::val element =
-        emscripten::val::global("document").call<emscripten::val>("createElement", std::string(tag));
+    emscripten::val element = emscripten::val::global("document")
+                                  .call<emscripten::val>("createElement", std::string(tag));
     parent.call<void>("appendChild", element);
     return element;
 }

@@ -1,6 +1,7 @@
 #include "window/common/line_edit_accessible.h"
 
 #include "window/common/qt_text.h"
+#include "window/common/screen_reader.h"
 #include "window/common/window_texts.h"
 
 #include <QAccessible>
@@ -37,7 +38,7 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (watched != box_ || delivering_ || event->type() != QEvent::FocusIn ||
-            !QAccessible::isActive() ||
+            !screenReaderListens() ||
             !selectsAllOnFocus(static_cast<const QFocusEvent*>(event)->reason()) ||
             !box_->inputMask().isEmpty() || box_->hasSelectedText()) {
             return false;

@@ -3,9 +3,9 @@
 #include "presentation/worksheet.h"
 #include "window/common/line_edit_accessible.h"
 #include "window/common/qt_text.h"
+#include "window/common/screen_reader.h"
 #include "window/common/window_texts.h"
 
-#include <QAccessible>
 #include <QDateTime>
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -64,7 +64,7 @@ void WholeNumberBox::keyPressEvent(QKeyEvent* event) {
 void WholeNumberBox::focusInEvent(QFocusEvent* event) {
     valueBeforeTyping_ = value();
     // Selected as Tab brings the keyboard in, and said so once screen readers know the box.
-    if (QAccessible::isActive() && selectsAllOnFocus(event->reason()) && lineEdit() != nullptr) {
+    if (screenReaderListens() && selectsAllOnFocus(event->reason()) && lineEdit() != nullptr) {
         selectTellingAfterFocus(*lineEdit(), [this, event] { QSpinBox::focusInEvent(event); });
         return;
     }

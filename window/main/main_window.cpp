@@ -15,6 +15,7 @@
 #include "window/common/object_names.h"
 #include "window/common/pair_boxes.h"
 #include "window/common/qt_text.h"
+#include "window/common/screen_reader.h"
 #include "window/common/screen_reader_notice.h"
 #include "window/common/window_layout.h"
 #include "window/common/window_position.h"
@@ -30,7 +31,6 @@
 #include "window/tree/tree_window.h"
 #include "window/triangle/triangle_window.h"
 
-#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -498,7 +498,7 @@ void MainWindow::popUpTableMenu(QPoint globalPosition, bool byKeyboard) {
         // Opened from the keyboard while a screen reader listens, it starts on its first item,
         // so that the reader says at once that it opened and where the keyboard is (it says
         // nothing until Down otherwise).
-        if (QAccessible::isActive() && byKeyboard) {
+        if (screenReaderListens() && byKeyboard) {
             tableMenu_->setActiveAction(tableMenu_->actions().value(0));
         }
     }
