@@ -43,6 +43,7 @@ using page_element::setElementAttribute;
 using page_element::setElementProperty;
 using page_element::setText;
 using page_element::stringOf;
+using page_element::TwinAttribute;
 
 // Where the application keeps its mirror, for the accessibility events, which come to a plain
 // function.
@@ -289,7 +290,7 @@ void AccessibleMirror::describeChildren(QAccessibleInterface& node, const val& p
         case PartKind::View:
             shownDescription = child->text(QAccessible::Description);
             element = appendDrawing(*child, parent);
-            detail = element["firstElementChild"];
+            detail = element["parentElement"]["nextElementSibling"];
             break;
         case PartKind::Group:
             if (name.isEmpty()) {
@@ -340,12 +341,29 @@ val AccessibleMirror::appendDescribedControl(QAccessibleInterface& node, const v
 }
 
 val AccessibleMirror::appendDrawing(QAccessibleInterface& node, const val& parent) {
-    val element = appendTwin(parent, "div", node.object());
+    // Inside an application, so that a screen reader hands the drawing its keys (in its browse
+    // mode the arrows would read the page instead); the keyboard on a named group in it, which
+    // is said with its description as the keyboard comes (the application itself is not).
+    const QString name = node.text(QAccessible::Name);
+    val application = appendElement(parent, "div");
+    application.call<void>("setAttribute", std::string("role"), std::string("application"));
+    setElementAttribute(application, "aria-label", name);
+    val element = appendTwin(application, "div", node.object());
     element.call<void>("setAttribute", std::string("role"), std::string("group"));
-    setElementAttribute(element, "aria-label", node.text(QAccessible::Name));
+    setElementAttribute(element, "aria-label", name);
     setElementProperty(element, "tabIndex", 0);
-    val description = appendElement(element, "p");
-    // Its lines as lines (the Table view's rows).
+    // What it is described by as the keyboard comes, made anew then (web/mirror_keys.cpp): a
+    // description that changed while the keyboard is on it would be said whole at each key,
+    // before the window's notice says what the key did.
+    val onArrival = appendElement(application, "span");
+    setElementProperty(onArrival, "hidden", true);
+    const std::string id = "velmora-description-" +
+                           element.call<std::string>("getAttribute", std::string(TwinAttribute));
+    onArrival.call<void>("setAttribute", std::string("id"), id);
+    element.call<void>("setAttribute", std::string("aria-describedby"), id);
+    setText(onArrival, node.text(QAccessible::Description));
+    // The description to read, kept up; its lines as lines (the Table view's rows).
+    val description = appendElement(parent, "p");
     setElementProperty(description["style"], "whiteSpace", std::string("pre-line"));
     setText(description, node.text(QAccessible::Description));
     return element;

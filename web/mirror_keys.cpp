@@ -2,14 +2,15 @@
 // Home and End walk it, Esc goes back), the window's own keys heard in the page, and the keys
 // of a described window and its drawing.
 
+#include "translations/translated_text.h"
 #include "web/accessible_mirror.h"
 #include "web/page_element.h"
-#include "translations/translated_text.h"
 #include "window/common/object_names.h"
 #include "window/common/qt_text.h"
 #include "window/common/window_texts.h"
 #include "window/main/main_window.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QKeySequence>
 #include <QMenu>
@@ -272,6 +273,15 @@ void AccessibleMirror::hearOnView(QWidget& view, const val& event) {
     const std::string type = event["type"].as<std::string>();
     if (type == "focusin") {
         focusTwin(view);
+        // Described as it is now, as the keyboard comes.
+        const val described =
+            val::global("document")
+                .call<val>("getElementById", event["target"].call<val>(
+                                                 "getAttribute", std::string("aria-describedby")));
+        if (const QAccessibleInterface* node = QAccessible::queryAccessibleInterface(&view);
+            node != nullptr && !described.isNull()) {
+            setText(described, node->text(QAccessible::Description));
+        }
         return;
     }
     if (type != "keydown") {

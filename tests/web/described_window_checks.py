@@ -59,11 +59,16 @@ class Mirror:
         return None if found is None else current.text(found)
 
     def drawing(self, window, name):
-        """A window's drawing: its node's name and the text under it (its description)."""
+        """A window's drawing, an application to a screen reader, which hands it its keys: the
+        description read after it, or None while it is not there."""
         current = self.tree()
         region = current.find("region", window)
-        drawing = region and current.find("group", name, within=region)
-        return None if not drawing else current.text(drawing)
+        drawing = region and current.find("application", name, within=region)
+        if not drawing or current.find("group", name, within=drawing) is None:
+            return None
+        return self.browser.evaluate(
+            f"document.querySelector({json.dumps(section(window) + DESCRIPTION)})"
+            "?.innerText")
 
     def said(self, window):
         """What the window's notice last said, from its live region."""
@@ -83,6 +88,12 @@ class Mirror:
         """Back to (2, 1) with a blank table, as reset leaves the window."""
         self.press_button("reset")
         wait_until(lambda: all(not row.strip() for row in self.table_rows()))
+
+
+# A drawing, within its section: the place the keyboard goes in the application that stands for
+# it, and the description read after it.
+DRAWING = " [role=application] [role=group]"
+DESCRIPTION = " [role=application] + p"
 
 
 def section(window):
@@ -110,7 +121,7 @@ def check_plot(mirror):
                  repr(described))
 
     # The arrows on the drawing move it under its centre until a point is named there.
-    mirror.focus(section("Plot") + " [role=group]")
+    mirror.focus(section("Plot") + DRAWING)
     named = None
     for _ in range(24):
         mirror.browser.press("Right")
@@ -137,7 +148,7 @@ def check_plot(mirror):
     mirror.check("a bound of 100 typed into its box is the drawing's", bool(described),
                  repr(mirror.drawing("Plot", drawing)))
 
-    mirror.focus(section("Plot") + " [role=group]")
+    mirror.focus(section("Plot") + DRAWING)
     mirror.browser.press("Escape")
     mirror.check("Esc closes it", bool(wait_until(lambda: mirror.region("Plot") is None)))
 
@@ -158,7 +169,7 @@ def check_tree(mirror):
                  parent is not None and
                  any(p.get("name") == "disabled" and p["value"]["value"]
                      for p in parent.get("properties", [])))
-    mirror.focus(section(drawing) + " [role=group]")
+    mirror.focus(section(drawing) + DRAWING)
     mirror.browser.press("Right")
     mirror.check("Right on the drawing chooses the child by B, and says it",
                  bool(wait_until(lambda: mirror.said(drawing).startswith(
@@ -174,7 +185,7 @@ def check_tree(mirror):
         ".slice(0, 2).map(box => box.value)")
     mirror.check("and the window's boxes hold its pair", boxes == ["5", "2"], repr(boxes))
     mirror.check("the keyboard still on the drawing", mirror.browser.evaluate(
-        f"document.activeElement.matches({json.dumps(section(drawing) + ' [role=group]')})"))
+        f"document.activeElement.matches({json.dumps(section(drawing) + DRAWING)})"))
     mirror.browser.press("Escape")
     mirror.check("Esc closes it", bool(wait_until(lambda: mirror.region(drawing) is None)))
 
@@ -239,7 +250,7 @@ def check_table_view(mirror):
 
     def lines():
         text = mirror.browser.evaluate(
-            f"document.querySelector({json.dumps(section('Table view') + ' [role=group] p')})"
+            f"document.querySelector({json.dumps(section('Table view') + DESCRIPTION)})"
             "?.innerText")
         return text.splitlines() if text else []
 
@@ -251,7 +262,7 @@ def check_table_view(mirror):
     mirror.check("Shift+F11 in the mirror opens the Table view, its first 17 rows read a line "
                  "each", bool(read) and mirror.drawing("Table view", drawing) is not None,
                  repr(lines()[:2]))
-    mirror.focus(section("Table view") + " [role=group]")
+    mirror.focus(section("Table view") + DRAWING)
     mirror.browser.key("PageDown", "PageDown", 34)
     mirror.check("Page Down reads the other 17", bool(wait_until(
         lambda: lines() == [spoken(row) for row in page[17:]])), repr(lines()[:2]))

@@ -10,7 +10,9 @@ and the message line is spoken; Shift+F10 opens the table's menu on its first it
 the next, Esc goes back to GO; Ctrl+F opens Find side in its number box, 6 and 5 typed are
 answered, Esc goes back to GO; the menu again, down to Show triangle, whose working is read a
 line at a time (its first line once, not "clickable"), Tab to Close, which goes back to the
-menu, and Esc back to GO.
+menu, and Esc back to GO; the menu again, down to Tree, Tab through its boxes to its drawing,
+which is said with the triple it shows and its children; Right chooses a child and Enter shows
+it, each said once; Esc closes it, and Esc the menu.
 
 Usage: orca_page_walk.py SITE [LANGUAGE [TRANSCRIPT.md]]
 """
@@ -31,12 +33,22 @@ SAID = {
     "en": {"go": "GO push button.", "page": "pause....", "menu": "Copy page.",
            "next": "Find side.", "previous": "Previous page.", "triangle": "Show triangle.",
            "close": "Close push button.", "find": "Number: entry.",
-           "six": "no primitive triple has a side of 6", "found": "4 triples with a side of 65"},
+           "six": "no primitive triple has a side of 6", "found": "4 triples with a side of 65",
+           "plot": "Plot.", "tree": "Tree.", "tree heading": "Tree of triples heading level 2.",
+           "show": "Show push button.", "triple box": "or a triple: entry.",
+           "drawing": "Shown: (2, 1), triple (3, 4, 5). Child by A:",
+           "child": "Child by B: (5, 2), triple (21, 20, 29).",
+           "shown": "Shown: (5, 2), triple (21, 20, 29). Parent: (2, 1)"},
     "de": {"go": "LOS push button.", "page": "Pause....", "menu": "Seite kopieren.",
            "next": "Seitenlänge suchen.", "previous": "Vorige Seite.",
            "triangle": "Dreieck zeigen.", "close": "Schließen push button.",
            "find": "Zahl: entry.", "six": "kein primitives Tripel hat eine Seitenlänge von 6",
-           "found": "4 Tripel mit einer Seitenlänge von 65"},
+           "found": "4 Tripel mit einer Seitenlänge von 65",
+           "plot": "Diagramm.", "tree": "Baum.", "tree heading": "Baum der Tripel heading level 2.",
+           "show": "Zeigen push button.", "triple box": "oder Tripel: entry.",
+           "drawing": "Gezeigt: (2, 1), Tripel (3, 4, 5). Nachfolger durch A:",
+           "child": "Nachfolger durch B: (5, 2), Tripel (21, 20, 29).",
+           "shown": "Gezeigt: (5, 2), Tripel (21, 20, 29). Vorgänger: (2, 1)"},
 }
 
 KEY_NAMES = {"space": "Space", "Down": "Down", "Escape": "Esc", "shift+F10": "Shift+F10",
@@ -101,6 +113,27 @@ def main():
             step("Down", "a = x² − y² = 2² − 1² = 4 − 1 = 3.", "Down reads the next line")
             step("Tab", said["close"], "Tab goes to Close")
             step("Return", said["triangle"], "Close goes back to where the Triangle was opened")
+            step("Escape", said["go"], "Esc closes the menu, back on GO")
+            # The Tree, a window the page reads as the desktop describes it: its boxes, its
+            # drawing said with what it shows, which takes the arrows (Orca hands them over), and
+            # each move said by the window's notice.
+            step("shift+F10", said["menu"], "Shift+F10 opens the table's menu again")
+            for item in ("next", "previous", "triangle", "plot", "tree"):
+                step("Down", said[item], "Down to Tree")
+            step("Return", said["tree heading"], "Enter opens the Tree, read from its heading")
+            for spoken, what in (("X: entry 2 selected.", "Tab to its X box"),
+                                 ("Y: entry 1 selected.", "Tab to its Y box"),
+                                 (said["show"], "Tab to Show"),
+                                 (said["triple box"], "Tab to its box for a triple")):
+                step("Tab", spoken, what)
+            step("Tab", said["drawing"], "Tab to its drawing: the shown triple and its children",
+                 prefix=True)
+            step("Right", said["child"], "Right chooses the child by B, and it is said")
+            heard = step("Return", said["shown"], "Enter shows it, with its parent", prefix=True)
+            walk.report("the move said once, not the whole description again",
+                        sum(line.startswith(said["shown"].split(":")[0]) for line in heard) == 1,
+                        repr(heard))
+            step("Escape", said["tree"], "Esc closes the Tree, back where it was opened")
             step("Escape", said["go"], "Esc closes the menu, back on GO")
         finally:
             if browser is not None:
