@@ -9,6 +9,7 @@
 #include "window/check/check_window.h"
 #include "window/common/object_names.h"
 #include "window/common/qt_text.h"
+#include "window/common/whole_number_box.h"
 #include "window/common/window_texts.h"
 #include "window/dialogs/about_dialog.h"
 #include "window/dialogs/find_side_dialog.h"
@@ -269,10 +270,16 @@ void AccessibleMirror::hear(const val& event) {
     } else if (auto* spinBox = qobject_cast<QSpinBox*>(twin.control)) {
         if (type == "focusin") {
             focusTwin(*spinBox);
-        } else if (type == "change" && twin.element["valueAsNumber"].isNumber()) {
-            const double value = twin.element["valueAsNumber"].as<double>();
-            if (value >= spinBox->minimum() && value <= spinBox->maximum()) {
-                spinBox->setValue(static_cast<int>(value));
+        } else if (type == "change") {
+            // Taken as the window's box takes a number typed into it and left: one it refuses,
+            // it says why (the version 10000), as in the window.
+            if (auto* whole = dynamic_cast<WholeNumberBox*>(spinBox)) {
+                whole->takeTyped(stringOf(twin.element["value"]));
+            } else if (twin.element["valueAsNumber"].isNumber()) {
+                const double value = twin.element["valueAsNumber"].as<double>();
+                if (value >= spinBox->minimum() && value <= spinBox->maximum()) {
+                    spinBox->setValue(static_cast<int>(value));
+                }
             }
             // What the box does not take is put back as it is.
             setElementProperty(twin.element, "value", std::to_string(spinBox->value()));

@@ -221,6 +221,19 @@ def check_save_page(mirror, downloads):
                                   for line in lines()))
     mirror.check("Space on 'Leave blank: a' checks it, and the sheet's code is read",
                  bool(code), repr(lines()))
+    # A version out of range typed into its box and the box left: refused as in the window, with
+    # the window's words, and the version kept.
+    version_box = section("Save page") + " input[type=number]"
+    kept = mirror.browser.evaluate(f"document.querySelector({json.dumps(version_box)}).value")
+    mirror.browser.evaluate(f"(box => {{ box.focus(); box.select(); }})(document.querySelector("
+                            f"{json.dumps(version_box)}))")
+    mirror.browser.type_text("10000")
+    mirror.browser.press("Tab")
+    refusal = f"'10000' is not a version from 1000 to 9999: the version stays {kept}."
+    mirror.check("a version of 10000 typed in is refused in the window's words, the version kept",
+                 bool(wait_until(lambda: refusal in lines())) and mirror.browser.evaluate(
+                     f"document.querySelector({json.dumps(version_box)}).value") == kept,
+                 repr(lines()))
     mirror.browser.call("Browser.setDownloadBehavior", behavior="allow", downloadPath=downloads)
     mirror.press_button("Save...")
     saved = wait_until(lambda: [name for name in os.listdir(downloads)

@@ -76,6 +76,14 @@ void WholeNumberBox::focusOutEvent(QFocusEvent* event) {
     QSpinBox::focusOutEvent(event);
 }
 
+void WholeNumberBox::takeTyped(const QString& typed) {
+    valueBeforeTyping_ = value();
+    lineEdit()->setText(typed);
+    tellWhenRefused();
+    interpretText();
+    valueBeforeTyping_ = value();
+}
+
 void WholeNumberBox::tellWhenRefused() {
     QString held = text();
     int position = 0;

@@ -22,6 +22,10 @@ public:
     static WholeNumberBox* versionBox(QWidget* parent,
                                       const std::function<void(const QString& said)>& tell);
 
+    // What was typed somewhere else (the page's mirror of the box), taken as the box takes what
+    // is typed into it and left: a number in its range is its value, anything else is refused.
+    void takeTyped(const QString& typed);
+
 protected:
     QValidator::State validate(QString& text, int& position) const override;
     void keyPressEvent(QKeyEvent* event) override;

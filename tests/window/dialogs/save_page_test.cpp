@@ -11,6 +11,7 @@
 #include "tests/support/save_dialog_answers.h"
 #include "window/check/check_window.h"
 #include "window/common/object_names.h"
+#include "window/common/whole_number_box.h"
 #include "window/dialogs/save_page_dialog.h"
 #include "window/main/application_setup.h"
 
@@ -178,6 +179,8 @@ private slots:
     void aFileThatCannotBeWrittenIsRefused();
     void aVersionOutOfRangeIsSaidAndTheVersionStays_data();
     void aVersionOutOfRangeIsSaidAndTheVersionStays();
+    void aVersionTypedInThePageIsTakenAsTypedHere_data();
+    void aVersionTypedInThePageIsTakenAsTypedHere();
     void theFileDialogAddsTheEndingBeforeAskingToReplace_data();
     void theFileDialogAddsTheEndingBeforeAskingToReplace();
     void theFileDialogOpensWhereTheLastFileWasSaved();
@@ -676,6 +679,40 @@ void SavePageTest::aVersionOutOfRangeIsSaidAndTheVersionStays() {
     QTest::keyClicks(version, QStringLiteral("4321"));
     QTest::keyClick(version, Qt::Key_Tab);
     QCOMPARE(hint->text(), plainHint);
+}
+
+void SavePageTest::aVersionTypedInThePageIsTakenAsTypedHere_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("version");
+    QTest::addColumn<bool>("refused");
+    QTest::newRow("a version") << QStringLiteral("4321") << 4321 << false;
+    QTest::newRow("one beyond the last") << QStringLiteral("10000") << 1234 << true;
+    QTest::newRow("nothing") << QString() << 1234 << true;
+}
+
+// A number typed into the page's mirror of the version box is handed to the box whole: taken as
+// a number typed here and left, the same version kept and the same words said when refused.
+void SavePageTest::aVersionTypedInThePageIsTakenAsTypedHere() {
+    QFETCH(QString, typed);
+    QFETCH(int, version);
+    QFETCH(bool, refused);
+    Program program;
+    program.clickGo();
+    SavePageDialog* dialog = pressSavePage(program);
+    QVERIFY(dialog != nullptr);
+    auto* box = dynamic_cast<WholeNumberBox*>(
+        dialog->findChild<QSpinBox*>(QLatin1String(object_name::VersionBox)));
+    auto* hint = dialog->findChild<QLabel*>(QLatin1String(object_name::SavePageHint));
+    QVERIFY(box != nullptr && hint != nullptr);
+    box->setValue(1234);
+    const QString plainHint = hint->text();
+    box->takeTyped(typed);
+    QCOMPARE(box->value(), version);
+    QCOMPARE(hint->text(),
+             refused ? QStringLiteral("'%1' is not a version from 1000 to 9999: the version "
+                                      "stays 1234.")
+                           .arg(typed)
+                     : plainHint);
 }
 
 void SavePageTest::aFileThatCannotBeWrittenIsRefused() {
