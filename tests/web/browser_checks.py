@@ -487,7 +487,9 @@ def main():
         # A pair out of range is corrected in the boxes, and the next GO runs from it.
         page.enter_pair("5", "9")
         browser.click(page.at(GO))
-        time.sleep(0.2)
+        # GO has run once the message line says the pair was corrected.
+        wait_until(lambda: "modified" in (browser.evaluate(
+            "document.querySelector('#mirror [role=status]').textContent") or ""))
         check("GO with a pair out of range leaves the table as it was",
               page.copied_rows() == expected)
         browser.click(page.at(GO))
@@ -535,7 +537,7 @@ def main():
             before = page.window_picture()
             browser.click(page.at(TABLE_CELL), button="right")
             page.wait_for_change(before)
-            time.sleep(0.3)
+            page.wait_until_still()
             menu = page.window_picture()
             corner = TABLE_CELL
             below = (corner[0], corner[1], menu.width, menu.height)
@@ -563,9 +565,9 @@ def main():
         browser.call("Emulation.setTouchEmulationEnabled", enabled=True, maxTouchPoints=5)
         before = page.window_picture()
         browser.touch(page.at(TABLE_CELL), held=0.1)
-        time.sleep(1.0)
-        check("a tap on the table opens no menu",
-              differing_pixels(page.window_picture(), before) < 500)
+        # Watched for as long as a held finger takes to open it, and more.
+        opened = wait_until(lambda: differing_pixels(page.window_picture(), before) >= 500, 1.0)
+        check("a tap on the table opens no menu", not opened)
         browser.touch(page.at(TABLE_CELL), held=0.8)
         check("a finger held on the table opens its menu", page.wait_for_change(before))
         browser.press("Escape")

@@ -284,20 +284,18 @@ def check_zoom_and_drag(page, check):
     before = page.browser.screenshot()
     moved = (-37, -23)
     page.drag((middle[0], middle[1]), moved)
-    time.sleep(0.5)
-    after = page.browser.screenshot()
     region = (middle[0] - 100, middle[1] - 100, middle[0] + 60, middle[1] + 60)
     shifted = tuple(value + moved[index % 2] for index, value in enumerate(region))
     region_ok = min(region[:2]) >= 0 and region[2] <= page.width and region[3] <= band
-    follows = region_ok and differing_pixels(before.crop(region), after.crop(shifted)) < 50
+    follows = region_ok and wait_until(lambda: differing_pixels(
+        before.crop(region), page.browser.screenshot().crop(shifted)) < 50, 5)
     check("one finger drags the window, the picture following it", follows)
     # Far up and left, the table's bottom-right corner comes to the room's bottom-right corner
     # and stays there: its right and bottom lines run along the room's edges.
     def drag_far():
         for _ in range(3):
             page.drag((page.width - 40, band - 40), (-(page.width - 80), -(band - 80)))
-        time.sleep(0.5)
-        return page.browser.screenshot()
+        return still_screenshot(page)
 
     picture = drag_far()
     stayed = differing_pixels(drag_far(), picture) == 0
@@ -311,6 +309,20 @@ def check_zoom_and_drag(page, check):
                       for y in range(band - 4, band))
     check("dragged far, the table's far corner is reached",
           stayed and right_line and bottom_line, f"{stayed} {right_line} {bottom_line}")
+
+
+def still_screenshot(page):
+    """The page's picture once two in a row are alike: the window has done moving."""
+    last = [page.browser.screenshot()]
+
+    def still():
+        now = page.browser.screenshot()
+        alike = differing_pixels(now, last[0]) == 0
+        last[0] = now
+        return alike
+
+    wait_until(still, 5)
+    return last[0]
 
 
 def check_device(page, name, program, check):
