@@ -20,43 +20,11 @@ import tempfile
 
 from browser_checks import (SHIFT, Browser, first_paint_seconds, linux_rows, serve,
                             wait_until)
-from screen_reader_checks import Tree
+from screen_reader_checks import Mirror, section
 
 
-class Mirror:
-    """The page's mirror as a blind pupil uses it, and the checks' verdicts."""
-
-    def __init__(self, browser, program):
-        self.browser = browser
-        self.program = program
-        self.problems = []
-
-    def check(self, name, passed, detail=""):
-        print(f"{'ok' if passed else 'FAILED'}: {name}{'' if passed else ' ' + detail}",
-              flush=True)
-        if not passed:
-            self.problems.append(name)
-        return passed
-
-    def tree(self):
-        return Tree(self.browser)
-
-    def focus(self, selector):
-        """The keyboard on the mirror's element, as Tab or a screen reader puts it there."""
-        self.browser.evaluate(f"document.querySelector({json.dumps(selector)}).focus()")
-
-    def press_button(self, caption, key="Enter"):
-        """The mirror's button of this caption (a table menu's item too), pressed by a key."""
-        self.browser.evaluate(
-            "[...document.querySelectorAll('#mirror button')]"
-            f".find(b => b.textContent === {json.dumps(caption)}).focus()")
-        self.browser.press(key)
-
-    def region(self, name):
-        """The text a screen reader reads of a window's region, or None while it is not shown."""
-        current = self.tree()
-        found = current.find("region", name)
-        return None if found is None else current.text(found)
+class DrawingMirror(Mirror):
+    """The mirror with the windows' drawings read too."""
 
     def drawing(self, window, name):
         """A window's drawing, an application to a screen reader, which hands it its keys: the
@@ -70,34 +38,11 @@ class Mirror:
             f"document.querySelector({json.dumps(section(window) + DESCRIPTION)})"
             "?.innerText")
 
-    def said(self, window):
-        """What the window's notice last said, from its live region."""
-        current = self.tree()
-        region = current.find("region", window)
-        status = region and current.find("status", within=region)
-        return "" if not status else current.text(status)
-
-    def focused_is_in(self, window):
-        return self.browser.evaluate(
-            f"document.activeElement.closest({json.dumps(section(window))}) !== null")
-
-    def table_rows(self):
-        return self.tree().table_rows() or []
-
-    def reset(self):
-        """Back to (2, 1) with a blank table, as reset leaves the window."""
-        self.press_button("reset")
-        wait_until(lambda: all(not row.strip() for row in self.table_rows()))
-
 
 # A drawing, within its section: the place the keyboard goes in the application that stands for
 # it, and the description read after it.
 DRAWING = " [role=application] [role=group]"
 DESCRIPTION = " [role=application] + p"
-
-
-def section(window):
-    return f"#mirror section[aria-label={json.dumps(window)}]"
 
 
 def check_plot(mirror):
@@ -291,7 +236,7 @@ def main():
     profile = tempfile.mkdtemp(prefix="velmora-chromium-")
     downloads = tempfile.mkdtemp(prefix="velmora-downloads-")
     browser = Browser(profile)
-    mirror = Mirror(browser, program)
+    mirror = DrawingMirror(browser, program)
     try:
         browser.serve_page_from(origin)
         browser.call("Accessibility.enable")

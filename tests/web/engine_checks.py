@@ -33,7 +33,6 @@ each failed check is saved there.
 
 import os
 import sys
-import time
 
 from PIL import Image, ImageChops
 

@@ -26,7 +26,7 @@ import urllib.request
 import websocket
 from PIL import Image
 
-from browser_checks import KEYS, Browser
+from browser_checks import Browser
 
 VIEWPORT = (1200, 960)  # the window's 851 x 713 with the page's grey around it
 
