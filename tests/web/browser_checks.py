@@ -21,6 +21,7 @@ there.
 """
 
 import base64
+import dataclasses
 import functools
 import http.server
 import io
@@ -32,6 +33,7 @@ import sys
 import tempfile
 import threading
 import time
+import typing
 import urllib.request
 
 import websocket
@@ -401,6 +403,434 @@ class Page:
         self.browser.type_text(y)
 
 
+@dataclasses.dataclass
+class Run:
+    """What every group of checks works with: the browser and its page of the site, the Linux
+    program and picture it is compared with, and the verdicts."""
+    browser: Browser
+    page: Page
+    program: str
+    check: typing.Callable
+    origin: str
+    site: str
+    server: http.server.ThreadingHTTPServer
+    linux_picture: str
+    pictures: str
+    plain_start: Image.Image
+
+
+def check_go_and_reset(run):
+    """GO twice shows the first pages, reset blanks the table."""
+    browser, page, program = run.browser, run.page, run.program
+    check = run.check
+    # GO, GO, reset.
+    browser.click(page.at(GO))
+    check("GO shows the first page",
+          page.wait_for_rows(linux_rows(program, "2,1")) == linux_rows(program, "2,1"))
+    second = linux_rows(program, "2,1", 2)[34:]
+    browser.click(page.at(GO))
+    check("GO again shows the second page", page.wait_for_rows(second) == second)
+    browser.click(page.at(RESET))
+    check("reset blanks the table", page.wait_for_rows([]) == [])
+
+
+def check_letters_and_picture(run):
+    """Letters typed are dropped, and the page's picture is the Linux window's."""
+    browser, page, program = run.browser, run.page, run.program
+    check, linux_picture, pictures = run.check, run.linux_picture, run.pictures
+    # Letters are dropped: the X box keeps only the digits typed. The window then shows what
+    # the Linux window shows for that page.
+    page.enter_pair("1a3", "4")
+    browser.click(page.at(GO))
+    expected = linux_rows(program, "13,4")
+    check("letters typed into a box are dropped", page.wait_for_rows(expected) == expected)
+    # The glyphs' edges differ (the page's FreeType hints them otherwise than the desktop's):
+    # compared through a blur of 2 pixels, which leaves them alike and makes a line or a
+    # text one pixel out of place differ in thousands of pixels.
+    linux = Image.open(linux_picture).convert("RGB")
+    shown = page.window_picture()
+    if pictures:
+        shown.save(os.path.join(pictures, "page-13-4.png"))
+    differing = differing_pixels(shown, linux, blur=2) if shown.size == linux.size else -1
+    check("the page's picture is the Linux window's", 0 <= differing <= 100,
+          f"{differing} pixels differ (size {shown.size})")
+
+
+def check_tab_order(run):
+    """The Tab order, and Space and Enter on a button; returns the rows shown."""
+    browser, page, program = run.browser, run.page, run.program
+    check = run.check
+    # The Tab order runs X, GO, reset, Y and back to X; Space and Enter press a button. A box
+    # reached by Tab has its text selected, so typing replaces it.
+    page.clear_box(Y_BOX)
+    browser.type_text("9")
+    browser.press("Tab")
+    browser.type_text("20")
+    browser.press("Tab")
+    browser.press("Space")
+    expected = linux_rows(program, "20,9")
+    check("Tab from Y reaches X, then GO, which Space presses",
+          page.wait_for_rows(expected) == expected)
+    browser.press("Tab")
+    browser.press("Space")
+    check("Tab from GO reaches reset", page.wait_for_rows([]) == [])
+    browser.press("Tab")
+    browser.type_text("4")
+    browser.press("Tab")
+    browser.type_text("7")
+    browser.press("Tab")
+    browser.press("Enter")
+    expected = linux_rows(program, "7,4")
+    check("Tab from reset reaches Y, then X and GO, which Enter presses",
+          page.wait_for_rows(expected) == expected)
+    return expected
+
+
+def check_corrected_pair(run, expected):
+    """A pair out of range is corrected, and the next GO runs from it; returns the rows
+    shown."""
+    browser, page, program = run.browser, run.page, run.program
+    check = run.check
+    # A pair out of range is corrected in the boxes, and the next GO runs from it.
+    page.enter_pair("5", "9")
+    browser.click(page.at(GO))
+    # GO has run once the message line says the pair was corrected.
+    wait_until(lambda: "modified" in (browser.evaluate(
+        "document.querySelector('#mirror [role=status]').textContent") or ""))
+    check("GO with a pair out of range leaves the table as it was",
+          page.copied_rows() == expected)
+    browser.click(page.at(GO))
+    expected = linux_rows(program, "5,4")
+    check("the next GO runs from the corrected pair (5, 4)",
+          page.wait_for_rows(expected) == expected)
+    return expected
+
+
+def check_pasted_error(run, expected):
+    """A pasted "12a" is refused at GO in an error box that Enter closes."""
+    browser, page = run.browser, run.page
+    check = run.check
+    # A pasted "12a": the browser's paste (Ctrl+V) fills the program's clipboard, the key
+    # itself is dropped by the box, and Shift+Insert pastes. GO then opens the error box and
+    # changes nothing.
+    page.clear_box(X_BOX)
+    paste_into_page(browser, "12a")
+    browser.press("Insert", modifiers=SHIFT)
+    before = page.window_picture()
+    browser.click(page.at(GO))
+    check("GO with a pasted '12a' opens the error box", page.wait_for_change(before))
+    # Enter only once the box has the keyboard: before, it would go nowhere.
+    check("the error box has the keyboard", page.wait_for_active_box())
+    browser.press("Enter")
+    closed = wait_until(lambda: differing_pixels(page.window_picture(), before) < 500)
+    check("Enter closes the error box", closed)
+    check("the table is unchanged after the error", page.copied_rows() == expected)
+
+
+def check_find_side(run):
+    """Find side from the table's menu shows the page of a triple found."""
+    browser, page, program = run.browser, run.page, run.program
+    check = run.check
+    # Find side, from the table's menu: the first triple with a side of 65 is (7, 4)'s.
+    before = page.window_picture()
+    browser.click(page.at(TABLE_CELL), button="right")
+    check("a right-click opens the table's menu", page.wait_for_change(before))
+    browser.press("Down")
+    browser.press("Down")
+    browser.press("Enter")
+    check("its second item opens Find side", page.wait_for_change(before))
+    browser.type_text("65")
+    # Enter finds and goes to the triples found; Enter on the first shows its page.
+    browser.press("Enter")
+    browser.press("Enter")
+    expected = linux_rows(program, "7,4")
+    browser.press("Escape")
+    check("Find side for 65 shows the page of (7, 4)",
+          page.wait_for_rows(expected) == expected)
+
+
+def check_held_clicks(run):
+    """A menu item clicked with the button held as people hold it."""
+    browser, page, check = run.browser, run.page, run.check
+    # An item of the menu clicked as people click, the button held 50, 150 and 400 ms: Find
+    # side opens each time (its second item; the menu opens below and right of the pointer,
+    # its items of equal height but for the separator before the last).
+    for held in (0.05, 0.15, 0.4):
+        before = page.window_picture()
+        browser.click(page.at(TABLE_CELL), button="right")
+        page.wait_for_change(before)
+        page.wait_until_still()
+        menu = page.window_picture()
+        corner = TABLE_CELL
+        below = (corner[0], corner[1], menu.width, menu.height)
+        box = ImageChops.difference(menu.crop(below), before.crop(below)).getbbox()
+        if box is None:
+            check(f"a click held {held * 1000:.0f} ms on Find side opens it", False,
+                  "(no menu)")
+            continue
+        left, top = corner[0] + box[0], corner[1] + box[1]
+        right, bottom = corner[0] + box[2], corner[1] + box[3]
+        browser.click(page.at((left + 30, int(top + (bottom - top) * 1.5 / 9.4))), held=held)
+
+        def find_side_shown():
+            # Beyond the menu's place: Find side, not the menu.
+            after = page.window_picture()
+            after.paste(before.crop((left, top, right, bottom)), (left, top))
+            return differing_pixels(after, before) > 2000
+
+        check(f"a click held {held * 1000:.0f} ms on Find side opens it",
+              wait_until(find_side_shown, 5))
+        browser.press("Escape")
+        wait_until(lambda: differing_pixels(page.window_picture(), before) < 500, 5)
+
+
+def check_fingers(run):
+    """By finger: a held finger opens the table's menu, the finger buttons do what they
+    say."""
+    browser, page, program = run.browser, run.page, run.program
+    check = run.check
+    # By finger, as on a tablet: a finger held on the table opens its menu, a tap does not.
+    browser.call("Emulation.setTouchEmulationEnabled", enabled=True, maxTouchPoints=5)
+    before = page.window_picture()
+    browser.touch(page.at(TABLE_CELL), held=0.1)
+    # Watched for as long as a held finger takes to open it, and more.
+    opened = wait_until(lambda: differing_pixels(page.window_picture(), before) >= 500, 1.0)
+    check("a tap on the table opens no menu", not opened)
+    browser.touch(page.at(TABLE_CELL), held=0.8)
+    check("a finger held on the table opens its menu", page.wait_for_change(before))
+    browser.press("Escape")
+    wait_until(lambda: differing_pixels(page.window_picture(), before) < 500, 5)
+
+    # Below the window, a row of buttons a finger's size for what has no control in it.
+    buttons = page.finger_buttons()
+    check("below the window, a row of nine buttons", len(buttons) == 9, repr(buttons))
+    if len(buttons) == 9:
+        browser.evaluate("navigator.clipboard.writeText('')", awaited=True)
+        browser.touch(buttons[5], held=0.1)  # Copy page
+        copied = wait_until(
+            lambda: browser.evaluate("navigator.clipboard.readText()", awaited=True))
+        check("its Copy page, tapped, copies the page shown",
+              (copied or "").splitlines()[1:] == linux_rows(program, "7,4"))
+        whole_page = browser.screenshot()
+        browser.touch(buttons[1], held=0.1)  # Find side
+        check("its Find side, tapped, opens Find side",
+              wait_until(lambda: differing_pixels(browser.screenshot(), whole_page) > 2000))
+        browser.press("Escape")
+        wait_until(lambda: differing_pixels(browser.screenshot(), whole_page) < 500, 5)
+    browser.call("Emulation.setTouchEmulationEnabled", enabled=False)
+
+
+def check_logo(run):
+    """The logo opens the maker's page in a new tab."""
+    browser, page, check = run.browser, run.page, run.check
+    # The logo opens the maker's page in a new tab.
+    browser.click(page.at(LOGO))
+
+    def maker_tab():
+        # A new tab is made blank and then sent to its address.
+        targets = browser.call("Target.getTargets")["targetInfos"]
+        return next((target["targetId"] for target in targets
+                     if target["type"] == "page" and target["url"].startswith(MAKER_PAGE)),
+                    None)
+
+    opened = wait_until(maker_tab, 10)
+    check("the logo opens the maker's page in a new tab", opened is not None)
+    if opened is not None:
+        browser.call("Target.closeTarget", targetId=opened)
+    browser.call("Page.bringToFront")
+
+
+def check_zoom(run):
+    """The zoom keys, and the zoom kept over a reload."""
+    browser, page, check = run.browser, run.page, run.check
+    # Zoom in, kept over a reload in the browser's storage; Ctrl+0 back to 100 %. The page
+    # has the keyboard again once clicked.
+    browser.click(page.at(EMPTY_PLACE))
+    browser.key("=", "Equal", 187, modifiers=CTRL)
+    zoomed = wait_until(lambda: (frame := window_frame(browser.screenshot())) and
+                        frame[2] > WINDOW_SIZE[0] and frame)
+    check("Ctrl+= zooms the window in", bool(zoomed))
+    stored = wait_until(lambda: browser.evaluate(
+        "Object.keys(localStorage).some(key => /zoom/i.test(key))"))
+    check("the zoom is kept in the browser's storage", stored)
+    check("after a reload the window keeps its zoom",
+          page.reload() and zoomed and page.frame[2:] == zoomed[2:],
+          f"{page.frame} after {zoomed}")
+    browser.key("0", "Digit0", 48, modifiers=CTRL)
+    actual = wait_until(lambda: (frame := window_frame(browser.screenshot())) and
+                        frame[2:] == WINDOW_SIZE)
+    check("Ctrl+0 brings it back to 851 x 713", bool(actual))
+
+
+def check_presentation(run):
+    """Presentation fills the page, and ends as it began."""
+    browser, check = run.browser, run.check
+    # Presentation (F11): the window's content fills the page above the buttons below it,
+    # drawn at that size (its width and height grow alike); F11 again ends it.
+    room_height = browser.evaluate("innerHeight") - 2 * 8 - 48
+    browser.key("F11", "F11", 122)
+    presented = wait_until(lambda: (frame := window_frame(browser.screenshot())) and
+                           frame[3] >= 0.95 * room_height and frame)
+    check("F11 presents the window, filling the page's height",
+          bool(presented) and presented[3] <= room_height and
+          abs(presented[2] / presented[3] - WINDOW_SIZE[0] / WINDOW_SIZE[1]) < 0.01,
+          repr(presented))
+    browser.key("F11", "F11", 122)
+    ended = wait_until(lambda: (frame := window_frame(browser.screenshot())) and
+                       frame[2:] == WINDOW_SIZE)
+    check("F11 again ends it at 851 x 713", bool(ended))
+
+
+def check_links(run):
+    """Links to a page, Copy link, and hostile links; returns the rows from (13, 4)."""
+    browser, page, program = run.browser, run.page, run.program
+    check, origin, plain_start = run.check, run.origin, run.plain_start
+    # A link that opens a page: ?from=13,4 shows the page GO from (13, 4) shows; Copy link,
+    # the last item but About of the table's menu, gives the shown page's link; a query that
+    # is not a pair changes nothing.
+    from_13_4 = linux_rows(program, "13,4")
+    check("a link with ?from=13,4 opens on the page of (13, 4)",
+          page.open(origin, "?lang=de&from=13,4") and
+          page.wait_for_rows(from_13_4) == from_13_4)
+    browser.click(page.at(GO))
+    after_13_4 = linux_rows(program, "13,4", 2)[34:]
+    page.wait_for_rows(after_13_4)
+    browser.evaluate("navigator.clipboard.writeText('')", awaited=True)
+    before = page.window_picture()
+    browser.click(page.at(TABLE_CELL), button="right")
+    page.wait_for_change(before)
+    browser.press("Up")  # About
+    browser.press("Up")  # Copy link
+    browser.press("Enter")
+    link = wait_until(
+        lambda: browser.evaluate("navigator.clipboard.readText()", awaited=True))
+    check("Copy link gives the page's address with a pair",
+          bool(link) and link.startswith(f"{origin}/index.html?from="), repr(link))
+    check("and the link opens on the page that was shown",
+          bool(link) and page.open(origin, link[len(f"{origin}/index.html"):]) and
+          page.wait_for_rows(after_13_4) == after_13_4)
+    for hostile in ("?from=%3Cscript%3Ealert(1)%3C/script%3E",
+                    "?from=13,4,5&x=" + "9" * 5000, "?from=1e3,2", "?from=%zz"):
+        check(f"a link with {hostile[:24]}... opens as a plain start, the table blank",
+              page.open(origin, hostile) and page.copied_rows() == [] and
+              differing_pixels(page.window_picture(), plain_start) < 50)
+    return from_13_4
+
+
+def check_german(run, from_13_4):
+    """The page in German."""
+    browser, page, check = run.browser, run.page, run.check
+    origin, linux_picture = run.origin, run.linux_picture
+    # In German (?lang=de), GO from (13, 4) shows what the Linux window shows in German: its
+    # picture made by the screenshot tool for the README.
+    german = os.path.join(os.path.dirname(linux_picture), "languages", "de", "screenshot.png")
+    page.open(origin, "?lang=de")
+    # The page's own texts (the loading line and its bar) are German too.
+    check("with ?lang=de the page's own texts are German",
+          browser.evaluate("document.documentElement.lang") == "de" and
+          browser.evaluate("document.getElementById('progress').getAttribute('aria-label')")
+          == "Velmoras Programm heruntergeladen",
+          browser.evaluate("document.documentElement.lang + ' | ' + "
+                           "document.getElementById('progress').getAttribute('aria-label')"))
+    page.enter_pair("13", "4")
+    browser.click(page.at(GO))
+    page.wait_for_rows(from_13_4)
+    shown = page.window_picture()
+    linux_german = Image.open(german).convert("RGB")
+    differing = (differing_pixels(shown, linux_german, blur=2)
+                 if shown.size == linux_german.size else -1)
+    check("with ?lang=de the page is the German Linux window", 0 <= differing <= 100,
+          f"{differing} pixels differ")
+    page.open(origin)
+
+
+def check_loading(run):
+    """The loading line on a slow link, from a plain server and a compressing one."""
+    browser, page = run.browser, run.page
+    check, origin, site = run.check, run.origin, run.site
+    # The first visit on a slow link (10 Mbit/s, 40 ms), past every kept copy: the loading
+    # line counts the program's megabytes of their total, under a bar that fills.
+    browser.call("Network.enable")
+    browser.call("Network.setBypassServiceWorker", bypass=True)
+    browser.call("Network.setCacheDisabled", cacheDisabled=True)
+    browser.call("Network.emulateNetworkConditions", offline=False, latency=40,
+                 downloadThroughput=10e6 / 8, uploadThroughput=10e6 / 8)
+    browser.call("Page.navigate", url=f"{origin}/index.html")
+    counted = wait_until(lambda: browser.evaluate("""
+        (step => step && /^Downloading Velmora: \\d+\\.\\d MB of \\d+\\.\\d MB$/
+                          .test(step.textContent) &&
+                 (bar => bar.value > 0 && bar.value < bar.max)(
+                     document.getElementById('progress')) && step.textContent)(
+            document.getElementById('step'))"""), 20)
+    check("on a slow link the loading line counts the megabytes under a filling bar",
+          bool(counted), repr(counted))
+    # The same from a server that sends the program's compressed copy: a third of the bytes,
+    # the line still counting the program's megabytes of their total.
+    compressing = serve(site, PrecompressedSiteHandler)
+    compressing_origin = f"http://127.0.0.1:{compressing.server_address[1]}"
+    browser.serve_page_from(compressing_origin)
+    browser.call("Page.navigate", url=f"{compressing_origin}/index.html")
+    total = wait_until(lambda: browser.evaluate("""
+        (step => step && /^Downloading Velmora: \\d+\\.\\d MB of (\\d+\\.\\d) MB$/
+                          .exec(step.textContent))(document.getElementById('step'))?.[1]"""),
+                       20)
+    program_megabytes = f"{os.path.getsize(os.path.join(site, 'velmora.wasm')) / 1e6:.1f}"
+    check("from a server that compresses, the line counts to the program's whole size",
+          total == program_megabytes and any(path.endswith((".wasm.br", ".wasm.gz"))
+                                             for path in compressing.asked),
+          f"{total!r} of {program_megabytes}, sent {compressing.asked}")
+    check("and the window comes", first_paint_seconds(browser) is not None)
+    compressing.shutdown()
+    compressing.server_close()
+    browser.call("Network.emulateNetworkConditions", offline=False, latency=0,
+                 downloadThroughput=-1, uploadThroughput=-1)
+    browser.call("Network.setCacheDisabled", cacheDisabled=False)
+    browser.call("Network.setBypassServiceWorker", bypass=False)
+    page.reload()
+
+
+def check_high_density(run):
+    """A screen of twice the density."""
+    browser, page, check = run.browser, run.page, run.check
+    # On a high-density screen (two device pixels a pixel) the window is drawn at that
+    # density, crisp: the page's canvas holds two pixels for each of its pixels on the page.
+    browser.call("Emulation.setDeviceMetricsOverride", width=1400, height=1100,
+                 deviceScaleFactor=2, mobile=False)
+    dense = page.reload() and page.frame[2:] == (2 * WINDOW_SIZE[0], 2 * WINDOW_SIZE[1])
+    check("on a screen of twice the density the window is 1702 x 1426 device pixels", dense,
+          f"it is {page.frame[2]} x {page.frame[3]}")
+    if dense:
+        check("and drawn at that density", browser.evaluate(
+            "(canvas => canvas.width === 2 * canvas.clientWidth)"
+            "(document.getElementById('screen'))"))
+    browser.call("Emulation.clearDeviceMetricsOverride")
+    page.reload()
+
+
+def check_offline(run):
+    """Offline, the page from the service worker's kept copy."""
+    browser, page = run.browser, run.page
+    check, server = run.check, run.server
+    # Offline: with the server gone, a reload is served by the service worker.
+    kept = wait_until(lambda: browser.evaluate("""
+        navigator.serviceWorker.controller !== null &&
+        caches.keys().then(names => Promise.all(names.map(name =>
+            caches.open(name).then(kept => kept.match('velmora.wasm')))))
+          .then(found => found.some(response => response !== undefined))""", awaited=True),
+        30)
+    check("the service worker keeps the page for offline use", kept)
+    # A visit after the first asks the server for none of the program's files: at most the
+    # service worker itself, which says whether the site has changed.
+    server.asked.clear()
+    reloaded = page.reload()
+    check("a repeat visit fetches nothing but the service worker", reloaded and all(
+        path.endswith("service-worker.js") for path in server.asked), repr(server.asked))
+    server.shutdown()
+    server.server_close()
+    check("with the server gone, a reload shows the window from the kept copy",
+          page.reload() and page.frame[2:] == WINDOW_SIZE)
+
+
 def main():
     site, program, linux_picture = sys.argv[1], sys.argv[2], sys.argv[3]
     problems = []
@@ -432,337 +862,23 @@ def main():
               f"it is {page.frame[2]} x {page.frame[3]}")
         check("the page's title is Velmora", browser.evaluate("document.title") == "Velmora")
         plain_start = page.window_picture()
-
-        # GO, GO, reset.
-        browser.click(page.at(GO))
-        check("GO shows the first page",
-              page.wait_for_rows(linux_rows(program, "2,1")) == linux_rows(program, "2,1"))
-        second = linux_rows(program, "2,1", 2)[34:]
-        browser.click(page.at(GO))
-        check("GO again shows the second page", page.wait_for_rows(second) == second)
-        browser.click(page.at(RESET))
-        check("reset blanks the table", page.wait_for_rows([]) == [])
-
-        # Letters are dropped: the X box keeps only the digits typed. The window then shows what
-        # the Linux window shows for that page.
-        page.enter_pair("1a3", "4")
-        browser.click(page.at(GO))
-        expected = linux_rows(program, "13,4")
-        check("letters typed into a box are dropped", page.wait_for_rows(expected) == expected)
-        # The glyphs' edges differ (the page's FreeType hints them otherwise than the desktop's):
-        # compared through a blur of 2 pixels, which leaves them alike and makes a line or a
-        # text one pixel out of place differ in thousands of pixels.
-        linux = Image.open(linux_picture).convert("RGB")
-        shown = page.window_picture()
-        if pictures:
-            shown.save(os.path.join(pictures, "page-13-4.png"))
-        differing = differing_pixels(shown, linux, blur=2) if shown.size == linux.size else -1
-        check("the page's picture is the Linux window's", 0 <= differing <= 100,
-              f"{differing} pixels differ (size {shown.size})")
-
-        # The Tab order runs X, GO, reset, Y and back to X; Space and Enter press a button. A box
-        # reached by Tab has its text selected, so typing replaces it.
-        page.clear_box(Y_BOX)
-        browser.type_text("9")
-        browser.press("Tab")
-        browser.type_text("20")
-        browser.press("Tab")
-        browser.press("Space")
-        expected = linux_rows(program, "20,9")
-        check("Tab from Y reaches X, then GO, which Space presses",
-              page.wait_for_rows(expected) == expected)
-        browser.press("Tab")
-        browser.press("Space")
-        check("Tab from GO reaches reset", page.wait_for_rows([]) == [])
-        browser.press("Tab")
-        browser.type_text("4")
-        browser.press("Tab")
-        browser.type_text("7")
-        browser.press("Tab")
-        browser.press("Enter")
-        expected = linux_rows(program, "7,4")
-        check("Tab from reset reaches Y, then X and GO, which Enter presses",
-              page.wait_for_rows(expected) == expected)
-
-        # A pair out of range is corrected in the boxes, and the next GO runs from it.
-        page.enter_pair("5", "9")
-        browser.click(page.at(GO))
-        # GO has run once the message line says the pair was corrected.
-        wait_until(lambda: "modified" in (browser.evaluate(
-            "document.querySelector('#mirror [role=status]').textContent") or ""))
-        check("GO with a pair out of range leaves the table as it was",
-              page.copied_rows() == expected)
-        browser.click(page.at(GO))
-        expected = linux_rows(program, "5,4")
-        check("the next GO runs from the corrected pair (5, 4)",
-              page.wait_for_rows(expected) == expected)
-
-        # A pasted "12a": the browser's paste (Ctrl+V) fills the program's clipboard, the key
-        # itself is dropped by the box, and Shift+Insert pastes. GO then opens the error box and
-        # changes nothing.
-        page.clear_box(X_BOX)
-        paste_into_page(browser, "12a")
-        browser.press("Insert", modifiers=SHIFT)
-        before = page.window_picture()
-        browser.click(page.at(GO))
-        check("GO with a pasted '12a' opens the error box", page.wait_for_change(before))
-        # Enter only once the box has the keyboard: before, it would go nowhere.
-        check("the error box has the keyboard", page.wait_for_active_box())
-        browser.press("Enter")
-        closed = wait_until(lambda: differing_pixels(page.window_picture(), before) < 500)
-        check("Enter closes the error box", closed)
-        check("the table is unchanged after the error", page.copied_rows() == expected)
-
-        # Find side, from the table's menu: the first triple with a side of 65 is (7, 4)'s.
-        before = page.window_picture()
-        browser.click(page.at(TABLE_CELL), button="right")
-        check("a right-click opens the table's menu", page.wait_for_change(before))
-        browser.press("Down")
-        browser.press("Down")
-        browser.press("Enter")
-        check("its second item opens Find side", page.wait_for_change(before))
-        browser.type_text("65")
-        # Enter finds and goes to the triples found; Enter on the first shows its page.
-        browser.press("Enter")
-        browser.press("Enter")
-        expected = linux_rows(program, "7,4")
-        browser.press("Escape")
-        check("Find side for 65 shows the page of (7, 4)",
-              page.wait_for_rows(expected) == expected)
-
-        # An item of the menu clicked as people click, the button held 50, 150 and 400 ms: Find
-        # side opens each time (its second item; the menu opens below and right of the pointer,
-        # its items of equal height but for the separator before the last).
-        for held in (0.05, 0.15, 0.4):
-            before = page.window_picture()
-            browser.click(page.at(TABLE_CELL), button="right")
-            page.wait_for_change(before)
-            page.wait_until_still()
-            menu = page.window_picture()
-            corner = TABLE_CELL
-            below = (corner[0], corner[1], menu.width, menu.height)
-            box = ImageChops.difference(menu.crop(below), before.crop(below)).getbbox()
-            if box is None:
-                check(f"a click held {held * 1000:.0f} ms on Find side opens it", False,
-                      "(no menu)")
-                continue
-            left, top = corner[0] + box[0], corner[1] + box[1]
-            right, bottom = corner[0] + box[2], corner[1] + box[3]
-            browser.click(page.at((left + 30, int(top + (bottom - top) * 1.5 / 9.4))), held=held)
-
-            def find_side_shown():
-                # Beyond the menu's place: Find side, not the menu.
-                after = page.window_picture()
-                after.paste(before.crop((left, top, right, bottom)), (left, top))
-                return differing_pixels(after, before) > 2000
-
-            check(f"a click held {held * 1000:.0f} ms on Find side opens it",
-                  wait_until(find_side_shown, 5))
-            browser.press("Escape")
-            wait_until(lambda: differing_pixels(page.window_picture(), before) < 500, 5)
-
-        # By finger, as on a tablet: a finger held on the table opens its menu, a tap does not.
-        browser.call("Emulation.setTouchEmulationEnabled", enabled=True, maxTouchPoints=5)
-        before = page.window_picture()
-        browser.touch(page.at(TABLE_CELL), held=0.1)
-        # Watched for as long as a held finger takes to open it, and more.
-        opened = wait_until(lambda: differing_pixels(page.window_picture(), before) >= 500, 1.0)
-        check("a tap on the table opens no menu", not opened)
-        browser.touch(page.at(TABLE_CELL), held=0.8)
-        check("a finger held on the table opens its menu", page.wait_for_change(before))
-        browser.press("Escape")
-        wait_until(lambda: differing_pixels(page.window_picture(), before) < 500, 5)
-
-        # Below the window, a row of buttons a finger's size for what has no control in it.
-        buttons = page.finger_buttons()
-        check("below the window, a row of nine buttons", len(buttons) == 9, repr(buttons))
-        if len(buttons) == 9:
-            browser.evaluate("navigator.clipboard.writeText('')", awaited=True)
-            browser.touch(buttons[5], held=0.1)  # Copy page
-            copied = wait_until(
-                lambda: browser.evaluate("navigator.clipboard.readText()", awaited=True))
-            check("its Copy page, tapped, copies the page shown",
-                  (copied or "").splitlines()[1:] == linux_rows(program, "7,4"))
-            whole_page = browser.screenshot()
-            browser.touch(buttons[1], held=0.1)  # Find side
-            check("its Find side, tapped, opens Find side",
-                  wait_until(lambda: differing_pixels(browser.screenshot(), whole_page) > 2000))
-            browser.press("Escape")
-            wait_until(lambda: differing_pixels(browser.screenshot(), whole_page) < 500, 5)
-        browser.call("Emulation.setTouchEmulationEnabled", enabled=False)
-
-        # The logo opens the maker's page in a new tab.
-        browser.click(page.at(LOGO))
-
-        def maker_tab():
-            # A new tab is made blank and then sent to its address.
-            targets = browser.call("Target.getTargets")["targetInfos"]
-            return next((target["targetId"] for target in targets
-                         if target["type"] == "page" and target["url"].startswith(MAKER_PAGE)),
-                        None)
-
-        opened = wait_until(maker_tab, 10)
-        check("the logo opens the maker's page in a new tab", opened is not None)
-        if opened is not None:
-            browser.call("Target.closeTarget", targetId=opened)
-        browser.call("Page.bringToFront")
-
-        # Zoom in, kept over a reload in the browser's storage; Ctrl+0 back to 100 %. The page
-        # has the keyboard again once clicked.
-        browser.click(page.at(EMPTY_PLACE))
-        browser.key("=", "Equal", 187, modifiers=CTRL)
-        zoomed = wait_until(lambda: (frame := window_frame(browser.screenshot())) and
-                            frame[2] > WINDOW_SIZE[0] and frame)
-        check("Ctrl+= zooms the window in", bool(zoomed))
-        stored = wait_until(lambda: browser.evaluate(
-            "Object.keys(localStorage).some(key => /zoom/i.test(key))"))
-        check("the zoom is kept in the browser's storage", stored)
-        check("after a reload the window keeps its zoom",
-              page.reload() and zoomed and page.frame[2:] == zoomed[2:],
-              f"{page.frame} after {zoomed}")
-        browser.key("0", "Digit0", 48, modifiers=CTRL)
-        actual = wait_until(lambda: (frame := window_frame(browser.screenshot())) and
-                            frame[2:] == WINDOW_SIZE)
-        check("Ctrl+0 brings it back to 851 x 713", bool(actual))
-
-        # Presentation (F11): the window's content fills the page above the buttons below it,
-        # drawn at that size (its width and height grow alike); F11 again ends it.
-        room_height = browser.evaluate("innerHeight") - 2 * 8 - 48
-        browser.key("F11", "F11", 122)
-        presented = wait_until(lambda: (frame := window_frame(browser.screenshot())) and
-                               frame[3] >= 0.95 * room_height and frame)
-        check("F11 presents the window, filling the page's height",
-              bool(presented) and presented[3] <= room_height and
-              abs(presented[2] / presented[3] - WINDOW_SIZE[0] / WINDOW_SIZE[1]) < 0.01,
-              repr(presented))
-        browser.key("F11", "F11", 122)
-        ended = wait_until(lambda: (frame := window_frame(browser.screenshot())) and
-                           frame[2:] == WINDOW_SIZE)
-        check("F11 again ends it at 851 x 713", bool(ended))
-
-        # A link that opens a page: ?from=13,4 shows the page GO from (13, 4) shows; Copy link,
-        # the last item but About of the table's menu, gives the shown page's link; a query that
-        # is not a pair changes nothing.
-        from_13_4 = linux_rows(program, "13,4")
-        check("a link with ?from=13,4 opens on the page of (13, 4)",
-              page.open(origin, "?lang=de&from=13,4") and
-              page.wait_for_rows(from_13_4) == from_13_4)
-        browser.click(page.at(GO))
-        after_13_4 = linux_rows(program, "13,4", 2)[34:]
-        page.wait_for_rows(after_13_4)
-        browser.evaluate("navigator.clipboard.writeText('')", awaited=True)
-        before = page.window_picture()
-        browser.click(page.at(TABLE_CELL), button="right")
-        page.wait_for_change(before)
-        browser.press("Up")  # About
-        browser.press("Up")  # Copy link
-        browser.press("Enter")
-        link = wait_until(
-            lambda: browser.evaluate("navigator.clipboard.readText()", awaited=True))
-        check("Copy link gives the page's address with a pair",
-              bool(link) and link.startswith(f"{origin}/index.html?from="), repr(link))
-        check("and the link opens on the page that was shown",
-              bool(link) and page.open(origin, link[len(f"{origin}/index.html"):]) and
-              page.wait_for_rows(after_13_4) == after_13_4)
-        for hostile in ("?from=%3Cscript%3Ealert(1)%3C/script%3E",
-                        "?from=13,4,5&x=" + "9" * 5000, "?from=1e3,2", "?from=%zz"):
-            check(f"a link with {hostile[:24]}... opens as a plain start, the table blank",
-                  page.open(origin, hostile) and page.copied_rows() == [] and
-                  differing_pixels(page.window_picture(), plain_start) < 50)
-        # In German (?lang=de), GO from (13, 4) shows what the Linux window shows in German: its
-        # picture made by the screenshot tool for the README.
-        german = os.path.join(os.path.dirname(linux_picture), "languages", "de", "screenshot.png")
-        page.open(origin, "?lang=de")
-        # The page's own texts (the loading line and its bar) are German too.
-        check("with ?lang=de the page's own texts are German",
-              browser.evaluate("document.documentElement.lang") == "de" and
-              browser.evaluate("document.getElementById('progress').getAttribute('aria-label')")
-              == "Velmoras Programm heruntergeladen",
-              browser.evaluate("document.documentElement.lang + ' | ' + "
-                               "document.getElementById('progress').getAttribute('aria-label')"))
-        page.enter_pair("13", "4")
-        browser.click(page.at(GO))
-        page.wait_for_rows(from_13_4)
-        shown = page.window_picture()
-        linux_german = Image.open(german).convert("RGB")
-        differing = (differing_pixels(shown, linux_german, blur=2)
-                     if shown.size == linux_german.size else -1)
-        check("with ?lang=de the page is the German Linux window", 0 <= differing <= 100,
-              f"{differing} pixels differ")
-        page.open(origin)
-
-        # The first visit on a slow link (10 Mbit/s, 40 ms), past every kept copy: the loading
-        # line counts the program's megabytes of their total, under a bar that fills.
-        browser.call("Network.enable")
-        browser.call("Network.setBypassServiceWorker", bypass=True)
-        browser.call("Network.setCacheDisabled", cacheDisabled=True)
-        browser.call("Network.emulateNetworkConditions", offline=False, latency=40,
-                     downloadThroughput=10e6 / 8, uploadThroughput=10e6 / 8)
-        browser.call("Page.navigate", url=f"{origin}/index.html")
-        counted = wait_until(lambda: browser.evaluate("""
-            (step => step && /^Downloading Velmora: \\d+\\.\\d MB of \\d+\\.\\d MB$/
-                              .test(step.textContent) &&
-                     (bar => bar.value > 0 && bar.value < bar.max)(
-                         document.getElementById('progress')) && step.textContent)(
-                document.getElementById('step'))"""), 20)
-        check("on a slow link the loading line counts the megabytes under a filling bar",
-              bool(counted), repr(counted))
-        # The same from a server that sends the program's compressed copy: a third of the bytes,
-        # the line still counting the program's megabytes of their total.
-        compressing = serve(site, PrecompressedSiteHandler)
-        compressing_origin = f"http://127.0.0.1:{compressing.server_address[1]}"
-        browser.serve_page_from(compressing_origin)
-        browser.call("Page.navigate", url=f"{compressing_origin}/index.html")
-        total = wait_until(lambda: browser.evaluate("""
-            (step => step && /^Downloading Velmora: \\d+\\.\\d MB of (\\d+\\.\\d) MB$/
-                              .exec(step.textContent))(document.getElementById('step'))?.[1]"""),
-                           20)
-        program_megabytes = f"{os.path.getsize(os.path.join(site, 'velmora.wasm')) / 1e6:.1f}"
-        check("from a server that compresses, the line counts to the program's whole size",
-              total == program_megabytes and any(path.endswith((".wasm.br", ".wasm.gz"))
-                                                 for path in compressing.asked),
-              f"{total!r} of {program_megabytes}, sent {compressing.asked}")
-        check("and the window comes", first_paint_seconds(browser) is not None)
-        compressing.shutdown()
-        compressing.server_close()
-        browser.call("Network.emulateNetworkConditions", offline=False, latency=0,
-                     downloadThroughput=-1, uploadThroughput=-1)
-        browser.call("Network.setCacheDisabled", cacheDisabled=False)
-        browser.call("Network.setBypassServiceWorker", bypass=False)
-        page.reload()
-
-        # On a high-density screen (two device pixels a pixel) the window is drawn at that
-        # density, crisp: the page's canvas holds two pixels for each of its pixels on the page.
-        browser.call("Emulation.setDeviceMetricsOverride", width=1400, height=1100,
-                     deviceScaleFactor=2, mobile=False)
-        dense = page.reload() and page.frame[2:] == (2 * WINDOW_SIZE[0], 2 * WINDOW_SIZE[1])
-        check("on a screen of twice the density the window is 1702 x 1426 device pixels", dense,
-              f"it is {page.frame[2]} x {page.frame[3]}")
-        if dense:
-            check("and drawn at that density", browser.evaluate(
-                "(canvas => canvas.width === 2 * canvas.clientWidth)"
-                "(document.getElementById('screen'))"))
-        browser.call("Emulation.clearDeviceMetricsOverride")
-        page.reload()
-
-        # Offline: with the server gone, a reload is served by the service worker.
-        kept = wait_until(lambda: browser.evaluate("""
-            navigator.serviceWorker.controller !== null &&
-            caches.keys().then(names => Promise.all(names.map(name =>
-                caches.open(name).then(kept => kept.match('velmora.wasm')))))
-              .then(found => found.some(response => response !== undefined))""", awaited=True),
-            30)
-        check("the service worker keeps the page for offline use", kept)
-        # A visit after the first asks the server for none of the program's files: at most the
-        # service worker itself, which says whether the site has changed.
-        server.asked.clear()
-        reloaded = page.reload()
-        check("a repeat visit fetches nothing but the service worker", reloaded and all(
-            path.endswith("service-worker.js") for path in server.asked), repr(server.asked))
-        server.shutdown()
-        server.server_close()
-        check("with the server gone, a reload shows the window from the kept copy",
-              page.reload() and page.frame[2:] == WINDOW_SIZE)
+        run = Run(browser=browser, page=page, program=program, check=check, origin=origin,
+                  site=site, server=server, linux_picture=linux_picture, pictures=pictures,
+                  plain_start=plain_start)
+        check_go_and_reset(run)
+        check_letters_and_picture(run)
+        expected = check_corrected_pair(run, check_tab_order(run))
+        check_pasted_error(run, expected)
+        check_find_side(run)
+        check_held_clicks(run)
+        check_fingers(run)
+        check_logo(run)
+        check_zoom(run)
+        check_presentation(run)
+        check_german(run, check_links(run))
+        check_loading(run)
+        check_high_density(run)
+        check_offline(run)
     finally:
         browser.close()
         server.shutdown()
