@@ -2,6 +2,53 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>Check yourself</name>
+    <message>
+        <source>Check yourself</source>
+        <translation>Selbst prüfen</translation>
+    </message>
+    <message>
+        <source>The page with cells to fill in</source>
+        <translation>Die Seite mit auszufüllenden Feldern</translation>
+    </message>
+    <message>
+        <source>to fill in</source>
+        <translation>auszufüllen</translation>
+    </message>
+    <message>
+        <source>Row %1, %2</source>
+        <translation>Zeile %1, %2</translation>
+    </message>
+    <message>
+        <source>%1 of %2 right</source>
+        <translation>%1 von %2 richtig</translation>
+    </message>
+    <message>
+        <source>Show &amp;answer</source>
+        <translation>&amp;Lösung zeigen</translation>
+    </message>
+    <message>
+        <source>answer shown</source>
+        <translation>Lösung gezeigt</translation>
+    </message>
+    <message>
+        <source>That cell is not one to fill in.</source>
+        <translation>Dieses Feld ist nicht auszufüllen.</translation>
+    </message>
+    <message>
+        <source>Type the sheet code your worksheet prints and press Enter: its cells are hidden here. Type the missing numbers and press Enter: each is checked at once. Nothing is stored or sent.</source>
+        <translation>Gib den Blattcode deines Arbeitsblatts ein und drücke Enter: Seine Felder werden hier verborgen. Gib die fehlenden Zahlen ein und drücke Enter: Jede wird sofort geprüft. Nichts wird gespeichert oder gesendet.</translation>
+    </message>
+    <message>
+        <source>Sheet &amp;code:</source>
+        <translation>Blatt&amp;code:</translation>
+    </message>
+    <message>
+        <source>Type the sheet code your worksheet prints, or press GO for a page to check.</source>
+        <translation>Gib den Blattcode deines Arbeitsblatts ein oder drücke LOS für eine Seite zum Prüfen.</translation>
+    </message>
+</context>
+<context>
     <name>Checks</name>
     <message>
         <source>right</source>
@@ -587,6 +634,62 @@ gegenüber a in Grad, durch Tabulatoren getrennt.</translation>
     </message>
 </context>
 <context>
+    <name>Plot</name>
+    <message>
+        <source>Plot</source>
+        <translation>Diagramm</translation>
+    </message>
+    <message>
+        <source>Picture of all primitive triples</source>
+        <translation>Bild aller primitiven Tripel</translation>
+    </message>
+    <message>
+        <source>Legs up &amp;to:</source>
+        <translation>Katheten b&amp;is:</translation>
+    </message>
+    <message>
+        <source>Show &amp;all</source>
+        <translation>&amp;Alle zeigen</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a bound from 1 to %2: the legs stay up to %3.</source>
+        <translation>„%1“ ist keine Grenze von 1 bis %2: Die Katheten bleiben bis %3.</translation>
+    </message>
+    <message>
+        <source>a = %1, b = %2, c = %3 from X = %4, Y = %5: click or press Enter to show its page.</source>
+        <translation>a = %1, b = %2, c = %3 aus X = %4, Y = %5: Klicken oder Enter drücken zeigt seine Seite.</translation>
+    </message>
+    <message>
+        <source>On the parabola %1.</source>
+        <translation>Auf der Parabel %1.</translation>
+    </message>
+    <message>
+        <source>Colour &amp;by:</source>
+        <translation>&amp;Farbe nach:</translation>
+    </message>
+    <message>
+        <source>include &amp;multiples</source>
+        <translation>mit &amp;Vielfachen</translation>
+    </message>
+    <message>
+        <source>11 on: again</source>
+        <translation>ab 11 wiederholt</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n triples with both legs up to %1, each drawn at (a, b) and (b, a). The wheel or + and - zoom, a drag or the arrow keys move, Home shows all.</source>
+        <comment>%n triple with both legs up to %1, drawn at (a, b) and (b, a). The wheel or + and - zoom, a drag or the arrow keys move, Home shows all.</comment>
+        <translation>
+            <numerusform>%n Tripel mit beiden Katheten bis %1, bei (a, b) und (b, a) gezeichnet. Mausrad oder + und - zoomen, Ziehen oder die Pfeiltasten verschieben, Pos1 zeigt alles.</numerusform>
+            <numerusform>%n Tripel mit beiden Katheten bis %1, jedes bei (a, b) und (b, a) gezeichnet. Mausrad oder + und - zoomen, Ziehen oder die Pfeiltasten verschieben, Pos1 zeigt alles.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>&amp;five parabolas</source>
+        <extracomment>Draws the parabolas of the first five families (y = 1 to 5, or x = 2 to 6), each in its colour.</extracomment>
+        <translation>fünf &amp;Parabeln</translation>
+    </message>
+</context>
+<context>
     <name>Settings</name>
     <message>
         <source>the settings cannot be read</source>
@@ -646,6 +749,113 @@ gegenüber a in Grad, durch Tabulatoren getrennt.</translation>
     <message>
         <source>Press GO for a page.</source>
         <translation>Für eine Seite LOS drücken.</translation>
+    </message>
+</context>
+<context>
+    <name>Tree</name>
+    <message>
+        <source>Tree of triples</source>
+        <translation>Baum der Tripel</translation>
+    </message>
+    <message>
+        <source>Pa&amp;rent</source>
+        <translation>&amp;Vorgänger</translation>
+    </message>
+    <message>
+        <source>(3, 4, 5) is the root: every primitive triple comes from it by one path of moves A, B and C.</source>
+        <translation>(3, 4, 5) ist die Wurzel: Jedes primitive Tripel entsteht aus ihr auf genau einem Weg aus Schritten A, B und C.</translation>
+    </message>
+    <message>
+        <source>The tree is shown up to x = %1.</source>
+        <translation>Der Baum wird bis x = %1 gezeigt.</translation>
+    </message>
+    <message>
+        <source>x = %1 is above %2, where the table&apos;s pages end: no page to show.</source>
+        <translation>x = %1 liegt über %2, wo die Seiten der Tabelle enden: keine Seite zu zeigen.</translation>
+    </message>
+    <message>
+        <source>Corrected to (%1, %2), as GO corrects.</source>
+        <translation>Korrigiert zu (%1, %2), wie LOS korrigiert.</translation>
+    </message>
+    <message>
+        <source>(%1, %2) gives no primitive triple; the first from it is (%3, %4).</source>
+        <translation>(%1, %2) ergibt kein primitives Tripel; das erste danach ist (%3, %4).</translation>
+    </message>
+    <message>
+        <source>Shown: %1, triple %2.</source>
+        <translation>Gezeigt: %1, Tripel %2.</translation>
+    </message>
+    <message>
+        <source>Parent: %1, triple %2, by move %3.</source>
+        <translation>Vorgänger: %1, Tripel %2, durch Schritt %3.</translation>
+    </message>
+    <message>
+        <source>Child by %1: %2, triple %3.</source>
+        <translation>Nachfolger durch %1: %2, Tripel %3.</translation>
+    </message>
+    <message>
+        <source>Left and Right choose a child, now %1; Down shows it, Up the parent.</source>
+        <translation>Links und Rechts wählen einen Nachfolger, jetzt %1; Unten zeigt ihn, Oben den Vorgänger.</translation>
+    </message>
+    <message>
+        <source>or a &amp;triple:</source>
+        <translation>oder &amp;Tripel:</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a primitive triple: type its sides a, b, c, such as 20, 21, 29.</source>
+        <translation>„%1“ ist kein primitives Tripel: Gib seine Seiten a, b, c ein, etwa 20, 21, 29.</translation>
+    </message>
+</context>
+<context>
+    <name>Triangle</name>
+    <message>
+        <source>Triangle</source>
+        <translation>Dreieck</translation>
+    </message>
+    <message>
+        <source>row %1 of %2</source>
+        <translation>Zeile %1 von %2</translation>
+    </message>
+    <message>
+        <source>Triangle drawing</source>
+        <translation>Zeichnung des Dreiecks</translation>
+    </message>
+    <message>
+        <source>&amp;Triangle</source>
+        <translation>&amp;Dreieck</translation>
+    </message>
+    <message>
+        <source>&amp;Unit circle</source>
+        <translation>&amp;Einheitskreis</translation>
+    </message>
+    <message>
+        <source>The pair and its square in the complex plane</source>
+        <translation>Das Paar und sein Quadrat in der komplexen Zahlenebene</translation>
+    </message>
+    <message>
+        <source>The triple&apos;s point on the unit circle and the line to it</source>
+        <translation>Der Punkt des Tripels auf dem Einheitskreis und die Gerade zu ihm</translation>
+    </message>
+    <message>
+        <source>Right triangle with legs a = %1 and b = %2, hypotenuse c = %3, angle %4 degrees opposite a</source>
+        <translation>Rechtwinkliges Dreieck mit Katheten a = %1 und b = %2, Hypotenuse c = %3, Winkel %4 Grad gegenüber a</translation>
+    </message>
+    <message>
+        <source>slope %1</source>
+        <translation>Steigung %1</translation>
+    </message>
+    <message>
+        <source>%1: %2.</source>
+        <translation>%1: %2.</translation>
+    </message>
+    <message>
+        <source>Working</source>
+        <translation>Rechenweg</translation>
+    </message>
+    <message>
+        <source>S&amp;quaring x + yi</source>
+        <extracomment>The tab that squares the pair as the complex number x + yi, whose square is a + bi.</extracomment>
+        <translation>x + yi &amp;quadrieren</translation>
     </message>
 </context>
 <context>
@@ -843,30 +1053,6 @@ gegenüber a in Grad, durch Tabulatoren getrennt.</translation>
         <translation>&amp;Zeigen</translation>
     </message>
     <message>
-        <source>row %1 of %2</source>
-        <translation>Zeile %1 von %2</translation>
-    </message>
-    <message>
-        <source>Triangle drawing</source>
-        <translation>Zeichnung des Dreiecks</translation>
-    </message>
-    <message>
-        <source>&amp;Triangle</source>
-        <translation>&amp;Dreieck</translation>
-    </message>
-    <message>
-        <source>&amp;Unit circle</source>
-        <translation>&amp;Einheitskreis</translation>
-    </message>
-    <message>
-        <source>The pair and its square in the complex plane</source>
-        <translation>Das Paar und sein Quadrat in der komplexen Zahlenebene</translation>
-    </message>
-    <message>
-        <source>The triple&apos;s point on the unit circle and the line to it</source>
-        <translation>Der Punkt des Tripels auf dem Einheitskreis und die Gerade zu ihm</translation>
-    </message>
-    <message>
         <source>&amp;Copy</source>
         <translation>&amp;Kopieren</translation>
     </message>
@@ -889,118 +1075,6 @@ gegenüber a in Grad, durch Tabulatoren getrennt.</translation>
     <message>
         <source>The picture could not be saved to %1.</source>
         <translation>Das Bild konnte nicht unter %1 gespeichert werden.</translation>
-    </message>
-    <message>
-        <source>Tree of triples</source>
-        <translation>Baum der Tripel</translation>
-    </message>
-    <message>
-        <source>Pa&amp;rent</source>
-        <translation>&amp;Vorgänger</translation>
-    </message>
-    <message>
-        <source>(3, 4, 5) is the root: every primitive triple comes from it by one path of moves A, B and C.</source>
-        <translation>(3, 4, 5) ist die Wurzel: Jedes primitive Tripel entsteht aus ihr auf genau einem Weg aus Schritten A, B und C.</translation>
-    </message>
-    <message>
-        <source>The tree is shown up to x = %1.</source>
-        <translation>Der Baum wird bis x = %1 gezeigt.</translation>
-    </message>
-    <message>
-        <source>x = %1 is above %2, where the table&apos;s pages end: no page to show.</source>
-        <translation>x = %1 liegt über %2, wo die Seiten der Tabelle enden: keine Seite zu zeigen.</translation>
-    </message>
-    <message>
-        <source>Corrected to (%1, %2), as GO corrects.</source>
-        <translation>Korrigiert zu (%1, %2), wie LOS korrigiert.</translation>
-    </message>
-    <message>
-        <source>(%1, %2) gives no primitive triple; the first from it is (%3, %4).</source>
-        <translation>(%1, %2) ergibt kein primitives Tripel; das erste danach ist (%3, %4).</translation>
-    </message>
-    <message>
-        <source>Shown: %1, triple %2.</source>
-        <translation>Gezeigt: %1, Tripel %2.</translation>
-    </message>
-    <message>
-        <source>Parent: %1, triple %2, by move %3.</source>
-        <translation>Vorgänger: %1, Tripel %2, durch Schritt %3.</translation>
-    </message>
-    <message>
-        <source>Child by %1: %2, triple %3.</source>
-        <translation>Nachfolger durch %1: %2, Tripel %3.</translation>
-    </message>
-    <message>
-        <source>Left and Right choose a child, now %1; Down shows it, Up the parent.</source>
-        <translation>Links und Rechts wählen einen Nachfolger, jetzt %1; Unten zeigt ihn, Oben den Vorgänger.</translation>
-    </message>
-    <message>
-        <source>Check yourself</source>
-        <translation>Selbst prüfen</translation>
-    </message>
-    <message>
-        <source>The page with cells to fill in</source>
-        <translation>Die Seite mit auszufüllenden Feldern</translation>
-    </message>
-    <message>
-        <source>to fill in</source>
-        <translation>auszufüllen</translation>
-    </message>
-    <message>
-        <source>Row %1, %2</source>
-        <translation>Zeile %1, %2</translation>
-    </message>
-    <message>
-        <source>%1 of %2 right</source>
-        <translation>%1 von %2 richtig</translation>
-    </message>
-    <message>
-        <source>Show &amp;answer</source>
-        <translation>&amp;Lösung zeigen</translation>
-    </message>
-    <message>
-        <source>answer shown</source>
-        <translation>Lösung gezeigt</translation>
-    </message>
-    <message>
-        <source>That cell is not one to fill in.</source>
-        <translation>Dieses Feld ist nicht auszufüllen.</translation>
-    </message>
-    <message>
-        <source>Picture of all primitive triples</source>
-        <translation>Bild aller primitiven Tripel</translation>
-    </message>
-    <message>
-        <source>Legs up &amp;to:</source>
-        <translation>Katheten b&amp;is:</translation>
-    </message>
-    <message>
-        <source>Show &amp;all</source>
-        <translation>&amp;Alle zeigen</translation>
-    </message>
-    <message>
-        <source>&apos;%1&apos; is not a bound from 1 to %2: the legs stay up to %3.</source>
-        <translation>„%1“ ist keine Grenze von 1 bis %2: Die Katheten bleiben bis %3.</translation>
-    </message>
-    <message>
-        <source>a = %1, b = %2, c = %3 from X = %4, Y = %5: click or press Enter to show its page.</source>
-        <translation>a = %1, b = %2, c = %3 aus X = %4, Y = %5: Klicken oder Enter drücken zeigt seine Seite.</translation>
-    </message>
-    <message>
-        <source>On the parabola %1.</source>
-        <translation>Auf der Parabel %1.</translation>
-    </message>
-    <message>
-        <source>Colour &amp;by:</source>
-        <translation>&amp;Farbe nach:</translation>
-    </message>
-    <message>
-        <source>include &amp;multiples</source>
-        <translation>mit &amp;Vielfachen</translation>
-    </message>
-    <message>
-        <source>11 on: again</source>
-        <translation>ab 11 wiederholt</translation>
     </message>
     <message>
         <source>Leave blank:</source>
@@ -1047,14 +1121,6 @@ gegenüber a in Grad, durch Tabulatoren getrennt.</translation>
         <translation>Gib %1 von 1 bis %2 ein.</translation>
     </message>
     <message>
-        <source>Right triangle with legs a = %1 and b = %2, hypotenuse c = %3, angle %4 degrees opposite a</source>
-        <translation>Rechtwinkliges Dreieck mit Katheten a = %1 und b = %2, Hypotenuse c = %3, Winkel %4 Grad gegenüber a</translation>
-    </message>
-    <message>
-        <source>slope %1</source>
-        <translation>Steigung %1</translation>
-    </message>
-    <message>
         <source>Sav&amp;e as:</source>
         <translation>Speichern a&amp;ls:</translation>
     </message>
@@ -1069,14 +1135,6 @@ gegenüber a in Grad, durch Tabulatoren getrennt.</translation>
     <message>
         <source>&apos;%1&apos; is not a version from %2 to %3: the version stays %4.</source>
         <translation>„%1“ ist keine Version von %2 bis %3: Die Version bleibt %4.</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n triples with both legs up to %1, each drawn at (a, b) and (b, a). The wheel or + and - zoom, a drag or the arrow keys move, Home shows all.</source>
-        <comment>%n triple with both legs up to %1, drawn at (a, b) and (b, a). The wheel or + and - zoom, a drag or the arrow keys move, Home shows all.</comment>
-        <translation>
-            <numerusform>%n Tripel mit beiden Katheten bis %1, bei (a, b) und (b, a) gezeichnet. Mausrad oder + und - zoomen, Ziehen oder die Pfeiltasten verschieben, Pos1 zeigt alles.</numerusform>
-            <numerusform>%n Tripel mit beiden Katheten bis %1, jedes bei (a, b) und (b, a) gezeichnet. Mausrad oder + und - zoomen, Ziehen oder die Pfeiltasten verschieben, Pos1 zeigt alles.</numerusform>
-        </translation>
     </message>
     <message numerus="yes">
         <source>%1 Page from %2, %3: %n triples</source>
@@ -1098,26 +1156,6 @@ gegenüber a in Grad, durch Tabulatoren getrennt.</translation>
         <source>en</source>
         <extracomment>The BCP 47 tag of this translation&apos;s language: de, pt-BR, uk.</extracomment>
         <translation>de</translation>
-    </message>
-    <message>
-        <source>%1: %2.</source>
-        <translation>%1: %2.</translation>
-    </message>
-    <message>
-        <source>Working</source>
-        <translation>Rechenweg</translation>
-    </message>
-    <message>
-        <source>Type the sheet code your worksheet prints and press Enter: its cells are hidden here. Type the missing numbers and press Enter: each is checked at once. Nothing is stored or sent.</source>
-        <translation>Gib den Blattcode deines Arbeitsblatts ein und drücke Enter: Seine Felder werden hier verborgen. Gib die fehlenden Zahlen ein und drücke Enter: Jede wird sofort geprüft. Nichts wird gespeichert oder gesendet.</translation>
-    </message>
-    <message>
-        <source>Sheet &amp;code:</source>
-        <translation>Blatt&amp;code:</translation>
-    </message>
-    <message>
-        <source>Type the sheet code your worksheet prints, or press GO for a page to check.</source>
-        <translation>Gib den Blattcode deines Arbeitsblatts ein oder drücke LOS für eine Seite zum Prüfen.</translation>
     </message>
     <message>
         <source>&amp;x</source>
@@ -1174,24 +1212,6 @@ gegenüber a in Grad, durch Tabulatoren getrennt.</translation>
     <message>
         <source>Find by measure</source>
         <translation>Nach Maß suchen</translation>
-    </message>
-    <message>
-        <source>S&amp;quaring x + yi</source>
-        <extracomment>The tab that squares the pair as the complex number x + yi, whose square is a + bi.</extracomment>
-        <translation>x + yi &amp;quadrieren</translation>
-    </message>
-    <message>
-        <source>or a &amp;triple:</source>
-        <translation>oder &amp;Tripel:</translation>
-    </message>
-    <message>
-        <source>&apos;%1&apos; is not a primitive triple: type its sides a, b, c, such as 20, 21, 29.</source>
-        <translation>„%1“ ist kein primitives Tripel: Gib seine Seiten a, b, c ein, etwa 20, 21, 29.</translation>
-    </message>
-    <message>
-        <source>&amp;five parabolas</source>
-        <extracomment>Draws the parabolas of the first five families (y = 1 to 5, or x = 2 to 6), each in its colour.</extracomment>
-        <translation>fünf &amp;Parabeln</translation>
     </message>
     <message>
         <source>Help</source>

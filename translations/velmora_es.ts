@@ -2,6 +2,53 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES">
 <context>
+    <name>Check yourself</name>
+    <message>
+        <source>Check yourself</source>
+        <translation>Autoevaluación</translation>
+    </message>
+    <message>
+        <source>The page with cells to fill in</source>
+        <translation>La página con casillas para rellenar</translation>
+    </message>
+    <message>
+        <source>to fill in</source>
+        <translation>por rellenar</translation>
+    </message>
+    <message>
+        <source>Row %1, %2</source>
+        <translation>Fila %1, %2</translation>
+    </message>
+    <message>
+        <source>%1 of %2 right</source>
+        <translation>%1 de %2 correctas</translation>
+    </message>
+    <message>
+        <source>Show &amp;answer</source>
+        <translation>Mostrar &amp;respuesta</translation>
+    </message>
+    <message>
+        <source>answer shown</source>
+        <translation>respuesta mostrada</translation>
+    </message>
+    <message>
+        <source>That cell is not one to fill in.</source>
+        <translation>Esa casilla no es para rellenar.</translation>
+    </message>
+    <message>
+        <source>Type the sheet code your worksheet prints and press Enter: its cells are hidden here. Type the missing numbers and press Enter: each is checked at once. Nothing is stored or sent.</source>
+        <translation>Escribe el código de tu hoja de ejercicios y pulsa Intro: aquí se ocultan sus casillas. Escribe los números que faltan y pulsa Intro: cada uno se comprueba al momento. No se guarda ni se envía nada.</translation>
+    </message>
+    <message>
+        <source>Sheet &amp;code:</source>
+        <translation>&amp;Código de la hoja:</translation>
+    </message>
+    <message>
+        <source>Type the sheet code your worksheet prints, or press GO for a page to check.</source>
+        <translation>Escribe el código de tu hoja de ejercicios, o pulsa IR para tener una página que comprobar.</translation>
+    </message>
+</context>
+<context>
     <name>Checks</name>
     <message>
         <source>right</source>
@@ -587,6 +634,62 @@ en grados, separados por tabuladores.</translation>
     </message>
 </context>
 <context>
+    <name>Plot</name>
+    <message>
+        <source>Plot</source>
+        <translation>Gráfica</translation>
+    </message>
+    <message>
+        <source>Picture of all primitive triples</source>
+        <translation>Imagen de todas las ternas primitivas</translation>
+    </message>
+    <message>
+        <source>Legs up &amp;to:</source>
+        <translation>Catetos &amp;hasta:</translation>
+    </message>
+    <message>
+        <source>Show &amp;all</source>
+        <translation>Mostrar &amp;todo</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a bound from 1 to %2: the legs stay up to %3.</source>
+        <translation>«%1» no es un límite de 1 a %2: los catetos siguen hasta %3.</translation>
+    </message>
+    <message>
+        <source>a = %1, b = %2, c = %3 from X = %4, Y = %5: click or press Enter to show its page.</source>
+        <translation>a = %1, b = %2, c = %3 de X = %4, Y = %5: haz clic o pulsa Intro para mostrar su página.</translation>
+    </message>
+    <message>
+        <source>On the parabola %1.</source>
+        <translation>En la parábola %1.</translation>
+    </message>
+    <message>
+        <source>Colour &amp;by:</source>
+        <translation>&amp;Color según:</translation>
+    </message>
+    <message>
+        <source>include &amp;multiples</source>
+        <translation>incluir &amp;múltiplos</translation>
+    </message>
+    <message>
+        <source>11 on: again</source>
+        <translation>del 11 en adelante se repiten</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n triples with both legs up to %1, each drawn at (a, b) and (b, a). The wheel or + and - zoom, a drag or the arrow keys move, Home shows all.</source>
+        <comment>%n triple with both legs up to %1, drawn at (a, b) and (b, a). The wheel or + and - zoom, a drag or the arrow keys move, Home shows all.</comment>
+        <translation>
+            <numerusform>%n terna con ambos catetos hasta %1, dibujada en (a, b) y (b, a). La rueda o + y - hacen zoom, arrastrar o las flechas mueven, Inicio lo muestra todo.</numerusform>
+            <numerusform>%n ternas con ambos catetos hasta %1, cada una dibujada en (a, b) y (b, a). La rueda o + y - hacen zoom, arrastrar o las flechas mueven, Inicio lo muestra todo.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>&amp;five parabolas</source>
+        <extracomment>Draws the parabolas of the first five families (y = 1 to 5, or x = 2 to 6), each in its colour.</extracomment>
+        <translation>cinco &amp;parábolas</translation>
+    </message>
+</context>
+<context>
     <name>Settings</name>
     <message>
         <source>the settings cannot be read</source>
@@ -646,6 +749,113 @@ en grados, separados por tabuladores.</translation>
     <message>
         <source>Press GO for a page.</source>
         <translation>Pulsa IR para ver una página.</translation>
+    </message>
+</context>
+<context>
+    <name>Tree</name>
+    <message>
+        <source>Tree of triples</source>
+        <translation>Árbol de ternas</translation>
+    </message>
+    <message>
+        <source>Pa&amp;rent</source>
+        <translation>Pa&amp;dre</translation>
+    </message>
+    <message>
+        <source>(3, 4, 5) is the root: every primitive triple comes from it by one path of moves A, B and C.</source>
+        <translation>(3, 4, 5) es la raíz: cada terna primitiva sale de ella por un único camino de transformaciones A, B y C.</translation>
+    </message>
+    <message>
+        <source>The tree is shown up to x = %1.</source>
+        <translation>El árbol se muestra hasta x = %1.</translation>
+    </message>
+    <message>
+        <source>x = %1 is above %2, where the table&apos;s pages end: no page to show.</source>
+        <translation>x = %1 supera %2, donde terminan las páginas de la tabla: no hay página que mostrar.</translation>
+    </message>
+    <message>
+        <source>Corrected to (%1, %2), as GO corrects.</source>
+        <translation>Corregido a (%1, %2), como corrige IR.</translation>
+    </message>
+    <message>
+        <source>(%1, %2) gives no primitive triple; the first from it is (%3, %4).</source>
+        <translation>(%1, %2) no da ninguna terna primitiva; la primera a partir de él es (%3, %4).</translation>
+    </message>
+    <message>
+        <source>Shown: %1, triple %2.</source>
+        <translation>Mostrado: %1, terna %2.</translation>
+    </message>
+    <message>
+        <source>Parent: %1, triple %2, by move %3.</source>
+        <translation>Padre: %1, terna %2, por la transformación %3.</translation>
+    </message>
+    <message>
+        <source>Child by %1: %2, triple %3.</source>
+        <translation>Hijo por %1: %2, terna %3.</translation>
+    </message>
+    <message>
+        <source>Left and Right choose a child, now %1; Down shows it, Up the parent.</source>
+        <translation>Izquierda y Derecha eligen un hijo, ahora %1; Abajo lo muestra, Arriba el padre.</translation>
+    </message>
+    <message>
+        <source>or a &amp;triple:</source>
+        <translation>o una &amp;terna:</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a primitive triple: type its sides a, b, c, such as 20, 21, 29.</source>
+        <translation>«%1» no es una terna primitiva: escribe sus lados a, b, c, por ejemplo 20, 21, 29.</translation>
+    </message>
+</context>
+<context>
+    <name>Triangle</name>
+    <message>
+        <source>Triangle</source>
+        <translation>Triángulo</translation>
+    </message>
+    <message>
+        <source>row %1 of %2</source>
+        <translation>fila %1 de %2</translation>
+    </message>
+    <message>
+        <source>Triangle drawing</source>
+        <translation>Dibujo del triángulo</translation>
+    </message>
+    <message>
+        <source>&amp;Triangle</source>
+        <translation>&amp;Triángulo</translation>
+    </message>
+    <message>
+        <source>&amp;Unit circle</source>
+        <translation>Circunferencia &amp;unidad</translation>
+    </message>
+    <message>
+        <source>The pair and its square in the complex plane</source>
+        <translation>El par y su cuadrado en el plano complejo</translation>
+    </message>
+    <message>
+        <source>The triple&apos;s point on the unit circle and the line to it</source>
+        <translation>El punto de la terna en la circunferencia unidad y la recta hasta él</translation>
+    </message>
+    <message>
+        <source>Right triangle with legs a = %1 and b = %2, hypotenuse c = %3, angle %4 degrees opposite a</source>
+        <translation>Triángulo rectángulo con catetos a = %1 y b = %2, hipotenusa c = %3, ángulo de %4 grados opuesto al cateto a</translation>
+    </message>
+    <message>
+        <source>slope %1</source>
+        <translation>pendiente %1</translation>
+    </message>
+    <message>
+        <source>%1: %2.</source>
+        <translation>%1: %2.</translation>
+    </message>
+    <message>
+        <source>Working</source>
+        <translation>Desarrollo</translation>
+    </message>
+    <message>
+        <source>S&amp;quaring x + yi</source>
+        <extracomment>The tab that squares the pair as the complex number x + yi, whose square is a + bi.</extracomment>
+        <translation>Cua&amp;drado de x + yi</translation>
     </message>
 </context>
 <context>
@@ -843,30 +1053,6 @@ en grados, separados por tabuladores.</translation>
         <translation>&amp;Mostrar</translation>
     </message>
     <message>
-        <source>row %1 of %2</source>
-        <translation>fila %1 de %2</translation>
-    </message>
-    <message>
-        <source>Triangle drawing</source>
-        <translation>Dibujo del triángulo</translation>
-    </message>
-    <message>
-        <source>&amp;Triangle</source>
-        <translation>&amp;Triángulo</translation>
-    </message>
-    <message>
-        <source>&amp;Unit circle</source>
-        <translation>Circunferencia &amp;unidad</translation>
-    </message>
-    <message>
-        <source>The pair and its square in the complex plane</source>
-        <translation>El par y su cuadrado en el plano complejo</translation>
-    </message>
-    <message>
-        <source>The triple&apos;s point on the unit circle and the line to it</source>
-        <translation>El punto de la terna en la circunferencia unidad y la recta hasta él</translation>
-    </message>
-    <message>
         <source>&amp;Copy</source>
         <translation>&amp;Copiar</translation>
     </message>
@@ -889,118 +1075,6 @@ en grados, separados por tabuladores.</translation>
     <message>
         <source>The picture could not be saved to %1.</source>
         <translation>No se pudo guardar la imagen en %1.</translation>
-    </message>
-    <message>
-        <source>Tree of triples</source>
-        <translation>Árbol de ternas</translation>
-    </message>
-    <message>
-        <source>Pa&amp;rent</source>
-        <translation>Pa&amp;dre</translation>
-    </message>
-    <message>
-        <source>(3, 4, 5) is the root: every primitive triple comes from it by one path of moves A, B and C.</source>
-        <translation>(3, 4, 5) es la raíz: cada terna primitiva sale de ella por un único camino de transformaciones A, B y C.</translation>
-    </message>
-    <message>
-        <source>The tree is shown up to x = %1.</source>
-        <translation>El árbol se muestra hasta x = %1.</translation>
-    </message>
-    <message>
-        <source>x = %1 is above %2, where the table&apos;s pages end: no page to show.</source>
-        <translation>x = %1 supera %2, donde terminan las páginas de la tabla: no hay página que mostrar.</translation>
-    </message>
-    <message>
-        <source>Corrected to (%1, %2), as GO corrects.</source>
-        <translation>Corregido a (%1, %2), como corrige IR.</translation>
-    </message>
-    <message>
-        <source>(%1, %2) gives no primitive triple; the first from it is (%3, %4).</source>
-        <translation>(%1, %2) no da ninguna terna primitiva; la primera a partir de él es (%3, %4).</translation>
-    </message>
-    <message>
-        <source>Shown: %1, triple %2.</source>
-        <translation>Mostrado: %1, terna %2.</translation>
-    </message>
-    <message>
-        <source>Parent: %1, triple %2, by move %3.</source>
-        <translation>Padre: %1, terna %2, por la transformación %3.</translation>
-    </message>
-    <message>
-        <source>Child by %1: %2, triple %3.</source>
-        <translation>Hijo por %1: %2, terna %3.</translation>
-    </message>
-    <message>
-        <source>Left and Right choose a child, now %1; Down shows it, Up the parent.</source>
-        <translation>Izquierda y Derecha eligen un hijo, ahora %1; Abajo lo muestra, Arriba el padre.</translation>
-    </message>
-    <message>
-        <source>Check yourself</source>
-        <translation>Autoevaluación</translation>
-    </message>
-    <message>
-        <source>The page with cells to fill in</source>
-        <translation>La página con casillas para rellenar</translation>
-    </message>
-    <message>
-        <source>to fill in</source>
-        <translation>por rellenar</translation>
-    </message>
-    <message>
-        <source>Row %1, %2</source>
-        <translation>Fila %1, %2</translation>
-    </message>
-    <message>
-        <source>%1 of %2 right</source>
-        <translation>%1 de %2 correctas</translation>
-    </message>
-    <message>
-        <source>Show &amp;answer</source>
-        <translation>Mostrar &amp;respuesta</translation>
-    </message>
-    <message>
-        <source>answer shown</source>
-        <translation>respuesta mostrada</translation>
-    </message>
-    <message>
-        <source>That cell is not one to fill in.</source>
-        <translation>Esa casilla no es para rellenar.</translation>
-    </message>
-    <message>
-        <source>Picture of all primitive triples</source>
-        <translation>Imagen de todas las ternas primitivas</translation>
-    </message>
-    <message>
-        <source>Legs up &amp;to:</source>
-        <translation>Catetos &amp;hasta:</translation>
-    </message>
-    <message>
-        <source>Show &amp;all</source>
-        <translation>Mostrar &amp;todo</translation>
-    </message>
-    <message>
-        <source>&apos;%1&apos; is not a bound from 1 to %2: the legs stay up to %3.</source>
-        <translation>«%1» no es un límite de 1 a %2: los catetos siguen hasta %3.</translation>
-    </message>
-    <message>
-        <source>a = %1, b = %2, c = %3 from X = %4, Y = %5: click or press Enter to show its page.</source>
-        <translation>a = %1, b = %2, c = %3 de X = %4, Y = %5: haz clic o pulsa Intro para mostrar su página.</translation>
-    </message>
-    <message>
-        <source>On the parabola %1.</source>
-        <translation>En la parábola %1.</translation>
-    </message>
-    <message>
-        <source>Colour &amp;by:</source>
-        <translation>&amp;Color según:</translation>
-    </message>
-    <message>
-        <source>include &amp;multiples</source>
-        <translation>incluir &amp;múltiplos</translation>
-    </message>
-    <message>
-        <source>11 on: again</source>
-        <translation>del 11 en adelante se repiten</translation>
     </message>
     <message>
         <source>Leave blank:</source>
@@ -1047,14 +1121,6 @@ en grados, separados por tabuladores.</translation>
         <translation>Escribe %1 de 1 a %2.</translation>
     </message>
     <message>
-        <source>Right triangle with legs a = %1 and b = %2, hypotenuse c = %3, angle %4 degrees opposite a</source>
-        <translation>Triángulo rectángulo con catetos a = %1 y b = %2, hipotenusa c = %3, ángulo de %4 grados opuesto al cateto a</translation>
-    </message>
-    <message>
-        <source>slope %1</source>
-        <translation>pendiente %1</translation>
-    </message>
-    <message>
         <source>Sav&amp;e as:</source>
         <translation>Guardar c&amp;omo:</translation>
     </message>
@@ -1069,14 +1135,6 @@ en grados, separados por tabuladores.</translation>
     <message>
         <source>&apos;%1&apos; is not a version from %2 to %3: the version stays %4.</source>
         <translation>«%1» no es una versión de %2 a %3: la versión sigue siendo %4.</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n triples with both legs up to %1, each drawn at (a, b) and (b, a). The wheel or + and - zoom, a drag or the arrow keys move, Home shows all.</source>
-        <comment>%n triple with both legs up to %1, drawn at (a, b) and (b, a). The wheel or + and - zoom, a drag or the arrow keys move, Home shows all.</comment>
-        <translation>
-            <numerusform>%n terna con ambos catetos hasta %1, dibujada en (a, b) y (b, a). La rueda o + y - hacen zoom, arrastrar o las flechas mueven, Inicio lo muestra todo.</numerusform>
-            <numerusform>%n ternas con ambos catetos hasta %1, cada una dibujada en (a, b) y (b, a). La rueda o + y - hacen zoom, arrastrar o las flechas mueven, Inicio lo muestra todo.</numerusform>
-        </translation>
     </message>
     <message numerus="yes">
         <source>%1 Page from %2, %3: %n triples</source>
@@ -1098,26 +1156,6 @@ en grados, separados por tabuladores.</translation>
         <source>en</source>
         <extracomment>The BCP 47 tag of this translation&apos;s language: de, pt-BR, uk.</extracomment>
         <translation>es</translation>
-    </message>
-    <message>
-        <source>%1: %2.</source>
-        <translation>%1: %2.</translation>
-    </message>
-    <message>
-        <source>Working</source>
-        <translation>Desarrollo</translation>
-    </message>
-    <message>
-        <source>Type the sheet code your worksheet prints and press Enter: its cells are hidden here. Type the missing numbers and press Enter: each is checked at once. Nothing is stored or sent.</source>
-        <translation>Escribe el código de tu hoja de ejercicios y pulsa Intro: aquí se ocultan sus casillas. Escribe los números que faltan y pulsa Intro: cada uno se comprueba al momento. No se guarda ni se envía nada.</translation>
-    </message>
-    <message>
-        <source>Sheet &amp;code:</source>
-        <translation>&amp;Código de la hoja:</translation>
-    </message>
-    <message>
-        <source>Type the sheet code your worksheet prints, or press GO for a page to check.</source>
-        <translation>Escribe el código de tu hoja de ejercicios, o pulsa IR para tener una página que comprobar.</translation>
     </message>
     <message>
         <source>&amp;x</source>
@@ -1174,24 +1212,6 @@ en grados, separados por tabuladores.</translation>
     <message>
         <source>Find by measure</source>
         <translation>Buscar por medida</translation>
-    </message>
-    <message>
-        <source>S&amp;quaring x + yi</source>
-        <extracomment>The tab that squares the pair as the complex number x + yi, whose square is a + bi.</extracomment>
-        <translation>Cua&amp;drado de x + yi</translation>
-    </message>
-    <message>
-        <source>or a &amp;triple:</source>
-        <translation>o una &amp;terna:</translation>
-    </message>
-    <message>
-        <source>&apos;%1&apos; is not a primitive triple: type its sides a, b, c, such as 20, 21, 29.</source>
-        <translation>«%1» no es una terna primitiva: escribe sus lados a, b, c, por ejemplo 20, 21, 29.</translation>
-    </message>
-    <message>
-        <source>&amp;five parabolas</source>
-        <extracomment>Draws the parabolas of the first five families (y = 1 to 5, or x = 2 to 6), each in its colour.</extracomment>
-        <translation>cinco &amp;parábolas</translation>
     </message>
     <message>
         <source>Help</source>

@@ -2,6 +2,53 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR">
 <context>
+    <name>Check yourself</name>
+    <message>
+        <source>Check yourself</source>
+        <translation>Vérifier ses réponses</translation>
+    </message>
+    <message>
+        <source>The page with cells to fill in</source>
+        <translation>La page avec les cases à remplir</translation>
+    </message>
+    <message>
+        <source>to fill in</source>
+        <translation>à remplir</translation>
+    </message>
+    <message>
+        <source>Row %1, %2</source>
+        <translation>Ligne %1, %2</translation>
+    </message>
+    <message>
+        <source>%1 of %2 right</source>
+        <translation>%1 sur %2 justes</translation>
+    </message>
+    <message>
+        <source>Show &amp;answer</source>
+        <translation>Afficher la &amp;réponse</translation>
+    </message>
+    <message>
+        <source>answer shown</source>
+        <translation>réponse affichée</translation>
+    </message>
+    <message>
+        <source>That cell is not one to fill in.</source>
+        <translation>Cette case n&apos;est pas à remplir.</translation>
+    </message>
+    <message>
+        <source>Type the sheet code your worksheet prints and press Enter: its cells are hidden here. Type the missing numbers and press Enter: each is checked at once. Nothing is stored or sent.</source>
+        <translation>Tape le code imprimé sur ta fiche et appuie sur Entrée : ses cases sont cachées ici. Tape les nombres manquants et appuie sur Entrée : chacun est vérifié aussitôt. Rien n&apos;est enregistré ni envoyé.</translation>
+    </message>
+    <message>
+        <source>Sheet &amp;code:</source>
+        <translation>&amp;Code de la fiche :</translation>
+    </message>
+    <message>
+        <source>Type the sheet code your worksheet prints, or press GO for a page to check.</source>
+        <translation>Tape le code imprimé sur ta fiche, ou appuie sur LANCER pour avoir une page à vérifier.</translation>
+    </message>
+</context>
+<context>
     <name>Checks</name>
     <message>
         <source>right</source>
@@ -587,6 +634,62 @@ l&apos;angle opposé à a en degrés, séparés par des tabulations.</translatio
     </message>
 </context>
 <context>
+    <name>Plot</name>
+    <message>
+        <source>Plot</source>
+        <translation>Graphique</translation>
+    </message>
+    <message>
+        <source>Picture of all primitive triples</source>
+        <translation>Image de tous les triplets primitifs</translation>
+    </message>
+    <message>
+        <source>Legs up &amp;to:</source>
+        <translation>Côtés de l&apos;angle droit &amp;jusqu&apos;à :</translation>
+    </message>
+    <message>
+        <source>Show &amp;all</source>
+        <translation>&amp;Tout afficher</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a bound from 1 to %2: the legs stay up to %3.</source>
+        <translation>« %1 » n&apos;est pas une borne de 1 à %2 : les côtés restent jusqu&apos;à %3.</translation>
+    </message>
+    <message>
+        <source>a = %1, b = %2, c = %3 from X = %4, Y = %5: click or press Enter to show its page.</source>
+        <translation>a = %1, b = %2, c = %3 à partir de X = %4, Y = %5 : clique ou appuie sur Entrée pour afficher sa page.</translation>
+    </message>
+    <message>
+        <source>On the parabola %1.</source>
+        <translation>Sur la parabole %1.</translation>
+    </message>
+    <message>
+        <source>Colour &amp;by:</source>
+        <translation>&amp;Couleur selon :</translation>
+    </message>
+    <message>
+        <source>include &amp;multiples</source>
+        <translation>inclure les &amp;multiples</translation>
+    </message>
+    <message>
+        <source>11 on: again</source>
+        <translation>dès 11 : à nouveau</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n triples with both legs up to %1, each drawn at (a, b) and (b, a). The wheel or + and - zoom, a drag or the arrow keys move, Home shows all.</source>
+        <comment>%n triple with both legs up to %1, drawn at (a, b) and (b, a). The wheel or + and - zoom, a drag or the arrow keys move, Home shows all.</comment>
+        <translation>
+            <numerusform>%n triplet dont les deux côtés de l&apos;angle droit vont jusqu&apos;à %1, dessiné en (a, b) et (b, a). La molette ou + et - zooment, un glisser ou les flèches déplacent, Début montre tout.</numerusform>
+            <numerusform>%n triplets dont les deux côtés de l&apos;angle droit vont jusqu&apos;à %1, chacun dessiné en (a, b) et (b, a). La molette ou + et - zooment, un glisser ou les flèches déplacent, Début montre tout.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>&amp;five parabolas</source>
+        <extracomment>Draws the parabolas of the first five families (y = 1 to 5, or x = 2 to 6), each in its colour.</extracomment>
+        <translation>cinq &amp;paraboles</translation>
+    </message>
+</context>
+<context>
     <name>Settings</name>
     <message>
         <source>the settings cannot be read</source>
@@ -646,6 +749,113 @@ l&apos;angle opposé à a en degrés, séparés par des tabulations.</translatio
     <message>
         <source>Press GO for a page.</source>
         <translation>Appuie sur LANCER pour une page.</translation>
+    </message>
+</context>
+<context>
+    <name>Tree</name>
+    <message>
+        <source>Tree of triples</source>
+        <translation>Arbre des triplets</translation>
+    </message>
+    <message>
+        <source>Pa&amp;rent</source>
+        <translation>Pa&amp;rent</translation>
+    </message>
+    <message>
+        <source>(3, 4, 5) is the root: every primitive triple comes from it by one path of moves A, B and C.</source>
+        <translation>(3, 4, 5) est la racine : chaque triplet primitif en provient par un seul chemin de transformations A, B et C.</translation>
+    </message>
+    <message>
+        <source>The tree is shown up to x = %1.</source>
+        <translation>L&apos;arbre est affiché jusqu&apos;à x = %1.</translation>
+    </message>
+    <message>
+        <source>x = %1 is above %2, where the table&apos;s pages end: no page to show.</source>
+        <translation>x = %1 dépasse %2, où s&apos;arrêtent les pages du tableau : aucune page à afficher.</translation>
+    </message>
+    <message>
+        <source>Corrected to (%1, %2), as GO corrects.</source>
+        <translation>Corrigé en (%1, %2), comme le fait LANCER.</translation>
+    </message>
+    <message>
+        <source>(%1, %2) gives no primitive triple; the first from it is (%3, %4).</source>
+        <translation>(%1, %2) ne donne aucun triplet primitif ; le premier à partir de lui est (%3, %4).</translation>
+    </message>
+    <message>
+        <source>Shown: %1, triple %2.</source>
+        <translation>Affiché : %1, triplet %2.</translation>
+    </message>
+    <message>
+        <source>Parent: %1, triple %2, by move %3.</source>
+        <translation>Parent : %1, triplet %2, par la transformation %3.</translation>
+    </message>
+    <message>
+        <source>Child by %1: %2, triple %3.</source>
+        <translation>Enfant par %1 : %2, triplet %3.</translation>
+    </message>
+    <message>
+        <source>Left and Right choose a child, now %1; Down shows it, Up the parent.</source>
+        <translation>Gauche et Droite choisissent un enfant, maintenant %1 ; Bas l&apos;affiche, Haut le parent.</translation>
+    </message>
+    <message>
+        <source>or a &amp;triple:</source>
+        <translation>ou un &amp;triplet :</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a primitive triple: type its sides a, b, c, such as 20, 21, 29.</source>
+        <translation>« %1 » n&apos;est pas un triplet primitif : tape ses côtés a, b, c, par exemple 20, 21, 29.</translation>
+    </message>
+</context>
+<context>
+    <name>Triangle</name>
+    <message>
+        <source>Triangle</source>
+        <translation>Triangle</translation>
+    </message>
+    <message>
+        <source>row %1 of %2</source>
+        <translation>ligne %1 sur %2</translation>
+    </message>
+    <message>
+        <source>Triangle drawing</source>
+        <translation>Dessin du triangle</translation>
+    </message>
+    <message>
+        <source>&amp;Triangle</source>
+        <translation>&amp;Triangle</translation>
+    </message>
+    <message>
+        <source>&amp;Unit circle</source>
+        <translation>Cercle &amp;unité</translation>
+    </message>
+    <message>
+        <source>The pair and its square in the complex plane</source>
+        <translation>Le couple et son carré dans le plan complexe</translation>
+    </message>
+    <message>
+        <source>The triple&apos;s point on the unit circle and the line to it</source>
+        <translation>Le point du triplet sur le cercle unité et la droite qui y mène</translation>
+    </message>
+    <message>
+        <source>Right triangle with legs a = %1 and b = %2, hypotenuse c = %3, angle %4 degrees opposite a</source>
+        <translation>Triangle rectangle de côtés de l&apos;angle droit a = %1 et b = %2, hypoténuse c = %3, angle de %4 degrés opposé à a</translation>
+    </message>
+    <message>
+        <source>slope %1</source>
+        <translation>pente %1</translation>
+    </message>
+    <message>
+        <source>%1: %2.</source>
+        <translation>%1 : %2.</translation>
+    </message>
+    <message>
+        <source>Working</source>
+        <translation>Calcul</translation>
+    </message>
+    <message>
+        <source>S&amp;quaring x + yi</source>
+        <extracomment>The tab that squares the pair as the complex number x + yi, whose square is a + bi.</extracomment>
+        <translation>Ca&amp;rré de x + yi</translation>
     </message>
 </context>
 <context>
@@ -843,30 +1053,6 @@ l&apos;angle opposé à a en degrés, séparés par des tabulations.</translatio
         <translation>&amp;Afficher</translation>
     </message>
     <message>
-        <source>row %1 of %2</source>
-        <translation>ligne %1 sur %2</translation>
-    </message>
-    <message>
-        <source>Triangle drawing</source>
-        <translation>Dessin du triangle</translation>
-    </message>
-    <message>
-        <source>&amp;Triangle</source>
-        <translation>&amp;Triangle</translation>
-    </message>
-    <message>
-        <source>&amp;Unit circle</source>
-        <translation>Cercle &amp;unité</translation>
-    </message>
-    <message>
-        <source>The pair and its square in the complex plane</source>
-        <translation>Le couple et son carré dans le plan complexe</translation>
-    </message>
-    <message>
-        <source>The triple&apos;s point on the unit circle and the line to it</source>
-        <translation>Le point du triplet sur le cercle unité et la droite qui y mène</translation>
-    </message>
-    <message>
         <source>&amp;Copy</source>
         <translation>&amp;Copier</translation>
     </message>
@@ -889,118 +1075,6 @@ l&apos;angle opposé à a en degrés, séparés par des tabulations.</translatio
     <message>
         <source>The picture could not be saved to %1.</source>
         <translation>L&apos;image n&apos;a pas pu être enregistrée dans %1.</translation>
-    </message>
-    <message>
-        <source>Tree of triples</source>
-        <translation>Arbre des triplets</translation>
-    </message>
-    <message>
-        <source>Pa&amp;rent</source>
-        <translation>Pa&amp;rent</translation>
-    </message>
-    <message>
-        <source>(3, 4, 5) is the root: every primitive triple comes from it by one path of moves A, B and C.</source>
-        <translation>(3, 4, 5) est la racine : chaque triplet primitif en provient par un seul chemin de transformations A, B et C.</translation>
-    </message>
-    <message>
-        <source>The tree is shown up to x = %1.</source>
-        <translation>L&apos;arbre est affiché jusqu&apos;à x = %1.</translation>
-    </message>
-    <message>
-        <source>x = %1 is above %2, where the table&apos;s pages end: no page to show.</source>
-        <translation>x = %1 dépasse %2, où s&apos;arrêtent les pages du tableau : aucune page à afficher.</translation>
-    </message>
-    <message>
-        <source>Corrected to (%1, %2), as GO corrects.</source>
-        <translation>Corrigé en (%1, %2), comme le fait LANCER.</translation>
-    </message>
-    <message>
-        <source>(%1, %2) gives no primitive triple; the first from it is (%3, %4).</source>
-        <translation>(%1, %2) ne donne aucun triplet primitif ; le premier à partir de lui est (%3, %4).</translation>
-    </message>
-    <message>
-        <source>Shown: %1, triple %2.</source>
-        <translation>Affiché : %1, triplet %2.</translation>
-    </message>
-    <message>
-        <source>Parent: %1, triple %2, by move %3.</source>
-        <translation>Parent : %1, triplet %2, par la transformation %3.</translation>
-    </message>
-    <message>
-        <source>Child by %1: %2, triple %3.</source>
-        <translation>Enfant par %1 : %2, triplet %3.</translation>
-    </message>
-    <message>
-        <source>Left and Right choose a child, now %1; Down shows it, Up the parent.</source>
-        <translation>Gauche et Droite choisissent un enfant, maintenant %1 ; Bas l&apos;affiche, Haut le parent.</translation>
-    </message>
-    <message>
-        <source>Check yourself</source>
-        <translation>Vérifier ses réponses</translation>
-    </message>
-    <message>
-        <source>The page with cells to fill in</source>
-        <translation>La page avec les cases à remplir</translation>
-    </message>
-    <message>
-        <source>to fill in</source>
-        <translation>à remplir</translation>
-    </message>
-    <message>
-        <source>Row %1, %2</source>
-        <translation>Ligne %1, %2</translation>
-    </message>
-    <message>
-        <source>%1 of %2 right</source>
-        <translation>%1 sur %2 justes</translation>
-    </message>
-    <message>
-        <source>Show &amp;answer</source>
-        <translation>Afficher la &amp;réponse</translation>
-    </message>
-    <message>
-        <source>answer shown</source>
-        <translation>réponse affichée</translation>
-    </message>
-    <message>
-        <source>That cell is not one to fill in.</source>
-        <translation>Cette case n&apos;est pas à remplir.</translation>
-    </message>
-    <message>
-        <source>Picture of all primitive triples</source>
-        <translation>Image de tous les triplets primitifs</translation>
-    </message>
-    <message>
-        <source>Legs up &amp;to:</source>
-        <translation>Côtés de l&apos;angle droit &amp;jusqu&apos;à :</translation>
-    </message>
-    <message>
-        <source>Show &amp;all</source>
-        <translation>&amp;Tout afficher</translation>
-    </message>
-    <message>
-        <source>&apos;%1&apos; is not a bound from 1 to %2: the legs stay up to %3.</source>
-        <translation>« %1 » n&apos;est pas une borne de 1 à %2 : les côtés restent jusqu&apos;à %3.</translation>
-    </message>
-    <message>
-        <source>a = %1, b = %2, c = %3 from X = %4, Y = %5: click or press Enter to show its page.</source>
-        <translation>a = %1, b = %2, c = %3 à partir de X = %4, Y = %5 : clique ou appuie sur Entrée pour afficher sa page.</translation>
-    </message>
-    <message>
-        <source>On the parabola %1.</source>
-        <translation>Sur la parabole %1.</translation>
-    </message>
-    <message>
-        <source>Colour &amp;by:</source>
-        <translation>&amp;Couleur selon :</translation>
-    </message>
-    <message>
-        <source>include &amp;multiples</source>
-        <translation>inclure les &amp;multiples</translation>
-    </message>
-    <message>
-        <source>11 on: again</source>
-        <translation>dès 11 : à nouveau</translation>
     </message>
     <message>
         <source>Leave blank:</source>
@@ -1047,14 +1121,6 @@ l&apos;angle opposé à a en degrés, séparés par des tabulations.</translatio
         <translation>Tape %1 de 1 à %2.</translation>
     </message>
     <message>
-        <source>Right triangle with legs a = %1 and b = %2, hypotenuse c = %3, angle %4 degrees opposite a</source>
-        <translation>Triangle rectangle de côtés de l&apos;angle droit a = %1 et b = %2, hypoténuse c = %3, angle de %4 degrés opposé à a</translation>
-    </message>
-    <message>
-        <source>slope %1</source>
-        <translation>pente %1</translation>
-    </message>
-    <message>
         <source>Sav&amp;e as:</source>
         <translation>Enregistrer &amp;sous :</translation>
     </message>
@@ -1069,14 +1135,6 @@ l&apos;angle opposé à a en degrés, séparés par des tabulations.</translatio
     <message>
         <source>&apos;%1&apos; is not a version from %2 to %3: the version stays %4.</source>
         <translation>« %1 » n&apos;est pas une version de %2 à %3 : la version reste %4.</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n triples with both legs up to %1, each drawn at (a, b) and (b, a). The wheel or + and - zoom, a drag or the arrow keys move, Home shows all.</source>
-        <comment>%n triple with both legs up to %1, drawn at (a, b) and (b, a). The wheel or + and - zoom, a drag or the arrow keys move, Home shows all.</comment>
-        <translation>
-            <numerusform>%n triplet dont les deux côtés de l&apos;angle droit vont jusqu&apos;à %1, dessiné en (a, b) et (b, a). La molette ou + et - zooment, un glisser ou les flèches déplacent, Début montre tout.</numerusform>
-            <numerusform>%n triplets dont les deux côtés de l&apos;angle droit vont jusqu&apos;à %1, chacun dessiné en (a, b) et (b, a). La molette ou + et - zooment, un glisser ou les flèches déplacent, Début montre tout.</numerusform>
-        </translation>
     </message>
     <message numerus="yes">
         <source>%1 Page from %2, %3: %n triples</source>
@@ -1098,26 +1156,6 @@ l&apos;angle opposé à a en degrés, séparés par des tabulations.</translatio
         <source>en</source>
         <extracomment>The BCP 47 tag of this translation&apos;s language: de, pt-BR, uk.</extracomment>
         <translation>fr</translation>
-    </message>
-    <message>
-        <source>%1: %2.</source>
-        <translation>%1 : %2.</translation>
-    </message>
-    <message>
-        <source>Working</source>
-        <translation>Calcul</translation>
-    </message>
-    <message>
-        <source>Type the sheet code your worksheet prints and press Enter: its cells are hidden here. Type the missing numbers and press Enter: each is checked at once. Nothing is stored or sent.</source>
-        <translation>Tape le code imprimé sur ta fiche et appuie sur Entrée : ses cases sont cachées ici. Tape les nombres manquants et appuie sur Entrée : chacun est vérifié aussitôt. Rien n&apos;est enregistré ni envoyé.</translation>
-    </message>
-    <message>
-        <source>Sheet &amp;code:</source>
-        <translation>&amp;Code de la fiche :</translation>
-    </message>
-    <message>
-        <source>Type the sheet code your worksheet prints, or press GO for a page to check.</source>
-        <translation>Tape le code imprimé sur ta fiche, ou appuie sur LANCER pour avoir une page à vérifier.</translation>
     </message>
     <message>
         <source>&amp;x</source>
@@ -1174,24 +1212,6 @@ l&apos;angle opposé à a en degrés, séparés par des tabulations.</translatio
     <message>
         <source>Find by measure</source>
         <translation>Chercher par mesure</translation>
-    </message>
-    <message>
-        <source>S&amp;quaring x + yi</source>
-        <extracomment>The tab that squares the pair as the complex number x + yi, whose square is a + bi.</extracomment>
-        <translation>Ca&amp;rré de x + yi</translation>
-    </message>
-    <message>
-        <source>or a &amp;triple:</source>
-        <translation>ou un &amp;triplet :</translation>
-    </message>
-    <message>
-        <source>&apos;%1&apos; is not a primitive triple: type its sides a, b, c, such as 20, 21, 29.</source>
-        <translation>« %1 » n&apos;est pas un triplet primitif : tape ses côtés a, b, c, par exemple 20, 21, 29.</translation>
-    </message>
-    <message>
-        <source>&amp;five parabolas</source>
-        <extracomment>Draws the parabolas of the first five families (y = 1 to 5, or x = 2 to 6), each in its colour.</extracomment>
-        <translation>cinq &amp;paraboles</translation>
     </message>
     <message>
         <source>Help</source>

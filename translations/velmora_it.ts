@@ -2,6 +2,53 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it_IT">
 <context>
+    <name>Check yourself</name>
+    <message>
+        <source>Check yourself</source>
+        <translation>Autoverifica</translation>
+    </message>
+    <message>
+        <source>The page with cells to fill in</source>
+        <translation>La pagina con le caselle da riempire</translation>
+    </message>
+    <message>
+        <source>to fill in</source>
+        <translation>da riempire</translation>
+    </message>
+    <message>
+        <source>Row %1, %2</source>
+        <translation>Riga %1, %2</translation>
+    </message>
+    <message>
+        <source>%1 of %2 right</source>
+        <translation>%1 su %2 esatte</translation>
+    </message>
+    <message>
+        <source>Show &amp;answer</source>
+        <translation>Mostra &amp;risposta</translation>
+    </message>
+    <message>
+        <source>answer shown</source>
+        <translation>risposta mostrata</translation>
+    </message>
+    <message>
+        <source>That cell is not one to fill in.</source>
+        <translation>Quella casella non è da riempire.</translation>
+    </message>
+    <message>
+        <source>Type the sheet code your worksheet prints and press Enter: its cells are hidden here. Type the missing numbers and press Enter: each is checked at once. Nothing is stored or sent.</source>
+        <translation>Scrivi il codice stampato sulla tua scheda e premi Invio: qui si nascondono le sue caselle. Scrivi i numeri mancanti e premi Invio: ognuno viene controllato subito. Nulla viene salvato o inviato.</translation>
+    </message>
+    <message>
+        <source>Sheet &amp;code:</source>
+        <translation>&amp;Codice della scheda:</translation>
+    </message>
+    <message>
+        <source>Type the sheet code your worksheet prints, or press GO for a page to check.</source>
+        <translation>Scrivi il codice stampato sulla tua scheda, o premi VAI per avere una pagina da controllare.</translation>
+    </message>
+</context>
+<context>
     <name>Checks</name>
     <message>
         <source>right</source>
@@ -587,6 +634,62 @@ ad a in gradi, separati da tabulazioni.</translation>
     </message>
 </context>
 <context>
+    <name>Plot</name>
+    <message>
+        <source>Plot</source>
+        <translation>Grafico</translation>
+    </message>
+    <message>
+        <source>Picture of all primitive triples</source>
+        <translation>Immagine di tutte le terne primitive</translation>
+    </message>
+    <message>
+        <source>Legs up &amp;to:</source>
+        <translation>Cateti &amp;fino a:</translation>
+    </message>
+    <message>
+        <source>Show &amp;all</source>
+        <translation>Mostra &amp;tutto</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a bound from 1 to %2: the legs stay up to %3.</source>
+        <translation>«%1» non è un limite da 1 a %2: i cateti restano fino a %3.</translation>
+    </message>
+    <message>
+        <source>a = %1, b = %2, c = %3 from X = %4, Y = %5: click or press Enter to show its page.</source>
+        <translation>a = %1, b = %2, c = %3 da X = %4, Y = %5: fai clic o premi Invio per mostrarne la pagina.</translation>
+    </message>
+    <message>
+        <source>On the parabola %1.</source>
+        <translation>Sulla parabola %1.</translation>
+    </message>
+    <message>
+        <source>Colour &amp;by:</source>
+        <translation>&amp;Colore per:</translation>
+    </message>
+    <message>
+        <source>include &amp;multiples</source>
+        <translation>includi &amp;multipli</translation>
+    </message>
+    <message>
+        <source>11 on: again</source>
+        <translation>da 11: di nuovo</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n triples with both legs up to %1, each drawn at (a, b) and (b, a). The wheel or + and - zoom, a drag or the arrow keys move, Home shows all.</source>
+        <comment>%n triple with both legs up to %1, drawn at (a, b) and (b, a). The wheel or + and - zoom, a drag or the arrow keys move, Home shows all.</comment>
+        <translation>
+            <numerusform>%n terna con entrambi i cateti fino a %1, disegnata in (a, b) e (b, a). La rotella o + e - ingrandiscono, un trascinamento o le frecce spostano, Home mostra tutto.</numerusform>
+            <numerusform>%n terne con entrambi i cateti fino a %1, ciascuna disegnata in (a, b) e (b, a). La rotella o + e - ingrandiscono, un trascinamento o le frecce spostano, Home mostra tutto.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>&amp;five parabolas</source>
+        <extracomment>Draws the parabolas of the first five families (y = 1 to 5, or x = 2 to 6), each in its colour.</extracomment>
+        <translation>cinque &amp;parabole</translation>
+    </message>
+</context>
+<context>
     <name>Settings</name>
     <message>
         <source>the settings cannot be read</source>
@@ -646,6 +749,113 @@ ad a in gradi, separati da tabulazioni.</translation>
     <message>
         <source>Press GO for a page.</source>
         <translation>Premi VAI per una pagina.</translation>
+    </message>
+</context>
+<context>
+    <name>Tree</name>
+    <message>
+        <source>Tree of triples</source>
+        <translation>Albero delle terne</translation>
+    </message>
+    <message>
+        <source>Pa&amp;rent</source>
+        <translation>&amp;Genitore</translation>
+    </message>
+    <message>
+        <source>(3, 4, 5) is the root: every primitive triple comes from it by one path of moves A, B and C.</source>
+        <translation>(3, 4, 5) è la radice: ogni terna primitiva nasce da essa per un solo percorso di trasformazioni A, B e C.</translation>
+    </message>
+    <message>
+        <source>The tree is shown up to x = %1.</source>
+        <translation>L&apos;albero è mostrato fino a x = %1.</translation>
+    </message>
+    <message>
+        <source>x = %1 is above %2, where the table&apos;s pages end: no page to show.</source>
+        <translation>x = %1 supera %2, dove finiscono le pagine della tabella: nessuna pagina da mostrare.</translation>
+    </message>
+    <message>
+        <source>Corrected to (%1, %2), as GO corrects.</source>
+        <translation>Corretto in (%1, %2), come corregge VAI.</translation>
+    </message>
+    <message>
+        <source>(%1, %2) gives no primitive triple; the first from it is (%3, %4).</source>
+        <translation>(%1, %2) non dà alcuna terna primitiva; la prima a partire da essa è (%3, %4).</translation>
+    </message>
+    <message>
+        <source>Shown: %1, triple %2.</source>
+        <translation>Mostrata: %1, terna %2.</translation>
+    </message>
+    <message>
+        <source>Parent: %1, triple %2, by move %3.</source>
+        <translation>Genitore: %1, terna %2, con la trasformazione %3.</translation>
+    </message>
+    <message>
+        <source>Child by %1: %2, triple %3.</source>
+        <translation>Figlio con %1: %2, terna %3.</translation>
+    </message>
+    <message>
+        <source>Left and Right choose a child, now %1; Down shows it, Up the parent.</source>
+        <translation>Sinistra e Destra scelgono un figlio, ora %1; Giù lo mostra, Su il genitore.</translation>
+    </message>
+    <message>
+        <source>or a &amp;triple:</source>
+        <translation>o una &amp;terna:</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a primitive triple: type its sides a, b, c, such as 20, 21, 29.</source>
+        <translation>«%1» non è una terna primitiva: scrivi i suoi lati a, b, c, per esempio 20, 21, 29.</translation>
+    </message>
+</context>
+<context>
+    <name>Triangle</name>
+    <message>
+        <source>Triangle</source>
+        <translation>Triangolo</translation>
+    </message>
+    <message>
+        <source>row %1 of %2</source>
+        <translation>riga %1 di %2</translation>
+    </message>
+    <message>
+        <source>Triangle drawing</source>
+        <translation>Disegno del triangolo</translation>
+    </message>
+    <message>
+        <source>&amp;Triangle</source>
+        <translation>&amp;Triangolo</translation>
+    </message>
+    <message>
+        <source>&amp;Unit circle</source>
+        <translation>Circonferenza &amp;unitaria</translation>
+    </message>
+    <message>
+        <source>The pair and its square in the complex plane</source>
+        <translation>La coppia e il suo quadrato nel piano complesso</translation>
+    </message>
+    <message>
+        <source>The triple&apos;s point on the unit circle and the line to it</source>
+        <translation>Il punto della terna sulla circonferenza unitaria e la retta fino a esso</translation>
+    </message>
+    <message>
+        <source>Right triangle with legs a = %1 and b = %2, hypotenuse c = %3, angle %4 degrees opposite a</source>
+        <translation>Triangolo rettangolo con cateti a = %1 e b = %2, ipotenusa c = %3, angolo di %4 gradi opposto ad a</translation>
+    </message>
+    <message>
+        <source>slope %1</source>
+        <translation>coefficiente angolare %1</translation>
+    </message>
+    <message>
+        <source>%1: %2.</source>
+        <translation>%1: %2.</translation>
+    </message>
+    <message>
+        <source>Working</source>
+        <translation>Svolgimento</translation>
+    </message>
+    <message>
+        <source>S&amp;quaring x + yi</source>
+        <extracomment>The tab that squares the pair as the complex number x + yi, whose square is a + bi.</extracomment>
+        <translation>&amp;Quadrato di x + yi</translation>
     </message>
 </context>
 <context>
@@ -843,30 +1053,6 @@ ad a in gradi, separati da tabulazioni.</translation>
         <translation>&amp;Mostra</translation>
     </message>
     <message>
-        <source>row %1 of %2</source>
-        <translation>riga %1 di %2</translation>
-    </message>
-    <message>
-        <source>Triangle drawing</source>
-        <translation>Disegno del triangolo</translation>
-    </message>
-    <message>
-        <source>&amp;Triangle</source>
-        <translation>&amp;Triangolo</translation>
-    </message>
-    <message>
-        <source>&amp;Unit circle</source>
-        <translation>Circonferenza &amp;unitaria</translation>
-    </message>
-    <message>
-        <source>The pair and its square in the complex plane</source>
-        <translation>La coppia e il suo quadrato nel piano complesso</translation>
-    </message>
-    <message>
-        <source>The triple&apos;s point on the unit circle and the line to it</source>
-        <translation>Il punto della terna sulla circonferenza unitaria e la retta fino a esso</translation>
-    </message>
-    <message>
         <source>&amp;Copy</source>
         <translation>&amp;Copia</translation>
     </message>
@@ -889,118 +1075,6 @@ ad a in gradi, separati da tabulazioni.</translation>
     <message>
         <source>The picture could not be saved to %1.</source>
         <translation>Non è stato possibile salvare l&apos;immagine in %1.</translation>
-    </message>
-    <message>
-        <source>Tree of triples</source>
-        <translation>Albero delle terne</translation>
-    </message>
-    <message>
-        <source>Pa&amp;rent</source>
-        <translation>&amp;Genitore</translation>
-    </message>
-    <message>
-        <source>(3, 4, 5) is the root: every primitive triple comes from it by one path of moves A, B and C.</source>
-        <translation>(3, 4, 5) è la radice: ogni terna primitiva nasce da essa per un solo percorso di trasformazioni A, B e C.</translation>
-    </message>
-    <message>
-        <source>The tree is shown up to x = %1.</source>
-        <translation>L&apos;albero è mostrato fino a x = %1.</translation>
-    </message>
-    <message>
-        <source>x = %1 is above %2, where the table&apos;s pages end: no page to show.</source>
-        <translation>x = %1 supera %2, dove finiscono le pagine della tabella: nessuna pagina da mostrare.</translation>
-    </message>
-    <message>
-        <source>Corrected to (%1, %2), as GO corrects.</source>
-        <translation>Corretto in (%1, %2), come corregge VAI.</translation>
-    </message>
-    <message>
-        <source>(%1, %2) gives no primitive triple; the first from it is (%3, %4).</source>
-        <translation>(%1, %2) non dà alcuna terna primitiva; la prima a partire da essa è (%3, %4).</translation>
-    </message>
-    <message>
-        <source>Shown: %1, triple %2.</source>
-        <translation>Mostrata: %1, terna %2.</translation>
-    </message>
-    <message>
-        <source>Parent: %1, triple %2, by move %3.</source>
-        <translation>Genitore: %1, terna %2, con la trasformazione %3.</translation>
-    </message>
-    <message>
-        <source>Child by %1: %2, triple %3.</source>
-        <translation>Figlio con %1: %2, terna %3.</translation>
-    </message>
-    <message>
-        <source>Left and Right choose a child, now %1; Down shows it, Up the parent.</source>
-        <translation>Sinistra e Destra scelgono un figlio, ora %1; Giù lo mostra, Su il genitore.</translation>
-    </message>
-    <message>
-        <source>Check yourself</source>
-        <translation>Autoverifica</translation>
-    </message>
-    <message>
-        <source>The page with cells to fill in</source>
-        <translation>La pagina con le caselle da riempire</translation>
-    </message>
-    <message>
-        <source>to fill in</source>
-        <translation>da riempire</translation>
-    </message>
-    <message>
-        <source>Row %1, %2</source>
-        <translation>Riga %1, %2</translation>
-    </message>
-    <message>
-        <source>%1 of %2 right</source>
-        <translation>%1 su %2 esatte</translation>
-    </message>
-    <message>
-        <source>Show &amp;answer</source>
-        <translation>Mostra &amp;risposta</translation>
-    </message>
-    <message>
-        <source>answer shown</source>
-        <translation>risposta mostrata</translation>
-    </message>
-    <message>
-        <source>That cell is not one to fill in.</source>
-        <translation>Quella casella non è da riempire.</translation>
-    </message>
-    <message>
-        <source>Picture of all primitive triples</source>
-        <translation>Immagine di tutte le terne primitive</translation>
-    </message>
-    <message>
-        <source>Legs up &amp;to:</source>
-        <translation>Cateti &amp;fino a:</translation>
-    </message>
-    <message>
-        <source>Show &amp;all</source>
-        <translation>Mostra &amp;tutto</translation>
-    </message>
-    <message>
-        <source>&apos;%1&apos; is not a bound from 1 to %2: the legs stay up to %3.</source>
-        <translation>«%1» non è un limite da 1 a %2: i cateti restano fino a %3.</translation>
-    </message>
-    <message>
-        <source>a = %1, b = %2, c = %3 from X = %4, Y = %5: click or press Enter to show its page.</source>
-        <translation>a = %1, b = %2, c = %3 da X = %4, Y = %5: fai clic o premi Invio per mostrarne la pagina.</translation>
-    </message>
-    <message>
-        <source>On the parabola %1.</source>
-        <translation>Sulla parabola %1.</translation>
-    </message>
-    <message>
-        <source>Colour &amp;by:</source>
-        <translation>&amp;Colore per:</translation>
-    </message>
-    <message>
-        <source>include &amp;multiples</source>
-        <translation>includi &amp;multipli</translation>
-    </message>
-    <message>
-        <source>11 on: again</source>
-        <translation>da 11: di nuovo</translation>
     </message>
     <message>
         <source>Leave blank:</source>
@@ -1047,14 +1121,6 @@ ad a in gradi, separati da tabulazioni.</translation>
         <translation>Scrivi %1 da 1 a %2.</translation>
     </message>
     <message>
-        <source>Right triangle with legs a = %1 and b = %2, hypotenuse c = %3, angle %4 degrees opposite a</source>
-        <translation>Triangolo rettangolo con cateti a = %1 e b = %2, ipotenusa c = %3, angolo di %4 gradi opposto ad a</translation>
-    </message>
-    <message>
-        <source>slope %1</source>
-        <translation>coefficiente angolare %1</translation>
-    </message>
-    <message>
         <source>Sav&amp;e as:</source>
         <translation>Salva co&amp;me:</translation>
     </message>
@@ -1069,14 +1135,6 @@ ad a in gradi, separati da tabulazioni.</translation>
     <message>
         <source>&apos;%1&apos; is not a version from %2 to %3: the version stays %4.</source>
         <translation>«%1» non è una versione da %2 a %3: la versione resta %4.</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n triples with both legs up to %1, each drawn at (a, b) and (b, a). The wheel or + and - zoom, a drag or the arrow keys move, Home shows all.</source>
-        <comment>%n triple with both legs up to %1, drawn at (a, b) and (b, a). The wheel or + and - zoom, a drag or the arrow keys move, Home shows all.</comment>
-        <translation>
-            <numerusform>%n terna con entrambi i cateti fino a %1, disegnata in (a, b) e (b, a). La rotella o + e - ingrandiscono, un trascinamento o le frecce spostano, Home mostra tutto.</numerusform>
-            <numerusform>%n terne con entrambi i cateti fino a %1, ciascuna disegnata in (a, b) e (b, a). La rotella o + e - ingrandiscono, un trascinamento o le frecce spostano, Home mostra tutto.</numerusform>
-        </translation>
     </message>
     <message numerus="yes">
         <source>%1 Page from %2, %3: %n triples</source>
@@ -1098,26 +1156,6 @@ ad a in gradi, separati da tabulazioni.</translation>
         <source>en</source>
         <extracomment>The BCP 47 tag of this translation&apos;s language: de, pt-BR, uk.</extracomment>
         <translation>it</translation>
-    </message>
-    <message>
-        <source>%1: %2.</source>
-        <translation>%1: %2.</translation>
-    </message>
-    <message>
-        <source>Working</source>
-        <translation>Svolgimento</translation>
-    </message>
-    <message>
-        <source>Type the sheet code your worksheet prints and press Enter: its cells are hidden here. Type the missing numbers and press Enter: each is checked at once. Nothing is stored or sent.</source>
-        <translation>Scrivi il codice stampato sulla tua scheda e premi Invio: qui si nascondono le sue caselle. Scrivi i numeri mancanti e premi Invio: ognuno viene controllato subito. Nulla viene salvato o inviato.</translation>
-    </message>
-    <message>
-        <source>Sheet &amp;code:</source>
-        <translation>&amp;Codice della scheda:</translation>
-    </message>
-    <message>
-        <source>Type the sheet code your worksheet prints, or press GO for a page to check.</source>
-        <translation>Scrivi il codice stampato sulla tua scheda, o premi VAI per avere una pagina da controllare.</translation>
     </message>
     <message>
         <source>&amp;x</source>
@@ -1174,24 +1212,6 @@ ad a in gradi, separati da tabulazioni.</translation>
     <message>
         <source>Find by measure</source>
         <translation>Trova per misura</translation>
-    </message>
-    <message>
-        <source>S&amp;quaring x + yi</source>
-        <extracomment>The tab that squares the pair as the complex number x + yi, whose square is a + bi.</extracomment>
-        <translation>&amp;Quadrato di x + yi</translation>
-    </message>
-    <message>
-        <source>or a &amp;triple:</source>
-        <translation>o una &amp;terna:</translation>
-    </message>
-    <message>
-        <source>&apos;%1&apos; is not a primitive triple: type its sides a, b, c, such as 20, 21, 29.</source>
-        <translation>«%1» non è una terna primitiva: scrivi i suoi lati a, b, c, per esempio 20, 21, 29.</translation>
-    </message>
-    <message>
-        <source>&amp;five parabolas</source>
-        <extracomment>Draws the parabolas of the first five families (y = 1 to 5, or x = 2 to 6), each in its colour.</extracomment>
-        <translation>cinque &amp;parabole</translation>
     </message>
     <message>
         <source>Help</source>

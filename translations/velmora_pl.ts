@@ -2,6 +2,53 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pl_PL">
 <context>
+    <name>Check yourself</name>
+    <message>
+        <source>Check yourself</source>
+        <translation>Sprawdź się</translation>
+    </message>
+    <message>
+        <source>The page with cells to fill in</source>
+        <translation>Strona z polami do wypełnienia</translation>
+    </message>
+    <message>
+        <source>to fill in</source>
+        <translation>do wypełnienia</translation>
+    </message>
+    <message>
+        <source>Row %1, %2</source>
+        <translation>Wiersz %1, %2</translation>
+    </message>
+    <message>
+        <source>%1 of %2 right</source>
+        <translation>Dobrze: %1 z %2</translation>
+    </message>
+    <message>
+        <source>Show &amp;answer</source>
+        <translation>Pokaż &amp;odpowiedź</translation>
+    </message>
+    <message>
+        <source>answer shown</source>
+        <translation>odpowiedź pokazana</translation>
+    </message>
+    <message>
+        <source>That cell is not one to fill in.</source>
+        <translation>To pole nie jest do wypełnienia.</translation>
+    </message>
+    <message>
+        <source>Type the sheet code your worksheet prints and press Enter: its cells are hidden here. Type the missing numbers and press Enter: each is checked at once. Nothing is stored or sent.</source>
+        <translation>Wpisz kod wydrukowany na twojej karcie pracy i naciśnij Enter: jej pola zostaną tu ukryte. Wpisz brakujące liczby i naciśnij Enter: każda jest od razu sprawdzana. Nic nie jest zapisywane ani wysyłane.</translation>
+    </message>
+    <message>
+        <source>Sheet &amp;code:</source>
+        <translation>&amp;Kod karty:</translation>
+    </message>
+    <message>
+        <source>Type the sheet code your worksheet prints, or press GO for a page to check.</source>
+        <translation>Wpisz kod wydrukowany na twojej karcie pracy albo naciśnij START, aby mieć stronę do sprawdzenia.</translation>
+    </message>
+</context>
+<context>
     <name>Checks</name>
     <message>
         <source>right</source>
@@ -591,6 +638,63 @@ w stopniach, rozdzielone tabulatorami.</translation>
     </message>
 </context>
 <context>
+    <name>Plot</name>
+    <message>
+        <source>Plot</source>
+        <translation>Wykres</translation>
+    </message>
+    <message>
+        <source>Picture of all primitive triples</source>
+        <translation>Obraz wszystkich pierwotnych trójek</translation>
+    </message>
+    <message>
+        <source>Legs up &amp;to:</source>
+        <translation>Przyprostokątne &amp;do:</translation>
+    </message>
+    <message>
+        <source>Show &amp;all</source>
+        <translation>Pokaż &amp;wszystko</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a bound from 1 to %2: the legs stay up to %3.</source>
+        <translation>„%1” nie jest granicą od 1 do %2: przyprostokątne zostają do %3.</translation>
+    </message>
+    <message>
+        <source>a = %1, b = %2, c = %3 from X = %4, Y = %5: click or press Enter to show its page.</source>
+        <translation>a = %1, b = %2, c = %3 z X = %4, Y = %5: kliknij lub naciśnij Enter, aby pokazać jej stronę.</translation>
+    </message>
+    <message>
+        <source>On the parabola %1.</source>
+        <translation>Na paraboli %1.</translation>
+    </message>
+    <message>
+        <source>Colour &amp;by:</source>
+        <translation>&amp;Kolor według:</translation>
+    </message>
+    <message>
+        <source>include &amp;multiples</source>
+        <translation>z wie&amp;lokrotnościami</translation>
+    </message>
+    <message>
+        <source>11 on: again</source>
+        <translation>od 11: od nowa</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n triples with both legs up to %1, each drawn at (a, b) and (b, a). The wheel or + and - zoom, a drag or the arrow keys move, Home shows all.</source>
+        <comment>%n triple with both legs up to %1, drawn at (a, b) and (b, a). The wheel or + and - zoom, a drag or the arrow keys move, Home shows all.</comment>
+        <translation>
+            <numerusform>%n trójka z obiema przyprostokątnymi do %1, narysowana w (a, b) i (b, a). Kółko lub + i - powiększają, przeciąganie lub strzałki przesuwają, Home pokazuje wszystko.</numerusform>
+            <numerusform>%n trójki z obiema przyprostokątnymi do %1, każda narysowana w (a, b) i (b, a). Kółko lub + i - powiększają, przeciąganie lub strzałki przesuwają, Home pokazuje wszystko.</numerusform>
+            <numerusform>%n trójek z obiema przyprostokątnymi do %1, każda narysowana w (a, b) i (b, a). Kółko lub + i - powiększają, przeciąganie lub strzałki przesuwają, Home pokazuje wszystko.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>&amp;five parabolas</source>
+        <extracomment>Draws the parabolas of the first five families (y = 1 to 5, or x = 2 to 6), each in its colour.</extracomment>
+        <translation>pięć &amp;parabol</translation>
+    </message>
+</context>
+<context>
     <name>Settings</name>
     <message>
         <source>the settings cannot be read</source>
@@ -650,6 +754,113 @@ w stopniach, rozdzielone tabulatorami.</translation>
     <message>
         <source>Press GO for a page.</source>
         <translation>Naciśnij START, aby zobaczyć stronę.</translation>
+    </message>
+</context>
+<context>
+    <name>Tree</name>
+    <message>
+        <source>Tree of triples</source>
+        <translation>Drzewo trójek</translation>
+    </message>
+    <message>
+        <source>Pa&amp;rent</source>
+        <translation>Ro&amp;dzic</translation>
+    </message>
+    <message>
+        <source>(3, 4, 5) is the root: every primitive triple comes from it by one path of moves A, B and C.</source>
+        <translation>(3, 4, 5) to korzeń: każda pierwotna trójka powstaje z niego jedną drogą ruchów A, B i C.</translation>
+    </message>
+    <message>
+        <source>The tree is shown up to x = %1.</source>
+        <translation>Drzewo jest pokazane do x = %1.</translation>
+    </message>
+    <message>
+        <source>x = %1 is above %2, where the table&apos;s pages end: no page to show.</source>
+        <translation>x = %1 przekracza %2, gdzie kończą się strony tabeli: nie ma strony do pokazania.</translation>
+    </message>
+    <message>
+        <source>Corrected to (%1, %2), as GO corrects.</source>
+        <translation>Poprawiono na (%1, %2), tak jak poprawia START.</translation>
+    </message>
+    <message>
+        <source>(%1, %2) gives no primitive triple; the first from it is (%3, %4).</source>
+        <translation>(%1, %2) nie daje pierwotnej trójki; pierwsza od tej pary to (%3, %4).</translation>
+    </message>
+    <message>
+        <source>Shown: %1, triple %2.</source>
+        <translation>Pokazano: %1, trójka %2.</translation>
+    </message>
+    <message>
+        <source>Parent: %1, triple %2, by move %3.</source>
+        <translation>Rodzic: %1, trójka %2, ruchem %3.</translation>
+    </message>
+    <message>
+        <source>Child by %1: %2, triple %3.</source>
+        <translation>Dziecko przez %1: %2, trójka %3.</translation>
+    </message>
+    <message>
+        <source>Left and Right choose a child, now %1; Down shows it, Up the parent.</source>
+        <translation>Lewo i Prawo wybierają dziecko, teraz %1; Dół je pokazuje, Góra rodzica.</translation>
+    </message>
+    <message>
+        <source>or a &amp;triple:</source>
+        <translation>lub &amp;trójka:</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a primitive triple: type its sides a, b, c, such as 20, 21, 29.</source>
+        <translation>„%1” nie jest trójką pierwotną: wpisz jej boki a, b, c, na przykład 20, 21, 29.</translation>
+    </message>
+</context>
+<context>
+    <name>Triangle</name>
+    <message>
+        <source>Triangle</source>
+        <translation>Trójkąt</translation>
+    </message>
+    <message>
+        <source>row %1 of %2</source>
+        <translation>wiersz %1 z %2</translation>
+    </message>
+    <message>
+        <source>Triangle drawing</source>
+        <translation>Rysunek trójkąta</translation>
+    </message>
+    <message>
+        <source>&amp;Triangle</source>
+        <translation>&amp;Trójkąt</translation>
+    </message>
+    <message>
+        <source>&amp;Unit circle</source>
+        <translation>&amp;Okrąg jednostkowy</translation>
+    </message>
+    <message>
+        <source>The pair and its square in the complex plane</source>
+        <translation>Para i jej kwadrat na płaszczyźnie zespolonej</translation>
+    </message>
+    <message>
+        <source>The triple&apos;s point on the unit circle and the line to it</source>
+        <translation>Punkt trójki na okręgu jednostkowym i prosta do niego</translation>
+    </message>
+    <message>
+        <source>Right triangle with legs a = %1 and b = %2, hypotenuse c = %3, angle %4 degrees opposite a</source>
+        <translation>Trójkąt prostokątny o przyprostokątnych a = %1 i b = %2, przeciwprostokątnej c = %3, kąt %4 stopni naprzeciw a</translation>
+    </message>
+    <message>
+        <source>slope %1</source>
+        <translation>współczynnik kierunkowy %1</translation>
+    </message>
+    <message>
+        <source>%1: %2.</source>
+        <translation>%1: %2.</translation>
+    </message>
+    <message>
+        <source>Working</source>
+        <translation>Rozwiązanie</translation>
+    </message>
+    <message>
+        <source>S&amp;quaring x + yi</source>
+        <extracomment>The tab that squares the pair as the complex number x + yi, whose square is a + bi.</extracomment>
+        <translation>Kw&amp;adrat x + yi</translation>
     </message>
 </context>
 <context>
@@ -847,30 +1058,6 @@ w stopniach, rozdzielone tabulatorami.</translation>
         <translation>&amp;Pokaż</translation>
     </message>
     <message>
-        <source>row %1 of %2</source>
-        <translation>wiersz %1 z %2</translation>
-    </message>
-    <message>
-        <source>Triangle drawing</source>
-        <translation>Rysunek trójkąta</translation>
-    </message>
-    <message>
-        <source>&amp;Triangle</source>
-        <translation>&amp;Trójkąt</translation>
-    </message>
-    <message>
-        <source>&amp;Unit circle</source>
-        <translation>&amp;Okrąg jednostkowy</translation>
-    </message>
-    <message>
-        <source>The pair and its square in the complex plane</source>
-        <translation>Para i jej kwadrat na płaszczyźnie zespolonej</translation>
-    </message>
-    <message>
-        <source>The triple&apos;s point on the unit circle and the line to it</source>
-        <translation>Punkt trójki na okręgu jednostkowym i prosta do niego</translation>
-    </message>
-    <message>
         <source>&amp;Copy</source>
         <translation>&amp;Kopiuj</translation>
     </message>
@@ -893,118 +1080,6 @@ w stopniach, rozdzielone tabulatorami.</translation>
     <message>
         <source>The picture could not be saved to %1.</source>
         <translation>Nie udało się zapisać obrazu w %1.</translation>
-    </message>
-    <message>
-        <source>Tree of triples</source>
-        <translation>Drzewo trójek</translation>
-    </message>
-    <message>
-        <source>Pa&amp;rent</source>
-        <translation>Ro&amp;dzic</translation>
-    </message>
-    <message>
-        <source>(3, 4, 5) is the root: every primitive triple comes from it by one path of moves A, B and C.</source>
-        <translation>(3, 4, 5) to korzeń: każda pierwotna trójka powstaje z niego jedną drogą ruchów A, B i C.</translation>
-    </message>
-    <message>
-        <source>The tree is shown up to x = %1.</source>
-        <translation>Drzewo jest pokazane do x = %1.</translation>
-    </message>
-    <message>
-        <source>x = %1 is above %2, where the table&apos;s pages end: no page to show.</source>
-        <translation>x = %1 przekracza %2, gdzie kończą się strony tabeli: nie ma strony do pokazania.</translation>
-    </message>
-    <message>
-        <source>Corrected to (%1, %2), as GO corrects.</source>
-        <translation>Poprawiono na (%1, %2), tak jak poprawia START.</translation>
-    </message>
-    <message>
-        <source>(%1, %2) gives no primitive triple; the first from it is (%3, %4).</source>
-        <translation>(%1, %2) nie daje pierwotnej trójki; pierwsza od tej pary to (%3, %4).</translation>
-    </message>
-    <message>
-        <source>Shown: %1, triple %2.</source>
-        <translation>Pokazano: %1, trójka %2.</translation>
-    </message>
-    <message>
-        <source>Parent: %1, triple %2, by move %3.</source>
-        <translation>Rodzic: %1, trójka %2, ruchem %3.</translation>
-    </message>
-    <message>
-        <source>Child by %1: %2, triple %3.</source>
-        <translation>Dziecko przez %1: %2, trójka %3.</translation>
-    </message>
-    <message>
-        <source>Left and Right choose a child, now %1; Down shows it, Up the parent.</source>
-        <translation>Lewo i Prawo wybierają dziecko, teraz %1; Dół je pokazuje, Góra rodzica.</translation>
-    </message>
-    <message>
-        <source>Check yourself</source>
-        <translation>Sprawdź się</translation>
-    </message>
-    <message>
-        <source>The page with cells to fill in</source>
-        <translation>Strona z polami do wypełnienia</translation>
-    </message>
-    <message>
-        <source>to fill in</source>
-        <translation>do wypełnienia</translation>
-    </message>
-    <message>
-        <source>Row %1, %2</source>
-        <translation>Wiersz %1, %2</translation>
-    </message>
-    <message>
-        <source>%1 of %2 right</source>
-        <translation>Dobrze: %1 z %2</translation>
-    </message>
-    <message>
-        <source>Show &amp;answer</source>
-        <translation>Pokaż &amp;odpowiedź</translation>
-    </message>
-    <message>
-        <source>answer shown</source>
-        <translation>odpowiedź pokazana</translation>
-    </message>
-    <message>
-        <source>That cell is not one to fill in.</source>
-        <translation>To pole nie jest do wypełnienia.</translation>
-    </message>
-    <message>
-        <source>Picture of all primitive triples</source>
-        <translation>Obraz wszystkich pierwotnych trójek</translation>
-    </message>
-    <message>
-        <source>Legs up &amp;to:</source>
-        <translation>Przyprostokątne &amp;do:</translation>
-    </message>
-    <message>
-        <source>Show &amp;all</source>
-        <translation>Pokaż &amp;wszystko</translation>
-    </message>
-    <message>
-        <source>&apos;%1&apos; is not a bound from 1 to %2: the legs stay up to %3.</source>
-        <translation>„%1” nie jest granicą od 1 do %2: przyprostokątne zostają do %3.</translation>
-    </message>
-    <message>
-        <source>a = %1, b = %2, c = %3 from X = %4, Y = %5: click or press Enter to show its page.</source>
-        <translation>a = %1, b = %2, c = %3 z X = %4, Y = %5: kliknij lub naciśnij Enter, aby pokazać jej stronę.</translation>
-    </message>
-    <message>
-        <source>On the parabola %1.</source>
-        <translation>Na paraboli %1.</translation>
-    </message>
-    <message>
-        <source>Colour &amp;by:</source>
-        <translation>&amp;Kolor według:</translation>
-    </message>
-    <message>
-        <source>include &amp;multiples</source>
-        <translation>z wie&amp;lokrotnościami</translation>
-    </message>
-    <message>
-        <source>11 on: again</source>
-        <translation>od 11: od nowa</translation>
     </message>
     <message>
         <source>Leave blank:</source>
@@ -1051,14 +1126,6 @@ w stopniach, rozdzielone tabulatorami.</translation>
         <translation>Wpisz %1 od 1 do %2.</translation>
     </message>
     <message>
-        <source>Right triangle with legs a = %1 and b = %2, hypotenuse c = %3, angle %4 degrees opposite a</source>
-        <translation>Trójkąt prostokątny o przyprostokątnych a = %1 i b = %2, przeciwprostokątnej c = %3, kąt %4 stopni naprzeciw a</translation>
-    </message>
-    <message>
-        <source>slope %1</source>
-        <translation>współczynnik kierunkowy %1</translation>
-    </message>
-    <message>
         <source>Sav&amp;e as:</source>
         <translation>Zapisz &amp;jako:</translation>
     </message>
@@ -1073,15 +1140,6 @@ w stopniach, rozdzielone tabulatorami.</translation>
     <message>
         <source>&apos;%1&apos; is not a version from %2 to %3: the version stays %4.</source>
         <translation>„%1” nie jest wersją od %2 do %3: wersja pozostaje %4.</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n triples with both legs up to %1, each drawn at (a, b) and (b, a). The wheel or + and - zoom, a drag or the arrow keys move, Home shows all.</source>
-        <comment>%n triple with both legs up to %1, drawn at (a, b) and (b, a). The wheel or + and - zoom, a drag or the arrow keys move, Home shows all.</comment>
-        <translation>
-            <numerusform>%n trójka z obiema przyprostokątnymi do %1, narysowana w (a, b) i (b, a). Kółko lub + i - powiększają, przeciąganie lub strzałki przesuwają, Home pokazuje wszystko.</numerusform>
-            <numerusform>%n trójki z obiema przyprostokątnymi do %1, każda narysowana w (a, b) i (b, a). Kółko lub + i - powiększają, przeciąganie lub strzałki przesuwają, Home pokazuje wszystko.</numerusform>
-            <numerusform>%n trójek z obiema przyprostokątnymi do %1, każda narysowana w (a, b) i (b, a). Kółko lub + i - powiększają, przeciąganie lub strzałki przesuwają, Home pokazuje wszystko.</numerusform>
-        </translation>
     </message>
     <message numerus="yes">
         <source>%1 Page from %2, %3: %n triples</source>
@@ -1104,26 +1162,6 @@ w stopniach, rozdzielone tabulatorami.</translation>
         <source>en</source>
         <extracomment>The BCP 47 tag of this translation&apos;s language: de, pt-BR, uk.</extracomment>
         <translation>pl</translation>
-    </message>
-    <message>
-        <source>%1: %2.</source>
-        <translation>%1: %2.</translation>
-    </message>
-    <message>
-        <source>Working</source>
-        <translation>Rozwiązanie</translation>
-    </message>
-    <message>
-        <source>Type the sheet code your worksheet prints and press Enter: its cells are hidden here. Type the missing numbers and press Enter: each is checked at once. Nothing is stored or sent.</source>
-        <translation>Wpisz kod wydrukowany na twojej karcie pracy i naciśnij Enter: jej pola zostaną tu ukryte. Wpisz brakujące liczby i naciśnij Enter: każda jest od razu sprawdzana. Nic nie jest zapisywane ani wysyłane.</translation>
-    </message>
-    <message>
-        <source>Sheet &amp;code:</source>
-        <translation>&amp;Kod karty:</translation>
-    </message>
-    <message>
-        <source>Type the sheet code your worksheet prints, or press GO for a page to check.</source>
-        <translation>Wpisz kod wydrukowany na twojej karcie pracy albo naciśnij START, aby mieć stronę do sprawdzenia.</translation>
     </message>
     <message>
         <source>&amp;x</source>
@@ -1180,24 +1218,6 @@ w stopniach, rozdzielone tabulatorami.</translation>
     <message>
         <source>Find by measure</source>
         <translation>Znajdź według miary</translation>
-    </message>
-    <message>
-        <source>S&amp;quaring x + yi</source>
-        <extracomment>The tab that squares the pair as the complex number x + yi, whose square is a + bi.</extracomment>
-        <translation>Kw&amp;adrat x + yi</translation>
-    </message>
-    <message>
-        <source>or a &amp;triple:</source>
-        <translation>lub &amp;trójka:</translation>
-    </message>
-    <message>
-        <source>&apos;%1&apos; is not a primitive triple: type its sides a, b, c, such as 20, 21, 29.</source>
-        <translation>„%1” nie jest trójką pierwotną: wpisz jej boki a, b, c, na przykład 20, 21, 29.</translation>
-    </message>
-    <message>
-        <source>&amp;five parabolas</source>
-        <extracomment>Draws the parabolas of the first five families (y = 1 to 5, or x = 2 to 6), each in its colour.</extracomment>
-        <translation>pięć &amp;parabol</translation>
     </message>
     <message>
         <source>Help</source>

@@ -2,6 +2,53 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_BR">
 <context>
+    <name>Check yourself</name>
+    <message>
+        <source>Check yourself</source>
+        <translation>Autoavaliação</translation>
+    </message>
+    <message>
+        <source>The page with cells to fill in</source>
+        <translation>A página com espaços para preencher</translation>
+    </message>
+    <message>
+        <source>to fill in</source>
+        <translation>a preencher</translation>
+    </message>
+    <message>
+        <source>Row %1, %2</source>
+        <translation>Linha %1, %2</translation>
+    </message>
+    <message>
+        <source>%1 of %2 right</source>
+        <translation>%1 de %2 certos</translation>
+    </message>
+    <message>
+        <source>Show &amp;answer</source>
+        <translation>Mostrar &amp;resposta</translation>
+    </message>
+    <message>
+        <source>answer shown</source>
+        <translation>resposta mostrada</translation>
+    </message>
+    <message>
+        <source>That cell is not one to fill in.</source>
+        <translation>Esse espaço não é para preencher.</translation>
+    </message>
+    <message>
+        <source>Type the sheet code your worksheet prints and press Enter: its cells are hidden here. Type the missing numbers and press Enter: each is checked at once. Nothing is stored or sent.</source>
+        <translation>Digite o código impresso na sua folha de exercícios e pressione Enter: os espaços dela ficam escondidos aqui. Digite os números que faltam e pressione Enter: cada um é conferido na hora. Nada é guardado nem enviado.</translation>
+    </message>
+    <message>
+        <source>Sheet &amp;code:</source>
+        <translation>&amp;Código da folha:</translation>
+    </message>
+    <message>
+        <source>Type the sheet code your worksheet prints, or press GO for a page to check.</source>
+        <translation>Digite o código impresso na sua folha de exercícios, ou pressione IR para ter uma página para conferir.</translation>
+    </message>
+</context>
+<context>
     <name>Checks</name>
     <message>
         <source>right</source>
@@ -587,6 +634,62 @@ graus, separados por tabulações.</translation>
     </message>
 </context>
 <context>
+    <name>Plot</name>
+    <message>
+        <source>Plot</source>
+        <translation>Gráfico</translation>
+    </message>
+    <message>
+        <source>Picture of all primitive triples</source>
+        <translation>Imagem de todos os ternos primitivos</translation>
+    </message>
+    <message>
+        <source>Legs up &amp;to:</source>
+        <translation>Catetos &amp;até:</translation>
+    </message>
+    <message>
+        <source>Show &amp;all</source>
+        <translation>Mostrar &amp;tudo</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a bound from 1 to %2: the legs stay up to %3.</source>
+        <translation>&quot;%1&quot; não é um limite de 1 a %2: os catetos continuam até %3.</translation>
+    </message>
+    <message>
+        <source>a = %1, b = %2, c = %3 from X = %4, Y = %5: click or press Enter to show its page.</source>
+        <translation>a = %1, b = %2, c = %3 de X = %4, Y = %5: clique ou pressione Enter para mostrar a página dele.</translation>
+    </message>
+    <message>
+        <source>On the parabola %1.</source>
+        <translation>Na parábola %1.</translation>
+    </message>
+    <message>
+        <source>Colour &amp;by:</source>
+        <translation>&amp;Cor por:</translation>
+    </message>
+    <message>
+        <source>include &amp;multiples</source>
+        <translation>incluir &amp;múltiplos</translation>
+    </message>
+    <message>
+        <source>11 on: again</source>
+        <translation>de 11 em diante: de novo</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n triples with both legs up to %1, each drawn at (a, b) and (b, a). The wheel or + and - zoom, a drag or the arrow keys move, Home shows all.</source>
+        <comment>%n triple with both legs up to %1, drawn at (a, b) and (b, a). The wheel or + and - zoom, a drag or the arrow keys move, Home shows all.</comment>
+        <translation>
+            <numerusform>%n terno com os dois catetos até %1, desenhado em (a, b) e (b, a). A roda ou + e - dão zoom, arrastar ou as setas movem, Home mostra tudo.</numerusform>
+            <numerusform>%n ternos com os dois catetos até %1, cada um desenhado em (a, b) e (b, a). A roda ou + e - dão zoom, arrastar ou as setas movem, Home mostra tudo.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>&amp;five parabolas</source>
+        <extracomment>Draws the parabolas of the first five families (y = 1 to 5, or x = 2 to 6), each in its colour.</extracomment>
+        <translation>cinco &amp;parábolas</translation>
+    </message>
+</context>
+<context>
     <name>Settings</name>
     <message>
         <source>the settings cannot be read</source>
@@ -646,6 +749,113 @@ graus, separados por tabulações.</translation>
     <message>
         <source>Press GO for a page.</source>
         <translation>Aperte IR para ver uma página.</translation>
+    </message>
+</context>
+<context>
+    <name>Tree</name>
+    <message>
+        <source>Tree of triples</source>
+        <translation>Árvore dos ternos</translation>
+    </message>
+    <message>
+        <source>Pa&amp;rent</source>
+        <translation>Pa&amp;i</translation>
+    </message>
+    <message>
+        <source>(3, 4, 5) is the root: every primitive triple comes from it by one path of moves A, B and C.</source>
+        <translation>(3, 4, 5) é a raiz: todo terno primitivo vem dela por um único caminho de transformações A, B e C.</translation>
+    </message>
+    <message>
+        <source>The tree is shown up to x = %1.</source>
+        <translation>A árvore é mostrada até x = %1.</translation>
+    </message>
+    <message>
+        <source>x = %1 is above %2, where the table&apos;s pages end: no page to show.</source>
+        <translation>x = %1 passa de %2, onde terminam as páginas da tabela: nenhuma página para mostrar.</translation>
+    </message>
+    <message>
+        <source>Corrected to (%1, %2), as GO corrects.</source>
+        <translation>Corrigido para (%1, %2), como IR corrige.</translation>
+    </message>
+    <message>
+        <source>(%1, %2) gives no primitive triple; the first from it is (%3, %4).</source>
+        <translation>(%1, %2) não dá nenhum terno primitivo; o primeiro a partir dele é (%3, %4).</translation>
+    </message>
+    <message>
+        <source>Shown: %1, triple %2.</source>
+        <translation>Mostrado: %1, terno %2.</translation>
+    </message>
+    <message>
+        <source>Parent: %1, triple %2, by move %3.</source>
+        <translation>Pai: %1, terno %2, pela transformação %3.</translation>
+    </message>
+    <message>
+        <source>Child by %1: %2, triple %3.</source>
+        <translation>Filho por %1: %2, terno %3.</translation>
+    </message>
+    <message>
+        <source>Left and Right choose a child, now %1; Down shows it, Up the parent.</source>
+        <translation>Esquerda e Direita escolhem um filho, agora %1; Baixo o mostra, Cima o pai.</translation>
+    </message>
+    <message>
+        <source>or a &amp;triple:</source>
+        <translation>ou um &amp;terno:</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a primitive triple: type its sides a, b, c, such as 20, 21, 29.</source>
+        <translation>&quot;%1&quot; não é um terno primitivo: digite seus lados a, b, c, por exemplo 20, 21, 29.</translation>
+    </message>
+</context>
+<context>
+    <name>Triangle</name>
+    <message>
+        <source>Triangle</source>
+        <translation>Triângulo</translation>
+    </message>
+    <message>
+        <source>row %1 of %2</source>
+        <translation>linha %1 de %2</translation>
+    </message>
+    <message>
+        <source>Triangle drawing</source>
+        <translation>Desenho do triângulo</translation>
+    </message>
+    <message>
+        <source>&amp;Triangle</source>
+        <translation>&amp;Triângulo</translation>
+    </message>
+    <message>
+        <source>&amp;Unit circle</source>
+        <translation>Circunferência &amp;unitária</translation>
+    </message>
+    <message>
+        <source>The pair and its square in the complex plane</source>
+        <translation>O par e seu quadrado no plano complexo</translation>
+    </message>
+    <message>
+        <source>The triple&apos;s point on the unit circle and the line to it</source>
+        <translation>O ponto do terno na circunferência unitária e a reta até ele</translation>
+    </message>
+    <message>
+        <source>Right triangle with legs a = %1 and b = %2, hypotenuse c = %3, angle %4 degrees opposite a</source>
+        <translation>Triângulo retângulo com catetos a = %1 e b = %2, hipotenusa c = %3, ângulo de %4 graus oposto a a</translation>
+    </message>
+    <message>
+        <source>slope %1</source>
+        <translation>coeficiente angular %1</translation>
+    </message>
+    <message>
+        <source>%1: %2.</source>
+        <translation>%1: %2.</translation>
+    </message>
+    <message>
+        <source>Working</source>
+        <translation>Resolução</translation>
+    </message>
+    <message>
+        <source>S&amp;quaring x + yi</source>
+        <extracomment>The tab that squares the pair as the complex number x + yi, whose square is a + bi.</extracomment>
+        <translation>&amp;Quadrado de x + yi</translation>
     </message>
 </context>
 <context>
@@ -843,30 +1053,6 @@ graus, separados por tabulações.</translation>
         <translation>&amp;Mostrar</translation>
     </message>
     <message>
-        <source>row %1 of %2</source>
-        <translation>linha %1 de %2</translation>
-    </message>
-    <message>
-        <source>Triangle drawing</source>
-        <translation>Desenho do triângulo</translation>
-    </message>
-    <message>
-        <source>&amp;Triangle</source>
-        <translation>&amp;Triângulo</translation>
-    </message>
-    <message>
-        <source>&amp;Unit circle</source>
-        <translation>Circunferência &amp;unitária</translation>
-    </message>
-    <message>
-        <source>The pair and its square in the complex plane</source>
-        <translation>O par e seu quadrado no plano complexo</translation>
-    </message>
-    <message>
-        <source>The triple&apos;s point on the unit circle and the line to it</source>
-        <translation>O ponto do terno na circunferência unitária e a reta até ele</translation>
-    </message>
-    <message>
         <source>&amp;Copy</source>
         <translation>&amp;Copiar</translation>
     </message>
@@ -889,118 +1075,6 @@ graus, separados por tabulações.</translation>
     <message>
         <source>The picture could not be saved to %1.</source>
         <translation>Não foi possível salvar a imagem em %1.</translation>
-    </message>
-    <message>
-        <source>Tree of triples</source>
-        <translation>Árvore dos ternos</translation>
-    </message>
-    <message>
-        <source>Pa&amp;rent</source>
-        <translation>Pa&amp;i</translation>
-    </message>
-    <message>
-        <source>(3, 4, 5) is the root: every primitive triple comes from it by one path of moves A, B and C.</source>
-        <translation>(3, 4, 5) é a raiz: todo terno primitivo vem dela por um único caminho de transformações A, B e C.</translation>
-    </message>
-    <message>
-        <source>The tree is shown up to x = %1.</source>
-        <translation>A árvore é mostrada até x = %1.</translation>
-    </message>
-    <message>
-        <source>x = %1 is above %2, where the table&apos;s pages end: no page to show.</source>
-        <translation>x = %1 passa de %2, onde terminam as páginas da tabela: nenhuma página para mostrar.</translation>
-    </message>
-    <message>
-        <source>Corrected to (%1, %2), as GO corrects.</source>
-        <translation>Corrigido para (%1, %2), como IR corrige.</translation>
-    </message>
-    <message>
-        <source>(%1, %2) gives no primitive triple; the first from it is (%3, %4).</source>
-        <translation>(%1, %2) não dá nenhum terno primitivo; o primeiro a partir dele é (%3, %4).</translation>
-    </message>
-    <message>
-        <source>Shown: %1, triple %2.</source>
-        <translation>Mostrado: %1, terno %2.</translation>
-    </message>
-    <message>
-        <source>Parent: %1, triple %2, by move %3.</source>
-        <translation>Pai: %1, terno %2, pela transformação %3.</translation>
-    </message>
-    <message>
-        <source>Child by %1: %2, triple %3.</source>
-        <translation>Filho por %1: %2, terno %3.</translation>
-    </message>
-    <message>
-        <source>Left and Right choose a child, now %1; Down shows it, Up the parent.</source>
-        <translation>Esquerda e Direita escolhem um filho, agora %1; Baixo o mostra, Cima o pai.</translation>
-    </message>
-    <message>
-        <source>Check yourself</source>
-        <translation>Autoavaliação</translation>
-    </message>
-    <message>
-        <source>The page with cells to fill in</source>
-        <translation>A página com espaços para preencher</translation>
-    </message>
-    <message>
-        <source>to fill in</source>
-        <translation>a preencher</translation>
-    </message>
-    <message>
-        <source>Row %1, %2</source>
-        <translation>Linha %1, %2</translation>
-    </message>
-    <message>
-        <source>%1 of %2 right</source>
-        <translation>%1 de %2 certos</translation>
-    </message>
-    <message>
-        <source>Show &amp;answer</source>
-        <translation>Mostrar &amp;resposta</translation>
-    </message>
-    <message>
-        <source>answer shown</source>
-        <translation>resposta mostrada</translation>
-    </message>
-    <message>
-        <source>That cell is not one to fill in.</source>
-        <translation>Esse espaço não é para preencher.</translation>
-    </message>
-    <message>
-        <source>Picture of all primitive triples</source>
-        <translation>Imagem de todos os ternos primitivos</translation>
-    </message>
-    <message>
-        <source>Legs up &amp;to:</source>
-        <translation>Catetos &amp;até:</translation>
-    </message>
-    <message>
-        <source>Show &amp;all</source>
-        <translation>Mostrar &amp;tudo</translation>
-    </message>
-    <message>
-        <source>&apos;%1&apos; is not a bound from 1 to %2: the legs stay up to %3.</source>
-        <translation>&quot;%1&quot; não é um limite de 1 a %2: os catetos continuam até %3.</translation>
-    </message>
-    <message>
-        <source>a = %1, b = %2, c = %3 from X = %4, Y = %5: click or press Enter to show its page.</source>
-        <translation>a = %1, b = %2, c = %3 de X = %4, Y = %5: clique ou pressione Enter para mostrar a página dele.</translation>
-    </message>
-    <message>
-        <source>On the parabola %1.</source>
-        <translation>Na parábola %1.</translation>
-    </message>
-    <message>
-        <source>Colour &amp;by:</source>
-        <translation>&amp;Cor por:</translation>
-    </message>
-    <message>
-        <source>include &amp;multiples</source>
-        <translation>incluir &amp;múltiplos</translation>
-    </message>
-    <message>
-        <source>11 on: again</source>
-        <translation>de 11 em diante: de novo</translation>
     </message>
     <message>
         <source>Leave blank:</source>
@@ -1047,14 +1121,6 @@ graus, separados por tabulações.</translation>
         <translation>Digite %1 de 1 a %2.</translation>
     </message>
     <message>
-        <source>Right triangle with legs a = %1 and b = %2, hypotenuse c = %3, angle %4 degrees opposite a</source>
-        <translation>Triângulo retângulo com catetos a = %1 e b = %2, hipotenusa c = %3, ângulo de %4 graus oposto a a</translation>
-    </message>
-    <message>
-        <source>slope %1</source>
-        <translation>coeficiente angular %1</translation>
-    </message>
-    <message>
         <source>Sav&amp;e as:</source>
         <translation>Salvar co&amp;mo:</translation>
     </message>
@@ -1069,14 +1135,6 @@ graus, separados por tabulações.</translation>
     <message>
         <source>&apos;%1&apos; is not a version from %2 to %3: the version stays %4.</source>
         <translation>&quot;%1&quot; não é uma versão de %2 a %3: a versão continua %4.</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n triples with both legs up to %1, each drawn at (a, b) and (b, a). The wheel or + and - zoom, a drag or the arrow keys move, Home shows all.</source>
-        <comment>%n triple with both legs up to %1, drawn at (a, b) and (b, a). The wheel or + and - zoom, a drag or the arrow keys move, Home shows all.</comment>
-        <translation>
-            <numerusform>%n terno com os dois catetos até %1, desenhado em (a, b) e (b, a). A roda ou + e - dão zoom, arrastar ou as setas movem, Home mostra tudo.</numerusform>
-            <numerusform>%n ternos com os dois catetos até %1, cada um desenhado em (a, b) e (b, a). A roda ou + e - dão zoom, arrastar ou as setas movem, Home mostra tudo.</numerusform>
-        </translation>
     </message>
     <message numerus="yes">
         <source>%1 Page from %2, %3: %n triples</source>
@@ -1098,26 +1156,6 @@ graus, separados por tabulações.</translation>
         <source>en</source>
         <extracomment>The BCP 47 tag of this translation&apos;s language: de, pt-BR, uk.</extracomment>
         <translation>pt-BR</translation>
-    </message>
-    <message>
-        <source>%1: %2.</source>
-        <translation>%1: %2.</translation>
-    </message>
-    <message>
-        <source>Working</source>
-        <translation>Resolução</translation>
-    </message>
-    <message>
-        <source>Type the sheet code your worksheet prints and press Enter: its cells are hidden here. Type the missing numbers and press Enter: each is checked at once. Nothing is stored or sent.</source>
-        <translation>Digite o código impresso na sua folha de exercícios e pressione Enter: os espaços dela ficam escondidos aqui. Digite os números que faltam e pressione Enter: cada um é conferido na hora. Nada é guardado nem enviado.</translation>
-    </message>
-    <message>
-        <source>Sheet &amp;code:</source>
-        <translation>&amp;Código da folha:</translation>
-    </message>
-    <message>
-        <source>Type the sheet code your worksheet prints, or press GO for a page to check.</source>
-        <translation>Digite o código impresso na sua folha de exercícios, ou pressione IR para ter uma página para conferir.</translation>
     </message>
     <message>
         <source>&amp;x</source>
@@ -1174,24 +1212,6 @@ graus, separados por tabulações.</translation>
     <message>
         <source>Find by measure</source>
         <translation>Buscar por medida</translation>
-    </message>
-    <message>
-        <source>S&amp;quaring x + yi</source>
-        <extracomment>The tab that squares the pair as the complex number x + yi, whose square is a + bi.</extracomment>
-        <translation>&amp;Quadrado de x + yi</translation>
-    </message>
-    <message>
-        <source>or a &amp;triple:</source>
-        <translation>ou um &amp;terno:</translation>
-    </message>
-    <message>
-        <source>&apos;%1&apos; is not a primitive triple: type its sides a, b, c, such as 20, 21, 29.</source>
-        <translation>&quot;%1&quot; não é um terno primitivo: digite seus lados a, b, c, por exemplo 20, 21, 29.</translation>
-    </message>
-    <message>
-        <source>&amp;five parabolas</source>
-        <extracomment>Draws the parabolas of the first five families (y = 1 to 5, or x = 2 to 6), each in its colour.</extracomment>
-        <translation>cinco &amp;parábolas</translation>
     </message>
     <message>
         <source>Help</source>

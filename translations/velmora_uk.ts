@@ -2,6 +2,53 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="uk_UA">
 <context>
+    <name>Check yourself</name>
+    <message>
+        <source>Check yourself</source>
+        <translation>Перевір себе</translation>
+    </message>
+    <message>
+        <source>The page with cells to fill in</source>
+        <translation>Сторінка з клітинками для заповнення</translation>
+    </message>
+    <message>
+        <source>to fill in</source>
+        <translation>заповнити</translation>
+    </message>
+    <message>
+        <source>Row %1, %2</source>
+        <translation>Рядок %1, %2</translation>
+    </message>
+    <message>
+        <source>%1 of %2 right</source>
+        <translation>Правильно: %1 з %2</translation>
+    </message>
+    <message>
+        <source>Show &amp;answer</source>
+        <translation>Показати &amp;відповідь</translation>
+    </message>
+    <message>
+        <source>answer shown</source>
+        <translation>відповідь показано</translation>
+    </message>
+    <message>
+        <source>That cell is not one to fill in.</source>
+        <translation>Цю клітинку не треба заповнювати.</translation>
+    </message>
+    <message>
+        <source>Type the sheet code your worksheet prints and press Enter: its cells are hidden here. Type the missing numbers and press Enter: each is checked at once. Nothing is stored or sent.</source>
+        <translation>Введи код, надрукований на твоєму аркуші, й натисни Enter: тут приховаються його клітинки. Введи пропущені числа й натисни Enter: кожне перевіряється відразу. Нічого не зберігається й не надсилається.</translation>
+    </message>
+    <message>
+        <source>Sheet &amp;code:</source>
+        <translation>&amp;Код аркуша:</translation>
+    </message>
+    <message>
+        <source>Type the sheet code your worksheet prints, or press GO for a page to check.</source>
+        <translation>Введи код, надрукований на твоєму аркуші, або натисни ПУСК, щоб мати сторінку для перевірки.</translation>
+    </message>
+</context>
+<context>
     <name>Checks</name>
     <message>
         <source>right</source>
@@ -591,6 +638,63 @@ degrees, separated by tabs.</source>
     </message>
 </context>
 <context>
+    <name>Plot</name>
+    <message>
+        <source>Plot</source>
+        <translation>Графік</translation>
+    </message>
+    <message>
+        <source>Picture of all primitive triples</source>
+        <translation>Зображення всіх примітивних трійок</translation>
+    </message>
+    <message>
+        <source>Legs up &amp;to:</source>
+        <translation>Катети &amp;до:</translation>
+    </message>
+    <message>
+        <source>Show &amp;all</source>
+        <translation>Показати &amp;все</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a bound from 1 to %2: the legs stay up to %3.</source>
+        <translation>«%1» — не межа від 1 до %2: катети лишаються до %3.</translation>
+    </message>
+    <message>
+        <source>a = %1, b = %2, c = %3 from X = %4, Y = %5: click or press Enter to show its page.</source>
+        <translation>a = %1, b = %2, c = %3 з X = %4, Y = %5: клацни або натисни Enter, щоб показати її сторінку.</translation>
+    </message>
+    <message>
+        <source>On the parabola %1.</source>
+        <translation>На параболі %1.</translation>
+    </message>
+    <message>
+        <source>Colour &amp;by:</source>
+        <translation>&amp;Колір за:</translation>
+    </message>
+    <message>
+        <source>include &amp;multiples</source>
+        <translation>з к&amp;ратними</translation>
+    </message>
+    <message>
+        <source>11 on: again</source>
+        <translation>від 11: знову</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n triples with both legs up to %1, each drawn at (a, b) and (b, a). The wheel or + and - zoom, a drag or the arrow keys move, Home shows all.</source>
+        <comment>%n triple with both legs up to %1, drawn at (a, b) and (b, a). The wheel or + and - zoom, a drag or the arrow keys move, Home shows all.</comment>
+        <translation>
+            <numerusform>%n трійка з обома катетами до %1, намальована в (a, b) і (b, a). Коліщатко або + і - масштабують, перетягування або стрілки зсувають, Home показує все.</numerusform>
+            <numerusform>%n трійки з обома катетами до %1, кожна намальована в (a, b) і (b, a). Коліщатко або + і - масштабують, перетягування або стрілки зсувають, Home показує все.</numerusform>
+            <numerusform>%n трійок з обома катетами до %1, кожна намальована в (a, b) і (b, a). Коліщатко або + і - масштабують, перетягування або стрілки зсувають, Home показує все.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>&amp;five parabolas</source>
+        <extracomment>Draws the parabolas of the first five families (y = 1 to 5, or x = 2 to 6), each in its colour.</extracomment>
+        <translation>п&apos;ять &amp;парабол</translation>
+    </message>
+</context>
+<context>
     <name>Settings</name>
     <message>
         <source>the settings cannot be read</source>
@@ -650,6 +754,113 @@ degrees, separated by tabs.</source>
     <message>
         <source>Press GO for a page.</source>
         <translation>Натисни ПУСК, щоб побачити сторінку.</translation>
+    </message>
+</context>
+<context>
+    <name>Tree</name>
+    <message>
+        <source>Tree of triples</source>
+        <translation>Дерево трійок</translation>
+    </message>
+    <message>
+        <source>Pa&amp;rent</source>
+        <translation>&amp;Батько</translation>
+    </message>
+    <message>
+        <source>(3, 4, 5) is the root: every primitive triple comes from it by one path of moves A, B and C.</source>
+        <translation>(3, 4, 5) — корінь: кожна примітивна трійка походить від нього одним шляхом перетворень A, B і C.</translation>
+    </message>
+    <message>
+        <source>The tree is shown up to x = %1.</source>
+        <translation>Дерево показано до x = %1.</translation>
+    </message>
+    <message>
+        <source>x = %1 is above %2, where the table&apos;s pages end: no page to show.</source>
+        <translation>x = %1 більше за %2, де закінчуються сторінки таблиці: немає сторінки для показу.</translation>
+    </message>
+    <message>
+        <source>Corrected to (%1, %2), as GO corrects.</source>
+        <translation>Виправлено на (%1, %2), як виправляє ПУСК.</translation>
+    </message>
+    <message>
+        <source>(%1, %2) gives no primitive triple; the first from it is (%3, %4).</source>
+        <translation>(%1, %2) не дає примітивної трійки; перша від неї — (%3, %4).</translation>
+    </message>
+    <message>
+        <source>Shown: %1, triple %2.</source>
+        <translation>Показано: %1, трійка %2.</translation>
+    </message>
+    <message>
+        <source>Parent: %1, triple %2, by move %3.</source>
+        <translation>Батько: %1, трійка %2, перетворенням %3.</translation>
+    </message>
+    <message>
+        <source>Child by %1: %2, triple %3.</source>
+        <translation>Нащадок за %1: %2, трійка %3.</translation>
+    </message>
+    <message>
+        <source>Left and Right choose a child, now %1; Down shows it, Up the parent.</source>
+        <translation>Ліворуч і Праворуч вибирають нащадка, зараз %1; Вниз показує його, Вгору — батька.</translation>
+    </message>
+    <message>
+        <source>or a &amp;triple:</source>
+        <translation>або &amp;трійка:</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a primitive triple: type its sides a, b, c, such as 20, 21, 29.</source>
+        <translation>«%1» — не примітивна трійка: введи її сторони a, b, c, наприклад 20, 21, 29.</translation>
+    </message>
+</context>
+<context>
+    <name>Triangle</name>
+    <message>
+        <source>Triangle</source>
+        <translation>Трикутник</translation>
+    </message>
+    <message>
+        <source>row %1 of %2</source>
+        <translation>рядок %1 з %2</translation>
+    </message>
+    <message>
+        <source>Triangle drawing</source>
+        <translation>Малюнок трикутника</translation>
+    </message>
+    <message>
+        <source>&amp;Triangle</source>
+        <translation>&amp;Трикутник</translation>
+    </message>
+    <message>
+        <source>&amp;Unit circle</source>
+        <translation>&amp;Одиничне коло</translation>
+    </message>
+    <message>
+        <source>The pair and its square in the complex plane</source>
+        <translation>Пара та її квадрат на комплексній площині</translation>
+    </message>
+    <message>
+        <source>The triple&apos;s point on the unit circle and the line to it</source>
+        <translation>Точка трійки на одиничному колі та пряма до неї</translation>
+    </message>
+    <message>
+        <source>Right triangle with legs a = %1 and b = %2, hypotenuse c = %3, angle %4 degrees opposite a</source>
+        <translation>Прямокутний трикутник з катетами a = %1 і b = %2, гіпотенузою c = %3, кут %4 градусів навпроти a</translation>
+    </message>
+    <message>
+        <source>slope %1</source>
+        <translation>кутовий коефіцієнт %1</translation>
+    </message>
+    <message>
+        <source>%1: %2.</source>
+        <translation>%1: %2.</translation>
+    </message>
+    <message>
+        <source>Working</source>
+        <translation>Розв’язання</translation>
+    </message>
+    <message>
+        <source>S&amp;quaring x + yi</source>
+        <extracomment>The tab that squares the pair as the complex number x + yi, whose square is a + bi.</extracomment>
+        <translation>Кв&amp;адрат x + yi</translation>
     </message>
 </context>
 <context>
@@ -847,30 +1058,6 @@ degrees, separated by tabs.</source>
         <translation>&amp;Показати</translation>
     </message>
     <message>
-        <source>row %1 of %2</source>
-        <translation>рядок %1 з %2</translation>
-    </message>
-    <message>
-        <source>Triangle drawing</source>
-        <translation>Малюнок трикутника</translation>
-    </message>
-    <message>
-        <source>&amp;Triangle</source>
-        <translation>&amp;Трикутник</translation>
-    </message>
-    <message>
-        <source>&amp;Unit circle</source>
-        <translation>&amp;Одиничне коло</translation>
-    </message>
-    <message>
-        <source>The pair and its square in the complex plane</source>
-        <translation>Пара та її квадрат на комплексній площині</translation>
-    </message>
-    <message>
-        <source>The triple&apos;s point on the unit circle and the line to it</source>
-        <translation>Точка трійки на одиничному колі та пряма до неї</translation>
-    </message>
-    <message>
         <source>&amp;Copy</source>
         <translation>&amp;Копіювати</translation>
     </message>
@@ -893,118 +1080,6 @@ degrees, separated by tabs.</source>
     <message>
         <source>The picture could not be saved to %1.</source>
         <translation>Не вдалося зберегти зображення в %1.</translation>
-    </message>
-    <message>
-        <source>Tree of triples</source>
-        <translation>Дерево трійок</translation>
-    </message>
-    <message>
-        <source>Pa&amp;rent</source>
-        <translation>&amp;Батько</translation>
-    </message>
-    <message>
-        <source>(3, 4, 5) is the root: every primitive triple comes from it by one path of moves A, B and C.</source>
-        <translation>(3, 4, 5) — корінь: кожна примітивна трійка походить від нього одним шляхом перетворень A, B і C.</translation>
-    </message>
-    <message>
-        <source>The tree is shown up to x = %1.</source>
-        <translation>Дерево показано до x = %1.</translation>
-    </message>
-    <message>
-        <source>x = %1 is above %2, where the table&apos;s pages end: no page to show.</source>
-        <translation>x = %1 більше за %2, де закінчуються сторінки таблиці: немає сторінки для показу.</translation>
-    </message>
-    <message>
-        <source>Corrected to (%1, %2), as GO corrects.</source>
-        <translation>Виправлено на (%1, %2), як виправляє ПУСК.</translation>
-    </message>
-    <message>
-        <source>(%1, %2) gives no primitive triple; the first from it is (%3, %4).</source>
-        <translation>(%1, %2) не дає примітивної трійки; перша від неї — (%3, %4).</translation>
-    </message>
-    <message>
-        <source>Shown: %1, triple %2.</source>
-        <translation>Показано: %1, трійка %2.</translation>
-    </message>
-    <message>
-        <source>Parent: %1, triple %2, by move %3.</source>
-        <translation>Батько: %1, трійка %2, перетворенням %3.</translation>
-    </message>
-    <message>
-        <source>Child by %1: %2, triple %3.</source>
-        <translation>Нащадок за %1: %2, трійка %3.</translation>
-    </message>
-    <message>
-        <source>Left and Right choose a child, now %1; Down shows it, Up the parent.</source>
-        <translation>Ліворуч і Праворуч вибирають нащадка, зараз %1; Вниз показує його, Вгору — батька.</translation>
-    </message>
-    <message>
-        <source>Check yourself</source>
-        <translation>Перевір себе</translation>
-    </message>
-    <message>
-        <source>The page with cells to fill in</source>
-        <translation>Сторінка з клітинками для заповнення</translation>
-    </message>
-    <message>
-        <source>to fill in</source>
-        <translation>заповнити</translation>
-    </message>
-    <message>
-        <source>Row %1, %2</source>
-        <translation>Рядок %1, %2</translation>
-    </message>
-    <message>
-        <source>%1 of %2 right</source>
-        <translation>Правильно: %1 з %2</translation>
-    </message>
-    <message>
-        <source>Show &amp;answer</source>
-        <translation>Показати &amp;відповідь</translation>
-    </message>
-    <message>
-        <source>answer shown</source>
-        <translation>відповідь показано</translation>
-    </message>
-    <message>
-        <source>That cell is not one to fill in.</source>
-        <translation>Цю клітинку не треба заповнювати.</translation>
-    </message>
-    <message>
-        <source>Picture of all primitive triples</source>
-        <translation>Зображення всіх примітивних трійок</translation>
-    </message>
-    <message>
-        <source>Legs up &amp;to:</source>
-        <translation>Катети &amp;до:</translation>
-    </message>
-    <message>
-        <source>Show &amp;all</source>
-        <translation>Показати &amp;все</translation>
-    </message>
-    <message>
-        <source>&apos;%1&apos; is not a bound from 1 to %2: the legs stay up to %3.</source>
-        <translation>«%1» — не межа від 1 до %2: катети лишаються до %3.</translation>
-    </message>
-    <message>
-        <source>a = %1, b = %2, c = %3 from X = %4, Y = %5: click or press Enter to show its page.</source>
-        <translation>a = %1, b = %2, c = %3 з X = %4, Y = %5: клацни або натисни Enter, щоб показати її сторінку.</translation>
-    </message>
-    <message>
-        <source>On the parabola %1.</source>
-        <translation>На параболі %1.</translation>
-    </message>
-    <message>
-        <source>Colour &amp;by:</source>
-        <translation>&amp;Колір за:</translation>
-    </message>
-    <message>
-        <source>include &amp;multiples</source>
-        <translation>з к&amp;ратними</translation>
-    </message>
-    <message>
-        <source>11 on: again</source>
-        <translation>від 11: знову</translation>
     </message>
     <message>
         <source>Leave blank:</source>
@@ -1051,14 +1126,6 @@ degrees, separated by tabs.</source>
         <translation>Введи %1 від 1 до %2.</translation>
     </message>
     <message>
-        <source>Right triangle with legs a = %1 and b = %2, hypotenuse c = %3, angle %4 degrees opposite a</source>
-        <translation>Прямокутний трикутник з катетами a = %1 і b = %2, гіпотенузою c = %3, кут %4 градусів навпроти a</translation>
-    </message>
-    <message>
-        <source>slope %1</source>
-        <translation>кутовий коефіцієнт %1</translation>
-    </message>
-    <message>
         <source>Sav&amp;e as:</source>
         <translation>Зберегти &amp;як:</translation>
     </message>
@@ -1073,15 +1140,6 @@ degrees, separated by tabs.</source>
     <message>
         <source>&apos;%1&apos; is not a version from %2 to %3: the version stays %4.</source>
         <translation>«%1» — не версія від %2 до %3: версія лишається %4.</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n triples with both legs up to %1, each drawn at (a, b) and (b, a). The wheel or + and - zoom, a drag or the arrow keys move, Home shows all.</source>
-        <comment>%n triple with both legs up to %1, drawn at (a, b) and (b, a). The wheel or + and - zoom, a drag or the arrow keys move, Home shows all.</comment>
-        <translation>
-            <numerusform>%n трійка з обома катетами до %1, намальована в (a, b) і (b, a). Коліщатко або + і - масштабують, перетягування або стрілки зсувають, Home показує все.</numerusform>
-            <numerusform>%n трійки з обома катетами до %1, кожна намальована в (a, b) і (b, a). Коліщатко або + і - масштабують, перетягування або стрілки зсувають, Home показує все.</numerusform>
-            <numerusform>%n трійок з обома катетами до %1, кожна намальована в (a, b) і (b, a). Коліщатко або + і - масштабують, перетягування або стрілки зсувають, Home показує все.</numerusform>
-        </translation>
     </message>
     <message numerus="yes">
         <source>%1 Page from %2, %3: %n triples</source>
@@ -1104,26 +1162,6 @@ degrees, separated by tabs.</source>
         <source>en</source>
         <extracomment>The BCP 47 tag of this translation&apos;s language: de, pt-BR, uk.</extracomment>
         <translation>uk</translation>
-    </message>
-    <message>
-        <source>%1: %2.</source>
-        <translation>%1: %2.</translation>
-    </message>
-    <message>
-        <source>Working</source>
-        <translation>Розв’язання</translation>
-    </message>
-    <message>
-        <source>Type the sheet code your worksheet prints and press Enter: its cells are hidden here. Type the missing numbers and press Enter: each is checked at once. Nothing is stored or sent.</source>
-        <translation>Введи код, надрукований на твоєму аркуші, й натисни Enter: тут приховаються його клітинки. Введи пропущені числа й натисни Enter: кожне перевіряється відразу. Нічого не зберігається й не надсилається.</translation>
-    </message>
-    <message>
-        <source>Sheet &amp;code:</source>
-        <translation>&amp;Код аркуша:</translation>
-    </message>
-    <message>
-        <source>Type the sheet code your worksheet prints, or press GO for a page to check.</source>
-        <translation>Введи код, надрукований на твоєму аркуші, або натисни ПУСК, щоб мати сторінку для перевірки.</translation>
     </message>
     <message>
         <source>&amp;x</source>
@@ -1180,24 +1218,6 @@ degrees, separated by tabs.</source>
     <message>
         <source>Find by measure</source>
         <translation>Знайти за мірою</translation>
-    </message>
-    <message>
-        <source>S&amp;quaring x + yi</source>
-        <extracomment>The tab that squares the pair as the complex number x + yi, whose square is a + bi.</extracomment>
-        <translation>Кв&amp;адрат x + yi</translation>
-    </message>
-    <message>
-        <source>or a &amp;triple:</source>
-        <translation>або &amp;трійка:</translation>
-    </message>
-    <message>
-        <source>&apos;%1&apos; is not a primitive triple: type its sides a, b, c, such as 20, 21, 29.</source>
-        <translation>«%1» — не примітивна трійка: введи її сторони a, b, c, наприклад 20, 21, 29.</translation>
-    </message>
-    <message>
-        <source>&amp;five parabolas</source>
-        <extracomment>Draws the parabolas of the first five families (y = 1 to 5, or x = 2 to 6), each in its colour.</extracomment>
-        <translation>п&apos;ять &amp;парабол</translation>
     </message>
     <message>
         <source>Help</source>

@@ -6,6 +6,7 @@
 #include "translations/translated_text.h"
 #include "web/accessible_mirror.h"
 #include "web/page_element.h"
+#include "window/check/check_texts.h"
 #include "window/check/check_window.h"
 #include "window/common/object_names.h"
 #include "window/common/qt_text.h"

@@ -28,6 +28,17 @@ template <const char* Context> [[nodiscard]] QString translated(TextIn<Context> 
     return QCoreApplication::translate(Context, text.source);
 }
 
+// A counted text of a window whose texts have a context of their own ("Plot").
+template <const char* Context> struct CountedTextIn {
+    const char* many;
+    const char* one;
+};
+
+template <const char* Context>
+[[nodiscard]] QString translated(CountedTextIn<Context> text, long long count) {
+    return translatedCounted(Context, {text.many, text.one}, count);
+}
+
 // A window's counted text in the language the program speaks, in the form count takes there.
 [[nodiscard]] inline QString translated(CountedUiText text, long long count) {
     return translatedCounted(UiTextContext, {text.many, text.one}, count);

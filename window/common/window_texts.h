@@ -121,34 +121,11 @@ inline constexpr UiText WithMultiplesCaption{QT_TRANSLATE_NOOP("Window", "with &
 inline constexpr UiText MultipleOfHeading{QT_TRANSLATE_NOOP("Window", "multiple of")};
 inline constexpr UiText PrimitiveMark{QT_TRANSLATE_NOOP("Window", "primitive")};
 inline constexpr UiText CloseCaption{QT_TRANSLATE_NOOP("Window", "Close")};
-// The Triangle window; %1 and %2 in TriangleRowOf are the row and the page's row count, %1 in
-// SavePictureFailed the file.
-inline constexpr UiText TriangleTitle{QT_TRANSLATE_NOOP("Window", "Triangle")};
+// The boxes of a pair and their Show, in the Triangle and the Tree.
 inline constexpr UiText TriangleXCaption{QT_TRANSLATE_NOOP("Window", "&X:")};
 inline constexpr UiText TriangleYCaption{QT_TRANSLATE_NOOP("Window", "&Y:")};
 inline constexpr UiText ShowPairCaption{QT_TRANSLATE_NOOP("Window", "&Show")};
-inline constexpr UiText TriangleRowOf{QT_TRANSLATE_NOOP("Window", "row %1 of %2")};
-// What a screen reader hears as Up or Down shows another row: %1 is "row 3 of 34", %2 the
-// drawing's description.
-inline constexpr UiText TriangleRowNotice{QT_TRANSLATE_NOOP("Window", "%1: %2.")};
-// What screen readers call each working, read line by line.
-inline constexpr UiText WorkingName{QT_TRANSLATE_NOOP("Window", "Working")};
-// What a screen reader reads of the drawing: %1 to %4 are a, b, c and the angle.
-inline constexpr UiText TriangleDescription{QT_TRANSLATE_NOOP(
-    "Window", "Right triangle with legs a = %1 and b = %2, hypotenuse c = %3, angle %4 degrees "
-              "opposite a")};
-// Beside the unit circle's line, above its middle; %1 is the slope, "2/3".
-inline constexpr UiText SlopeLabel{QT_TRANSLATE_NOOP("Window", "slope %1")};
-inline constexpr UiText TriangleDrawingName{QT_TRANSLATE_NOOP("Window", "Triangle drawing")};
-// The three views of a pair, as the Triangle window's tabs name them.
-inline constexpr UiText TriangleTab{QT_TRANSLATE_NOOP("Window", "&Triangle")};
-//: The tab that squares the pair as the complex number x + yi, whose square is a + bi.
-inline constexpr UiText GaussianSquareTab{QT_TRANSLATE_NOOP("Window", "S&quaring x + yi")};
-inline constexpr UiText UnitCircleTab{QT_TRANSLATE_NOOP("Window", "&Unit circle")};
-inline constexpr UiText GaussianSquareName{
-    QT_TRANSLATE_NOOP("Window", "The pair and its square in the complex plane")};
-inline constexpr UiText UnitCircleName{
-    QT_TRANSLATE_NOOP("Window", "The triple's point on the unit circle and the line to it")};
+// What the Triangle, the Plot and the Tree share; %1 in SavePictureFailed is the file.
 inline constexpr UiText CopyCaption{QT_TRANSLATE_NOOP("Window", "&Copy")};
 inline constexpr UiText SavePictureCaption{QT_TRANSLATE_NOOP("Window", "Save &picture...")};
 inline constexpr UiText SavePictureTitle{QT_TRANSLATE_NOOP("Window", "Save picture")};
@@ -156,56 +133,6 @@ inline constexpr UiText PngPictureFilter{QT_TRANSLATE_NOOP("Window", "PNG pictur
 inline constexpr UiText PdfDocumentFilter{QT_TRANSLATE_NOOP("Window", "PDF document (*.pdf)")};
 inline constexpr UiText SavePictureFailed{
     QT_TRANSLATE_NOOP("Window", "The picture could not be saved to %1.")};
-// The Tree window. In the descriptions %1 and %2 are a pair and its triple, and %3 (the parent's)
-// or %1 (a child's, the chosen one's) a move's letter; %1 in TreeLimitNote is the largest x, %1
-// and %2 in TreeBeyondTableNote the shown x and the table's largest, %1 to %4 in
-// TreeFirstPrimitiveNote the typed pair and the first primitive one from it; %1 and %2 in
-// TreeCorrectedNote the pair a typed one was corrected to.
-inline constexpr UiText TreeTitle{QT_TRANSLATE_NOOP("Window", "Tree of triples")};
-inline constexpr UiText TreeDrawingName{QT_TRANSLATE_NOOP("Window", "Tree of triples")};
-inline constexpr UiText TreeParentCaption{QT_TRANSLATE_NOOP("Window", "Pa&rent")};
-// A triple typed instead of a pair; %1 in TreeTripleRefused is what the box held.
-inline constexpr UiText TreeTripleCaption{QT_TRANSLATE_NOOP("Window", "or a &triple:")};
-inline constexpr UiText TreeTripleRefused{QT_TRANSLATE_NOOP(
-    "Window", "'%1' is not a primitive triple: type its sides a, b, c, such as 20, 21, 29.")};
-inline constexpr UiText TreeRootNote{
-    QT_TRANSLATE_NOOP("Window", "(3, 4, 5) is the root: every primitive triple comes from it by "
-                                "one path of moves A, B and C.")};
-inline constexpr UiText TreeLimitNote{
-    QT_TRANSLATE_NOOP("Window", "The tree is shown up to x = %1.")};
-inline constexpr UiText TreeBeyondTableNote{QT_TRANSLATE_NOOP(
-    "Window", "x = %1 is above %2, where the table's pages end: no page to show.")};
-inline constexpr UiText TreeCorrectedNote{
-    QT_TRANSLATE_NOOP("Window", "Corrected to (%1, %2), as GO corrects.")};
-inline constexpr UiText TreeFirstPrimitiveNote{QT_TRANSLATE_NOOP(
-    "Window", "(%1, %2) gives no primitive triple; the first from it is (%3, %4).")};
-inline constexpr UiText TreeShownDescription{QT_TRANSLATE_NOOP("Window", "Shown: %1, triple %2.")};
-inline constexpr UiText TreeParentDescription{
-    QT_TRANSLATE_NOOP("Window", "Parent: %1, triple %2, by move %3.")};
-inline constexpr UiText TreeChildDescription{
-    QT_TRANSLATE_NOOP("Window", "Child by %1: %2, triple %3.")};
-inline constexpr UiText TreeChosenDescription{QT_TRANSLATE_NOOP(
-    "Window", "Left and Right choose a child, now %1; Down shows it, Up the parent.")};
-
-// The Check yourself window; %1 and %2 in CheckTally are the right answers and the hidden cells,
-// %1 and %2 in CheckCellName a row's number and a column's heading.
-inline constexpr UiText CheckTitle{QT_TRANSLATE_NOOP("Window", "Check yourself")};
-inline constexpr UiText CheckInstructions{QT_TRANSLATE_NOOP(
-    "Window",
-    "Type the sheet code your worksheet prints and press Enter: its cells are hidden here. Type "
-    "the missing numbers and press Enter: each is checked at once. Nothing is stored or sent.")};
-inline constexpr UiText CheckCodeCaption{QT_TRANSLATE_NOOP("Window", "Sheet &code:")};
-inline constexpr UiText CheckCellsName{
-    QT_TRANSLATE_NOOP("Window", "The page with cells to fill in")};
-inline constexpr UiText CheckHiddenCell{QT_TRANSLATE_NOOP("Window", "to fill in")};
-inline constexpr UiText CheckCellName{QT_TRANSLATE_NOOP("Window", "Row %1, %2")};
-inline constexpr UiText CheckTally{QT_TRANSLATE_NOOP("Window", "%1 of %2 right")};
-inline constexpr UiText ShowAnswerCaption{QT_TRANSLATE_NOOP("Window", "Show &answer")};
-inline constexpr UiText CheckShownAnswer{QT_TRANSLATE_NOOP("Window", "answer shown")};
-inline constexpr UiText CheckNotHidden{
-    QT_TRANSLATE_NOOP("Window", "That cell is not one to fill in.")};
-inline constexpr UiText CheckNoPage{QT_TRANSLATE_NOOP(
-    "Window", "Type the sheet code your worksheet prints, or press GO for a page to check.")};
 
 // Said to a screen reader at once when GO has shown a page: %1 is the message line ("pause...."),
 // %2 and %3 the pair the page was started from, %n its rows.
@@ -215,36 +142,6 @@ inline constexpr CountedUiText PageShownNotice = QT_TRANSLATE_N_NOOP3(
 // line, %2 and %3 the pair.
 inline constexpr UiText PairNotice{QT_TRANSLATE_NOOP("Window", "%1 X is %2, Y is %3.")};
 
-// The Plot window; %1 to %5 in PlotPointStatus are a, b, c, x and y; in PlotStatus, %n is the
-// count of triples and %1 the bound.
-inline constexpr UiText PlotTitle{QT_TRANSLATE_NOOP("Window", "Plot")};
-inline constexpr UiText PlotDrawingName{
-    QT_TRANSLATE_NOOP("Window", "Picture of all primitive triples")};
-inline constexpr UiText LegBoundCaption{QT_TRANSLATE_NOOP("Window", "Legs up &to:")};
-inline constexpr UiText ShowAllCaption{QT_TRANSLATE_NOOP("Window", "Show &all")};
-inline constexpr std::string_view PlotAxisA = "a";
-inline constexpr std::string_view PlotAxisB = "b";
-inline constexpr CountedUiText PlotStatus = QT_TRANSLATE_N_NOOP3(
-    "Window",
-    "%n triples with both legs up to %1, each drawn at (a, b) and (b, a). The wheel or + and - "
-    "zoom, a drag or the arrow keys move, Home shows all.",
-    "%n triple with both legs up to %1, drawn at (a, b) and (b, a). The wheel or + and - zoom, a "
-    "drag or the arrow keys move, Home shows all.");
-// Said when the bound box is left holding what is not a bound: %1 is what it held, %2 the
-// largest bound and %3 the bound kept.
-inline constexpr UiText LegBoundRefused{
-    QT_TRANSLATE_NOOP("Window", "'%1' is not a bound from 1 to %2: the legs stay up to %3.")};
-inline constexpr UiText PlotPointStatus{QT_TRANSLATE_NOOP(
-    "Window",
-    "a = %1, b = %2, c = %3 from X = %4, Y = %5: click or press Enter to show its page.")};
-// After PlotPointStatus: %1 is the parabola's name, "y = 4: b² = 64(a + 16)".
-inline constexpr UiText PlotParabolaStatus{QT_TRANSLATE_NOOP("Window", "On the parabola %1.")};
-inline constexpr UiText PlotFamilyCaption{QT_TRANSLATE_NOOP("Window", "Colour &by:")};
-inline constexpr std::array<std::string_view, 2> PlotFamilyChoices = {"y", "x"};
-inline constexpr UiText PlotMultiplesCaption{QT_TRANSLATE_NOOP("Window", "include &multiples")};
-//: Draws the parabolas of the first five families (y = 1 to 5, or x = 2 to 6), each in its colour.
-inline constexpr UiText PlotFiveParabolasCaption{QT_TRANSLATE_NOOP("Window", "&five parabolas")};
-inline constexpr UiText PlotLegendRepeats{QT_TRANSLATE_NOOP("Window", "11 on: again")};
 // The "Save page" dialog; %1 in SavePageFailed is the file.
 inline constexpr UiText SavePageTitle{QT_TRANSLATE_NOOP("Window", "Save page")};
 inline constexpr UiText LeaveBlankCaption{QT_TRANSLATE_NOOP("Window", "Leave blank:")};

@@ -4,6 +4,7 @@
 
 #include "window/common/qt_text.h"
 #include "window/common/window_texts.h"
+#include "window/plot/plot_texts.h"
 #include "window/plot/plot_view.h"
 
 #include <QImage>

@@ -3,6 +3,7 @@
 #include "window/common/finger_gestures.h"
 #include "window/common/object_names.h"
 #include "window/common/qt_text.h"
+#include "window/plot/plot_texts.h"
 
 #include <QApplication>
 #include <QKeyEvent>

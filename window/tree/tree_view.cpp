@@ -4,6 +4,7 @@
 #include "window/common/qt_text.h"
 #include "window/common/window_position.h"
 #include "window/common/window_texts.h"
+#include "window/tree/tree_texts.h"
 
 #include <QAccessible>
 #include <QFontMetricsF>

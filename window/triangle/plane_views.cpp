@@ -4,6 +4,7 @@
 #include "window/common/object_names.h"
 #include "window/common/qt_text.h"
 #include "window/common/window_texts.h"
+#include "window/triangle/triangle_texts.h"
 
 #include <QFontMetricsF>
 #include <QImage>

@@ -5,6 +5,7 @@
 #include "window/common/qt_text.h"
 #include "window/common/window_position.h"
 #include "window/common/window_texts.h"
+#include "window/triangle/triangle_texts.h"
 
 #include <QAction>
 #include <QClipboard>

@@ -17,6 +17,7 @@
 #include "window/common/window_position.h"
 #include "window/common/window_texts.h"
 #include "window/triangle/plane_views.h"
+#include "window/triangle/triangle_texts.h"
 #include "window/triangle/triangle_view.h"
 
 #include <QAction>
@@ -96,7 +97,7 @@ QTabWidget* TriangleWindow::createViews() {
     tabs->setObjectName(QLatin1String(object_name::TriangleViews));
     view_ = new TriangleView(tabs);
     tabs->addTab(view_, translated(TriangleTab));
-    const auto addPlane = [tabs](PlaneView* drawing, UiText caption) {
+    const auto addPlane = [tabs](PlaneView* drawing, TriangleText caption) {
         auto* page = new QWidget(tabs);
         auto* column = new QVBoxLayout(page);
         column->setContentsMargins(0, 0, 0, 0);
