@@ -351,6 +351,77 @@ gegenüber a in Grad, durch Tabulatoren getrennt.</translation>
     </message>
 </context>
 <context>
+    <name>Find side</name>
+    <message>
+        <source>Find side</source>
+        <translation>Seitenlänge suchen</translation>
+    </message>
+    <message>
+        <source>&amp;Find by:</source>
+        <translation>&amp;Suchen nach:</translation>
+    </message>
+    <message>
+        <source>&amp;Number:</source>
+        <translation>&amp;Zahl:</translation>
+    </message>
+    <message>
+        <source>Triples found</source>
+        <translation>Gefundene Tripel</translation>
+    </message>
+    <message>
+        <source>any side</source>
+        <translation>beliebige Seite</translation>
+    </message>
+    <message>
+        <source>hypotenuse</source>
+        <translation>Hypotenuse</translation>
+    </message>
+    <message>
+        <source>leg</source>
+        <translation>Kathete</translation>
+    </message>
+    <message>
+        <source>perimeter</source>
+        <translation>Umfang</translation>
+    </message>
+    <message>
+        <source>area</source>
+        <translation>Flächeninhalt</translation>
+    </message>
+    <message>
+        <source>inradius</source>
+        <translation>Inkreisradius</translation>
+    </message>
+    <message>
+        <source>why</source>
+        <translation>warum</translation>
+    </message>
+    <message>
+        <source>The first %1 are listed.</source>
+        <translation>Die ersten %1 sind aufgeführt.</translation>
+    </message>
+    <message>
+        <source>with &amp;multiples</source>
+        <translation>mit &amp;Vielfachen</translation>
+    </message>
+    <message>
+        <source>multiple of</source>
+        <translation>Vielfaches von</translation>
+    </message>
+    <message>
+        <source>primitive</source>
+        <translation>primitiv</translation>
+    </message>
+    <message>
+        <source>Type %1 from 1 to %2.</source>
+        <translation>Gib %1 von 1 bis %2 ein.</translation>
+    </message>
+    <message>
+        <source>Find by measure</source>
+        <translation>Nach Maß suchen</translation>
+    </message>
+</context>
+<context>
     <name>Headings</name>
     <message>
         <source>angle</source>
@@ -690,6 +761,109 @@ gegenüber a in Grad, durch Tabulatoren getrennt.</translation>
     </message>
 </context>
 <context>
+    <name>Save page</name>
+    <message>
+        <source>Save page</source>
+        <translation>Seite speichern</translation>
+    </message>
+    <message>
+        <source>Leave blank:</source>
+        <translation>Leer lassen:</translation>
+    </message>
+    <message>
+        <source>&amp;a</source>
+        <translation>&amp;a</translation>
+    </message>
+    <message>
+        <source>&amp;b</source>
+        <translation>&amp;b</translation>
+    </message>
+    <message>
+        <source>&amp;c</source>
+        <translation>&amp;c</translation>
+    </message>
+    <message>
+        <source>a&amp;ngle</source>
+        <translation>&amp;Winkel</translation>
+    </message>
+    <message>
+        <source>s&amp;huffle rows</source>
+        <translation>Zeilen &amp;mischen</translation>
+    </message>
+    <message>
+        <source>&amp;Version:</source>
+        <translation>&amp;Version:</translation>
+    </message>
+    <message>
+        <source>&amp;Save...</source>
+        <translation>&amp;Speichern...</translation>
+    </message>
+    <message>
+        <source>CSV for a spreadsheet (*.csv)</source>
+        <translation>CSV für eine Tabellenkalkulation (*.csv)</translation>
+    </message>
+    <message>
+        <source>The page could not be saved to %1.</source>
+        <translation>Die Seite konnte nicht unter %1 gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>Sav&amp;e as:</source>
+        <translation>Speichern a&amp;ls:</translation>
+    </message>
+    <message>
+        <source>&amp;x</source>
+        <translation>&amp;x</translation>
+    </message>
+    <message>
+        <source>&amp;y</source>
+        <translation>&amp;y</translation>
+    </message>
+    <message>
+        <source>A PDF is a worksheet, with its answers on the second page. Its sheet code makes the same sheet again, and shows it in Check yourself.</source>
+        <translation>Ein PDF ist ein Arbeitsblatt mit den Lösungen auf der zweiten Seite. Sein Blattcode ergibt wieder dasselbe Blatt und zeigt es in „Selbst prüfen“.</translation>
+    </message>
+    <message>
+        <source>only one or two of them a row, at &amp;random</source>
+        <translation>nur ein oder zwei davon je Zeile, &amp;zufällig</translation>
+    </message>
+    <message>
+        <source>R&amp;ows:</source>
+        <translation>Zeil&amp;en:</translation>
+    </message>
+    <message>
+        <source>Class se&amp;t:</source>
+        <translation>&amp;Klassensatz:</translation>
+    </message>
+    <message>
+        <source>Or&amp;der:</source>
+        <translation>&amp;Reihenfolge:</translation>
+    </message>
+    <message>
+        <source>each sheet, then its answers</source>
+        <translation>jedes Blatt, dann seine Lösungen</translation>
+    </message>
+    <message>
+        <source>all sheets, then all answers</source>
+        <translation>alle Blätter, dann alle Lösungen</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a number of sheets from 1 to %2: the class set stays %3.</source>
+        <translation>„%1“ ist keine Blattanzahl von 1 bis %2: Der Klassensatz bleibt %3.</translation>
+    </message>
+    <message>
+        <source>&amp;Web page for the QR code:</source>
+        <translation>Webseite für den &amp;QR-Code:</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a web address: type the school&apos;s page as https://..., or leave the box empty for a sheet without a QR code.</source>
+        <translation>„%1“ ist keine Webadresse: Gib die Seite der Schule als https://... ein oder lass das Feld leer für ein Blatt ohne QR-Code.</translation>
+    </message>
+    <message>
+        <source>CSV of the answers for a spreadsheet (*.csv)</source>
+        <translation>CSV der Lösungen für eine Tabellenkalkulation (*.csv)</translation>
+    </message>
+</context>
+<context>
     <name>Settings</name>
     <message>
         <source>the settings cannot be read</source>
@@ -977,64 +1151,8 @@ gegenüber a in Grad, durch Tabulatoren getrennt.</translation>
         <translation>Freie Software unter der MIT-Lizenz.</translation>
     </message>
     <message>
-        <source>&amp;Find by:</source>
-        <translation>&amp;Suchen nach:</translation>
-    </message>
-    <message>
-        <source>&amp;Number:</source>
-        <translation>&amp;Zahl:</translation>
-    </message>
-    <message>
-        <source>Triples found</source>
-        <translation>Gefundene Tripel</translation>
-    </message>
-    <message>
-        <source>any side</source>
-        <translation>beliebige Seite</translation>
-    </message>
-    <message>
-        <source>hypotenuse</source>
-        <translation>Hypotenuse</translation>
-    </message>
-    <message>
-        <source>leg</source>
-        <translation>Kathete</translation>
-    </message>
-    <message>
-        <source>perimeter</source>
-        <translation>Umfang</translation>
-    </message>
-    <message>
-        <source>area</source>
-        <translation>Flächeninhalt</translation>
-    </message>
-    <message>
-        <source>inradius</source>
-        <translation>Inkreisradius</translation>
-    </message>
-    <message>
-        <source>why</source>
-        <translation>warum</translation>
-    </message>
-    <message>
-        <source>The first %1 are listed.</source>
-        <translation>Die ersten %1 sind aufgeführt.</translation>
-    </message>
-    <message>
         <source>Show &amp;page</source>
         <translation>Seite &amp;anzeigen</translation>
-    </message>
-    <message>
-        <source>with &amp;multiples</source>
-        <translation>mit &amp;Vielfachen</translation>
-    </message>
-    <message>
-        <source>multiple of</source>
-        <translation>Vielfaches von</translation>
-    </message>
-    <message>
-        <source>primitive</source>
-        <translation>primitiv</translation>
     </message>
     <message>
         <source>Close</source>
@@ -1077,54 +1195,6 @@ gegenüber a in Grad, durch Tabulatoren getrennt.</translation>
         <translation>Das Bild konnte nicht unter %1 gespeichert werden.</translation>
     </message>
     <message>
-        <source>Leave blank:</source>
-        <translation>Leer lassen:</translation>
-    </message>
-    <message>
-        <source>&amp;a</source>
-        <translation>&amp;a</translation>
-    </message>
-    <message>
-        <source>&amp;b</source>
-        <translation>&amp;b</translation>
-    </message>
-    <message>
-        <source>&amp;c</source>
-        <translation>&amp;c</translation>
-    </message>
-    <message>
-        <source>a&amp;ngle</source>
-        <translation>&amp;Winkel</translation>
-    </message>
-    <message>
-        <source>s&amp;huffle rows</source>
-        <translation>Zeilen &amp;mischen</translation>
-    </message>
-    <message>
-        <source>&amp;Version:</source>
-        <translation>&amp;Version:</translation>
-    </message>
-    <message>
-        <source>&amp;Save...</source>
-        <translation>&amp;Speichern...</translation>
-    </message>
-    <message>
-        <source>CSV for a spreadsheet (*.csv)</source>
-        <translation>CSV für eine Tabellenkalkulation (*.csv)</translation>
-    </message>
-    <message>
-        <source>The page could not be saved to %1.</source>
-        <translation>Die Seite konnte nicht unter %1 gespeichert werden.</translation>
-    </message>
-    <message>
-        <source>Type %1 from 1 to %2.</source>
-        <translation>Gib %1 von 1 bis %2 ein.</translation>
-    </message>
-    <message>
-        <source>Sav&amp;e as:</source>
-        <translation>Speichern a&amp;ls:</translation>
-    </message>
-    <message>
         <source>−</source>
         <translation>−</translation>
     </message>
@@ -1158,60 +1228,8 @@ gegenüber a in Grad, durch Tabulatoren getrennt.</translation>
         <translation>de</translation>
     </message>
     <message>
-        <source>&amp;x</source>
-        <translation>&amp;x</translation>
-    </message>
-    <message>
-        <source>&amp;y</source>
-        <translation>&amp;y</translation>
-    </message>
-    <message>
-        <source>A PDF is a worksheet, with its answers on the second page. Its sheet code makes the same sheet again, and shows it in Check yourself.</source>
-        <translation>Ein PDF ist ein Arbeitsblatt mit den Lösungen auf der zweiten Seite. Sein Blattcode ergibt wieder dasselbe Blatt und zeigt es in „Selbst prüfen“.</translation>
-    </message>
-    <message>
-        <source>only one or two of them a row, at &amp;random</source>
-        <translation>nur ein oder zwei davon je Zeile, &amp;zufällig</translation>
-    </message>
-    <message>
-        <source>R&amp;ows:</source>
-        <translation>Zeil&amp;en:</translation>
-    </message>
-    <message>
-        <source>Class se&amp;t:</source>
-        <translation>&amp;Klassensatz:</translation>
-    </message>
-    <message>
-        <source>Or&amp;der:</source>
-        <translation>&amp;Reihenfolge:</translation>
-    </message>
-    <message>
-        <source>each sheet, then its answers</source>
-        <translation>jedes Blatt, dann seine Lösungen</translation>
-    </message>
-    <message>
-        <source>all sheets, then all answers</source>
-        <translation>alle Blätter, dann alle Lösungen</translation>
-    </message>
-    <message>
-        <source>&apos;%1&apos; is not a number of sheets from 1 to %2: the class set stays %3.</source>
-        <translation>„%1“ ist keine Blattanzahl von 1 bis %2: Der Klassensatz bleibt %3.</translation>
-    </message>
-    <message>
-        <source>&amp;Web page for the QR code:</source>
-        <translation>Webseite für den &amp;QR-Code:</translation>
-    </message>
-    <message>
-        <source>&apos;%1&apos; is not a web address: type the school&apos;s page as https://..., or leave the box empty for a sheet without a QR code.</source>
-        <translation>„%1“ ist keine Webadresse: Gib die Seite der Schule als https://... ein oder lass das Feld leer für ein Blatt ohne QR-Code.</translation>
-    </message>
-    <message>
         <source>A right-click, the Menu key or a finger held opens more: the Triangle, the Plot, the Tree, Check yourself, Save page.</source>
         <translation>Ein Rechtsklick, die Menütaste oder ein gehaltener Finger öffnet mehr: Dreieck, Diagramm, Baum, Selbst prüfen, Seite speichern.</translation>
-    </message>
-    <message>
-        <source>Find by measure</source>
-        <translation>Nach Maß suchen</translation>
     </message>
     <message>
         <source>Help</source>
@@ -1220,10 +1238,6 @@ gegenüber a in Grad, durch Tabulatoren getrennt.</translation>
     <message>
         <source>Table view</source>
         <translation>Tabellenansicht</translation>
-    </message>
-    <message>
-        <source>CSV of the answers for a spreadsheet (*.csv)</source>
-        <translation>CSV der Lösungen für eine Tabellenkalkulation (*.csv)</translation>
     </message>
 </context>
 <context>

@@ -351,6 +351,77 @@ en grados, separados por tabuladores.</translation>
     </message>
 </context>
 <context>
+    <name>Find side</name>
+    <message>
+        <source>Find side</source>
+        <translation>Buscar lado</translation>
+    </message>
+    <message>
+        <source>&amp;Find by:</source>
+        <translation>&amp;Buscar por:</translation>
+    </message>
+    <message>
+        <source>&amp;Number:</source>
+        <translation>&amp;Número:</translation>
+    </message>
+    <message>
+        <source>Triples found</source>
+        <translation>Ternas encontradas</translation>
+    </message>
+    <message>
+        <source>any side</source>
+        <translation>cualquier lado</translation>
+    </message>
+    <message>
+        <source>hypotenuse</source>
+        <translation>hipotenusa</translation>
+    </message>
+    <message>
+        <source>leg</source>
+        <translation>cateto</translation>
+    </message>
+    <message>
+        <source>perimeter</source>
+        <translation>perímetro</translation>
+    </message>
+    <message>
+        <source>area</source>
+        <translation>área</translation>
+    </message>
+    <message>
+        <source>inradius</source>
+        <translation>radio de la circunferencia inscrita</translation>
+    </message>
+    <message>
+        <source>why</source>
+        <translation>por qué</translation>
+    </message>
+    <message>
+        <source>The first %1 are listed.</source>
+        <translation>Se listan las %1 primeras.</translation>
+    </message>
+    <message>
+        <source>with &amp;multiples</source>
+        <translation>con &amp;múltiplos</translation>
+    </message>
+    <message>
+        <source>multiple of</source>
+        <translation>múltiplo de</translation>
+    </message>
+    <message>
+        <source>primitive</source>
+        <translation>primitiva</translation>
+    </message>
+    <message>
+        <source>Type %1 from 1 to %2.</source>
+        <translation>Escribe %1 de 1 a %2.</translation>
+    </message>
+    <message>
+        <source>Find by measure</source>
+        <translation>Buscar por medida</translation>
+    </message>
+</context>
+<context>
     <name>Headings</name>
     <message>
         <source>angle</source>
@@ -690,6 +761,109 @@ en grados, separados por tabuladores.</translation>
     </message>
 </context>
 <context>
+    <name>Save page</name>
+    <message>
+        <source>Save page</source>
+        <translation>Guardar página</translation>
+    </message>
+    <message>
+        <source>Leave blank:</source>
+        <translation>Dejar en blanco:</translation>
+    </message>
+    <message>
+        <source>&amp;a</source>
+        <translation>&amp;a</translation>
+    </message>
+    <message>
+        <source>&amp;b</source>
+        <translation>&amp;b</translation>
+    </message>
+    <message>
+        <source>&amp;c</source>
+        <translation>&amp;c</translation>
+    </message>
+    <message>
+        <source>a&amp;ngle</source>
+        <translation>á&amp;ngulo</translation>
+    </message>
+    <message>
+        <source>s&amp;huffle rows</source>
+        <translation>&amp;mezclar filas</translation>
+    </message>
+    <message>
+        <source>&amp;Version:</source>
+        <translation>&amp;Versión:</translation>
+    </message>
+    <message>
+        <source>&amp;Save...</source>
+        <translation>&amp;Guardar...</translation>
+    </message>
+    <message>
+        <source>CSV for a spreadsheet (*.csv)</source>
+        <translation>CSV para una hoja de cálculo (*.csv)</translation>
+    </message>
+    <message>
+        <source>The page could not be saved to %1.</source>
+        <translation>No se pudo guardar la página en %1.</translation>
+    </message>
+    <message>
+        <source>Sav&amp;e as:</source>
+        <translation>Guardar c&amp;omo:</translation>
+    </message>
+    <message>
+        <source>&amp;x</source>
+        <translation>&amp;x</translation>
+    </message>
+    <message>
+        <source>&amp;y</source>
+        <translation>&amp;y</translation>
+    </message>
+    <message>
+        <source>A PDF is a worksheet, with its answers on the second page. Its sheet code makes the same sheet again, and shows it in Check yourself.</source>
+        <translation>Un PDF es una hoja de ejercicios, con sus respuestas en la segunda página. Su código vuelve a dar la misma hoja y la muestra en Autoevaluación.</translation>
+    </message>
+    <message>
+        <source>only one or two of them a row, at &amp;random</source>
+        <translation>solo una o dos de ellas por fila, al a&amp;zar</translation>
+    </message>
+    <message>
+        <source>R&amp;ows:</source>
+        <translation>&amp;Filas:</translation>
+    </message>
+    <message>
+        <source>Class se&amp;t:</source>
+        <translation>&amp;Juego para la clase:</translation>
+    </message>
+    <message>
+        <source>Or&amp;der:</source>
+        <translation>Or&amp;den:</translation>
+    </message>
+    <message>
+        <source>each sheet, then its answers</source>
+        <translation>cada hoja y luego sus respuestas</translation>
+    </message>
+    <message>
+        <source>all sheets, then all answers</source>
+        <translation>todas las hojas y luego todas las respuestas</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a number of sheets from 1 to %2: the class set stays %3.</source>
+        <translation>«%1» no es un número de hojas de 1 a %2: el juego sigue siendo de %3.</translation>
+    </message>
+    <message>
+        <source>&amp;Web page for the QR code:</source>
+        <translation>&amp;Página web para el código QR:</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a web address: type the school&apos;s page as https://..., or leave the box empty for a sheet without a QR code.</source>
+        <translation>«%1» no es una dirección web: escribe la página del colegio como https://..., o deja la casilla vacía para una hoja sin código QR.</translation>
+    </message>
+    <message>
+        <source>CSV of the answers for a spreadsheet (*.csv)</source>
+        <translation>CSV de las soluciones para una hoja de cálculo (*.csv)</translation>
+    </message>
+</context>
+<context>
     <name>Settings</name>
     <message>
         <source>the settings cannot be read</source>
@@ -977,64 +1151,8 @@ en grados, separados por tabuladores.</translation>
         <translation>Software libre bajo la licencia MIT.</translation>
     </message>
     <message>
-        <source>&amp;Find by:</source>
-        <translation>&amp;Buscar por:</translation>
-    </message>
-    <message>
-        <source>&amp;Number:</source>
-        <translation>&amp;Número:</translation>
-    </message>
-    <message>
-        <source>Triples found</source>
-        <translation>Ternas encontradas</translation>
-    </message>
-    <message>
-        <source>any side</source>
-        <translation>cualquier lado</translation>
-    </message>
-    <message>
-        <source>hypotenuse</source>
-        <translation>hipotenusa</translation>
-    </message>
-    <message>
-        <source>leg</source>
-        <translation>cateto</translation>
-    </message>
-    <message>
-        <source>perimeter</source>
-        <translation>perímetro</translation>
-    </message>
-    <message>
-        <source>area</source>
-        <translation>área</translation>
-    </message>
-    <message>
-        <source>inradius</source>
-        <translation>radio de la circunferencia inscrita</translation>
-    </message>
-    <message>
-        <source>why</source>
-        <translation>por qué</translation>
-    </message>
-    <message>
-        <source>The first %1 are listed.</source>
-        <translation>Se listan las %1 primeras.</translation>
-    </message>
-    <message>
         <source>Show &amp;page</source>
         <translation>Mostrar &amp;página</translation>
-    </message>
-    <message>
-        <source>with &amp;multiples</source>
-        <translation>con &amp;múltiplos</translation>
-    </message>
-    <message>
-        <source>multiple of</source>
-        <translation>múltiplo de</translation>
-    </message>
-    <message>
-        <source>primitive</source>
-        <translation>primitiva</translation>
     </message>
     <message>
         <source>Close</source>
@@ -1077,54 +1195,6 @@ en grados, separados por tabuladores.</translation>
         <translation>No se pudo guardar la imagen en %1.</translation>
     </message>
     <message>
-        <source>Leave blank:</source>
-        <translation>Dejar en blanco:</translation>
-    </message>
-    <message>
-        <source>&amp;a</source>
-        <translation>&amp;a</translation>
-    </message>
-    <message>
-        <source>&amp;b</source>
-        <translation>&amp;b</translation>
-    </message>
-    <message>
-        <source>&amp;c</source>
-        <translation>&amp;c</translation>
-    </message>
-    <message>
-        <source>a&amp;ngle</source>
-        <translation>á&amp;ngulo</translation>
-    </message>
-    <message>
-        <source>s&amp;huffle rows</source>
-        <translation>&amp;mezclar filas</translation>
-    </message>
-    <message>
-        <source>&amp;Version:</source>
-        <translation>&amp;Versión:</translation>
-    </message>
-    <message>
-        <source>&amp;Save...</source>
-        <translation>&amp;Guardar...</translation>
-    </message>
-    <message>
-        <source>CSV for a spreadsheet (*.csv)</source>
-        <translation>CSV para una hoja de cálculo (*.csv)</translation>
-    </message>
-    <message>
-        <source>The page could not be saved to %1.</source>
-        <translation>No se pudo guardar la página en %1.</translation>
-    </message>
-    <message>
-        <source>Type %1 from 1 to %2.</source>
-        <translation>Escribe %1 de 1 a %2.</translation>
-    </message>
-    <message>
-        <source>Sav&amp;e as:</source>
-        <translation>Guardar c&amp;omo:</translation>
-    </message>
-    <message>
         <source>−</source>
         <translation>−</translation>
     </message>
@@ -1158,60 +1228,8 @@ en grados, separados por tabuladores.</translation>
         <translation>es</translation>
     </message>
     <message>
-        <source>&amp;x</source>
-        <translation>&amp;x</translation>
-    </message>
-    <message>
-        <source>&amp;y</source>
-        <translation>&amp;y</translation>
-    </message>
-    <message>
-        <source>A PDF is a worksheet, with its answers on the second page. Its sheet code makes the same sheet again, and shows it in Check yourself.</source>
-        <translation>Un PDF es una hoja de ejercicios, con sus respuestas en la segunda página. Su código vuelve a dar la misma hoja y la muestra en Autoevaluación.</translation>
-    </message>
-    <message>
-        <source>only one or two of them a row, at &amp;random</source>
-        <translation>solo una o dos de ellas por fila, al a&amp;zar</translation>
-    </message>
-    <message>
-        <source>R&amp;ows:</source>
-        <translation>&amp;Filas:</translation>
-    </message>
-    <message>
-        <source>Class se&amp;t:</source>
-        <translation>&amp;Juego para la clase:</translation>
-    </message>
-    <message>
-        <source>Or&amp;der:</source>
-        <translation>Or&amp;den:</translation>
-    </message>
-    <message>
-        <source>each sheet, then its answers</source>
-        <translation>cada hoja y luego sus respuestas</translation>
-    </message>
-    <message>
-        <source>all sheets, then all answers</source>
-        <translation>todas las hojas y luego todas las respuestas</translation>
-    </message>
-    <message>
-        <source>&apos;%1&apos; is not a number of sheets from 1 to %2: the class set stays %3.</source>
-        <translation>«%1» no es un número de hojas de 1 a %2: el juego sigue siendo de %3.</translation>
-    </message>
-    <message>
-        <source>&amp;Web page for the QR code:</source>
-        <translation>&amp;Página web para el código QR:</translation>
-    </message>
-    <message>
-        <source>&apos;%1&apos; is not a web address: type the school&apos;s page as https://..., or leave the box empty for a sheet without a QR code.</source>
-        <translation>«%1» no es una dirección web: escribe la página del colegio como https://..., o deja la casilla vacía para una hoja sin código QR.</translation>
-    </message>
-    <message>
         <source>A right-click, the Menu key or a finger held opens more: the Triangle, the Plot, the Tree, Check yourself, Save page.</source>
         <translation>Un clic derecho, la tecla de menú o un dedo mantenido abre más: Triángulo, Gráfica, Árbol, Autoevaluación, Guardar página.</translation>
-    </message>
-    <message>
-        <source>Find by measure</source>
-        <translation>Buscar por medida</translation>
     </message>
     <message>
         <source>Help</source>
@@ -1220,10 +1238,6 @@ en grados, separados por tabuladores.</translation>
     <message>
         <source>Table view</source>
         <translation>Vista de tabla</translation>
-    </message>
-    <message>
-        <source>CSV of the answers for a spreadsheet (*.csv)</source>
-        <translation>CSV de las soluciones para una hoja de cálculo (*.csv)</translation>
     </message>
 </context>
 <context>

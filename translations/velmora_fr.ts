@@ -351,6 +351,77 @@ l&apos;angle opposé à a en degrés, séparés par des tabulations.</translatio
     </message>
 </context>
 <context>
+    <name>Find side</name>
+    <message>
+        <source>Find side</source>
+        <translation>Chercher un côté</translation>
+    </message>
+    <message>
+        <source>&amp;Find by:</source>
+        <translation>&amp;Chercher par :</translation>
+    </message>
+    <message>
+        <source>&amp;Number:</source>
+        <translation>&amp;Nombre :</translation>
+    </message>
+    <message>
+        <source>Triples found</source>
+        <translation>Triplets trouvés</translation>
+    </message>
+    <message>
+        <source>any side</source>
+        <translation>n&apos;importe quel côté</translation>
+    </message>
+    <message>
+        <source>hypotenuse</source>
+        <translation>hypoténuse</translation>
+    </message>
+    <message>
+        <source>leg</source>
+        <translation>côté de l&apos;angle droit</translation>
+    </message>
+    <message>
+        <source>perimeter</source>
+        <translation>périmètre</translation>
+    </message>
+    <message>
+        <source>area</source>
+        <translation>aire</translation>
+    </message>
+    <message>
+        <source>inradius</source>
+        <translation>rayon du cercle inscrit</translation>
+    </message>
+    <message>
+        <source>why</source>
+        <translation>pourquoi</translation>
+    </message>
+    <message>
+        <source>The first %1 are listed.</source>
+        <translation>Les %1 premiers sont listés.</translation>
+    </message>
+    <message>
+        <source>with &amp;multiples</source>
+        <translation>avec les &amp;multiples</translation>
+    </message>
+    <message>
+        <source>multiple of</source>
+        <translation>multiple de</translation>
+    </message>
+    <message>
+        <source>primitive</source>
+        <translation>primitif</translation>
+    </message>
+    <message>
+        <source>Type %1 from 1 to %2.</source>
+        <translation>Tape %1 de 1 à %2.</translation>
+    </message>
+    <message>
+        <source>Find by measure</source>
+        <translation>Chercher par mesure</translation>
+    </message>
+</context>
+<context>
     <name>Headings</name>
     <message>
         <source>angle</source>
@@ -690,6 +761,109 @@ l&apos;angle opposé à a en degrés, séparés par des tabulations.</translatio
     </message>
 </context>
 <context>
+    <name>Save page</name>
+    <message>
+        <source>Save page</source>
+        <translation>Enregistrer la page</translation>
+    </message>
+    <message>
+        <source>Leave blank:</source>
+        <translation>Laisser vide :</translation>
+    </message>
+    <message>
+        <source>&amp;a</source>
+        <translation>&amp;a</translation>
+    </message>
+    <message>
+        <source>&amp;b</source>
+        <translation>&amp;b</translation>
+    </message>
+    <message>
+        <source>&amp;c</source>
+        <translation>&amp;c</translation>
+    </message>
+    <message>
+        <source>a&amp;ngle</source>
+        <translation>a&amp;ngle</translation>
+    </message>
+    <message>
+        <source>s&amp;huffle rows</source>
+        <translation>&amp;mélanger les lignes</translation>
+    </message>
+    <message>
+        <source>&amp;Version:</source>
+        <translation>&amp;Version :</translation>
+    </message>
+    <message>
+        <source>&amp;Save...</source>
+        <translation>&amp;Enregistrer...</translation>
+    </message>
+    <message>
+        <source>CSV for a spreadsheet (*.csv)</source>
+        <translation>CSV pour un tableur (*.csv)</translation>
+    </message>
+    <message>
+        <source>The page could not be saved to %1.</source>
+        <translation>La page n&apos;a pas pu être enregistrée dans %1.</translation>
+    </message>
+    <message>
+        <source>Sav&amp;e as:</source>
+        <translation>Enregistrer &amp;sous :</translation>
+    </message>
+    <message>
+        <source>&amp;x</source>
+        <translation>&amp;x</translation>
+    </message>
+    <message>
+        <source>&amp;y</source>
+        <translation>&amp;y</translation>
+    </message>
+    <message>
+        <source>A PDF is a worksheet, with its answers on the second page. Its sheet code makes the same sheet again, and shows it in Check yourself.</source>
+        <translation>Un PDF est une fiche d&apos;exercices, avec ses réponses en deuxième page. Son code refait la même fiche et la montre dans « Vérifier ses réponses ».</translation>
+    </message>
+    <message>
+        <source>only one or two of them a row, at &amp;random</source>
+        <translation>seulement une ou deux d&apos;entre elles par ligne, au &amp;hasard</translation>
+    </message>
+    <message>
+        <source>R&amp;ows:</source>
+        <translation>&amp;Lignes :</translation>
+    </message>
+    <message>
+        <source>Class se&amp;t:</source>
+        <translation>Jeu de &amp;fiches :</translation>
+    </message>
+    <message>
+        <source>Or&amp;der:</source>
+        <translation>&amp;Ordre :</translation>
+    </message>
+    <message>
+        <source>each sheet, then its answers</source>
+        <translation>chaque fiche, puis ses réponses</translation>
+    </message>
+    <message>
+        <source>all sheets, then all answers</source>
+        <translation>toutes les fiches, puis toutes les réponses</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a number of sheets from 1 to %2: the class set stays %3.</source>
+        <translation>« %1 » n&apos;est pas un nombre de fiches de 1 à %2 : le jeu reste de %3.</translation>
+    </message>
+    <message>
+        <source>&amp;Web page for the QR code:</source>
+        <translation>&amp;Page web du code QR :</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a web address: type the school&apos;s page as https://..., or leave the box empty for a sheet without a QR code.</source>
+        <translation>« %1 » n&apos;est pas une adresse web : tape la page de l&apos;école sous la forme https://..., ou laisse la case vide pour une fiche sans code QR.</translation>
+    </message>
+    <message>
+        <source>CSV of the answers for a spreadsheet (*.csv)</source>
+        <translation>CSV des réponses pour un tableur (*.csv)</translation>
+    </message>
+</context>
+<context>
     <name>Settings</name>
     <message>
         <source>the settings cannot be read</source>
@@ -977,64 +1151,8 @@ l&apos;angle opposé à a en degrés, séparés par des tabulations.</translatio
         <translation>Logiciel libre sous licence MIT.</translation>
     </message>
     <message>
-        <source>&amp;Find by:</source>
-        <translation>&amp;Chercher par :</translation>
-    </message>
-    <message>
-        <source>&amp;Number:</source>
-        <translation>&amp;Nombre :</translation>
-    </message>
-    <message>
-        <source>Triples found</source>
-        <translation>Triplets trouvés</translation>
-    </message>
-    <message>
-        <source>any side</source>
-        <translation>n&apos;importe quel côté</translation>
-    </message>
-    <message>
-        <source>hypotenuse</source>
-        <translation>hypoténuse</translation>
-    </message>
-    <message>
-        <source>leg</source>
-        <translation>côté de l&apos;angle droit</translation>
-    </message>
-    <message>
-        <source>perimeter</source>
-        <translation>périmètre</translation>
-    </message>
-    <message>
-        <source>area</source>
-        <translation>aire</translation>
-    </message>
-    <message>
-        <source>inradius</source>
-        <translation>rayon du cercle inscrit</translation>
-    </message>
-    <message>
-        <source>why</source>
-        <translation>pourquoi</translation>
-    </message>
-    <message>
-        <source>The first %1 are listed.</source>
-        <translation>Les %1 premiers sont listés.</translation>
-    </message>
-    <message>
         <source>Show &amp;page</source>
         <translation>Afficher la &amp;page</translation>
-    </message>
-    <message>
-        <source>with &amp;multiples</source>
-        <translation>avec les &amp;multiples</translation>
-    </message>
-    <message>
-        <source>multiple of</source>
-        <translation>multiple de</translation>
-    </message>
-    <message>
-        <source>primitive</source>
-        <translation>primitif</translation>
     </message>
     <message>
         <source>Close</source>
@@ -1077,54 +1195,6 @@ l&apos;angle opposé à a en degrés, séparés par des tabulations.</translatio
         <translation>L&apos;image n&apos;a pas pu être enregistrée dans %1.</translation>
     </message>
     <message>
-        <source>Leave blank:</source>
-        <translation>Laisser vide :</translation>
-    </message>
-    <message>
-        <source>&amp;a</source>
-        <translation>&amp;a</translation>
-    </message>
-    <message>
-        <source>&amp;b</source>
-        <translation>&amp;b</translation>
-    </message>
-    <message>
-        <source>&amp;c</source>
-        <translation>&amp;c</translation>
-    </message>
-    <message>
-        <source>a&amp;ngle</source>
-        <translation>a&amp;ngle</translation>
-    </message>
-    <message>
-        <source>s&amp;huffle rows</source>
-        <translation>&amp;mélanger les lignes</translation>
-    </message>
-    <message>
-        <source>&amp;Version:</source>
-        <translation>&amp;Version :</translation>
-    </message>
-    <message>
-        <source>&amp;Save...</source>
-        <translation>&amp;Enregistrer...</translation>
-    </message>
-    <message>
-        <source>CSV for a spreadsheet (*.csv)</source>
-        <translation>CSV pour un tableur (*.csv)</translation>
-    </message>
-    <message>
-        <source>The page could not be saved to %1.</source>
-        <translation>La page n&apos;a pas pu être enregistrée dans %1.</translation>
-    </message>
-    <message>
-        <source>Type %1 from 1 to %2.</source>
-        <translation>Tape %1 de 1 à %2.</translation>
-    </message>
-    <message>
-        <source>Sav&amp;e as:</source>
-        <translation>Enregistrer &amp;sous :</translation>
-    </message>
-    <message>
         <source>−</source>
         <translation>−</translation>
     </message>
@@ -1158,60 +1228,8 @@ l&apos;angle opposé à a en degrés, séparés par des tabulations.</translatio
         <translation>fr</translation>
     </message>
     <message>
-        <source>&amp;x</source>
-        <translation>&amp;x</translation>
-    </message>
-    <message>
-        <source>&amp;y</source>
-        <translation>&amp;y</translation>
-    </message>
-    <message>
-        <source>A PDF is a worksheet, with its answers on the second page. Its sheet code makes the same sheet again, and shows it in Check yourself.</source>
-        <translation>Un PDF est une fiche d&apos;exercices, avec ses réponses en deuxième page. Son code refait la même fiche et la montre dans « Vérifier ses réponses ».</translation>
-    </message>
-    <message>
-        <source>only one or two of them a row, at &amp;random</source>
-        <translation>seulement une ou deux d&apos;entre elles par ligne, au &amp;hasard</translation>
-    </message>
-    <message>
-        <source>R&amp;ows:</source>
-        <translation>&amp;Lignes :</translation>
-    </message>
-    <message>
-        <source>Class se&amp;t:</source>
-        <translation>Jeu de &amp;fiches :</translation>
-    </message>
-    <message>
-        <source>Or&amp;der:</source>
-        <translation>&amp;Ordre :</translation>
-    </message>
-    <message>
-        <source>each sheet, then its answers</source>
-        <translation>chaque fiche, puis ses réponses</translation>
-    </message>
-    <message>
-        <source>all sheets, then all answers</source>
-        <translation>toutes les fiches, puis toutes les réponses</translation>
-    </message>
-    <message>
-        <source>&apos;%1&apos; is not a number of sheets from 1 to %2: the class set stays %3.</source>
-        <translation>« %1 » n&apos;est pas un nombre de fiches de 1 à %2 : le jeu reste de %3.</translation>
-    </message>
-    <message>
-        <source>&amp;Web page for the QR code:</source>
-        <translation>&amp;Page web du code QR :</translation>
-    </message>
-    <message>
-        <source>&apos;%1&apos; is not a web address: type the school&apos;s page as https://..., or leave the box empty for a sheet without a QR code.</source>
-        <translation>« %1 » n&apos;est pas une adresse web : tape la page de l&apos;école sous la forme https://..., ou laisse la case vide pour une fiche sans code QR.</translation>
-    </message>
-    <message>
         <source>A right-click, the Menu key or a finger held opens more: the Triangle, the Plot, the Tree, Check yourself, Save page.</source>
         <translation>Un clic droit, la touche Menu ou un doigt maintenu ouvre plus : Triangle, Graphique, Arbre, Vérifier ses réponses, Enregistrer la page.</translation>
-    </message>
-    <message>
-        <source>Find by measure</source>
-        <translation>Chercher par mesure</translation>
     </message>
     <message>
         <source>Help</source>
@@ -1220,10 +1238,6 @@ l&apos;angle opposé à a en degrés, séparés par des tabulations.</translatio
     <message>
         <source>Table view</source>
         <translation>Vue du tableau</translation>
-    </message>
-    <message>
-        <source>CSV of the answers for a spreadsheet (*.csv)</source>
-        <translation>CSV des réponses pour un tableur (*.csv)</translation>
     </message>
 </context>
 <context>

@@ -351,6 +351,77 @@ ad a in gradi, separati da tabulazioni.</translation>
     </message>
 </context>
 <context>
+    <name>Find side</name>
+    <message>
+        <source>Find side</source>
+        <translation>Trova lato</translation>
+    </message>
+    <message>
+        <source>&amp;Find by:</source>
+        <translation>&amp;Cerca per:</translation>
+    </message>
+    <message>
+        <source>&amp;Number:</source>
+        <translation>&amp;Numero:</translation>
+    </message>
+    <message>
+        <source>Triples found</source>
+        <translation>Terne trovate</translation>
+    </message>
+    <message>
+        <source>any side</source>
+        <translation>un lato qualsiasi</translation>
+    </message>
+    <message>
+        <source>hypotenuse</source>
+        <translation>ipotenusa</translation>
+    </message>
+    <message>
+        <source>leg</source>
+        <translation>cateto</translation>
+    </message>
+    <message>
+        <source>perimeter</source>
+        <translation>perimetro</translation>
+    </message>
+    <message>
+        <source>area</source>
+        <translation>area</translation>
+    </message>
+    <message>
+        <source>inradius</source>
+        <translation>raggio inscritto</translation>
+    </message>
+    <message>
+        <source>why</source>
+        <translation>perché</translation>
+    </message>
+    <message>
+        <source>The first %1 are listed.</source>
+        <translation>Sono elencate le prime %1.</translation>
+    </message>
+    <message>
+        <source>with &amp;multiples</source>
+        <translation>con &amp;multipli</translation>
+    </message>
+    <message>
+        <source>multiple of</source>
+        <translation>multiplo di</translation>
+    </message>
+    <message>
+        <source>primitive</source>
+        <translation>primitiva</translation>
+    </message>
+    <message>
+        <source>Type %1 from 1 to %2.</source>
+        <translation>Scrivi %1 da 1 a %2.</translation>
+    </message>
+    <message>
+        <source>Find by measure</source>
+        <translation>Trova per misura</translation>
+    </message>
+</context>
+<context>
     <name>Headings</name>
     <message>
         <source>angle</source>
@@ -690,6 +761,109 @@ ad a in gradi, separati da tabulazioni.</translation>
     </message>
 </context>
 <context>
+    <name>Save page</name>
+    <message>
+        <source>Save page</source>
+        <translation>Salva pagina</translation>
+    </message>
+    <message>
+        <source>Leave blank:</source>
+        <translation>Lascia vuoto:</translation>
+    </message>
+    <message>
+        <source>&amp;a</source>
+        <translation>&amp;a</translation>
+    </message>
+    <message>
+        <source>&amp;b</source>
+        <translation>&amp;b</translation>
+    </message>
+    <message>
+        <source>&amp;c</source>
+        <translation>&amp;c</translation>
+    </message>
+    <message>
+        <source>a&amp;ngle</source>
+        <translation>a&amp;ngolo</translation>
+    </message>
+    <message>
+        <source>s&amp;huffle rows</source>
+        <translation>me&amp;scola righe</translation>
+    </message>
+    <message>
+        <source>&amp;Version:</source>
+        <translation>&amp;Versione:</translation>
+    </message>
+    <message>
+        <source>&amp;Save...</source>
+        <translation>Sa&amp;lva...</translation>
+    </message>
+    <message>
+        <source>CSV for a spreadsheet (*.csv)</source>
+        <translation>CSV per un foglio di calcolo (*.csv)</translation>
+    </message>
+    <message>
+        <source>The page could not be saved to %1.</source>
+        <translation>Non è stato possibile salvare la pagina in %1.</translation>
+    </message>
+    <message>
+        <source>Sav&amp;e as:</source>
+        <translation>Salva co&amp;me:</translation>
+    </message>
+    <message>
+        <source>&amp;x</source>
+        <translation>&amp;x</translation>
+    </message>
+    <message>
+        <source>&amp;y</source>
+        <translation>&amp;y</translation>
+    </message>
+    <message>
+        <source>A PDF is a worksheet, with its answers on the second page. Its sheet code makes the same sheet again, and shows it in Check yourself.</source>
+        <translation>Un PDF è una scheda di esercizi, con le risposte nella seconda pagina. Il suo codice rifà la stessa scheda e la mostra in Autoverifica.</translation>
+    </message>
+    <message>
+        <source>only one or two of them a row, at &amp;random</source>
+        <translation>solo una o due di esse per riga, a cas&amp;o</translation>
+    </message>
+    <message>
+        <source>R&amp;ows:</source>
+        <translation>&amp;Righe:</translation>
+    </message>
+    <message>
+        <source>Class se&amp;t:</source>
+        <translation>Seri&amp;e per la classe:</translation>
+    </message>
+    <message>
+        <source>Or&amp;der:</source>
+        <translation>Or&amp;dine:</translation>
+    </message>
+    <message>
+        <source>each sheet, then its answers</source>
+        <translation>ogni scheda, poi le sue risposte</translation>
+    </message>
+    <message>
+        <source>all sheets, then all answers</source>
+        <translation>tutte le schede, poi tutte le risposte</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a number of sheets from 1 to %2: the class set stays %3.</source>
+        <translation>«%1» non è un numero di schede da 1 a %2: la serie resta di %3.</translation>
+    </message>
+    <message>
+        <source>&amp;Web page for the QR code:</source>
+        <translation>&amp;Pagina web per il codice QR:</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a web address: type the school&apos;s page as https://..., or leave the box empty for a sheet without a QR code.</source>
+        <translation>«%1» non è un indirizzo web: scrivi la pagina della scuola come https://..., o lascia vuota la casella per una scheda senza codice QR.</translation>
+    </message>
+    <message>
+        <source>CSV of the answers for a spreadsheet (*.csv)</source>
+        <translation>CSV delle soluzioni per un foglio di calcolo (*.csv)</translation>
+    </message>
+</context>
+<context>
     <name>Settings</name>
     <message>
         <source>the settings cannot be read</source>
@@ -977,64 +1151,8 @@ ad a in gradi, separati da tabulazioni.</translation>
         <translation>Software libero con licenza MIT.</translation>
     </message>
     <message>
-        <source>&amp;Find by:</source>
-        <translation>&amp;Cerca per:</translation>
-    </message>
-    <message>
-        <source>&amp;Number:</source>
-        <translation>&amp;Numero:</translation>
-    </message>
-    <message>
-        <source>Triples found</source>
-        <translation>Terne trovate</translation>
-    </message>
-    <message>
-        <source>any side</source>
-        <translation>un lato qualsiasi</translation>
-    </message>
-    <message>
-        <source>hypotenuse</source>
-        <translation>ipotenusa</translation>
-    </message>
-    <message>
-        <source>leg</source>
-        <translation>cateto</translation>
-    </message>
-    <message>
-        <source>perimeter</source>
-        <translation>perimetro</translation>
-    </message>
-    <message>
-        <source>area</source>
-        <translation>area</translation>
-    </message>
-    <message>
-        <source>inradius</source>
-        <translation>raggio inscritto</translation>
-    </message>
-    <message>
-        <source>why</source>
-        <translation>perché</translation>
-    </message>
-    <message>
-        <source>The first %1 are listed.</source>
-        <translation>Sono elencate le prime %1.</translation>
-    </message>
-    <message>
         <source>Show &amp;page</source>
         <translation>Mostra &amp;pagina</translation>
-    </message>
-    <message>
-        <source>with &amp;multiples</source>
-        <translation>con &amp;multipli</translation>
-    </message>
-    <message>
-        <source>multiple of</source>
-        <translation>multiplo di</translation>
-    </message>
-    <message>
-        <source>primitive</source>
-        <translation>primitiva</translation>
     </message>
     <message>
         <source>Close</source>
@@ -1077,54 +1195,6 @@ ad a in gradi, separati da tabulazioni.</translation>
         <translation>Non è stato possibile salvare l&apos;immagine in %1.</translation>
     </message>
     <message>
-        <source>Leave blank:</source>
-        <translation>Lascia vuoto:</translation>
-    </message>
-    <message>
-        <source>&amp;a</source>
-        <translation>&amp;a</translation>
-    </message>
-    <message>
-        <source>&amp;b</source>
-        <translation>&amp;b</translation>
-    </message>
-    <message>
-        <source>&amp;c</source>
-        <translation>&amp;c</translation>
-    </message>
-    <message>
-        <source>a&amp;ngle</source>
-        <translation>a&amp;ngolo</translation>
-    </message>
-    <message>
-        <source>s&amp;huffle rows</source>
-        <translation>me&amp;scola righe</translation>
-    </message>
-    <message>
-        <source>&amp;Version:</source>
-        <translation>&amp;Versione:</translation>
-    </message>
-    <message>
-        <source>&amp;Save...</source>
-        <translation>Sa&amp;lva...</translation>
-    </message>
-    <message>
-        <source>CSV for a spreadsheet (*.csv)</source>
-        <translation>CSV per un foglio di calcolo (*.csv)</translation>
-    </message>
-    <message>
-        <source>The page could not be saved to %1.</source>
-        <translation>Non è stato possibile salvare la pagina in %1.</translation>
-    </message>
-    <message>
-        <source>Type %1 from 1 to %2.</source>
-        <translation>Scrivi %1 da 1 a %2.</translation>
-    </message>
-    <message>
-        <source>Sav&amp;e as:</source>
-        <translation>Salva co&amp;me:</translation>
-    </message>
-    <message>
         <source>−</source>
         <translation>−</translation>
     </message>
@@ -1158,60 +1228,8 @@ ad a in gradi, separati da tabulazioni.</translation>
         <translation>it</translation>
     </message>
     <message>
-        <source>&amp;x</source>
-        <translation>&amp;x</translation>
-    </message>
-    <message>
-        <source>&amp;y</source>
-        <translation>&amp;y</translation>
-    </message>
-    <message>
-        <source>A PDF is a worksheet, with its answers on the second page. Its sheet code makes the same sheet again, and shows it in Check yourself.</source>
-        <translation>Un PDF è una scheda di esercizi, con le risposte nella seconda pagina. Il suo codice rifà la stessa scheda e la mostra in Autoverifica.</translation>
-    </message>
-    <message>
-        <source>only one or two of them a row, at &amp;random</source>
-        <translation>solo una o due di esse per riga, a cas&amp;o</translation>
-    </message>
-    <message>
-        <source>R&amp;ows:</source>
-        <translation>&amp;Righe:</translation>
-    </message>
-    <message>
-        <source>Class se&amp;t:</source>
-        <translation>Seri&amp;e per la classe:</translation>
-    </message>
-    <message>
-        <source>Or&amp;der:</source>
-        <translation>Or&amp;dine:</translation>
-    </message>
-    <message>
-        <source>each sheet, then its answers</source>
-        <translation>ogni scheda, poi le sue risposte</translation>
-    </message>
-    <message>
-        <source>all sheets, then all answers</source>
-        <translation>tutte le schede, poi tutte le risposte</translation>
-    </message>
-    <message>
-        <source>&apos;%1&apos; is not a number of sheets from 1 to %2: the class set stays %3.</source>
-        <translation>«%1» non è un numero di schede da 1 a %2: la serie resta di %3.</translation>
-    </message>
-    <message>
-        <source>&amp;Web page for the QR code:</source>
-        <translation>&amp;Pagina web per il codice QR:</translation>
-    </message>
-    <message>
-        <source>&apos;%1&apos; is not a web address: type the school&apos;s page as https://..., or leave the box empty for a sheet without a QR code.</source>
-        <translation>«%1» non è un indirizzo web: scrivi la pagina della scuola come https://..., o lascia vuota la casella per una scheda senza codice QR.</translation>
-    </message>
-    <message>
         <source>A right-click, the Menu key or a finger held opens more: the Triangle, the Plot, the Tree, Check yourself, Save page.</source>
         <translation>Un clic destro, il tasto Menu o un dito tenuto premuto apre altro: Triangolo, Grafico, Albero, Autoverifica, Salva pagina.</translation>
-    </message>
-    <message>
-        <source>Find by measure</source>
-        <translation>Trova per misura</translation>
     </message>
     <message>
         <source>Help</source>
@@ -1220,10 +1238,6 @@ ad a in gradi, separati da tabulazioni.</translation>
     <message>
         <source>Table view</source>
         <translation>Vista tabella</translation>
-    </message>
-    <message>
-        <source>CSV of the answers for a spreadsheet (*.csv)</source>
-        <translation>CSV delle soluzioni per un foglio di calcolo (*.csv)</translation>
     </message>
 </context>
 <context>

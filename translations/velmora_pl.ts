@@ -351,6 +351,77 @@ w stopniach, rozdzielone tabulatorami.</translation>
     </message>
 </context>
 <context>
+    <name>Find side</name>
+    <message>
+        <source>Find side</source>
+        <translation>Znajdź bok</translation>
+    </message>
+    <message>
+        <source>&amp;Find by:</source>
+        <translation>&amp;Szukaj według:</translation>
+    </message>
+    <message>
+        <source>&amp;Number:</source>
+        <translation>&amp;Liczba:</translation>
+    </message>
+    <message>
+        <source>Triples found</source>
+        <translation>Znalezione trójki</translation>
+    </message>
+    <message>
+        <source>any side</source>
+        <translation>dowolny bok</translation>
+    </message>
+    <message>
+        <source>hypotenuse</source>
+        <translation>przeciwprostokątna</translation>
+    </message>
+    <message>
+        <source>leg</source>
+        <translation>przyprostokątna</translation>
+    </message>
+    <message>
+        <source>perimeter</source>
+        <translation>obwód</translation>
+    </message>
+    <message>
+        <source>area</source>
+        <translation>pole</translation>
+    </message>
+    <message>
+        <source>inradius</source>
+        <translation>promień okręgu wpisanego</translation>
+    </message>
+    <message>
+        <source>why</source>
+        <translation>dlaczego</translation>
+    </message>
+    <message>
+        <source>The first %1 are listed.</source>
+        <translation>Wypisano pierwsze %1.</translation>
+    </message>
+    <message>
+        <source>with &amp;multiples</source>
+        <translation>z &amp;wielokrotnościami</translation>
+    </message>
+    <message>
+        <source>multiple of</source>
+        <translation>wielokrotność</translation>
+    </message>
+    <message>
+        <source>primitive</source>
+        <translation>pierwotna</translation>
+    </message>
+    <message>
+        <source>Type %1 from 1 to %2.</source>
+        <translation>Wpisz %1 od 1 do %2.</translation>
+    </message>
+    <message>
+        <source>Find by measure</source>
+        <translation>Znajdź według miary</translation>
+    </message>
+</context>
+<context>
     <name>Headings</name>
     <message>
         <source>angle</source>
@@ -695,6 +766,109 @@ w stopniach, rozdzielone tabulatorami.</translation>
     </message>
 </context>
 <context>
+    <name>Save page</name>
+    <message>
+        <source>Save page</source>
+        <translation>Zapisz stronę</translation>
+    </message>
+    <message>
+        <source>Leave blank:</source>
+        <translation>Zostaw puste:</translation>
+    </message>
+    <message>
+        <source>&amp;a</source>
+        <translation>&amp;a</translation>
+    </message>
+    <message>
+        <source>&amp;b</source>
+        <translation>&amp;b</translation>
+    </message>
+    <message>
+        <source>&amp;c</source>
+        <translation>&amp;c</translation>
+    </message>
+    <message>
+        <source>a&amp;ngle</source>
+        <translation>&amp;kąt</translation>
+    </message>
+    <message>
+        <source>s&amp;huffle rows</source>
+        <translation>wy&amp;mieszaj wiersze</translation>
+    </message>
+    <message>
+        <source>&amp;Version:</source>
+        <translation>&amp;Wersja:</translation>
+    </message>
+    <message>
+        <source>&amp;Save...</source>
+        <translation>&amp;Zapisz...</translation>
+    </message>
+    <message>
+        <source>CSV for a spreadsheet (*.csv)</source>
+        <translation>CSV dla arkusza kalkulacyjnego (*.csv)</translation>
+    </message>
+    <message>
+        <source>The page could not be saved to %1.</source>
+        <translation>Nie udało się zapisać strony w %1.</translation>
+    </message>
+    <message>
+        <source>Sav&amp;e as:</source>
+        <translation>Zapisz &amp;jako:</translation>
+    </message>
+    <message>
+        <source>&amp;x</source>
+        <translation>&amp;x</translation>
+    </message>
+    <message>
+        <source>&amp;y</source>
+        <translation>&amp;y</translation>
+    </message>
+    <message>
+        <source>A PDF is a worksheet, with its answers on the second page. Its sheet code makes the same sheet again, and shows it in Check yourself.</source>
+        <translation>PDF to karta pracy z odpowiedziami na drugiej stronie. Jej kod daje znów tę samą kartę i pokazuje ją w „Sprawdź się”.</translation>
+    </message>
+    <message>
+        <source>only one or two of them a row, at &amp;random</source>
+        <translation>tylko jedno albo dwa z nich w wierszu, &amp;losowo</translation>
+    </message>
+    <message>
+        <source>R&amp;ows:</source>
+        <translation>Wi&amp;ersze:</translation>
+    </message>
+    <message>
+        <source>Class se&amp;t:</source>
+        <translation>Zestaw dla kla&amp;sy:</translation>
+    </message>
+    <message>
+        <source>Or&amp;der:</source>
+        <translation>Kolej&amp;ność:</translation>
+    </message>
+    <message>
+        <source>each sheet, then its answers</source>
+        <translation>każda karta, potem jej odpowiedzi</translation>
+    </message>
+    <message>
+        <source>all sheets, then all answers</source>
+        <translation>wszystkie karty, potem wszystkie odpowiedzi</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a number of sheets from 1 to %2: the class set stays %3.</source>
+        <translation>„%1” nie jest liczbą kart od 1 do %2: zestaw pozostaje %3.</translation>
+    </message>
+    <message>
+        <source>&amp;Web page for the QR code:</source>
+        <translation>Strona &amp;internetowa kodu QR:</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a web address: type the school&apos;s page as https://..., or leave the box empty for a sheet without a QR code.</source>
+        <translation>„%1” nie jest adresem internetowym: wpisz stronę szkoły jako https://... albo zostaw pole puste, aby karta nie miała kodu QR.</translation>
+    </message>
+    <message>
+        <source>CSV of the answers for a spreadsheet (*.csv)</source>
+        <translation>CSV z odpowiedziami dla arkusza kalkulacyjnego (*.csv)</translation>
+    </message>
+</context>
+<context>
     <name>Settings</name>
     <message>
         <source>the settings cannot be read</source>
@@ -982,64 +1156,8 @@ w stopniach, rozdzielone tabulatorami.</translation>
         <translation>Wolne oprogramowanie na licencji MIT.</translation>
     </message>
     <message>
-        <source>&amp;Find by:</source>
-        <translation>&amp;Szukaj według:</translation>
-    </message>
-    <message>
-        <source>&amp;Number:</source>
-        <translation>&amp;Liczba:</translation>
-    </message>
-    <message>
-        <source>Triples found</source>
-        <translation>Znalezione trójki</translation>
-    </message>
-    <message>
-        <source>any side</source>
-        <translation>dowolny bok</translation>
-    </message>
-    <message>
-        <source>hypotenuse</source>
-        <translation>przeciwprostokątna</translation>
-    </message>
-    <message>
-        <source>leg</source>
-        <translation>przyprostokątna</translation>
-    </message>
-    <message>
-        <source>perimeter</source>
-        <translation>obwód</translation>
-    </message>
-    <message>
-        <source>area</source>
-        <translation>pole</translation>
-    </message>
-    <message>
-        <source>inradius</source>
-        <translation>promień okręgu wpisanego</translation>
-    </message>
-    <message>
-        <source>why</source>
-        <translation>dlaczego</translation>
-    </message>
-    <message>
-        <source>The first %1 are listed.</source>
-        <translation>Wypisano pierwsze %1.</translation>
-    </message>
-    <message>
         <source>Show &amp;page</source>
         <translation>Pokaż st&amp;ronę</translation>
-    </message>
-    <message>
-        <source>with &amp;multiples</source>
-        <translation>z &amp;wielokrotnościami</translation>
-    </message>
-    <message>
-        <source>multiple of</source>
-        <translation>wielokrotność</translation>
-    </message>
-    <message>
-        <source>primitive</source>
-        <translation>pierwotna</translation>
     </message>
     <message>
         <source>Close</source>
@@ -1082,54 +1200,6 @@ w stopniach, rozdzielone tabulatorami.</translation>
         <translation>Nie udało się zapisać obrazu w %1.</translation>
     </message>
     <message>
-        <source>Leave blank:</source>
-        <translation>Zostaw puste:</translation>
-    </message>
-    <message>
-        <source>&amp;a</source>
-        <translation>&amp;a</translation>
-    </message>
-    <message>
-        <source>&amp;b</source>
-        <translation>&amp;b</translation>
-    </message>
-    <message>
-        <source>&amp;c</source>
-        <translation>&amp;c</translation>
-    </message>
-    <message>
-        <source>a&amp;ngle</source>
-        <translation>&amp;kąt</translation>
-    </message>
-    <message>
-        <source>s&amp;huffle rows</source>
-        <translation>wy&amp;mieszaj wiersze</translation>
-    </message>
-    <message>
-        <source>&amp;Version:</source>
-        <translation>&amp;Wersja:</translation>
-    </message>
-    <message>
-        <source>&amp;Save...</source>
-        <translation>&amp;Zapisz...</translation>
-    </message>
-    <message>
-        <source>CSV for a spreadsheet (*.csv)</source>
-        <translation>CSV dla arkusza kalkulacyjnego (*.csv)</translation>
-    </message>
-    <message>
-        <source>The page could not be saved to %1.</source>
-        <translation>Nie udało się zapisać strony w %1.</translation>
-    </message>
-    <message>
-        <source>Type %1 from 1 to %2.</source>
-        <translation>Wpisz %1 od 1 do %2.</translation>
-    </message>
-    <message>
-        <source>Sav&amp;e as:</source>
-        <translation>Zapisz &amp;jako:</translation>
-    </message>
-    <message>
         <source>−</source>
         <translation>−</translation>
     </message>
@@ -1164,60 +1234,8 @@ w stopniach, rozdzielone tabulatorami.</translation>
         <translation>pl</translation>
     </message>
     <message>
-        <source>&amp;x</source>
-        <translation>&amp;x</translation>
-    </message>
-    <message>
-        <source>&amp;y</source>
-        <translation>&amp;y</translation>
-    </message>
-    <message>
-        <source>A PDF is a worksheet, with its answers on the second page. Its sheet code makes the same sheet again, and shows it in Check yourself.</source>
-        <translation>PDF to karta pracy z odpowiedziami na drugiej stronie. Jej kod daje znów tę samą kartę i pokazuje ją w „Sprawdź się”.</translation>
-    </message>
-    <message>
-        <source>only one or two of them a row, at &amp;random</source>
-        <translation>tylko jedno albo dwa z nich w wierszu, &amp;losowo</translation>
-    </message>
-    <message>
-        <source>R&amp;ows:</source>
-        <translation>Wi&amp;ersze:</translation>
-    </message>
-    <message>
-        <source>Class se&amp;t:</source>
-        <translation>Zestaw dla kla&amp;sy:</translation>
-    </message>
-    <message>
-        <source>Or&amp;der:</source>
-        <translation>Kolej&amp;ność:</translation>
-    </message>
-    <message>
-        <source>each sheet, then its answers</source>
-        <translation>każda karta, potem jej odpowiedzi</translation>
-    </message>
-    <message>
-        <source>all sheets, then all answers</source>
-        <translation>wszystkie karty, potem wszystkie odpowiedzi</translation>
-    </message>
-    <message>
-        <source>&apos;%1&apos; is not a number of sheets from 1 to %2: the class set stays %3.</source>
-        <translation>„%1” nie jest liczbą kart od 1 do %2: zestaw pozostaje %3.</translation>
-    </message>
-    <message>
-        <source>&amp;Web page for the QR code:</source>
-        <translation>Strona &amp;internetowa kodu QR:</translation>
-    </message>
-    <message>
-        <source>&apos;%1&apos; is not a web address: type the school&apos;s page as https://..., or leave the box empty for a sheet without a QR code.</source>
-        <translation>„%1” nie jest adresem internetowym: wpisz stronę szkoły jako https://... albo zostaw pole puste, aby karta nie miała kodu QR.</translation>
-    </message>
-    <message>
         <source>A right-click, the Menu key or a finger held opens more: the Triangle, the Plot, the Tree, Check yourself, Save page.</source>
         <translation>Prawy przycisk myszy, klawisz menu albo przytrzymany palec otwiera więcej: Trójkąt, Wykres, Drzewo, Sprawdź się, Zapisz stronę.</translation>
-    </message>
-    <message>
-        <source>Find by measure</source>
-        <translation>Znajdź według miary</translation>
     </message>
     <message>
         <source>Help</source>
@@ -1226,10 +1244,6 @@ w stopniach, rozdzielone tabulatorami.</translation>
     <message>
         <source>Table view</source>
         <translation>Widok tabeli</translation>
-    </message>
-    <message>
-        <source>CSV of the answers for a spreadsheet (*.csv)</source>
-        <translation>CSV z odpowiedziami dla arkusza kalkulacyjnego (*.csv)</translation>
     </message>
 </context>
 <context>

@@ -351,6 +351,77 @@ graus, separados por tabulações.</translation>
     </message>
 </context>
 <context>
+    <name>Find side</name>
+    <message>
+        <source>Find side</source>
+        <translation>Buscar lado</translation>
+    </message>
+    <message>
+        <source>&amp;Find by:</source>
+        <translation>&amp;Buscar por:</translation>
+    </message>
+    <message>
+        <source>&amp;Number:</source>
+        <translation>&amp;Número:</translation>
+    </message>
+    <message>
+        <source>Triples found</source>
+        <translation>Ternos encontrados</translation>
+    </message>
+    <message>
+        <source>any side</source>
+        <translation>qualquer lado</translation>
+    </message>
+    <message>
+        <source>hypotenuse</source>
+        <translation>hipotenusa</translation>
+    </message>
+    <message>
+        <source>leg</source>
+        <translation>cateto</translation>
+    </message>
+    <message>
+        <source>perimeter</source>
+        <translation>perímetro</translation>
+    </message>
+    <message>
+        <source>area</source>
+        <translation>área</translation>
+    </message>
+    <message>
+        <source>inradius</source>
+        <translation>raio da circunferência inscrita</translation>
+    </message>
+    <message>
+        <source>why</source>
+        <translation>por quê</translation>
+    </message>
+    <message>
+        <source>The first %1 are listed.</source>
+        <translation>Os primeiros %1 estão listados.</translation>
+    </message>
+    <message>
+        <source>with &amp;multiples</source>
+        <translation>com &amp;múltiplos</translation>
+    </message>
+    <message>
+        <source>multiple of</source>
+        <translation>múltiplo de</translation>
+    </message>
+    <message>
+        <source>primitive</source>
+        <translation>primitivo</translation>
+    </message>
+    <message>
+        <source>Type %1 from 1 to %2.</source>
+        <translation>Digite %1 de 1 a %2.</translation>
+    </message>
+    <message>
+        <source>Find by measure</source>
+        <translation>Buscar por medida</translation>
+    </message>
+</context>
+<context>
     <name>Headings</name>
     <message>
         <source>angle</source>
@@ -690,6 +761,109 @@ graus, separados por tabulações.</translation>
     </message>
 </context>
 <context>
+    <name>Save page</name>
+    <message>
+        <source>Save page</source>
+        <translation>Salvar página</translation>
+    </message>
+    <message>
+        <source>Leave blank:</source>
+        <translation>Deixar em branco:</translation>
+    </message>
+    <message>
+        <source>&amp;a</source>
+        <translation>&amp;a</translation>
+    </message>
+    <message>
+        <source>&amp;b</source>
+        <translation>&amp;b</translation>
+    </message>
+    <message>
+        <source>&amp;c</source>
+        <translation>&amp;c</translation>
+    </message>
+    <message>
+        <source>a&amp;ngle</source>
+        <translation>â&amp;ngulo</translation>
+    </message>
+    <message>
+        <source>s&amp;huffle rows</source>
+        <translation>&amp;embaralhar linhas</translation>
+    </message>
+    <message>
+        <source>&amp;Version:</source>
+        <translation>&amp;Versão:</translation>
+    </message>
+    <message>
+        <source>&amp;Save...</source>
+        <translation>Sa&amp;lvar...</translation>
+    </message>
+    <message>
+        <source>CSV for a spreadsheet (*.csv)</source>
+        <translation>CSV para planilha (*.csv)</translation>
+    </message>
+    <message>
+        <source>The page could not be saved to %1.</source>
+        <translation>Não foi possível salvar a página em %1.</translation>
+    </message>
+    <message>
+        <source>Sav&amp;e as:</source>
+        <translation>Salvar co&amp;mo:</translation>
+    </message>
+    <message>
+        <source>&amp;x</source>
+        <translation>&amp;x</translation>
+    </message>
+    <message>
+        <source>&amp;y</source>
+        <translation>&amp;y</translation>
+    </message>
+    <message>
+        <source>A PDF is a worksheet, with its answers on the second page. Its sheet code makes the same sheet again, and shows it in Check yourself.</source>
+        <translation>Um PDF é uma folha de exercícios, com as respostas na segunda página. O código dela refaz a mesma folha e a mostra na Autoavaliação.</translation>
+    </message>
+    <message>
+        <source>only one or two of them a row, at &amp;random</source>
+        <translation>só uma ou duas delas por linha, ao aca&amp;so</translation>
+    </message>
+    <message>
+        <source>R&amp;ows:</source>
+        <translation>Lin&amp;has:</translation>
+    </message>
+    <message>
+        <source>Class se&amp;t:</source>
+        <translation>Conjunto para a &amp;turma:</translation>
+    </message>
+    <message>
+        <source>Or&amp;der:</source>
+        <translation>Or&amp;dem:</translation>
+    </message>
+    <message>
+        <source>each sheet, then its answers</source>
+        <translation>cada folha, depois suas respostas</translation>
+    </message>
+    <message>
+        <source>all sheets, then all answers</source>
+        <translation>todas as folhas, depois todas as respostas</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a number of sheets from 1 to %2: the class set stays %3.</source>
+        <translation>&quot;%1&quot; não é um número de folhas de 1 a %2: o conjunto continua com %3.</translation>
+    </message>
+    <message>
+        <source>&amp;Web page for the QR code:</source>
+        <translation>&amp;Página web do código QR:</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a web address: type the school&apos;s page as https://..., or leave the box empty for a sheet without a QR code.</source>
+        <translation>&quot;%1&quot; não é um endereço web: digite a página da escola como https://..., ou deixe o campo vazio para uma folha sem código QR.</translation>
+    </message>
+    <message>
+        <source>CSV of the answers for a spreadsheet (*.csv)</source>
+        <translation>CSV das respostas para planilha (*.csv)</translation>
+    </message>
+</context>
+<context>
     <name>Settings</name>
     <message>
         <source>the settings cannot be read</source>
@@ -977,64 +1151,8 @@ graus, separados por tabulações.</translation>
         <translation>Software livre sob a licença MIT.</translation>
     </message>
     <message>
-        <source>&amp;Find by:</source>
-        <translation>&amp;Buscar por:</translation>
-    </message>
-    <message>
-        <source>&amp;Number:</source>
-        <translation>&amp;Número:</translation>
-    </message>
-    <message>
-        <source>Triples found</source>
-        <translation>Ternos encontrados</translation>
-    </message>
-    <message>
-        <source>any side</source>
-        <translation>qualquer lado</translation>
-    </message>
-    <message>
-        <source>hypotenuse</source>
-        <translation>hipotenusa</translation>
-    </message>
-    <message>
-        <source>leg</source>
-        <translation>cateto</translation>
-    </message>
-    <message>
-        <source>perimeter</source>
-        <translation>perímetro</translation>
-    </message>
-    <message>
-        <source>area</source>
-        <translation>área</translation>
-    </message>
-    <message>
-        <source>inradius</source>
-        <translation>raio da circunferência inscrita</translation>
-    </message>
-    <message>
-        <source>why</source>
-        <translation>por quê</translation>
-    </message>
-    <message>
-        <source>The first %1 are listed.</source>
-        <translation>Os primeiros %1 estão listados.</translation>
-    </message>
-    <message>
         <source>Show &amp;page</source>
         <translation>Mostrar &amp;página</translation>
-    </message>
-    <message>
-        <source>with &amp;multiples</source>
-        <translation>com &amp;múltiplos</translation>
-    </message>
-    <message>
-        <source>multiple of</source>
-        <translation>múltiplo de</translation>
-    </message>
-    <message>
-        <source>primitive</source>
-        <translation>primitivo</translation>
     </message>
     <message>
         <source>Close</source>
@@ -1077,54 +1195,6 @@ graus, separados por tabulações.</translation>
         <translation>Não foi possível salvar a imagem em %1.</translation>
     </message>
     <message>
-        <source>Leave blank:</source>
-        <translation>Deixar em branco:</translation>
-    </message>
-    <message>
-        <source>&amp;a</source>
-        <translation>&amp;a</translation>
-    </message>
-    <message>
-        <source>&amp;b</source>
-        <translation>&amp;b</translation>
-    </message>
-    <message>
-        <source>&amp;c</source>
-        <translation>&amp;c</translation>
-    </message>
-    <message>
-        <source>a&amp;ngle</source>
-        <translation>â&amp;ngulo</translation>
-    </message>
-    <message>
-        <source>s&amp;huffle rows</source>
-        <translation>&amp;embaralhar linhas</translation>
-    </message>
-    <message>
-        <source>&amp;Version:</source>
-        <translation>&amp;Versão:</translation>
-    </message>
-    <message>
-        <source>&amp;Save...</source>
-        <translation>Sa&amp;lvar...</translation>
-    </message>
-    <message>
-        <source>CSV for a spreadsheet (*.csv)</source>
-        <translation>CSV para planilha (*.csv)</translation>
-    </message>
-    <message>
-        <source>The page could not be saved to %1.</source>
-        <translation>Não foi possível salvar a página em %1.</translation>
-    </message>
-    <message>
-        <source>Type %1 from 1 to %2.</source>
-        <translation>Digite %1 de 1 a %2.</translation>
-    </message>
-    <message>
-        <source>Sav&amp;e as:</source>
-        <translation>Salvar co&amp;mo:</translation>
-    </message>
-    <message>
         <source>−</source>
         <translation>−</translation>
     </message>
@@ -1158,60 +1228,8 @@ graus, separados por tabulações.</translation>
         <translation>pt-BR</translation>
     </message>
     <message>
-        <source>&amp;x</source>
-        <translation>&amp;x</translation>
-    </message>
-    <message>
-        <source>&amp;y</source>
-        <translation>&amp;y</translation>
-    </message>
-    <message>
-        <source>A PDF is a worksheet, with its answers on the second page. Its sheet code makes the same sheet again, and shows it in Check yourself.</source>
-        <translation>Um PDF é uma folha de exercícios, com as respostas na segunda página. O código dela refaz a mesma folha e a mostra na Autoavaliação.</translation>
-    </message>
-    <message>
-        <source>only one or two of them a row, at &amp;random</source>
-        <translation>só uma ou duas delas por linha, ao aca&amp;so</translation>
-    </message>
-    <message>
-        <source>R&amp;ows:</source>
-        <translation>Lin&amp;has:</translation>
-    </message>
-    <message>
-        <source>Class se&amp;t:</source>
-        <translation>Conjunto para a &amp;turma:</translation>
-    </message>
-    <message>
-        <source>Or&amp;der:</source>
-        <translation>Or&amp;dem:</translation>
-    </message>
-    <message>
-        <source>each sheet, then its answers</source>
-        <translation>cada folha, depois suas respostas</translation>
-    </message>
-    <message>
-        <source>all sheets, then all answers</source>
-        <translation>todas as folhas, depois todas as respostas</translation>
-    </message>
-    <message>
-        <source>&apos;%1&apos; is not a number of sheets from 1 to %2: the class set stays %3.</source>
-        <translation>&quot;%1&quot; não é um número de folhas de 1 a %2: o conjunto continua com %3.</translation>
-    </message>
-    <message>
-        <source>&amp;Web page for the QR code:</source>
-        <translation>&amp;Página web do código QR:</translation>
-    </message>
-    <message>
-        <source>&apos;%1&apos; is not a web address: type the school&apos;s page as https://..., or leave the box empty for a sheet without a QR code.</source>
-        <translation>&quot;%1&quot; não é um endereço web: digite a página da escola como https://..., ou deixe o campo vazio para uma folha sem código QR.</translation>
-    </message>
-    <message>
         <source>A right-click, the Menu key or a finger held opens more: the Triangle, the Plot, the Tree, Check yourself, Save page.</source>
         <translation>Um clique direito, a tecla Menu ou um dedo mantido abre mais: Triângulo, Gráfico, Árvore, Autoavaliação, Salvar página.</translation>
-    </message>
-    <message>
-        <source>Find by measure</source>
-        <translation>Buscar por medida</translation>
     </message>
     <message>
         <source>Help</source>
@@ -1220,10 +1238,6 @@ graus, separados por tabulações.</translation>
     <message>
         <source>Table view</source>
         <translation>Visão da tabela</translation>
-    </message>
-    <message>
-        <source>CSV of the answers for a spreadsheet (*.csv)</source>
-        <translation>CSV das respostas para planilha (*.csv)</translation>
     </message>
 </context>
 <context>

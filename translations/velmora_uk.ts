@@ -351,6 +351,77 @@ degrees, separated by tabs.</source>
     </message>
 </context>
 <context>
+    <name>Find side</name>
+    <message>
+        <source>Find side</source>
+        <translation>Знайти сторону</translation>
+    </message>
+    <message>
+        <source>&amp;Find by:</source>
+        <translation>&amp;Шукати за:</translation>
+    </message>
+    <message>
+        <source>&amp;Number:</source>
+        <translation>&amp;Число:</translation>
+    </message>
+    <message>
+        <source>Triples found</source>
+        <translation>Знайдені трійки</translation>
+    </message>
+    <message>
+        <source>any side</source>
+        <translation>будь-яка сторона</translation>
+    </message>
+    <message>
+        <source>hypotenuse</source>
+        <translation>гіпотенуза</translation>
+    </message>
+    <message>
+        <source>leg</source>
+        <translation>катет</translation>
+    </message>
+    <message>
+        <source>perimeter</source>
+        <translation>периметр</translation>
+    </message>
+    <message>
+        <source>area</source>
+        <translation>площа</translation>
+    </message>
+    <message>
+        <source>inradius</source>
+        <translation>радіус вписаного кола</translation>
+    </message>
+    <message>
+        <source>why</source>
+        <translation>чому</translation>
+    </message>
+    <message>
+        <source>The first %1 are listed.</source>
+        <translation>Показано перші %1.</translation>
+    </message>
+    <message>
+        <source>with &amp;multiples</source>
+        <translation>з &amp;кратними</translation>
+    </message>
+    <message>
+        <source>multiple of</source>
+        <translation>кратне</translation>
+    </message>
+    <message>
+        <source>primitive</source>
+        <translation>примітивна</translation>
+    </message>
+    <message>
+        <source>Type %1 from 1 to %2.</source>
+        <translation>Введи %1 від 1 до %2.</translation>
+    </message>
+    <message>
+        <source>Find by measure</source>
+        <translation>Знайти за мірою</translation>
+    </message>
+</context>
+<context>
     <name>Headings</name>
     <message>
         <source>angle</source>
@@ -695,6 +766,109 @@ degrees, separated by tabs.</source>
     </message>
 </context>
 <context>
+    <name>Save page</name>
+    <message>
+        <source>Save page</source>
+        <translation>Зберегти сторінку</translation>
+    </message>
+    <message>
+        <source>Leave blank:</source>
+        <translation>Залишити порожнім:</translation>
+    </message>
+    <message>
+        <source>&amp;a</source>
+        <translation>&amp;a</translation>
+    </message>
+    <message>
+        <source>&amp;b</source>
+        <translation>&amp;b</translation>
+    </message>
+    <message>
+        <source>&amp;c</source>
+        <translation>&amp;c</translation>
+    </message>
+    <message>
+        <source>a&amp;ngle</source>
+        <translation>&amp;кут</translation>
+    </message>
+    <message>
+        <source>s&amp;huffle rows</source>
+        <translation>&amp;перемішати рядки</translation>
+    </message>
+    <message>
+        <source>&amp;Version:</source>
+        <translation>Ве&amp;рсія:</translation>
+    </message>
+    <message>
+        <source>&amp;Save...</source>
+        <translation>&amp;Зберегти...</translation>
+    </message>
+    <message>
+        <source>CSV for a spreadsheet (*.csv)</source>
+        <translation>CSV для електронної таблиці (*.csv)</translation>
+    </message>
+    <message>
+        <source>The page could not be saved to %1.</source>
+        <translation>Не вдалося зберегти сторінку в %1.</translation>
+    </message>
+    <message>
+        <source>Sav&amp;e as:</source>
+        <translation>Зберегти &amp;як:</translation>
+    </message>
+    <message>
+        <source>&amp;x</source>
+        <translation>&amp;x</translation>
+    </message>
+    <message>
+        <source>&amp;y</source>
+        <translation>&amp;y</translation>
+    </message>
+    <message>
+        <source>A PDF is a worksheet, with its answers on the second page. Its sheet code makes the same sheet again, and shows it in Check yourself.</source>
+        <translation>PDF — це аркуш із завданнями, з відповідями на другій сторінці. Його код знову дає той самий аркуш і показує його в «Перевір себе».</translation>
+    </message>
+    <message>
+        <source>only one or two of them a row, at &amp;random</source>
+        <translation>лише одна чи дві з них у рядку, &amp;навмання</translation>
+    </message>
+    <message>
+        <source>R&amp;ows:</source>
+        <translation>Ря&amp;дки:</translation>
+    </message>
+    <message>
+        <source>Class se&amp;t:</source>
+        <translation>Набір для к&amp;ласу:</translation>
+    </message>
+    <message>
+        <source>Or&amp;der:</source>
+        <translation>П&amp;орядок:</translation>
+    </message>
+    <message>
+        <source>each sheet, then its answers</source>
+        <translation>кожен аркуш, потім його відповіді</translation>
+    </message>
+    <message>
+        <source>all sheets, then all answers</source>
+        <translation>усі аркуші, потім усі відповіді</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a number of sheets from 1 to %2: the class set stays %3.</source>
+        <translation>«%1» — не кількість аркушів від 1 до %2: набір лишається %3.</translation>
+    </message>
+    <message>
+        <source>&amp;Web page for the QR code:</source>
+        <translation>&amp;Вебсторінка для QR-коду:</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a web address: type the school&apos;s page as https://..., or leave the box empty for a sheet without a QR code.</source>
+        <translation>«%1» — не вебадреса: введи сторінку школи як https://... або залиш поле порожнім для аркуша без QR-коду.</translation>
+    </message>
+    <message>
+        <source>CSV of the answers for a spreadsheet (*.csv)</source>
+        <translation>CSV із відповідями для електронної таблиці (*.csv)</translation>
+    </message>
+</context>
+<context>
     <name>Settings</name>
     <message>
         <source>the settings cannot be read</source>
@@ -982,64 +1156,8 @@ degrees, separated by tabs.</source>
         <translation>Вільне програмне забезпечення за ліцензією MIT.</translation>
     </message>
     <message>
-        <source>&amp;Find by:</source>
-        <translation>&amp;Шукати за:</translation>
-    </message>
-    <message>
-        <source>&amp;Number:</source>
-        <translation>&amp;Число:</translation>
-    </message>
-    <message>
-        <source>Triples found</source>
-        <translation>Знайдені трійки</translation>
-    </message>
-    <message>
-        <source>any side</source>
-        <translation>будь-яка сторона</translation>
-    </message>
-    <message>
-        <source>hypotenuse</source>
-        <translation>гіпотенуза</translation>
-    </message>
-    <message>
-        <source>leg</source>
-        <translation>катет</translation>
-    </message>
-    <message>
-        <source>perimeter</source>
-        <translation>периметр</translation>
-    </message>
-    <message>
-        <source>area</source>
-        <translation>площа</translation>
-    </message>
-    <message>
-        <source>inradius</source>
-        <translation>радіус вписаного кола</translation>
-    </message>
-    <message>
-        <source>why</source>
-        <translation>чому</translation>
-    </message>
-    <message>
-        <source>The first %1 are listed.</source>
-        <translation>Показано перші %1.</translation>
-    </message>
-    <message>
         <source>Show &amp;page</source>
         <translation>Показати &amp;сторінку</translation>
-    </message>
-    <message>
-        <source>with &amp;multiples</source>
-        <translation>з &amp;кратними</translation>
-    </message>
-    <message>
-        <source>multiple of</source>
-        <translation>кратне</translation>
-    </message>
-    <message>
-        <source>primitive</source>
-        <translation>примітивна</translation>
     </message>
     <message>
         <source>Close</source>
@@ -1082,54 +1200,6 @@ degrees, separated by tabs.</source>
         <translation>Не вдалося зберегти зображення в %1.</translation>
     </message>
     <message>
-        <source>Leave blank:</source>
-        <translation>Залишити порожнім:</translation>
-    </message>
-    <message>
-        <source>&amp;a</source>
-        <translation>&amp;a</translation>
-    </message>
-    <message>
-        <source>&amp;b</source>
-        <translation>&amp;b</translation>
-    </message>
-    <message>
-        <source>&amp;c</source>
-        <translation>&amp;c</translation>
-    </message>
-    <message>
-        <source>a&amp;ngle</source>
-        <translation>&amp;кут</translation>
-    </message>
-    <message>
-        <source>s&amp;huffle rows</source>
-        <translation>&amp;перемішати рядки</translation>
-    </message>
-    <message>
-        <source>&amp;Version:</source>
-        <translation>Ве&amp;рсія:</translation>
-    </message>
-    <message>
-        <source>&amp;Save...</source>
-        <translation>&amp;Зберегти...</translation>
-    </message>
-    <message>
-        <source>CSV for a spreadsheet (*.csv)</source>
-        <translation>CSV для електронної таблиці (*.csv)</translation>
-    </message>
-    <message>
-        <source>The page could not be saved to %1.</source>
-        <translation>Не вдалося зберегти сторінку в %1.</translation>
-    </message>
-    <message>
-        <source>Type %1 from 1 to %2.</source>
-        <translation>Введи %1 від 1 до %2.</translation>
-    </message>
-    <message>
-        <source>Sav&amp;e as:</source>
-        <translation>Зберегти &amp;як:</translation>
-    </message>
-    <message>
         <source>−</source>
         <translation>−</translation>
     </message>
@@ -1164,60 +1234,8 @@ degrees, separated by tabs.</source>
         <translation>uk</translation>
     </message>
     <message>
-        <source>&amp;x</source>
-        <translation>&amp;x</translation>
-    </message>
-    <message>
-        <source>&amp;y</source>
-        <translation>&amp;y</translation>
-    </message>
-    <message>
-        <source>A PDF is a worksheet, with its answers on the second page. Its sheet code makes the same sheet again, and shows it in Check yourself.</source>
-        <translation>PDF — це аркуш із завданнями, з відповідями на другій сторінці. Його код знову дає той самий аркуш і показує його в «Перевір себе».</translation>
-    </message>
-    <message>
-        <source>only one or two of them a row, at &amp;random</source>
-        <translation>лише одна чи дві з них у рядку, &amp;навмання</translation>
-    </message>
-    <message>
-        <source>R&amp;ows:</source>
-        <translation>Ря&amp;дки:</translation>
-    </message>
-    <message>
-        <source>Class se&amp;t:</source>
-        <translation>Набір для к&amp;ласу:</translation>
-    </message>
-    <message>
-        <source>Or&amp;der:</source>
-        <translation>П&amp;орядок:</translation>
-    </message>
-    <message>
-        <source>each sheet, then its answers</source>
-        <translation>кожен аркуш, потім його відповіді</translation>
-    </message>
-    <message>
-        <source>all sheets, then all answers</source>
-        <translation>усі аркуші, потім усі відповіді</translation>
-    </message>
-    <message>
-        <source>&apos;%1&apos; is not a number of sheets from 1 to %2: the class set stays %3.</source>
-        <translation>«%1» — не кількість аркушів від 1 до %2: набір лишається %3.</translation>
-    </message>
-    <message>
-        <source>&amp;Web page for the QR code:</source>
-        <translation>&amp;Вебсторінка для QR-коду:</translation>
-    </message>
-    <message>
-        <source>&apos;%1&apos; is not a web address: type the school&apos;s page as https://..., or leave the box empty for a sheet without a QR code.</source>
-        <translation>«%1» — не вебадреса: введи сторінку школи як https://... або залиш поле порожнім для аркуша без QR-коду.</translation>
-    </message>
-    <message>
         <source>A right-click, the Menu key or a finger held opens more: the Triangle, the Plot, the Tree, Check yourself, Save page.</source>
         <translation>Правий клік, клавіша меню або затриманий палець відкриває більше: Трикутник, Графік, Дерево, Перевір себе, Зберегти сторінку.</translation>
-    </message>
-    <message>
-        <source>Find by measure</source>
-        <translation>Знайти за мірою</translation>
     </message>
     <message>
         <source>Help</source>
@@ -1226,10 +1244,6 @@ degrees, separated by tabs.</source>
     <message>
         <source>Table view</source>
         <translation>Вигляд таблиці</translation>
-    </message>
-    <message>
-        <source>CSV of the answers for a spreadsheet (*.csv)</source>
-        <translation>CSV із відповідями для електронної таблиці (*.csv)</translation>
     </message>
 </context>
 <context>

@@ -13,6 +13,7 @@
 #include "window/common/window_texts.h"
 #include "window/dialogs/about_dialog.h"
 #include "window/dialogs/find_side_dialog.h"
+#include "window/dialogs/find_side_texts.h"
 #include "window/help/help_window.h"
 #include "window/triangle/triangle_window.h"
 

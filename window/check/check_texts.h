@@ -7,8 +7,8 @@
 // The Check yourself window's texts, in its own context "Check yourself". UTF-8.
 namespace velmora {
 
-inline constexpr char CheckyourselfContext[] = "Check yourself";
-using CheckText = TextIn<CheckyourselfContext>;
+inline constexpr char CheckYourselfContext[] = "Check yourself";
+using CheckText = TextIn<CheckYourselfContext>;
 
 // %1 and %2 in CheckTally are the right answers and the hidden cells,
 // %1 and %2 in CheckCellName a row's number and a column's heading.

@@ -99,27 +99,7 @@ inline constexpr UiText AboutSummary{
 inline constexpr UiText AboutLicence{
     QT_TRANSLATE_NOOP("Window", "Free software under the MIT licence.")};
 
-// The "Find side" dialog, titled by what it finds: a side, or a measure that is not one.
-inline constexpr UiText FindSideTitle{QT_TRANSLATE_NOOP("Window", "Find side")};
-inline constexpr UiText FindByMeasureTitle{QT_TRANSLATE_NOOP("Window", "Find by measure")};
-inline constexpr UiText MeasureChoiceCaption{QT_TRANSLATE_NOOP("Window", "&Find by:")};
-inline constexpr UiText SideBoxCaption{QT_TRANSLATE_NOOP("Window", "&Number:")};
-inline constexpr UiText SideMatchesName{QT_TRANSLATE_NOOP("Window", "Triples found")};
-// The measures in the order of the search's list of them.
-inline constexpr std::array<UiText, 6> MeasureChoices = {
-    UiText{QT_TRANSLATE_NOOP("Window", "any side")},
-    UiText{QT_TRANSLATE_NOOP("Window", "hypotenuse")},
-    UiText{QT_TRANSLATE_NOOP("Window", "leg")},
-    UiText{QT_TRANSLATE_NOOP("Window", "perimeter")},
-    UiText{QT_TRANSLATE_NOOP("Window", "area")},
-    UiText{QT_TRANSLATE_NOOP("Window", "inradius")}};
-inline constexpr UiText WorkingHeading{QT_TRANSLATE_NOOP("Window", "why")};
-// When more are found than the list shows; %1 is how many it shows.
-inline constexpr UiText FirstListedNote{QT_TRANSLATE_NOOP("Window", "The first %1 are listed.")};
 inline constexpr UiText ShowPageCaption{QT_TRANSLATE_NOOP("Window", "Show &page")};
-inline constexpr UiText WithMultiplesCaption{QT_TRANSLATE_NOOP("Window", "with &multiples")};
-inline constexpr UiText MultipleOfHeading{QT_TRANSLATE_NOOP("Window", "multiple of")};
-inline constexpr UiText PrimitiveMark{QT_TRANSLATE_NOOP("Window", "primitive")};
 inline constexpr UiText CloseCaption{QT_TRANSLATE_NOOP("Window", "Close")};
 // The boxes of a pair and their Show, in the Triangle and the Tree.
 inline constexpr UiText TriangleXCaption{QT_TRANSLATE_NOOP("Window", "&X:")};
@@ -142,49 +122,9 @@ inline constexpr CountedUiText PageShownNotice = QT_TRANSLATE_N_NOOP3(
 // line, %2 and %3 the pair.
 inline constexpr UiText PairNotice{QT_TRANSLATE_NOOP("Window", "%1 X is %2, Y is %3.")};
 
-// The "Save page" dialog; %1 in SavePageFailed is the file.
-inline constexpr UiText SavePageTitle{QT_TRANSLATE_NOOP("Window", "Save page")};
-inline constexpr UiText LeaveBlankCaption{QT_TRANSLATE_NOOP("Window", "Leave blank:")};
-inline constexpr std::array<UiText, 6> BlankColumnCaptions = {
-    UiText{QT_TRANSLATE_NOOP("Window", "&x")}, UiText{QT_TRANSLATE_NOOP("Window", "&y")},
-    UiText{QT_TRANSLATE_NOOP("Window", "&a")}, UiText{QT_TRANSLATE_NOOP("Window", "&b")},
-    UiText{QT_TRANSLATE_NOOP("Window", "&c")}, UiText{QT_TRANSLATE_NOOP("Window", "a&ngle")}};
-inline constexpr UiText SavePageHint{QT_TRANSLATE_NOOP(
-    "Window",
-    "A PDF is a worksheet, with its answers on the second page. Its sheet code makes the same "
-    "sheet again, and shows it in Check yourself.")};
-inline constexpr UiText RandomCellsCaption{
-    QT_TRANSLATE_NOOP("Window", "only one or two of them a row, at &random")};
-inline constexpr UiText RowCountCaption{QT_TRANSLATE_NOOP("Window", "R&ows:")};
-// A class set: so many sheets, each a version of its own, and the order of their pages. %1 in
-// ClassSetRefused is what the box held, %2 the largest set and %3 the number kept.
-inline constexpr UiText ClassSetCaption{QT_TRANSLATE_NOOP("Window", "Class se&t:")};
-inline constexpr UiText SetOrderCaption{QT_TRANSLATE_NOOP("Window", "Or&der:")};
-inline constexpr std::array<UiText, 2> SetOrderChoices = {
-    UiText{QT_TRANSLATE_NOOP("Window", "each sheet, then its answers")},
-    UiText{QT_TRANSLATE_NOOP("Window", "all sheets, then all answers")}};
-inline constexpr UiText ClassSetRefused{QT_TRANSLATE_NOOP(
-    "Window", "'%1' is not a number of sheets from 1 to %2: the class set stays %3.")};
-// The address of the school's copy of the web page, which the sheet's QR code leads to; %1 in
-// CheckSiteRefused is what the box held.
-inline constexpr UiText CheckSiteCaption{QT_TRANSLATE_NOOP("Window", "&Web page for the QR code:")};
-inline constexpr UiText CheckSiteRefused{QT_TRANSLATE_NOOP(
-    "Window", "'%1' is not a web address: type the school's page as https://..., or leave the "
-              "box empty for a sheet without a QR code.")};
-inline constexpr UiText ShuffleRowsCaption{QT_TRANSLATE_NOOP("Window", "s&huffle rows")};
-inline constexpr UiText VersionCaption{QT_TRANSLATE_NOOP("Window", "&Version:")};
-// %1 what the Version box held, %2 and %3 the first and last version, %4 the version kept.
+// Said by the version box, which every window that takes a version shares: %1 what it held, %2
+// and %3 the first and last version, %4 the version kept.
 inline constexpr UiText VersionRefused{
     QT_TRANSLATE_NOOP("Window", "'%1' is not a version from %2 to %3: the version stays %4.")};
-inline constexpr UiText SavePageButtonCaption{QT_TRANSLATE_NOOP("Window", "&Save...")};
-inline constexpr UiText CsvFilter{QT_TRANSLATE_NOOP("Window", "CSV for a spreadsheet (*.csv)")};
-inline constexpr UiText AnswersCsvFilter{
-    QT_TRANSLATE_NOOP("Window", "CSV of the answers for a spreadsheet (*.csv)")};
-inline constexpr UiText SaveKindCaption{QT_TRANSLATE_NOOP("Window", "Sav&e as:")};
-inline constexpr UiText SavePageFailed{
-    QT_TRANSLATE_NOOP("Window", "The page could not be saved to %1.")};
-// Shown while the box holds no number in range; %1 is the measure with its article ("a side",
-// "an area"), %2 the largest value.
-inline constexpr UiText SideRangeHint{QT_TRANSLATE_NOOP("Window", "Type %1 from 1 to %2.")};
 
 } // namespace velmora

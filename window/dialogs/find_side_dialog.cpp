@@ -9,6 +9,7 @@
 #include "window/common/window_layout.h"
 #include "window/common/window_position.h"
 #include "window/common/window_texts.h"
+#include "window/dialogs/find_side_texts.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -50,7 +51,7 @@ FindSideDialog::FindSideDialog(QWidget* parent) : QDialog(parent) {
     // Made first, so that Tab goes from the choice to the number.
     measureChoice_ = new QComboBox(this);
     measureChoice_->setObjectName(QLatin1String(object_name::MeasureChoice));
-    for (const UiText choice : MeasureChoices) {
+    for (const FindSideText choice : MeasureChoices) {
         measureChoice_->addItem(translated(choice));
     }
     auto* measureLabel = new QLabel(translated(MeasureChoiceCaption), this);

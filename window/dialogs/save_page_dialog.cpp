@@ -15,6 +15,7 @@
 #include "window/common/whole_number_box.h"
 #include "window/common/window_layout.h"
 #include "window/common/window_texts.h"
+#include "window/dialogs/save_page_texts.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -180,7 +181,7 @@ QHBoxLayout* SavePageDialog::makeSetLine() {
     auto* orderCaption = new QLabel(translated(SetOrderCaption), this);
     setOrder_ = new QComboBox(this);
     setOrder_->setObjectName(QLatin1String(object_name::SetOrderChoice));
-    for (const UiText choice : SetOrderChoices) {
+    for (const SavePageText choice : SetOrderChoices) {
         setOrder_->addItem(translated(choice));
     }
     orderCaption->setBuddy(setOrder_);

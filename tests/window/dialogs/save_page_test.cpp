@@ -13,6 +13,7 @@
 #include "window/common/object_names.h"
 #include "window/common/whole_number_box.h"
 #include "window/dialogs/save_page_dialog.h"
+#include "window/dialogs/save_page_texts.h"
 #include "window/main/application_setup.h"
 
 #include <QAction>
