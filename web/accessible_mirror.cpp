@@ -9,7 +9,6 @@
 #include "window/check/check_window.h"
 #include "window/common/object_names.h"
 #include "window/common/qt_text.h"
-#include "window/common/whole_number_box.h"
 #include "window/common/window_texts.h"
 #include "window/dialogs/about_dialog.h"
 #include "window/dialogs/find_side_dialog.h"
@@ -242,18 +241,11 @@ void AccessibleMirror::hear(const val& event) {
         tableActions_.call<bool>("contains", target)) {
         setTableMenuTabStop(target);
     }
-    const val twinText = target.call<val>("getAttribute", std::string(TwinAttribute));
-    std::size_t index = 0;
-    const std::string indexText = twinText.isString() ? twinText.as<std::string>() : std::string();
-    const auto [end, error] =
-        std::from_chars(indexText.data(), indexText.data() + indexText.size(), index);
-    if (indexText.empty() || error != std::errc() || index >= twins_.size()) {
+    const std::optional<Twin> found = twinOf(target);
+    if (!found) {
         return;
     }
-    const Twin twin = twins_[index];
-    if (twin.control.isNull()) {
-        return;
-    }
+    const Twin& twin = *found;
     const std::string type = event["type"].as<std::string>();
     if (auto* box = qobject_cast<QLineEdit*>(twin.control)) {
         hearOnBox(*box, twin.element, event);
@@ -268,22 +260,7 @@ void AccessibleMirror::hear(const val& event) {
     } else if (auto* table = qobject_cast<QTableWidget*>(twin.control)) {
         hearOnCell(*table, event);
     } else if (auto* spinBox = qobject_cast<QSpinBox*>(twin.control)) {
-        if (type == "focusin") {
-            focusTwin(*spinBox);
-        } else if (type == "change") {
-            // Taken as the window's box takes a number typed into it and left: one it refuses,
-            // it says why (the version 10000), as in the window.
-            if (auto* whole = dynamic_cast<WholeNumberBox*>(spinBox)) {
-                whole->takeTyped(stringOf(twin.element["value"]));
-            } else if (twin.element["valueAsNumber"].isNumber()) {
-                const double value = twin.element["valueAsNumber"].as<double>();
-                if (value >= spinBox->minimum() && value <= spinBox->maximum()) {
-                    spinBox->setValue(static_cast<int>(value));
-                }
-            }
-            // What the box does not take is put back as it is.
-            setElementProperty(twin.element, "value", std::to_string(spinBox->value()));
-        }
+        hearOnNumberBox(*spinBox, twin.element, type);
     } else if (auto* choice = qobject_cast<QComboBox*>(twin.control)) {
         if (type == "focusin") {
             focusTwin(*choice);
@@ -301,6 +278,19 @@ void AccessibleMirror::hear(const val& event) {
             window->close();
         }
     }
+}
+
+std::optional<AccessibleMirror::Twin> AccessibleMirror::twinOf(const val& element) const {
+    const val twinText = element.call<val>("getAttribute", std::string(TwinAttribute));
+    std::size_t index = 0;
+    const std::string indexText = twinText.isString() ? twinText.as<std::string>() : std::string();
+    const auto [end, error] =
+        std::from_chars(indexText.data(), indexText.data() + indexText.size(), index);
+    if (indexText.empty() || error != std::errc() || index >= twins_.size() ||
+        twins_[index].control.isNull()) {
+        return std::nullopt;
+    }
+    return twins_[index];
 }
 
 bool AccessibleMirror::eventFilter(QObject* watched, QEvent* event) {

@@ -8,6 +8,7 @@
 #include <emscripten/val.h>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 class QAbstractButton;
@@ -106,6 +107,10 @@ private:
     // F1 to F12; none for the keys the mirror's controls use.
     [[nodiscard]] static std::optional<QKeySequence> windowKeyOf(const emscripten::val& event);
     void hearOnBox(QLineEdit& box, const emscripten::val& element, const emscripten::val& event);
+    // A number box's twin: the keyboard, and a number typed and left.
+    void hearOnNumberBox(QSpinBox& box, const emscripten::val& element, const std::string& type);
+    // The twin an element of the mirror stands for, while its control is there.
+    [[nodiscard]] std::optional<Twin> twinOf(const emscripten::val& element) const;
     // The window's modal box, shown or gone: it speaks as an alert, and holds the keyboard.
     void showAlert(QMessageBox& box);
     void removeAlert();

@@ -4,6 +4,7 @@
 
 #include "web/accessible_mirror.h"
 #include "web/page_element.h"
+#include "window/common/whole_number_box.h"
 
 #include <QLineEdit>
 #include <QSpinBox>
@@ -149,6 +150,28 @@ val AccessibleMirror::appendNumberBox(const val& parent, QSpinBox* box, const QS
     connect(box, &QSpinBox::valueChanged, follower(),
             [element](int value) { setElementProperty(element, "value", std::to_string(value)); });
     return element;
+}
+
+void AccessibleMirror::hearOnNumberBox(QSpinBox& box, const val& element, const std::string& type) {
+    if (type == "focusin") {
+        focusTwin(box);
+        return;
+    }
+    if (type != "change") {
+        return;
+    }
+    // Taken as the window's box takes a number typed into it and left: one it refuses, it says
+    // why (the version 10000), as in the window.
+    if (auto* whole = dynamic_cast<WholeNumberBox*>(&box)) {
+        whole->takeTyped(stringOf(element["value"]));
+    } else if (element["valueAsNumber"].isNumber()) {
+        const double value = element["valueAsNumber"].as<double>();
+        if (value >= box.minimum() && value <= box.maximum()) {
+            box.setValue(static_cast<int>(value));
+        }
+    }
+    // What the box does not take is put back as it is.
+    setElementProperty(element, "value", std::to_string(box.value()));
 }
 
 } // namespace velmora

@@ -298,10 +298,15 @@ def check_engine(engine, site, origin, server, program, linux_picture, check):
     from_13_4 = linux_rows(program, "13,4")
     check("?from=13,4 opens on its page",
           page.open("?from=13,4") and page.wait_for_rows(from_13_4) == from_13_4)
-    check("?lang=de speaks German", page.open("?lang=de") and engine.evaluate(
-        "document.documentElement.lang + ' ' + "
-        "[...document.querySelectorAll('#mirror button')].map(b => b.textContent).join(',')")
-        .startswith("de LOS"))
+    # Read once the page has made its mirror in its language: the first paint can come before.
+    def language_and_buttons():
+        return engine.evaluate(
+            "document.documentElement.lang + ' ' + "
+            "[...document.querySelectorAll('#mirror button')].map(b => b.textContent).join(',')")
+
+    opened = page.open("?lang=de")
+    said = wait_until(lambda: (language_and_buttons() or "").startswith("de LOS"), 10)
+    check("?lang=de speaks German", opened and said, repr(language_and_buttons()))
     errors = engine.evaluate("window.velmoraErrors || []")
     check("the page reports no error", errors == [], repr(errors))
 

@@ -64,14 +64,7 @@ CheckWindow::CheckWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
 
     auto* instructions = new QLabel(translated(CheckInstructions), this);
     instructions->setWordWrap(true);
-    auto* codeCaption = new QLabel(translated(CheckCodeCaption), this);
-    code_ = new QLineEdit(this);
-    code_->setObjectName(QLatin1String(object_name::CheckCodeBox));
-    code_->setMaxLength(64);
-    // Letters and digits as they are: no phone's correction or capitals in a code.
-    code_->setInputMethodHints(Qt::ImhNoPredictiveText | Qt::ImhNoAutoUppercase |
-                               Qt::ImhPreferUppercase);
-    codeCaption->setBuddy(code_);
+    QLabel* const codeCaption = createCodeBox();
     sheetTitle_ = new QLabel(this);
     sheetTitle_->setObjectName(QLatin1String(object_name::CheckSheetTitle));
     sheetTitle_->setTextFormat(Qt::PlainText);
@@ -109,6 +102,25 @@ CheckWindow::CheckWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     whole->addWidget(tally_);
     whole->addLayout(buttons);
 
+    connectControls(*closeButton);
+
+    setZoom(100);
+    makeSheet();
+}
+
+QLabel* CheckWindow::createCodeBox() {
+    auto* codeCaption = new QLabel(translated(CheckCodeCaption), this);
+    code_ = new QLineEdit(this);
+    code_->setObjectName(QLatin1String(object_name::CheckCodeBox));
+    code_->setMaxLength(64);
+    // Letters and digits as they are: no phone's correction or capitals in a code.
+    code_->setInputMethodHints(Qt::ImhNoPredictiveText | Qt::ImhNoAutoUppercase |
+                               Qt::ImhPreferUppercase);
+    codeCaption->setBuddy(code_);
+    return codeCaption;
+}
+
+void CheckWindow::connectControls(const QPushButton& closeButton) {
     connect(code_, &QLineEdit::editingFinished, this, &CheckWindow::onCodeEntered);
     connect(cells_, &QTableWidget::itemChanged, this, &CheckWindow::onCellEdited);
     notice_ = new ScreenReaderNotice(this);
@@ -119,14 +131,11 @@ CheckWindow::CheckWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
                 }
             });
     connect(showAnswer_, &QPushButton::clicked, this, &CheckWindow::onShowAnswer);
-    connect(closeButton, &QPushButton::clicked, this, &QWidget::close);
+    connect(&closeButton, &QPushButton::clicked, this, &QWidget::close);
     auto* closeKey = new QAction(this);
     closeKey->setShortcut(QKeySequence(Qt::Key_Escape));
     connect(closeKey, &QAction::triggered, this, &QWidget::close);
     addAction(closeKey);
-
-    setZoom(100);
-    makeSheet();
 }
 
 CheckWindow::~CheckWindow() {

@@ -59,6 +59,9 @@ private slots:
     void onShowAnswer();
 
 private:
+    // The box a sheet code is typed in; returns its caption.
+    QLabel* createCodeBox();
+    void connectControls(const QPushButton& closeButton);
     // Makes the sheet of recipe_ and fills the table with it.
     void makeSheet();
     // The code of the sheet shown, as the sheet prints it; empty without one.

@@ -71,18 +71,7 @@ FindSideDialog::FindSideDialog(QWidget* parent) : QDialog(parent) {
     summary_->setTextFormat(Qt::PlainText);
     summary_->setWordWrap(true);
 
-    auto* buttons = new QDialogButtonBox(this);
-    showPageButton_ = buttons->addButton(translated(ShowPageCaption), QDialogButtonBox::ActionRole);
-    showPageButton_->setObjectName(QLatin1String(object_name::ShowPageButton));
-    showPageButton_->setEnabled(false);
-    QPushButton* closeButton =
-        buttons->addButton(translated(CloseCaption), QDialogButtonBox::RejectRole);
-    // Enter finds, Show page shows: Enter in the number box must not show the first triple's
-    // page, which would leave the page the lesson was on. No button takes Enter of its own.
-    for (QPushButton* button : {showPageButton_, closeButton}) {
-        button->setAutoDefault(false);
-        button->setDefault(false);
-    }
+    QDialogButtonBox* const buttons = createButtons();
     // Made last, so that Tab goes from the side to the list, to the buttons and then to it.
     withMultiples_ = new QCheckBox(translated(WithMultiplesCaption), this);
     withMultiples_->setObjectName(QLatin1String(object_name::WithMultiples));
@@ -100,6 +89,27 @@ FindSideDialog::FindSideDialog(QWidget* parent) : QDialog(parent) {
     layout->addWidget(buttons);
     resize(560, 420);
 
+    connectControls(*buttons);
+    onSideChanged();
+}
+
+QDialogButtonBox* FindSideDialog::createButtons() {
+    auto* buttons = new QDialogButtonBox(this);
+    showPageButton_ = buttons->addButton(translated(ShowPageCaption), QDialogButtonBox::ActionRole);
+    showPageButton_->setObjectName(QLatin1String(object_name::ShowPageButton));
+    showPageButton_->setEnabled(false);
+    QPushButton* closeButton =
+        buttons->addButton(translated(CloseCaption), QDialogButtonBox::RejectRole);
+    // Enter finds, Show page shows: Enter in the number box must not show the first triple's
+    // page, which would leave the page the lesson was on. No button takes Enter of its own.
+    for (QPushButton* button : {showPageButton_, closeButton}) {
+        button->setAutoDefault(false);
+        button->setDefault(false);
+    }
+    return buttons;
+}
+
+void FindSideDialog::connectControls(const QDialogButtonBox& buttons) {
     connect(sideBox_, &QLineEdit::textChanged, this, &FindSideDialog::onSideChanged);
     connect(withMultiples_, &QCheckBox::toggled, this, &FindSideDialog::onSideChanged);
     connect(measureChoice_, &QComboBox::currentIndexChanged, this, &FindSideDialog::onSideChanged);
@@ -114,8 +124,7 @@ FindSideDialog::FindSideDialog(QWidget* parent) : QDialog(parent) {
     });
     matches_->installEventFilter(this);
     connect(showPageButton_, &QPushButton::clicked, this, &FindSideDialog::onShowPage);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    onSideChanged();
+    connect(&buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 }
 
 void FindSideDialog::createMatchesTable() {

@@ -8,6 +8,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QDialogButtonBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -47,6 +48,9 @@ private slots:
 
 private:
     // The list of triples found: the table's columns, and the multiple's when they are listed.
+    // Show page and Close, neither taking Enter.
+    QDialogButtonBox* createButtons();
+    void connectControls(const QDialogButtonBox& buttons);
     void createMatchesTable();
     // One row for each triple found, its multiple named in the last column; returns a line for
     // each, as matchesShown tells them.
