@@ -51,6 +51,7 @@ constexpr std::array<const char*, 7> HeardEvents{"focusin", "beforeinput", "past
 using page_element::FocusBeforeProperty;
 using page_element::TwinAttribute;
 
+using page_element::appendElement;
 using page_element::focusTwin;
 using page_element::sendKey;
 using page_element::setElementProperty;
@@ -125,10 +126,6 @@ AccessibleMirror::AccessibleMirror(MainWindow& window, QObject* parent)
 AccessibleMirror::~AccessibleMirror() {
     QAccessible::installUpdateHandler(nullptr);
     root_.call<void>("remove");
-}
-
-val AccessibleMirror::appendElement(const val& parent, const char* tag) {
-    return page_element::appendElement(parent, tag);
 }
 
 val AccessibleMirror::appendTripleTable(const val& parent, const QString& caption) {

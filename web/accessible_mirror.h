@@ -70,8 +70,6 @@ private:
         emscripten::val element;
     };
 
-    // An element of tag at the end of parent.
-    static emscripten::val appendElement(const emscripten::val& parent, const char* tag);
     // A table captioned so, under the six column headings; returns its body.
     static emscripten::val appendTripleTable(const emscripten::val& parent, const QString& caption);
     // A polite live region whose text's lines are read as lines.

@@ -45,10 +45,6 @@ using page_element::setText;
 using page_element::stringOf;
 using page_element::TwinAttribute;
 
-// Where the application keeps its mirror, for the accessibility events, which come to a plain
-// function.
-constexpr char MirrorProperty[] = "velmoraAccessibleMirror";
-
 enum class PartKind { Box, Number, Choice, Check, Button, Text, Notice, View, Group, None };
 
 PartKind kindOf(QAccessibleInterface& node) {
@@ -138,9 +134,10 @@ std::vector<const QObject*> shapeOf(QWidget& window) {
     return shape;
 }
 
+// The accessibility events come to a plain function: the mirror is found where it said it hears
+// them.
 void heardFromWindows(QAccessibleEvent* event) {
-    const QVariant mirror = qApp->property(MirrorProperty);
-    if (auto* const found = qobject_cast<AccessibleMirror*>(mirror.value<QObject*>())) {
+    if (auto* const found = qobject_cast<AccessibleMirror*>(accessibilityHeardBy())) {
         found->hearWindowChange(*event);
     }
 }
@@ -158,8 +155,7 @@ void AccessibleMirror::startHearingWindows() {
                  "mirrored as they change");
         return;
     }
-    markAccessibilityAsTheMirrors();
-    qApp->setProperty(MirrorProperty, QVariant::fromValue<QObject*>(this));
+    setAccessibilityHeardBy(this);
     QAccessible::installUpdateHandler(&heardFromWindows);
     accessibility->setActive(true);
 }
@@ -231,6 +227,7 @@ void AccessibleMirror::describe(DescribedWindow& described) {
     }
     setElementProperty(described.body, "textContent", std::string());
     described.parts.clear();
+    described.shape.clear();
     described.followers = std::make_unique<QObject>();
     building_ = described.followers.get();
     if (QAccessibleInterface* const root =
@@ -238,7 +235,6 @@ void AccessibleMirror::describe(DescribedWindow& described) {
         describeChildren(*root, described.body, described);
     }
     building_ = nullptr;
-    described.shape = shapeOf(*described.window);
     for (const DescribedPart& part : described.parts) {
         if (focused != nullptr && part.object == focused) {
             part.element.call<void>("focus");
@@ -262,6 +258,10 @@ void AccessibleMirror::describeChildren(QAccessibleInterface& node, const val& p
         const QString label = withoutMnemonics(labelOf(*child, kind, lastText));
         val element = val::undefined();
         val detail = val::undefined();
+        // What it holds, as shapeOf() walks it, whether or not it is read.
+        if (kind != PartKind::None) {
+            described.shape.push_back(object);
+        }
         switch (kind) {
         case PartKind::None:
             continue;

@@ -15,6 +15,7 @@ namespace velmora {
 namespace {
 
 using emscripten::val;
+using page_element::appendElement;
 using page_element::FocusBeforeProperty;
 using page_element::focusTwin;
 using page_element::sendKey;

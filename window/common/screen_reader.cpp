@@ -8,22 +8,24 @@ namespace velmora {
 
 namespace {
 
-// Kept on the application, which lives as long as the windows that ask.
-constexpr char MirrorsAccessibility[] = "velmoraAccessibilityIsTheMirrors";
+constexpr char HeardByProperty[] = "velmoraAccessibilityHeardBy";
 
 } // namespace
 
 bool screenReaderListens() {
-    const QCoreApplication* const application = QCoreApplication::instance();
-    const bool mirrors =
-        application != nullptr && application->property(MirrorsAccessibility).toBool();
-    return QAccessible::isActive() && !mirrors;
+    return QAccessible::isActive() && accessibilityHeardBy() == nullptr;
 }
 
-void markAccessibilityAsTheMirrors() {
+void setAccessibilityHeardBy(QObject* mirror) {
     if (QCoreApplication* const application = QCoreApplication::instance()) {
-        application->setProperty(MirrorsAccessibility, true);
+        application->setProperty(HeardByProperty, QVariant::fromValue(mirror));
     }
+}
+
+QObject* accessibilityHeardBy() {
+    const QCoreApplication* const application = QCoreApplication::instance();
+    return application != nullptr ? application->property(HeardByProperty).value<QObject*>()
+                                  : nullptr;
 }
 
 } // namespace velmora

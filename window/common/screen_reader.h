@@ -1,5 +1,7 @@
 #pragma once
 
+class QObject;
+
 namespace velmora {
 
 // Whether a screen reader listens to the windows through Qt, so that they do what helps it (a
@@ -10,7 +12,9 @@ namespace velmora {
 // mirror), so the windows behave as for a sighted pupil.
 [[nodiscard]] bool screenReaderListens();
 
-// Said by the page's mirror once it has set Qt's accessibility going for itself.
-void markAccessibilityAsTheMirrors();
+// The page's mirror, once it has set Qt's accessibility going to hear it itself; none on the
+// desktop. Kept on the application, which lives as long as the windows that ask.
+void setAccessibilityHeardBy(QObject* mirror);
+[[nodiscard]] QObject* accessibilityHeardBy();
 
 } // namespace velmora
