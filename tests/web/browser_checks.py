@@ -283,6 +283,20 @@ def paste_into_page(browser, text):
     }})()""")
 
 
+# True once the service worker controls the page and has kept the program and the page: only then
+# may the server go (a worker controls the page once installed, but a busy machine takes its time
+# to get there).
+KEPT_FOR_OFFLINE = """navigator.serviceWorker && navigator.serviceWorker.controller !== null &&
+    caches.keys().then(names => Promise.all(names.map(name => caches.open(name).then(kept =>
+        Promise.all(['velmora.wasm', 'velmora.js', 'index.html'].map(file => kept.match(file)))))))
+      .then(found => found.some(files => files.every(response => response !== undefined)))"""
+
+# What the page shows and knows when it did not come back: for a failed check's detail.
+PAGE_STATE = """({ready: document.readyState, step: (document.getElementById('step') || {}).textContent,
+    controlled: Boolean(navigator.serviceWorker && navigator.serviceWorker.controller),
+    errors: window.velmoraErrors || []})"""
+
+
 def wait_until(condition, seconds=15.0):
     """Polls condition until it gives a true value or the time is up; returns its last value.
     The page answers input in its own time: a result is waited for, never assumed."""
@@ -812,12 +826,7 @@ def check_offline(run):
     browser, page = run.browser, run.page
     check, server = run.check, run.server
     # Offline: with the server gone, a reload is served by the service worker.
-    kept = wait_until(lambda: browser.evaluate("""
-        navigator.serviceWorker.controller !== null &&
-        caches.keys().then(names => Promise.all(names.map(name =>
-            caches.open(name).then(kept => kept.match('velmora.wasm')))))
-          .then(found => found.some(response => response !== undefined))""", awaited=True),
-        30)
+    kept = wait_until(lambda: browser.evaluate(KEPT_FOR_OFFLINE, awaited=True), 30)
     check("the service worker keeps the page for offline use", kept)
     # A visit after the first asks the server for none of the program's files: at most the
     # service worker itself, which says whether the site has changed.
@@ -828,7 +837,7 @@ def check_offline(run):
     server.shutdown()
     server.server_close()
     check("with the server gone, a reload shows the window from the kept copy",
-          page.reload() and page.frame[2:] == WINDOW_SIZE)
+          page.reload() and page.frame[2:] == WINDOW_SIZE, repr(browser.evaluate(PAGE_STATE)))
 
 
 def main():

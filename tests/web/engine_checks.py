@@ -36,9 +36,9 @@ import sys
 
 from PIL import Image, ImageChops
 
-from browser_checks import (BACKDROP, EMPTY_PLACE, GO, TABLE_CELL, WINDOW_SIZE, X_BOX, Y_BOX,
-                            SiteHandler, box_has_keyboard, differing_pixels, linux_rows, serve,
-                            wait_until, window_frame)
+from browser_checks import (BACKDROP, EMPTY_PLACE, GO, KEPT_FOR_OFFLINE, PAGE_STATE, TABLE_CELL,
+                            WINDOW_SIZE, X_BOX, Y_BOX, SiteHandler, box_has_keyboard,
+                            differing_pixels, linux_rows, serve, wait_until, window_frame)
 from engines import ENGINES
 
 # Errors the page's own script or the program would leave unheard are collected here, from
@@ -325,15 +325,13 @@ def check_engine(engine, site, origin, server, program, linux_picture, check):
 
     # Offline: the service worker has the whole site once a page has loaded.
     page.open()
-    # Only once the worker controls the page has it kept every file (it installs first): the
-    # server may go then, not before, however long a busy machine takes to get there.
-    controlled = wait_until(lambda: engine.evaluate(
-        "navigator.serviceWorker && navigator.serviceWorker.controller !== null"), 90)
-    check("the service worker has kept the page and controls it", bool(controlled))
+    kept = wait_until(lambda: engine.evaluate(KEPT_FOR_OFFLINE), 90)
+    check("the service worker has kept the page and controls it", bool(kept))
     server.shutdown()
     server.server_close()
     engine.reload()
-    check("with the server gone, the page reloads from its service worker", page.painted())
+    check("with the server gone, the page reloads from its service worker", page.painted(),
+          repr(engine.evaluate(PAGE_STATE)))
 
 
 def main():
