@@ -6,15 +6,10 @@
 #include "table/results_table.h"
 #include "translations/translated_text.h"
 #include "web/page_element.h"
-#include "window/check/check_window.h"
 #include "window/common/object_names.h"
 #include "window/common/qt_text.h"
 #include "window/common/window_texts.h"
-#include "window/dialogs/about_dialog.h"
-#include "window/dialogs/find_side_dialog.h"
-#include "window/help/help_window.h"
 #include "window/main/main_window.h"
-#include "window/triangle/triangle_window.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -28,6 +23,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QSpinBox>
+#include <QTabBar>
 #include <QTableWidget>
 #include <algorithm>
 #include <array>
@@ -81,12 +77,8 @@ namespace velmora {
 AccessibleMirror::AccessibleMirror(MainWindow& window, QObject* parent)
     : QObject(parent), root_(appendElement(val::global("document")["body"], "div")),
       mainPart_(appendElement(root_, "div")), tableActions_(val::undefined()), window_(&window),
-      messageLine_(val::undefined()), alert_(val::undefined()), focusBeforeAlert_(val::undefined()),
-      triangleSection_(val::undefined()), triangleWorking_(val::undefined()),
-      findSideSection_(val::undefined()), findSideBox_(val::undefined()),
-      findSideMatches_(val::undefined()), findSideSummary_(val::undefined()),
-      aboutSection_(val::undefined()), helpSection_(val::undefined()),
-      checkSection_(val::undefined()), checkCells_(val::undefined()), checkSaid_(val::undefined()) {
+      messageLine_(val::undefined()), alert_(val::undefined()),
+      focusBeforeAlert_(val::undefined()) {
     // First in the page, so that it is read (and reached by Tab) before anything else.
     val body = val::global("document")["body"];
     body.call<void>("insertBefore", root_, body["firstChild"]);
@@ -140,15 +132,15 @@ val AccessibleMirror::appendTripleTable(const val& parent, const QString& captio
     return appendElement(table, "tbody");
 }
 
-val AccessibleMirror::appendSpokenLines(const val& parent) {
-    val region = appendElement(parent, "div");
-    region.call<void>("setAttribute", std::string("role"), std::string("status"));
-    setElementProperty(region["style"], "whiteSpace", std::string("pre-line"));
-    return region;
-}
-
 val AccessibleMirror::appendTwin(const val& parent, const char* tag, QObject* control) {
     val element = appendElement(parent, tag);
+    placeTwin(control, element);
+    element.call<void>("addEventListener", std::string("click"),
+                       val::module_property("velmoraHeardInMirror"));
+    return element;
+}
+
+std::size_t AccessibleMirror::placeTwin(QObject* control, const val& element) {
     // A place left by an element that is gone (a described window made again) is taken again,
     // so that the list does not grow with every change. The alert's twins are the last: none
     // is made again while it shows.
@@ -157,14 +149,12 @@ val AccessibleMirror::appendTwin(const val& parent, const char* tag, QObject* co
         ++index;
     }
     element.call<void>("setAttribute", std::string(TwinAttribute), std::to_string(index));
-    element.call<void>("addEventListener", std::string("click"),
-                       val::module_property("velmoraHeardInMirror"));
     if (index < twins_.size()) {
         twins_[index] = Twin{control, element};
     } else {
         twins_.push_back(Twin{control, element});
     }
-    return element;
+    return index;
 }
 
 val AccessibleMirror::appendButton(const val& parent, QObject* control, const QString& caption) {
@@ -256,6 +246,8 @@ void AccessibleMirror::hear(const val& event) {
         }
     } else if (auto* table = qobject_cast<QTableWidget*>(twin.control)) {
         hearOnCell(*table, event);
+    } else if (auto* tabs = qobject_cast<QTabBar*>(twin.control)) {
+        hearOnTab(*tabs, event);
     } else if (auto* spinBox = qobject_cast<QSpinBox*>(twin.control)) {
         hearOnNumberBox(*spinBox, twin.element, type);
     } else if (auto* choice = qobject_cast<QComboBox*>(twin.control)) {
@@ -309,16 +301,6 @@ bool AccessibleMirror::eventFilter(QObject* watched, QEvent* event) {
                 } else if (box == alertBox_) {
                     removeAlert();
                 }
-            } else if (auto* triangle = qobject_cast<TriangleWindow*>(widget)) {
-                shown ? showTriangle(*triangle) : hideSection(triangleSection_);
-            } else if (auto* findSide = qobject_cast<FindSideDialog*>(widget)) {
-                shown ? showFindSide(*findSide) : hideSection(findSideSection_);
-            } else if (auto* about = qobject_cast<AboutDialog*>(widget)) {
-                shown ? showAbout(*about) : hideSection(aboutSection_);
-            } else if (auto* help = qobject_cast<HelpWindow*>(widget)) {
-                shown ? showHelp(*help) : hideSection(helpSection_);
-            } else if (auto* check = qobject_cast<CheckWindow*>(widget)) {
-                shown ? showCheck(*check) : hideSection(checkSection_);
             } else if (widget != window_ && widget != parent() &&
                        (widget->windowType() == Qt::Window || widget->windowType() == Qt::Dialog)) {
                 if (shown) {

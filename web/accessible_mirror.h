@@ -18,28 +18,24 @@ class QComboBox;
 class QLineEdit;
 class QMenu;
 class QSpinBox;
+class QTabBar;
 class QTableWidget;
 class QMessageBox;
 class QWidget;
 
 namespace velmora {
 
-class AboutDialog;
-class CheckWindow;
-class FindSideDialog;
-class HelpWindow;
 class MainWindow;
-class TriangleWindow;
+class WebLink;
 
 // Screen readers read nothing of the canvas the page draws the window into, so the page carries
 // the window again in plain HTML, hidden from sight the accessible way (clipped to nothing, not
 // undisplayed): the boxes X and Y, labelled, with GO and reset between them in the window's Tab
 // order; the message line, spoken as it changes; the table with its caption and column
-// headings; the table's menu as buttons; and, while they are open, the error box as an alert
-// with its OK, the Triangle window's workings, Find side with its number box and results,
-// Check yourself with a box for each cell to fill in, Help and About. Every other window is
-// carried as its accessible tree describes it, which is what a screen reader reads of it on the
-// desktop, kept up by the tree's events (web/described_window.cpp).
+// headings; the table's menu as buttons; and, while it is open, the error box as an alert with
+// its OK. Every other window is carried as its accessible tree describes it, which is what a
+// screen reader reads of it on the desktop, kept up by the tree's events
+// (web/described_window.cpp, its parts in web/described_parts.cpp).
 //
 // Every HTML control has its twin in the window and no logic of its own: what is typed or
 // pasted into a box goes to its twin through the window's key filter, a click presses the twin,
@@ -72,10 +68,10 @@ private:
 
     // A table captioned so, under the six column headings; returns its body.
     static emscripten::val appendTripleTable(const emscripten::val& parent, const QString& caption);
-    // A polite live region whose text's lines are read as lines.
-    static emscripten::val appendSpokenLines(const emscripten::val& parent);
     // A control of tag standing for control, heard through the twins' list.
     emscripten::val appendTwin(const emscripten::val& parent, const char* tag, QObject* control);
+    // Puts element in the twins' list for control (in a place a gone element left); its index.
+    std::size_t placeTwin(QObject* control, const emscripten::val& element);
     // A labelled box for box (or nothing without one); its value follows the box's text.
     emscripten::val appendBox(const emscripten::val& parent, QLineEdit* box, const QString& label);
     // A button for a button or a window's Close; the window's buttons follow their enabling.
@@ -112,17 +108,11 @@ private:
     // The window's modal box, shown or gone: it speaks as an alert, and holds the keyboard.
     void showAlert(QMessageBox& box);
     void removeAlert();
-    void showTriangle(TriangleWindow& triangle);
-    void showFindSide(FindSideDialog& findSide);
-    void showAbout(AboutDialog& about);
-    void showHelp(HelpWindow& help);
-    void showCheck(CheckWindow& check);
-    // Check yourself's cells as its table shows them: a box for each cell still to fill in,
-    // text for the others; newSheet makes its rows again.
-    void showCheckCells(bool newSheet);
     // The twin made once for control, its index for the many elements that stand for its parts.
     std::size_t twinIndexOf(QObject* control, const emscripten::val& element);
+    // A table's cell, or a tab of a row of tabs, heard by its place.
     void hearOnCell(QTableWidget& table, const emscripten::val& event);
+    void hearOnTab(QTabBar& tabs, const emscripten::val& event);
     // A section for a window open beside the main one, hidden while the window is.
     emscripten::val appendWindowSection(QWidget& window);
     // A button that closes the window: its own Close, or one that closes it.
@@ -134,12 +124,13 @@ private:
     void hideSection(const emscripten::val& section);
     [[nodiscard]] bool keyboardIsInMirror() const;
 
-    // A control, text or drawing of a described window, and its element (and a drawing's
-    // description's).
+    // A control, text, table or drawing of a described window, and its element (and a
+    // drawing's description's); for lines, the text they show.
     struct DescribedPart {
         QPointer<QObject> object;
         emscripten::val element;
         emscripten::val detail;
+        QString shown;
     };
     struct DescribedWindow {
         QPointer<QWidget> window;
@@ -160,6 +151,26 @@ private:
                                            const emscripten::val& parent, const QString& label);
     // A drawing: a named place for the keyboard, its description under it.
     emscripten::val appendDrawing(QAccessibleInterface& node, const emscripten::val& parent);
+    // Text a line an element (a paragraph each, blank lines left out), so that a screen reader
+    // reads it line by line, and the first line, where the keyboard goes, alone.
+    static void setLines(const emscripten::val& element, const QString& text);
+    // The element of lines set by setLines that takes the keyboard: its first line's words.
+    [[nodiscard]] static emscripten::val firstLineOf(const emscripten::val& element);
+    // Lines read one by one (a working, Help's), as node shows them.
+    static emscripten::val appendLines(QAccessibleInterface& node, const emscripten::val& parent);
+    // A web address as a link the browser opens in a new tab.
+    static emscripten::val appendLink(const WebLink& link, const emscripten::val& parent);
+    // A table of cells as the window shows them, under its column headings: a box for each
+    // cell to fill in, text for the others; its rows again when their count changed.
+    emscripten::val appendCellTable(QTableWidget& table, const QString& name,
+                                    const emscripten::val& parent);
+    void fillCellTable(const emscripten::val& element, QTableWidget& table);
+    // A row of tabs as buttons that choose them, the chosen one pressed and the one stop of the
+    // Tab order; returns the chosen one.
+    emscripten::val appendTabs(QTabBar& tabs, const emscripten::val& parent);
+    // Where the keyboard goes as a described window opens: where the window has it, or, where
+    // that is a button (which says nothing of the window), the window's heading.
+    [[nodiscard]] emscripten::val openingFocusOf(const DescribedWindow& described) const;
     // Each described window in sight as it is now: its parts' texts, or all of it again when
     // what it holds changed.
     void refreshDescribed();
@@ -185,22 +196,6 @@ private:
     QPointer<QMessageBox> alertBox_;
     std::size_t twinsBeforeAlert_ = 0;
     emscripten::val focusBeforeAlert_;
-    QPointer<TriangleWindow> triangle_;
-    emscripten::val triangleSection_;
-    emscripten::val triangleWorking_;
-    QPointer<FindSideDialog> findSide_;
-    emscripten::val findSideSection_;
-    emscripten::val findSideBox_;
-    emscripten::val findSideMatches_;
-    emscripten::val findSideSummary_;
-    QPointer<AboutDialog> about_;
-    emscripten::val aboutSection_;
-    QPointer<HelpWindow> help_;
-    emscripten::val helpSection_;
-    QPointer<CheckWindow> check_;
-    emscripten::val checkSection_;
-    emscripten::val checkCells_; // the table's body
-    emscripten::val checkSaid_;  // what it says of the last cell, and the count
     std::vector<std::unique_ptr<DescribedWindow>> described_;
     QObject* building_ = nullptr;
     bool describedRefreshAsked_ = false;

@@ -12,6 +12,7 @@
 #include "window/common/object_names.h"
 #include "window/common/qt_text.h"
 #include "window/common/screen_reader.h"
+#include "window/common/web_link.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -21,6 +22,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QSpinBox>
+#include <QTabBar>
+#include <QTableWidget>
 #include <QTimer>
 #include <QtGui/private/qguiapplication_p.h>
 #include <algorithm>
@@ -43,9 +46,25 @@ using page_element::setElementAttribute;
 using page_element::setElementProperty;
 using page_element::setText;
 using page_element::stringOf;
+using page_element::LinesMark;
 using page_element::TwinAttribute;
 
-enum class PartKind { Box, Number, Choice, Check, Button, Text, Notice, View, Group, None };
+enum class PartKind {
+    Box,
+    Number,
+    Choice,
+    Check,
+    Button,
+    Tabs,
+    Table,
+    Link,
+    Lines,
+    Text,
+    Notice,
+    View,
+    Group,
+    None
+};
 
 PartKind kindOf(QAccessibleInterface& node) {
     QObject* const object = node.object();
@@ -67,6 +86,19 @@ PartKind kindOf(QAccessibleInterface& node) {
     }
     if (const auto* button = qobject_cast<QAbstractButton*>(object)) {
         return button->isCheckable() ? PartKind::Check : PartKind::Button;
+    }
+    if (qobject_cast<QTabBar*>(object) != nullptr) {
+        return PartKind::Tabs;
+    }
+    if (qobject_cast<QTableWidget*>(object) != nullptr) {
+        return PartKind::Table;
+    }
+    if (qobject_cast<WebLink*>(object) != nullptr) {
+        return PartKind::Link;
+    }
+    if (role == QAccessible::EditableText && node.state().readOnly && node.state().multiLine &&
+        node.textInterface() != nullptr) {
+        return PartKind::Lines;
     }
     const QString name = node.text(QAccessible::Name);
     if (role == QAccessible::StaticText) {
@@ -91,13 +123,29 @@ PartKind kindOf(QAccessibleInterface& node) {
     return name.isEmpty() ? PartKind::None : PartKind::View;
 }
 
-// What a window holds, in the order the walk meets it: two shapes alike need no new section.
-void collectShape(QAccessibleInterface& node, std::vector<const QObject*>& shape) {
+// A node's children as a reader meets them: a row of dialog buttons in the order it shows them
+// (which the platform chooses), anything else in its own order.
+std::vector<QAccessibleInterface*> childrenOf(QAccessibleInterface& node) {
+    std::vector<QAccessibleInterface*> children;
     for (int index = 0; index < node.childCount(); ++index) {
         QAccessibleInterface* const child = node.child(index);
-        if (child == nullptr || !child->isValid()) {
-            continue;
+        if (child != nullptr && child->isValid()) {
+            children.push_back(child);
         }
+    }
+    if (qobject_cast<const QDialogButtonBox*>(node.object()) != nullptr) {
+        std::stable_sort(children.begin(), children.end(), [](auto* left, auto* right) {
+            const QRect one = left->rect();
+            const QRect other = right->rect();
+            return std::pair{one.y(), one.x()} < std::pair{other.y(), other.x()};
+        });
+    }
+    return children;
+}
+
+// What a window holds, in the order the walk meets it: two shapes alike need no new section.
+void collectShape(QAccessibleInterface& node, std::vector<const QObject*>& shape) {
+    for (QAccessibleInterface* const child : childrenOf(node)) {
         const PartKind kind = kindOf(*child);
         if (kind == PartKind::None) {
             continue;
@@ -173,6 +221,7 @@ void AccessibleMirror::hearWindowChange(const QAccessibleEvent& event) {
     case QAccessible::ObjectShow:
     case QAccessible::ObjectHide:
     case QAccessible::TextUpdated:
+    case QAccessible::TableModelChanged:
         break;
     default:
         return;
@@ -195,9 +244,9 @@ void AccessibleMirror::hearWindowChange(const QAccessibleEvent& event) {
 }
 
 void AccessibleMirror::showDescribed(QWidget& window) {
-    auto found = std::find_if(described_.begin(), described_.end(),
-                              [&window](const auto& one) { return one->window == &window; });
-    if (found == described_.end()) {
+    const bool known = std::any_of(described_.begin(), described_.end(),
+                                   [&window](const auto& one) { return one->window == &window; });
+    if (!known) {
         auto made = std::make_unique<DescribedWindow>();
         made->window = &window;
         made->section = appendWindowSection(window);
@@ -209,11 +258,41 @@ void AccessibleMirror::showDescribed(QWidget& window) {
         if (!closesItself) {
             appendCloseButton(made->section, window);
         }
-        found = described_.insert(described_.end(), std::move(made));
+        described_.push_back(std::move(made));
     }
-    DescribedWindow& described = **found;
-    describe(described);
-    showSection(described.section, described.section.call<val>("querySelector", std::string("h2")));
+    // Made once the window has shown, and has put its keyboard where it wants it.
+    QTimer::singleShot(0, this, [this, shown = QPointer<QWidget>(&window)] {
+        for (const auto& described : described_) {
+            if (described->window == shown && shown != nullptr && shown->isVisible()) {
+                describe(*described);
+                showSection(described->section, openingFocusOf(*described));
+            }
+        }
+    });
+}
+
+val AccessibleMirror::openingFocusOf(const DescribedWindow& described) const {
+    // In a box of the window, where it has the keyboard in one: its name and text are read.
+    const QWidget* const focus = described.window->focusWidget();
+    for (const DescribedPart& part : described.parts) {
+        if (focus != nullptr && part.object == focus && !part.element.isUndefined()) {
+            const std::string tag = part.element["tagName"].as<std::string>();
+            if (tag == "INPUT" || tag == "SELECT") {
+                return part.element;
+            }
+        }
+    }
+    // Else on its first lines to read (a working, Help's), whose first line is read first; a
+    // drawing or a button would say nothing of the window (in a page, a screen reader is
+    // silent as the keyboard comes into a drawing's application); else its heading.
+    for (const DescribedPart& part : described.parts) {
+        if (!part.element.isUndefined() &&
+            part.element.call<bool>("hasAttribute", std::string(LinesMark)) &&
+            !firstLineOf(part.element).isUndefined()) {
+            return firstLineOf(part.element);
+        }
+    }
+    return described.section.call<val>("querySelector", std::string("h2"));
 }
 
 void AccessibleMirror::describe(DescribedWindow& described) {
@@ -247,11 +326,7 @@ void AccessibleMirror::describeChildren(QAccessibleInterface& node, const val& p
                                         DescribedWindow& described) {
     QString lastText;
     QString shownDescription;
-    for (int index = 0; index < node.childCount(); ++index) {
-        QAccessibleInterface* const child = node.child(index);
-        if (child == nullptr || !child->isValid()) {
-            continue;
-        }
+    for (QAccessibleInterface* const child : childrenOf(node)) {
         QObject* const object = child->object();
         const QString name = child->text(QAccessible::Name);
         const PartKind kind = kindOf(*child);
@@ -271,6 +346,18 @@ void AccessibleMirror::describeChildren(QAccessibleInterface& node, const val& p
         case PartKind::Check:
         case PartKind::Button:
             element = appendDescribedControl(*child, parent, label);
+            break;
+        case PartKind::Tabs:
+            element = appendTabs(*static_cast<QTabBar*>(object), parent);
+            break;
+        case PartKind::Table:
+            element = appendCellTable(*static_cast<QTableWidget*>(object), name, parent);
+            break;
+        case PartKind::Link:
+            element = appendLink(*static_cast<const WebLink*>(object), parent);
+            break;
+        case PartKind::Lines:
+            element = appendLines(*child, parent);
             break;
         case PartKind::Text:
             // A line that says what the drawing before it says (the Plot's) is read once.
@@ -306,7 +393,9 @@ void AccessibleMirror::describeChildren(QAccessibleInterface& node, const val& p
         if (kind != PartKind::Text) {
             lastText.clear();
         }
-        described.parts.push_back(DescribedPart{object, element, detail});
+        described.parts.push_back(DescribedPart{
+            object, element, detail,
+            kind == PartKind::Lines ? child->text(QAccessible::Value) : QString()});
     }
 }
 
@@ -384,7 +473,7 @@ void AccessibleMirror::refreshDescribed() {
 }
 
 void AccessibleMirror::refreshParts(DescribedWindow& described) {
-    for (const DescribedPart& part : described.parts) {
+    for (DescribedPart& part : described.parts) {
         QAccessibleInterface* const node = QAccessible::queryAccessibleInterface(part.object);
         if (node == nullptr || part.element.isUndefined()) {
             continue;
@@ -397,6 +486,13 @@ void AccessibleMirror::refreshParts(DescribedWindow& described) {
         };
         if (node->role() == QAccessible::Notification) {
             setChanged(part.element, node->state().invisible ? QString() : name);
+        } else if (auto* const table = qobject_cast<QTableWidget*>(part.object.data())) {
+            fillCellTable(part.element, *table);
+        } else if (kindOf(*node) == PartKind::Lines) {
+            if (const QString lines = node->text(QAccessible::Value); lines != part.shown) {
+                part.shown = lines;
+                setLines(part.element, lines);
+            }
         } else if (!part.detail.isUndefined()) {
             setElementAttribute(part.element, "aria-label", name);
             setChanged(part.detail, node->text(QAccessible::Description));

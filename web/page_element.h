@@ -11,6 +11,8 @@ namespace velmora::page_element {
 
 // The attribute that names a mirror's control's twin: its index in the mirror's list.
 inline constexpr char TwinAttribute[] = "data-twin";
+// The attribute that marks lines read one by one, whose first line takes the keyboard.
+inline constexpr char LinesMark[] = "data-lines";
 // Where a section keeps the element that had the keyboard before its window opened.
 inline constexpr char FocusBeforeProperty[] = "velmoraFocusBefore";
 

@@ -100,6 +100,10 @@ class Orca:
             return "\n".join(self.lines[-lines:])
 
     def close(self):
+        # The whole debug log, for a walk that went wrong: where VELMORA_ORCA_LOG says.
+        if os.environ.get("VELMORA_ORCA_LOG"):
+            with self.lock, open(os.environ["VELMORA_ORCA_LOG"], "w", encoding="utf-8") as log:
+                log.write("\n".join(self.lines) + "\n")
         for process in (self.process, self.manager):
             process.terminate()
             try:

@@ -9,8 +9,8 @@ The walk: the page opens with the keyboard in the X box; Tab to GO, Space shows 
 and the message line is spoken; Shift+F10 opens the table's menu on its first item, Down goes to
 the next, Esc goes back to GO; Ctrl+F opens Find side in its number box, 6 and 5 typed are
 answered, Esc goes back to GO; the menu again, down to Show triangle, whose working is read a
-line at a time (its first line once, not "clickable"), Tab to Close, which goes back to the
-menu, and Esc back to GO; the menu again, down to Tree, Tab through its boxes to its drawing,
+line at a time (its first line once, not "clickable"), Tab on to Copy, Esc back to the menu,
+and Esc back to GO; the menu again, down to Tree, Tab through its boxes to its drawing,
 which is said with the triple it shows and its children; Right chooses a child and Enter shows
 it, each said once; Esc closes it, and Esc the menu.
 
@@ -32,7 +32,7 @@ from orca_listener import Orca, Walk  # noqa: E402
 SAID = {
     "en": {"go": "GO push button.", "page": "pause....", "menu": "Copy page.",
            "next": "Find side.", "previous": "Previous page.", "triangle": "Show triangle.",
-           "close": "Close push button.", "find": "Number: entry.",
+           "copy": "Copy push button.", "find": "Number: entry.",
            "six": "no primitive triple has a side of 6", "found": "4 triples with a side of 65",
            "plot": "Plot.", "tree": "Tree.", "tree heading": "Tree of triples heading level 2.",
            "show": "Show push button.", "triple box": "or a triple: entry.",
@@ -41,7 +41,7 @@ SAID = {
            "shown": "Shown: (5, 2), triple (21, 20, 29). Parent: (2, 1)"},
     "de": {"go": "LOS push button.", "page": "Pause....", "menu": "Seite kopieren.",
            "next": "Seitenlänge suchen.", "previous": "Vorige Seite.",
-           "triangle": "Dreieck zeigen.", "close": "Schließen push button.",
+           "triangle": "Dreieck zeigen.", "copy": "Kopieren push button.",
            "find": "Zahl: entry.", "six": "kein primitives Tripel hat eine Seitenlänge von 6",
            "found": "4 Tripel mit einer Seitenlänge von 65",
            "plot": "Diagramm.", "tree": "Baum.", "tree heading": "Baum der Tripel heading level 2.",
@@ -111,8 +111,8 @@ def main():
                         sum(line.startswith("(x, y)") for line in heard) == 1 and
                         not any("clickable" in line for line in heard), repr(heard))
             step("Down", "a = x² − y² = 2² − 1² = 4 − 1 = 3.", "Down reads the next line")
-            step("Tab", said["close"], "Tab goes to Close")
-            step("Return", said["triangle"], "Close goes back to where the Triangle was opened")
+            step("Tab", said["copy"], "Tab goes on to Copy, as in the window")
+            step("Escape", said["triangle"], "Esc closes it, back where the Triangle was opened")
             step("Escape", said["go"], "Esc closes the menu, back on GO")
             # The Tree, a window the page reads as the desktop describes it: its boxes, its
             # drawing said with what it shows, which takes the arrows (Orca hands them over), and

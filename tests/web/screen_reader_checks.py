@@ -7,9 +7,9 @@ with what the window does: the labelled boxes X and Y, GO and reset; a page of 3
 the rows Copy page gives and the Linux program prints; the message line as a polite live region
 saying "pause...."; letters typed into a box dropped as the window drops them; a pasted "12a"
 refused with the window's own error, read as an alert whose OK takes the keyboard; the table's
-menu as buttons, Find side by its number box and its results, Show triangle's working, About,
-Help by F1 and About from it;
-the window's focus following the keyboard in the mirror.
+menu as buttons, Find side by its number box and its table of results, Show triangle's working,
+Check yourself's boxes, About, Help by F1 and About from it; the window's focus following the
+keyboard in the mirror.
 Prints one line per check; exits 1 on a failure.
 
 Usage: screen_reader_checks.py SITE LINUX_PROGRAM
@@ -66,9 +66,9 @@ class Tree:
         return "".join(self.name(child) for child in self.descendants(node)
                        if self.role(child) == "StaticText")
 
-    def table_rows(self):
-        """The body rows of the table, each as its cells' texts joined by tabs."""
-        table = self.find("table")
+    def table_rows(self, within=None):
+        """The body rows of the (first) table, each as its cells' texts joined by tabs."""
+        table = self.find("table", within=within)
         if table is None:
             return None
         rows = []
@@ -361,7 +361,8 @@ def check_find_side(mirror):
 
     def matches():
         current = mirror.tree()
-        return [current.text(item) for item in current.find_all("listitem")]
+        region = current.find("region", "Find side")
+        return region and current.table_rows(within=region)
 
     found = wait_until(matches)
     mirror.check("its results for 65 are read, one a triple", len(found or []) == 4, repr(found))

@@ -237,7 +237,10 @@ void CheckWindow::makeSheet() {
             item->setTextAlignment(Qt::AlignCenter);
             if (hidden) {
                 item->setBackground(HiddenColour);
-                item->setData(Qt::AccessibleTextRole, translated(CheckHiddenCell));
+                // Named by its place, as a box to fill in is; what it holds is said with it.
+                item->setData(Qt::AccessibleTextRole,
+                              cellName(static_cast<int>(row), static_cast<int>(column)));
+                item->setData(Qt::AccessibleDescriptionRole, translated(CheckHiddenCell));
             } else {
                 item->setFlags(item->flags() & ~Qt::ItemIsEditable);
             }
@@ -304,6 +307,9 @@ void CheckWindow::onShowAnswer() {
     }
     filling_ = true;
     item->setText(qtText(sheet_.answers[row][column]));
+    // Read as the answer it now shows, no longer as a place to fill in.
+    item->setData(Qt::AccessibleTextRole, QVariant());
+    item->setData(Qt::AccessibleDescriptionRole, translated(CheckShownAnswer));
     item->setFlags(item->flags() & ~Qt::ItemIsEditable);
     item->setBackground(Qt::white);
     item->setToolTip(translated(CheckShownAnswer));

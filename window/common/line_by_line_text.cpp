@@ -36,8 +36,13 @@ LineByLineText::LineByLineText(QWidget* parent) : QLabel(parent) {
 }
 
 void LineByLineText::showLines(const QString& lines) {
-    // The label tells screen readers of the new text itself.
+    const QString before = text();
     setText(lines);
+    // A label named apart from its text tells screen readers nothing of a new text.
+    if (QAccessible::isActive() && before != lines) {
+        QAccessibleTextUpdateEvent updated(this, 0, before, lines);
+        QAccessible::updateAccessibility(&updated);
+    }
     current_ = 0;
     if (hasFocus()) {
         markCurrentLine();

@@ -7,7 +7,7 @@
 
 namespace velmora {
 
-WebLink::WebLink(const QUrl& address, QWidget* parent) : ClickableImage(parent) {
+WebLink::WebLink(const QUrl& address, QWidget* parent) : ClickableImage(parent), address_(address) {
     // The address is escaped: rich text here shows it and carries nothing of its own.
     const QString shown = address.toDisplayString();
     setText(QStringLiteral("<a href=\"%1\">%1</a>").arg(shown.toHtmlEscaped()));

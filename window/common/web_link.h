@@ -16,9 +16,14 @@ class WebLink : public ClickableImage {
 public:
     WebLink(const QUrl& address, QWidget* parent);
 
+    [[nodiscard]] const QUrl& address() const { return address_; }
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+
+private:
+    QUrl address_;
 };
 
 } // namespace velmora

@@ -6,6 +6,7 @@
 #include "search/messages.h"
 #include "window/common/object_names.h"
 #include "window/common/qt_text.h"
+#include "window/common/screen_reader_notice.h"
 #include "window/common/window_layout.h"
 #include "window/common/window_position.h"
 #include "window/common/window_texts.h"
@@ -70,6 +71,7 @@ FindSideDialog::FindSideDialog(QWidget* parent) : QDialog(parent) {
     summary_->setObjectName(QLatin1String(object_name::SideSummary));
     summary_->setTextFormat(Qt::PlainText);
     summary_->setWordWrap(true);
+    notice_ = new ScreenReaderNotice(this);
 
     QDialogButtonBox* const buttons = createButtons();
     // Made last, so that Tab goes from the side to the list, to the buttons and then to it.
@@ -171,8 +173,7 @@ void FindSideDialog::onSideChanged() {
         const QString hint = translated(SideRangeHint)
                                  .arg(translatedCore(MeasuresContext, measureWithArticle(measure)))
                                  .arg(qtText(largestValueText(measure)));
-        summary_->setText(hint);
-        emit matchesShown({}, hint);
+        showSummary(hint);
         return;
     }
     MeasureMatches found = triplesWithMeasure(measure, *value, multiples, ListedLimit);
@@ -184,9 +185,8 @@ void FindSideDialog::onSideChanged() {
         summary.append(translated(FirstListedNote).arg(ListedLimit));
     }
     found_ = std::move(found.matches);
-    const QStringList matchLines = showMatches();
-    summary_->setText(summary.join(u'\n'));
-    emit matchesShown(matchLines, summary.join(u'\n'));
+    showMatches();
+    showSummary(summary.join(u'\n'));
     if (matches_->rowCount() > 0) {
         matches_->selectRow(0);
     }
@@ -194,8 +194,13 @@ void FindSideDialog::onSideChanged() {
     widenToShowEveryColumn();
 }
 
-QStringList FindSideDialog::showMatches() {
-    QStringList lines;
+void FindSideDialog::showSummary(const QString& summary) {
+    summary_->setText(summary);
+    // What was found is said as the number is typed, digit by digit.
+    notice_->say(summary);
+}
+
+void FindSideDialog::showMatches() {
     matches_->setRowCount(static_cast<int>(found_.size()));
     for (int row = 0; row < matches_->rowCount(); ++row) {
         const MeasureMatch& match = found_[static_cast<std::size_t>(row)];
@@ -219,10 +224,7 @@ QStringList FindSideDialog::showMatches() {
             matches_->setItem(row, column,
                               new QTableWidgetItem(cells[static_cast<std::size_t>(column)]));
         }
-        lines.append(k == 1 ? cells[WorkingColumn]
-                            : cells[MultipleColumn] + QStringLiteral(": ") + cells[WorkingColumn]);
     }
-    return lines;
 }
 
 void FindSideDialog::fitColumnsToTheirTexts() {

@@ -16,6 +16,8 @@ class QTableWidget;
 
 namespace velmora {
 
+class ScreenReaderNotice;
+
 // Finds the primitive triples with a measure (any side, the hypotenuse, a leg, the perimeter, the
 // area or the inradius) of the number typed, as the user types it, and lists them with the
 // results table's six columns and a line of working that says why; "with multiples" lists every
@@ -33,9 +35,6 @@ public:
 
 signals:
     void pageRequested(velmora::GeneratorPair first);
-    // The list shows the triples found, a line each (the multiple's mark before the working of
-    // a multiple), under the summary's lines.
-    void matchesShown(const QStringList& matches, const QString& summary);
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -52,9 +51,10 @@ private:
     QDialogButtonBox* createButtons();
     void connectControls(const QDialogButtonBox& buttons);
     void createMatchesTable();
-    // One row for each triple found, its multiple named in the last column; returns a line for
-    // each, as matchesShown tells them.
-    QStringList showMatches();
+    // One row for each triple found, its multiple named in the last column.
+    void showMatches();
+    // The summary shown under the list, and said to screen readers as it changes.
+    void showSummary(const QString& summary);
     // Makes each shown column as wide as its widest text, or its heading.
     void fitColumnsToTheirTexts();
     // Grows the dialog, within the screen, until every shown column has the room its text needs.
@@ -65,6 +65,7 @@ private:
     QCheckBox* withMultiples_ = nullptr;
     QTableWidget* matches_ = nullptr;
     QLabel* summary_ = nullptr;
+    ScreenReaderNotice* notice_ = nullptr;
     QPushButton* showPageButton_ = nullptr;
     // What the list shows, one row a triple (k = 1 for a primitive one): "Show page" asks for the
     // chosen one's primitive pair.

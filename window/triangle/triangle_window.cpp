@@ -275,7 +275,6 @@ void TriangleWindow::showPair(GeneratorPair pair) {
                            ? translated(TriangleRowOf).arg(shownRow_ + 1).arg(rows_.size())
                            : QString());
     growTexts();
-    emit workingShown(allWorkingText());
 }
 
 void TriangleWindow::keepWorkingsLeastHeight() {

@@ -44,10 +44,6 @@ public:
     // Writes the drawing to path: PDF for a name ending in .pdf, else PNG. False on failure.
     [[nodiscard]] bool savePicture(const QString& path) const;
 
-signals:
-    // The window shows a pair's workings, as allWorkingText gives them.
-    void workingShown(const QString& working);
-
 protected:
     void resizeEvent(QResizeEvent* event) override;
 

@@ -1,0 +1,247 @@
+// The parts of a described window that are more than a control: lines read one by one, a web
+// address, a table of cells (some to fill in), a row of tabs. Each is made from what the
+// window's widgets tell screen readers, and heard back by its place.
+
+#include "web/accessible_mirror.h"
+#include "web/page_element.h"
+#include "window/common/qt_text.h"
+#include "window/common/web_link.h"
+
+#include <QAccessible>
+#include <QHeaderView>
+#include <QTabBar>
+#include <QTableWidget>
+#include <QTableWidgetItem>
+#include <QUrl>
+#include <algorithm>
+#include <charconv>
+#include <cstddef>
+#include <string>
+
+namespace velmora {
+
+namespace {
+
+using emscripten::val;
+using page_element::appendElement;
+using page_element::focusTwin;
+using page_element::LinesMark;
+using page_element::setElementAttribute;
+using page_element::setElementProperty;
+using page_element::setText;
+using page_element::stringOf;
+using page_element::textValue;
+using page_element::TwinAttribute;
+
+// A whole number an element carries in attribute, or -1.
+int numberAttribute(const val& element, const char* attribute) {
+    const val text = element.call<val>("getAttribute", std::string(attribute));
+    const std::string digits = text.isString() ? text.as<std::string>() : std::string();
+    int number = -1;
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), number);
+    return error == std::errc() && end == digits.data() + digits.size() ? number : -1;
+}
+
+} // namespace
+
+void AccessibleMirror::setLines(const val& element, const QString& text) {
+    // The keyboard, when it was on a line, stays in the lines: on the first of the new.
+    const bool keyboardWasHere = element.call<bool>("contains", page_element::activeElement());
+    setElementProperty(element, "textContent", std::string());
+    for (const QString& line : text.split(u'\n', Qt::SkipEmptyParts)) {
+        // The words in a span of their own: a paragraph that takes the keyboard is read twice
+        // (its name made of its words, then its words).
+        setText(appendElement(appendElement(element, "p"), "span"), line);
+    }
+    const val first = firstLineOf(element);
+    if (!first.isUndefined()) {
+        setElementProperty(first, "tabIndex", -1);
+        if (keyboardWasHere) {
+            first.call<void>("focus");
+        }
+    }
+}
+
+val AccessibleMirror::firstLineOf(const val& element) {
+    const val first = element["firstElementChild"];
+    return first.isNull() ? val::undefined() : first["firstElementChild"];
+}
+
+val AccessibleMirror::appendLines(QAccessibleInterface& node, const val& parent) {
+    // Plain paragraphs in a plain block: in a named group, a screen reader says the group as the
+    // keyboard comes, and keeps the arrows for itself (Down would not read the next line).
+    val lines = appendElement(parent, "div");
+    lines.call<void>("setAttribute", std::string(LinesMark), std::string());
+    setLines(lines, node.text(QAccessible::Value));
+    return lines;
+}
+
+val AccessibleMirror::appendLink(const WebLink& link, const val& parent) {
+    const QUrl address = link.address();
+    // Only a web address becomes a link the page follows: nothing else may run from it.
+    const bool web = address.isValid() && (address.scheme() == QLatin1String("https") ||
+                                           address.scheme() == QLatin1String("http"));
+    val element = appendElement(parent, web ? "a" : "p");
+    if (web) {
+        setElementProperty(element, "href", address.toString(QUrl::FullyEncoded).toStdString());
+        setElementProperty(element, "target", std::string("_blank"));
+        setElementProperty(element, "rel", std::string("noopener"));
+    }
+    setText(element, address.toDisplayString());
+    return element;
+}
+
+val AccessibleMirror::appendCellTable(QTableWidget& table, const QString& name,
+                                      const val& parent) {
+    val element = appendElement(parent, "table");
+    setText(appendElement(element, "caption"), name);
+    val headings = appendElement(appendElement(element, "thead"), "tr");
+    for (int column = 0; column < table.columnCount(); ++column) {
+        if (table.isColumnHidden(column)) {
+            continue;
+        }
+        val heading = appendElement(headings, "th");
+        heading.call<void>("setAttribute", std::string("scope"), std::string("col"));
+        setText(heading, table.model()->headerData(column, Qt::Horizontal).toString());
+    }
+    appendElement(element, "tbody");
+    fillCellTable(element, table);
+    return element;
+}
+
+void AccessibleMirror::fillCellTable(const val& element, QTableWidget& table) {
+    const val body = element["tBodies"][0];
+    const val rows = body["rows"];
+    if (rows["length"].as<int>() != table.rowCount()) {
+        setElementProperty(body, "textContent", std::string());
+        for (int row = 0; row < table.rowCount(); ++row) {
+            val line = appendElement(body, "tr");
+            for (int column = 0; column < table.columnCount(); ++column) {
+                if (!table.isColumnHidden(column)) {
+                    appendElement(line, "td");
+                }
+            }
+        }
+    }
+    const std::size_t twin = twinIndexOf(&table, element);
+    const val active = page_element::activeElement();
+    for (int row = 0; row < table.rowCount(); ++row) {
+        const val cells = rows[row]["cells"];
+        int place = 0;
+        for (int column = 0; column < table.columnCount(); ++column) {
+            if (table.isColumnHidden(column) || place >= cells["length"].as<int>()) {
+                continue;
+            }
+            const val cell = cells[place++];
+            const QTableWidgetItem* const item = table.item(row, column);
+            const QString text = item != nullptr ? item->text() : QString();
+            val box = cell.call<val>("querySelector", std::string("input"));
+            if (item == nullptr || !item->flags().testFlag(Qt::ItemIsEditable)) {
+                if (stringOf(cell["textContent"]) != text || !box.isNull()) {
+                    setText(cell, text);
+                }
+                continue;
+            }
+            if (box.isNull()) {
+                setText(cell, QString());
+                box = appendElement(cell, "input");
+                setElementProperty(box, "type", std::string("text"));
+                setElementProperty(box, "autocomplete", std::string("off"));
+                box.call<void>("setAttribute", std::string(TwinAttribute), std::to_string(twin));
+                box.call<void>("setAttribute", std::string("data-row"), std::to_string(row));
+                box.call<void>("setAttribute", std::string("data-column"), std::to_string(column));
+            }
+            // Named and described as the window's cell is to screen readers.
+            setElementAttribute(box, "aria-label", item->data(Qt::AccessibleTextRole).toString());
+            setElementAttribute(box, "aria-description",
+                                item->data(Qt::AccessibleDescriptionRole).toString());
+            if (!box.strictlyEquals(active)) {
+                setElementProperty(box, "value", textValue(text));
+            }
+        }
+    }
+}
+
+std::size_t AccessibleMirror::twinIndexOf(QObject* control, const val& element) {
+    for (std::size_t index = 0; index < twins_.size(); ++index) {
+        if (twins_[index].control == control && twins_[index].element.strictlyEquals(element)) {
+            return index;
+        }
+    }
+    return placeTwin(control, element);
+}
+
+void AccessibleMirror::hearOnCell(QTableWidget& table, const val& event) {
+    const val target = event["target"];
+    QTableWidgetItem* const item =
+        table.item(numberAttribute(target, "data-row"), numberAttribute(target, "data-column"));
+    if (item == nullptr) {
+        return;
+    }
+    const std::string type = event["type"].as<std::string>();
+    if (type == "focusin") {
+        focusTwin(table);
+        table.setCurrentItem(item);
+        return;
+    }
+    const bool enter = type == "keydown" && stringOf(event["key"]) == QStringLiteral("Enter");
+    if (enter) {
+        event.call<void>("preventDefault");
+    }
+    // An answer is handed in as the window's cell takes one: when it is left, or by Enter.
+    if ((enter || type == "change") && item->flags().testFlag(Qt::ItemIsEditable)) {
+        const QString answer = stringOf(target["value"]);
+        if (answer != item->text()) {
+            item->setText(answer);
+        }
+    }
+}
+
+val AccessibleMirror::appendTabs(QTabBar& tabs, const val& parent) {
+    // Buttons, the chosen one pressed: a screen reader takes its keyboard to the chosen tab of
+    // a list of tabs as the list appears (Orca does), away from where the window put it.
+    val list = appendElement(parent, "div");
+    val chosen = val::undefined();
+    for (int index = 0; index < tabs.count(); ++index) {
+        val tab = appendTwin(list, "button", &tabs);
+        setElementProperty(tab, "type", std::string("button"));
+        tab.call<void>("setAttribute", std::string("data-tab"), std::to_string(index));
+        const bool current = index == tabs.currentIndex();
+        tab.call<void>("setAttribute", std::string("aria-pressed"),
+                       std::string(current ? "true" : "false"));
+        // One stop of the Tab order, as the window's row of tabs is; the arrows choose.
+        setElementProperty(tab, "tabIndex", current ? 0 : -1);
+        setText(tab, withoutMnemonics(tabs.tabText(index)));
+        if (current) {
+            chosen = tab;
+        }
+    }
+    return chosen;
+}
+
+void AccessibleMirror::hearOnTab(QTabBar& tabs, const val& event) {
+    const std::string type = event["type"].as<std::string>();
+    if (type == "focusin") {
+        focusTwin(tabs);
+    } else if (type == "click") {
+        const int index = numberAttribute(event["target"], "data-tab");
+        if (index >= 0 && index < tabs.count()) {
+            tabs.setCurrentIndex(index);
+        }
+    } else if (type == "keydown") {
+        // The arrows, Home and End choose a tab, as in the window.
+        const QString key = stringOf(event["key"]);
+        const int last = tabs.count() - 1;
+        const int wanted = key == QLatin1String("ArrowLeft")    ? tabs.currentIndex() - 1
+                           : key == QLatin1String("ArrowRight") ? tabs.currentIndex() + 1
+                           : key == QLatin1String("Home")       ? 0
+                           : key == QLatin1String("End")        ? last
+                                                                : -2;
+        if (wanted != -2) {
+            event.call<void>("preventDefault");
+            tabs.setCurrentIndex(std::clamp(wanted, 0, last));
+        }
+    }
+}
+
+} // namespace velmora
