@@ -91,8 +91,7 @@ val AccessibleMirror::appendLink(const WebLink& link, const val& parent) {
     return element;
 }
 
-val AccessibleMirror::appendCellTable(QTableWidget& table, const QString& name,
-                                      const val& parent) {
+val AccessibleMirror::appendCellTable(QTableWidget& table, const QString& name, const val& parent) {
     val element = appendElement(parent, "table");
     setText(appendElement(element, "caption"), name);
     val headings = appendElement(appendElement(element, "thead"), "tr");

@@ -41,12 +41,12 @@ namespace {
 using emscripten::val;
 using page_element::appendElement;
 using page_element::focusTwin;
+using page_element::LinesMark;
 using page_element::sendKey;
 using page_element::setElementAttribute;
 using page_element::setElementProperty;
 using page_element::setText;
 using page_element::stringOf;
-using page_element::LinesMark;
 using page_element::TwinAttribute;
 
 enum class PartKind {
@@ -393,9 +393,9 @@ void AccessibleMirror::describeChildren(QAccessibleInterface& node, const val& p
         if (kind != PartKind::Text) {
             lastText.clear();
         }
-        described.parts.push_back(DescribedPart{
-            object, element, detail,
-            kind == PartKind::Lines ? child->text(QAccessible::Value) : QString()});
+        described.parts.push_back(
+            DescribedPart{object, element, detail,
+                          kind == PartKind::Lines ? child->text(QAccessible::Value) : QString()});
     }
 }
 

@@ -10,6 +10,7 @@
 #include "window/common/object_names.h"
 #include "window/common/screen_reader_notice.h"
 
+#include <QAccessible>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -251,9 +252,19 @@ void CheckWindowTest::answersAreCheckedAndCounted() {
             .arg(QString::fromUtf8(ColumnHeadings[std::size_t(cell.second)].data()));
     };
     const QString total = QString::number(hidden.size());
+    // What a screen reader reads of a cell: its name, then what is said of it.
+    const auto readOf = [cells](std::pair<int, int> cell) {
+        QAccessibleInterface* const table = QAccessible::queryAccessibleInterface(cells);
+        QAccessibleInterface* const read = table->tableInterface()->cellAt(cell.first, cell.second);
+        return read->text(QAccessible::Name) + QStringLiteral(" | ") +
+               read->text(QAccessible::Description);
+    };
+    // A cell to fill in is named by its place, as the page names its box.
+    QCOMPARE(readOf(hidden[0]), nameOf(hidden[0]).chopped(2) + QStringLiteral(" | to fill in"));
 
     typeIntoCell(cells, hidden[0].first, hidden[0].second, answerOf(hidden[0]));
     QCOMPARE(check->verdict(), nameOf(hidden[0]) + QStringLiteral("right"));
+    QCOMPARE(readOf(hidden[0]), nameOf(hidden[0]).chopped(2) + QStringLiteral(" | right"));
     QCOMPARE(check->tally(), QStringLiteral("1 of %1 right").arg(total));
     // A screen reader hears the verdict and the count at once.
     const auto* notice = check->findChild<ScreenReaderNotice*>();
@@ -279,6 +290,8 @@ void CheckWindowTest::answersAreCheckedAndCounted() {
     cells->setCurrentCell(hidden[3].first, hidden[3].second);
     QTest::mouseClick(controlOf<QPushButton>(check, object_name::ShowAnswerButton), Qt::LeftButton);
     QCOMPARE(cells->item(hidden[3].first, hidden[3].second)->text(), answerOf(hidden[3]));
+    // Read then as the answer it shows.
+    QCOMPARE(readOf(hidden[3]), answerOf(hidden[3]) + QStringLiteral(" | answer shown"));
     QCOMPARE(check->verdict(), nameOf(hidden[3]) + QStringLiteral("answer shown"));
     QCOMPARE(check->tally(), QStringLiteral("1 of %1 right").arg(total));
     QCOMPARE(notice->accessibleName(), check->verdict() + u' ' + check->tally());

@@ -5,6 +5,7 @@
 #include "tests/support/window_test_case.h"
 #include "translations/program_language.h"
 #include "window/common/object_names.h"
+#include "window/common/screen_reader_notice.h"
 #include "window/main/application_setup.h"
 
 #include <QCheckBox>
@@ -86,6 +87,10 @@ void FindSideTest::showsThePageOfTheChosenTriple() {
     QTest::keyClicks(sideBox, QStringLiteral("6a-5."));
     QCOMPARE(sideBox->text(), QStringLiteral("65"));
     QCOMPARE(summary->text(), QStringLiteral("4 triples with a side of 65"));
+    // Said to a screen reader as it is found.
+    const auto* notice = dialog->findChild<ScreenReaderNotice*>();
+    QVERIFY(notice != nullptr && notice->isVisible());
+    QCOMPARE(notice->accessibleName(), summary->text());
     QCOMPARE(matches->rowCount(), 4);
     QCOMPARE(matches->item(0, 5)->text(), QStringLiteral("30.51"));
 
