@@ -1,11 +1,11 @@
-// The page's mirror of a window that has no section of its own: made from the window's
-// accessible tree, the description Qt gives screen readers on the desktop (what Orca reads), so
-// that a window needs nothing here to be read in the page, and what is heard there is what is
-// heard on the desktop. Its labels and notices as text, its boxes, choices, check boxes and
-// buttons as twins (as the hand-made sections have them), and a drawing (the Plot's, the
-// Tree's) as a named place for the keyboard, its description under it, that takes its keys.
-// The tree's events keep it up: a changed text is changed in place, a control shown or hidden
-// makes the section again, the keyboard kept on the same control.
+// The page's mirror of every window beside the main one: made from the window's accessible
+// tree, the description Qt gives screen readers on the desktop (what Orca reads), so that a
+// window needs nothing here to be read in the page, and what is heard there is what is heard
+// on the desktop. Its labels and notices as text, its boxes, choices, check boxes and buttons
+// as twins, its lines, links, tables and tabs as web/described_parts.cpp makes them, and a
+// drawing (the Plot's, the Tree's) as a named place for the keyboard, its description under
+// it, that takes its keys. The tree's events keep it up: a changed text is changed in place, a
+// control shown or hidden makes the section again, the keyboard kept on the same control.
 
 #include "web/accessible_mirror.h"
 #include "web/page_element.h"
