@@ -109,6 +109,54 @@ std::vector<QCommandLineOption> worksheetOptions(const Translation& words) {
     };
 }
 
+// The options whose help names a range or a default: the pair pages start at, how many pages,
+// the window's zoom.
+QCommandLineOption fromOption(const Translation& words) {
+    return {
+        QStringLiteral("from"),
+        words
+            .text(CommandLineContext,
+                  translatable("CommandLine", "Start the pages at the pair X,Y, corrected as GO "
+                                              "corrects the boxes (default: %1,%2)."))
+            .arg(DefaultPair.x)
+            .arg(DefaultPair.y),
+        QStringLiteral("X,Y")};
+}
+
+QCommandLineOption pagesOption(const Translation& words) {
+    return {QStringLiteral("pages"),
+            words
+                .text(CommandLineContext,
+                      translatable("CommandLine", "Print N pages of %1 triples, as N presses of GO "
+                                                  "would, or all pages up to x = %2 (default: 1)."))
+                .arg(RowCount)
+                .arg(MaxX),
+            QStringLiteral("N|all")};
+}
+
+QCommandLineOption zoomOption(const Translation& words) {
+    return {QStringLiteral("zoom"),
+            words
+                .text(CommandLineContext,
+                      translatable("CommandLine",
+                                   "Open the window at PERCENT of its size, from %1 to %2, for "
+                                   "this start only (Ctrl+Plus, Ctrl+Minus and Ctrl+0 change it "
+                                   "and remember it)."))
+                .arg(zoom::Smallest)
+                .arg(zoom::Largest),
+            QStringLiteral("PERCENT")};
+}
+
+void addInOrder(QCommandLineParser& parser, const ProgramOptions& options) {
+    parser.addOptions({options.help, options.helpAll, options.version});
+    parser.addOptions({options.print, options.from, options.pages});
+    parser.addOptions(QList<QCommandLineOption>(options.measures.begin(), options.measures.end()));
+    parser.addOptions({options.multiples, options.format, options.zoom, options.language});
+    parser.addOption(options.worksheet);
+    parser.addOptions(QList<QCommandLineOption>(options.worksheetOptions.begin(),
+                                                options.worksheetOptions.end()));
+}
+
 ProgramOptions addOptions(QCommandLineParser& parser, const Translation& words) {
     const auto said = [&words](std::string_view text) {
         return words.text(CommandLineContext, text);
@@ -132,18 +180,8 @@ ProgramOptions addOptions(QCommandLineParser& parser, const Translation& words) 
         {QStringLiteral("print"),
          said(translatable("CommandLine",
                            "Print pages to standard output instead of opening the window."))},
-        {QStringLiteral("from"),
-         said(translatable("CommandLine", "Start the pages at the pair X,Y, corrected as GO "
-                                          "corrects the boxes (default: %1,%2)."))
-             .arg(DefaultPair.x)
-             .arg(DefaultPair.y),
-         QStringLiteral("X,Y")},
-        {QStringLiteral("pages"),
-         said(translatable("CommandLine", "Print N pages of %1 triples, as N presses of GO "
-                                          "would, or all pages up to x = %2 (default: 1)."))
-             .arg(RowCount)
-             .arg(MaxX),
-         QStringLiteral("N|all")},
+        fromOption(words),
+        pagesOption(words),
         measureOptions(words),
         {QStringLiteral("multiples"),
          said(translatable("CommandLine",
@@ -157,13 +195,7 @@ ProgramOptions addOptions(QCommandLineParser& parser, const Translation& words) 
                            "spreadsheet (a heading line, commas, CR LF line ends); tsv, the "
                            "default, as tab-separated lines.")),
          QStringLiteral("csv|tsv")},
-        {QStringLiteral("zoom"),
-         said(translatable("CommandLine",
-                           "Open the window at PERCENT of its size, from %1 to %2, for this start "
-                           "only (Ctrl+Plus, Ctrl+Minus and Ctrl+0 change it and remember it)."))
-             .arg(zoom::Smallest)
-             .arg(zoom::Largest),
-         QStringLiteral("PERCENT")},
+        zoomOption(words),
         {QStringLiteral("language"),
          said(translatable(
              "CommandLine",
@@ -178,13 +210,7 @@ ProgramOptions addOptions(QCommandLineParser& parser, const Translation& words) 
          QStringLiteral("X,Y")},
         worksheetOptions(words),
     };
-    parser.addOptions({options.help, options.helpAll, options.version});
-    parser.addOptions({options.print, options.from, options.pages});
-    parser.addOptions(QList<QCommandLineOption>(options.measures.begin(), options.measures.end()));
-    parser.addOptions({options.multiples, options.format, options.zoom, options.language});
-    parser.addOption(options.worksheet);
-    parser.addOptions(QList<QCommandLineOption>(options.worksheetOptions.begin(),
-                                                options.worksheetOptions.end()));
+    addInOrder(parser, options);
     return options;
 }
 

@@ -46,16 +46,124 @@ template <typename Window> Window* shownWindow() {
     return nullptr;
 }
 
-void triggerTableAction(velmora::MainWindow& form, velmora::UiText caption) {
-    for (QAction* action : form.findChild<velmora::ResultsTable*>()->actions()) {
-        if (action->text() == velmora::translated(caption)) {
-            action->trigger();
+bool saveGrab(QWidget* window, const QDir& folder, const char* file) {
+    return window != nullptr && window->grab().save(folder.filePath(QLatin1String(file)));
+}
+
+// What the steps share: the main window, where the pictures go, and whether all were saved.
+struct Shots {
+    velmora::MainWindow& form;
+    QDir folder;
+    bool saved = true;
+
+    void save(QWidget* window, const char* file) {
+        saved = saveGrab(window, folder, file) && saved;
+    }
+    // The shown window of that kind closed, and the next opened from the table's menu.
+    template <typename Window> void closeAndOpen(velmora::WindowAction next) {
+        if (auto* window = shownWindow<Window>()) {
+            window->close();
+        }
+        form.action(next)->trigger();
+    }
+};
+
+// The shown page's sheet of version 4821 (a code of a version alone), its first hidden cell
+// answered right and its second wrong.
+void answerTwoCells(velmora::CheckWindow& check, const velmora::MainWindow& form) {
+    check.showSheet(QStringLiteral("4821"));
+    auto* cells = check.findChild<QTableWidget*>(QLatin1String(name::CheckCells));
+    const auto* table = form.findChild<velmora::ResultsTable*>();
+    int answered = 0;
+    for (int row = 0; row < cells->rowCount() && answered < 2; ++row) {
+        for (int column = 0; column < cells->columnCount() && answered < 2; ++column) {
+            QTableWidgetItem* item = cells->item(row, column);
+            if (item->text().isEmpty()) {
+                const QString right =
+                    QString::fromStdString(table->rowTexts(row)[std::size_t(column)]);
+                item->setText(answered == 0 ? right : right + QStringLiteral("1"));
+                ++answered;
+            }
         }
     }
 }
 
-bool saveGrab(QWidget* window, const QDir& folder, const char* file) {
-    return window != nullptr && window->grab().save(folder.filePath(QLatin1String(file)));
+// The columns a and angle left blank, a fixed version (so that the pictures and the sheet come
+// out the same each time) and a school's address for the sheet's QR code.
+void chooseSheet(velmora::SavePageDialog& dialog) {
+    for (const char* box : {name::BlankColumnBoxes[2], name::BlankColumnBoxes[5]}) {
+        dialog.findChild<QCheckBox*>(QLatin1String(box))->setChecked(true);
+    }
+    dialog.findChild<QSpinBox*>(QLatin1String(name::VersionBox))->setValue(3396);
+    if (auto* site = dialog.findChild<QLineEdit*>(QLatin1String(name::CheckSiteBox))) {
+        site->setText(QStringLiteral("https://www.school.example/velmora/"));
+    }
+}
+
+// Each step once the last one's windows have been drawn.
+std::vector<std::function<void()>> stepsOf(Shots& shots) {
+    using velmora::WindowAction;
+    velmora::MainWindow& form = shots.form;
+    return {
+        [&form] {
+            form.findChild<QLineEdit*>(QLatin1String(name::XBox))->setText(QStringLiteral("13"));
+            form.findChild<QLineEdit*>(QLatin1String(name::YBox))->setText(QStringLiteral("4"));
+            form.findChild<QPushButton*>(QLatin1String(name::GoButton))->click();
+        },
+        [&shots] {
+            shots.save(&shots.form, "screenshot.png");
+            shots.form.action(WindowAction::ShowTriangle)->trigger();
+        },
+        [&shots] {
+            shots.save(shownWindow<velmora::TriangleWindow>(), "triangle.png");
+            shots.closeAndOpen<velmora::TriangleWindow>(WindowAction::Plot);
+        },
+        [&shots] {
+            shots.save(shownWindow<velmora::PlotWindow>(), "plot.png");
+            shots.closeAndOpen<velmora::PlotWindow>(WindowAction::Tree);
+        },
+        [&shots] {
+            shots.save(shownWindow<velmora::TreeWindow>(), "tree.png");
+            shots.closeAndOpen<velmora::TreeWindow>(WindowAction::FindSide);
+        },
+        [&shots] {
+            auto* dialog = shownWindow<velmora::FindSideDialog>();
+            if (dialog == nullptr) {
+                shots.saved = false;
+                return;
+            }
+            // By the perimeter 1716.
+            dialog->findChild<QComboBox*>(QLatin1String(name::MeasureChoice))->setCurrentIndex(3);
+            dialog->findChild<QLineEdit*>(QLatin1String(name::SideBox))
+                ->setText(QStringLiteral("1716"));
+        },
+        [&shots] {
+            shots.save(shownWindow<velmora::FindSideDialog>(), "find-side.png");
+            shots.closeAndOpen<velmora::FindSideDialog>(WindowAction::Check);
+        },
+        [&shots] {
+            if (auto* check = shownWindow<velmora::CheckWindow>()) {
+                answerTwoCells(*check, shots.form);
+            } else {
+                shots.saved = false;
+            }
+        },
+        [&shots] {
+            shots.save(shownWindow<velmora::CheckWindow>(), "check.png");
+            shots.closeAndOpen<velmora::CheckWindow>(WindowAction::SavePage);
+        },
+        [&shots] {
+            auto* dialog = shownWindow<velmora::SavePageDialog>();
+            if (dialog == nullptr) {
+                shots.saved = false;
+                return;
+            }
+            chooseSheet(*dialog);
+            shots.save(dialog, "save-page.png");
+            shots.saved =
+                dialog->saveTo(shots.folder.filePath(QStringLiteral("handout.pdf"))) && shots.saved;
+        },
+    };
 }
 
 } // namespace
@@ -69,101 +177,10 @@ int main(int argc, char* argv[]) {
     velmora::setUpApplication();
     const velmora::InstalledLanguage language(argc == 3 ? QString::fromLocal8Bit(argv[2])
                                                         : QString());
-    const QDir folder(QString::fromLocal8Bit(argv[1]));
-
     velmora::MainWindow form;
     form.show();
-    bool saved = true;
-    // Each step once the last one's windows have been drawn.
-    const std::vector<std::function<void()>> steps = {
-        [&] {
-            form.findChild<QLineEdit*>(QLatin1String(name::XBox))->setText(QStringLiteral("13"));
-            form.findChild<QLineEdit*>(QLatin1String(name::YBox))->setText(QStringLiteral("4"));
-            form.findChild<QPushButton*>(QLatin1String(name::GoButton))->click();
-        },
-        [&] {
-            saved = saveGrab(&form, folder, "screenshot.png") && saved;
-            triggerTableAction(form, velmora::ShowTriangleCaption);
-        },
-        [&] {
-            saved =
-                saveGrab(shownWindow<velmora::TriangleWindow>(), folder, "triangle.png") && saved;
-            shownWindow<velmora::TriangleWindow>()->close();
-            triggerTableAction(form, velmora::PlotCaption);
-        },
-        [&] {
-            saved = saveGrab(shownWindow<velmora::PlotWindow>(), folder, "plot.png") && saved;
-            shownWindow<velmora::PlotWindow>()->close();
-            triggerTableAction(form, velmora::TreeCaption);
-        },
-        [&] {
-            saved = saveGrab(shownWindow<velmora::TreeWindow>(), folder, "tree.png") && saved;
-            shownWindow<velmora::TreeWindow>()->close();
-            triggerTableAction(form, velmora::FindSideCaption);
-        },
-        [&] {
-            auto* dialog = shownWindow<velmora::FindSideDialog>();
-            if (dialog == nullptr) {
-                saved = false;
-                return;
-            }
-            dialog->findChild<QComboBox*>(QLatin1String(name::MeasureChoice))->setCurrentIndex(3);
-            dialog->findChild<QLineEdit*>(QLatin1String(name::SideBox))
-                ->setText(QStringLiteral("1716"));
-        },
-        [&] {
-            saved =
-                saveGrab(shownWindow<velmora::FindSideDialog>(), folder, "find-side.png") && saved;
-            shownWindow<velmora::FindSideDialog>()->close();
-            triggerTableAction(form, velmora::CheckCaption);
-        },
-        [&] {
-            // The shown page's sheet of version 4821 (a code of a version alone), its first hidden
-            // cell answered right and its second wrong.
-            auto* check = shownWindow<velmora::CheckWindow>();
-            if (check == nullptr) {
-                saved = false;
-                return;
-            }
-            check->showSheet(QStringLiteral("4821"));
-            auto* cells = check->findChild<QTableWidget*>(QLatin1String(name::CheckCells));
-            int answered = 0;
-            for (int row = 0; row < cells->rowCount() && answered < 2; ++row) {
-                for (int column = 0; column < cells->columnCount() && answered < 2; ++column) {
-                    QTableWidgetItem* item = cells->item(row, column);
-                    if (item->text().isEmpty()) {
-                        const QString right = QString::fromStdString(
-                            form.findChild<velmora::ResultsTable*>()->rowTexts(
-                                row)[std::size_t(column)]);
-                        item->setText(answered == 0 ? right : right + QStringLiteral("1"));
-                        ++answered;
-                    }
-                }
-            }
-        },
-        [&] {
-            saved = saveGrab(shownWindow<velmora::CheckWindow>(), folder, "check.png") && saved;
-            shownWindow<velmora::CheckWindow>()->close();
-            triggerTableAction(form, velmora::SavePageCaption);
-        },
-        [&] {
-            auto* dialog = shownWindow<velmora::SavePageDialog>();
-            if (dialog == nullptr) {
-                saved = false;
-                return;
-            }
-            for (const char* box : {name::BlankColumnBoxes[2], name::BlankColumnBoxes[5]}) {
-                dialog->findChild<QCheckBox*>(QLatin1String(box))->setChecked(true);
-            }
-            // A fixed version, so that the pictures and the sheet come out the same each time.
-            dialog->findChild<QSpinBox*>(QLatin1String(name::VersionBox))->setValue(3396);
-            if (auto* site = dialog->findChild<QLineEdit*>(QLatin1String(name::CheckSiteBox))) {
-                site->setText(QStringLiteral("https://www.school.example/velmora/"));
-            }
-            saved = saveGrab(dialog, folder, "save-page.png") &&
-                    dialog->saveTo(folder.filePath(QStringLiteral("handout.pdf"))) && saved;
-        },
-    };
+    Shots shots{form, QDir(QString::fromLocal8Bit(argv[1]))};
+    const std::vector<std::function<void()>> steps = stepsOf(shots);
     std::size_t next = 0;
     QTimer timer;
     QObject::connect(&timer, &QTimer::timeout, [&] {
@@ -175,5 +192,5 @@ int main(int argc, char* argv[]) {
     });
     timer.start(300);
     QApplication::exec();
-    return saved ? 0 : 1;
+    return shots.saved ? 0 : 1;
 }

@@ -100,10 +100,14 @@ void TreeView::paintInto(QPainter& painter) const {
     painter.setRenderHint(QPainter::Antialiasing);
     painter.fillRect(rect(), palette().base());
     const std::vector<QRectF> boxes = nodeBoxes();
+    // The lines first, each named with its move; then the nodes over their ends.
+    paintMoves(painter, boxes);
+    paintNodes(painter, boxes);
+}
+
+void TreeView::paintMoves(QPainter& painter, const std::vector<QRectF>& boxes) const {
     const QColor text = palette().text().color();
     const QColor highlight = palette().highlight().color();
-
-    // The lines first, each named with its move.
     QFont letterFont = font();
     letterFont.setBold(true);
     painter.setFont(letterFont);
@@ -134,8 +138,12 @@ void TreeView::paintInto(QPainter& painter) const {
         painter.setPen(chosen ? highlight : text);
         painter.drawText(label, Qt::AlignCenter, letter);
     }
+}
 
-    // Then the nodes: the shown one marked, the others plain, all in the window's font.
+void TreeView::paintNodes(QPainter& painter, const std::vector<QRectF>& boxes) const {
+    // The shown one marked, the others plain, all in the window's font.
+    const QColor text = palette().text().color();
+    const QColor highlight = palette().highlight().color();
     for (std::size_t index = 0; index < places_.size(); ++index) {
         const TreeNodePlace& place = places_[index];
         const QRectF& box = boxes[index];

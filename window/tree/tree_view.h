@@ -2,6 +2,7 @@
 
 #include "presentation/tree_layout.h"
 
+#include <QRectF>
 #include <QWidget>
 #include <vector>
 
@@ -46,6 +47,9 @@ protected:
 
 private:
     void paintInto(QPainter& painter) const;
+    // The lines from each node to its children, named with their moves; the nodes' boxes.
+    void paintMoves(QPainter& painter, const std::vector<QRectF>& boxes) const;
+    void paintNodes(QPainter& painter, const std::vector<QRectF>& boxes) const;
     void describeForScreenReaders();
 
     TreePair shown_ = TreeRoot;

@@ -60,6 +60,54 @@ void drawDot(QPainter& painter, QPointF at, const QColor& colour) {
     painter.setBrush(Qt::NoBrush);
 }
 
+// Where a complex number lies in a drawing of the first quadrant: origin at 0, scale pixels to 1.
+struct ComplexPlane {
+    QPointF origin;
+    double scale;
+
+    [[nodiscard]] QPointF at(double re, double im) const {
+        return origin + QPointF(re * scale, -im * scale);
+    }
+};
+
+// The axes, named Re and Im, and the quarter circle of radius c on which the square lies.
+void drawQuadrant(QPainter& painter, const ComplexPlane& plane, double c,
+                  const QFontMetricsF& metrics) {
+    painter.setPen(QPen(Ink, 1));
+    painter.drawLine(plane.origin, plane.at(c * 1.02, 0));
+    painter.drawLine(plane.origin, plane.at(0, c * 1.02));
+    const double reWidth = metrics.horizontalAdvance(QStringLiteral("Re"));
+    painter.drawText(
+        QRectF(plane.at(c * 1.02, 0) - QPointF(reWidth, -2), QSizeF(reWidth + 2, metrics.height())),
+        QStringLiteral("Re"));
+    painter.drawText(plane.at(0, c * 1.02) + QPointF(4, metrics.ascent()), QStringLiteral("Im"));
+    painter.setPen(QPen(Qt::gray, 1, Qt::DashLine));
+    painter.drawArc(QRectF(plane.at(-c, c), plane.at(c, -c)), 0, 90 * 16);
+}
+
+// The pair's angle θ and its square's 2θ as arcs, each named with its angle: squaring doubles
+// it.
+void drawDoubledAngle(QPainter& painter, const ComplexPlane& plane, GeneratorPair pair, double c,
+                      const QFontMetricsF& metrics) {
+    const double x = pair.x;
+    const double y = pair.y;
+    const double angle = std::atan2(y, x) * 180 / std::numbers::pi;
+    // The arcs far enough apart for their names, θ's beyond a point close to the origin.
+    const double small = std::max(2.5 * metrics.height(), std::hypot(x, y) * plane.scale * 0.6);
+    const double large = std::max(small + 2 * metrics.height(), c * plane.scale * 0.25);
+    const QPointF origin = plane.origin;
+    painter.setPen(QPen(SecondAccent, 1));
+    painter.drawArc(QRectF(origin - QPointF(small, small), QSizeF(2 * small, 2 * small)), 0,
+                    qRound(angle * 16));
+    painter.setPen(QPen(Accent, 1));
+    painter.drawArc(QRectF(origin - QPointF(large, large), QSizeF(2 * large, 2 * large)), 0,
+                    qRound(2 * angle * 16));
+    painter.setPen(SecondAccent);
+    drawArcName(painter, origin, small, angle / 2, QStringLiteral("\u03b8"));
+    painter.setPen(Accent);
+    drawArcName(painter, origin, large, angle, QStringLiteral("2\u03b8"));
+}
+
 } // namespace
 
 PlaneView::PlaneView(QWidget* parent) : QWidget(parent) {
@@ -112,55 +160,30 @@ void GaussianSquareView::paintInto(QPainter& painter, QSizeF area) const {
     const QFontMetricsF metrics(painter.font(), painter.device());
     const double margin = metrics.height() * 1.5;
     // The first quadrant, with the square a + bi (|a + bi| = c) in reach.
-    const double scale =
-        std::min((area.width() - 2 * margin) / c, (area.height() - 2 * margin) / c);
-    const QPointF origin(margin, area.height() - margin);
-    const auto at = [&](double re, double im) { return origin + QPointF(re * scale, -im * scale); };
+    const ComplexPlane plane{
+        QPointF(margin, area.height() - margin),
+        std::min((area.width() - 2 * margin) / c, (area.height() - 2 * margin) / c)};
 
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(Ink, 1));
-    painter.drawLine(at(0, 0), at(c * 1.02, 0));
-    painter.drawLine(at(0, 0), at(0, c * 1.02));
-    painter.drawText(
-        QRectF(at(c * 1.02, 0) - QPointF(metrics.horizontalAdvance(QStringLiteral("Re")), -2),
-               QSizeF(metrics.horizontalAdvance(QStringLiteral("Re")) + 2, metrics.height())),
-        QStringLiteral("Re"));
-    painter.drawText(at(0, c * 1.02) + QPointF(4, metrics.ascent()), QStringLiteral("Im"));
-    // The circle of radius c, on which the square lies.
-    painter.setPen(QPen(Qt::gray, 1, Qt::DashLine));
-    painter.drawArc(QRectF(at(-c, c), at(c, -c)), 0, 90 * 16);
+    drawQuadrant(painter, plane, c, metrics);
 
     // The point, its square, and the angles: θ and 2θ.
-    const double angle = std::atan2(y, x) * 180 / std::numbers::pi;
-    const QPointF point = at(x, y);
-    const QPointF square = at(a, b);
+    const QPointF point = plane.at(x, y);
+    const QPointF square = plane.at(a, b);
     painter.setPen(QPen(SecondAccent, 1.5));
-    painter.drawLine(at(0, 0), point);
+    painter.drawLine(plane.origin, point);
     painter.setPen(QPen(Accent, 1.5));
-    painter.drawLine(at(0, 0), square);
-    // The arcs far enough apart for their names, θ's beyond a point close to the origin.
-    const double small = std::max(2.5 * metrics.height(), std::hypot(x, y) * scale * 0.6);
-    const double large = std::max(small + 2 * metrics.height(), c * scale * 0.25);
-    painter.setPen(QPen(SecondAccent, 1));
-    painter.drawArc(QRectF(origin - QPointF(small, small), QSizeF(2 * small, 2 * small)), 0,
-                    qRound(angle * 16));
-    painter.setPen(QPen(Accent, 1));
-    painter.drawArc(QRectF(origin - QPointF(large, large), QSizeF(2 * large, 2 * large)), 0,
-                    qRound(2 * angle * 16));
-    // Each arc named with its angle, θ on the pair's and 2θ on its square's: squaring doubles it.
-    painter.setPen(SecondAccent);
-    drawArcName(painter, origin, small, angle / 2, QStringLiteral("\u03b8"));
-    painter.setPen(Accent);
-    drawArcName(painter, origin, large, angle, QStringLiteral("2\u03b8"));
+    painter.drawLine(plane.origin, square);
+    drawDoubledAngle(painter, plane, pair(), c, metrics);
     drawDot(painter, point, SecondAccent);
     drawDot(painter, square, Accent);
     painter.setPen(SecondAccent);
     const QString pairName = QStringLiteral("%1 + %2i").arg(pair().x).arg(pair().y);
-    if (point.y() > origin.y() - 2 * metrics.height()) {
+    if (point.y() > plane.origin.y() - 2 * metrics.height()) {
         // Close to the axis, among the arcs and their names: under the axis, below the point.
         const double width = metrics.horizontalAdvance(pairName) + 2;
-        const QRectF below(std::max(0.0, point.x() - width / 2), origin.y() + 2, width,
+        const QRectF below(std::max(0.0, point.x() - width / 2), plane.origin.y() + 2, width,
                            metrics.height());
         painter.drawText(below, Qt::AlignCenter, pairName);
     } else {
@@ -173,7 +196,7 @@ void GaussianSquareView::paintInto(QPainter& painter, QSizeF area) const {
                   .arg(pair().y)
                   .arg(static_cast<qulonglong>(a))
                   .arg(static_cast<qulonglong>(b)),
-              area, a * scale > area.width() / 2);
+              area, a * plane.scale > area.width() / 2);
     painter.restore();
 }
 
