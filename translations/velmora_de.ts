@@ -2,6 +2,21 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>About</name>
+    <message>
+        <source>Version %1</source>
+        <translation>Version %1</translation>
+    </message>
+    <message>
+        <source>Lists primitive Pythagorean triples a page at a time.</source>
+        <translation>Listet primitive pythagoreische Tripel seitenweise auf.</translation>
+    </message>
+    <message>
+        <source>Free software under the MIT licence.</source>
+        <translation>Freie Software unter der MIT-Lizenz.</translation>
+    </message>
+</context>
+<context>
     <name>Check yourself</name>
     <message>
         <source>Check yourself</source>
@@ -1137,18 +1152,6 @@ gegenüber a in Grad, durch Tabulatoren getrennt.</translation>
     <message>
         <source>Leave presentation</source>
         <translation>Präsentation beenden</translation>
-    </message>
-    <message>
-        <source>Version %1</source>
-        <translation>Version %1</translation>
-    </message>
-    <message>
-        <source>Lists primitive Pythagorean triples a page at a time.</source>
-        <translation>Listet primitive pythagoreische Tripel seitenweise auf.</translation>
-    </message>
-    <message>
-        <source>Free software under the MIT licence.</source>
-        <translation>Freie Software unter der MIT-Lizenz.</translation>
     </message>
     <message>
         <source>Show &amp;page</source>

@@ -2,6 +2,21 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it_IT">
 <context>
+    <name>About</name>
+    <message>
+        <source>Version %1</source>
+        <translation>Versione %1</translation>
+    </message>
+    <message>
+        <source>Lists primitive Pythagorean triples a page at a time.</source>
+        <translation>Elenca le terne pitagoriche primitive una pagina alla volta.</translation>
+    </message>
+    <message>
+        <source>Free software under the MIT licence.</source>
+        <translation>Software libero con licenza MIT.</translation>
+    </message>
+</context>
+<context>
     <name>Check yourself</name>
     <message>
         <source>Check yourself</source>
@@ -1137,18 +1152,6 @@ ad a in gradi, separati da tabulazioni.</translation>
     <message>
         <source>Leave presentation</source>
         <translation>Esci dalla presentazione</translation>
-    </message>
-    <message>
-        <source>Version %1</source>
-        <translation>Versione %1</translation>
-    </message>
-    <message>
-        <source>Lists primitive Pythagorean triples a page at a time.</source>
-        <translation>Elenca le terne pitagoriche primitive una pagina alla volta.</translation>
-    </message>
-    <message>
-        <source>Free software under the MIT licence.</source>
-        <translation>Software libero con licenza MIT.</translation>
     </message>
     <message>
         <source>Show &amp;page</source>

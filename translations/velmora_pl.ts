@@ -2,6 +2,21 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pl_PL">
 <context>
+    <name>About</name>
+    <message>
+        <source>Version %1</source>
+        <translation>Wersja %1</translation>
+    </message>
+    <message>
+        <source>Lists primitive Pythagorean triples a page at a time.</source>
+        <translation>Wypisuje pierwotne trójki pitagorejskie strona po stronie.</translation>
+    </message>
+    <message>
+        <source>Free software under the MIT licence.</source>
+        <translation>Wolne oprogramowanie na licencji MIT.</translation>
+    </message>
+</context>
+<context>
     <name>Check yourself</name>
     <message>
         <source>Check yourself</source>
@@ -1142,18 +1157,6 @@ w stopniach, rozdzielone tabulatorami.</translation>
     <message>
         <source>Leave presentation</source>
         <translation>Zakończ prezentację</translation>
-    </message>
-    <message>
-        <source>Version %1</source>
-        <translation>Wersja %1</translation>
-    </message>
-    <message>
-        <source>Lists primitive Pythagorean triples a page at a time.</source>
-        <translation>Wypisuje pierwotne trójki pitagorejskie strona po stronie.</translation>
-    </message>
-    <message>
-        <source>Free software under the MIT licence.</source>
-        <translation>Wolne oprogramowanie na licencji MIT.</translation>
     </message>
     <message>
         <source>Show &amp;page</source>

@@ -2,6 +2,21 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_BR">
 <context>
+    <name>About</name>
+    <message>
+        <source>Version %1</source>
+        <translation>Versão %1</translation>
+    </message>
+    <message>
+        <source>Lists primitive Pythagorean triples a page at a time.</source>
+        <translation>Lista os ternos pitagóricos primitivos uma página de cada vez.</translation>
+    </message>
+    <message>
+        <source>Free software under the MIT licence.</source>
+        <translation>Software livre sob a licença MIT.</translation>
+    </message>
+</context>
+<context>
     <name>Check yourself</name>
     <message>
         <source>Check yourself</source>
@@ -1137,18 +1152,6 @@ graus, separados por tabulações.</translation>
     <message>
         <source>Leave presentation</source>
         <translation>Sair da apresentação</translation>
-    </message>
-    <message>
-        <source>Version %1</source>
-        <translation>Versão %1</translation>
-    </message>
-    <message>
-        <source>Lists primitive Pythagorean triples a page at a time.</source>
-        <translation>Lista os ternos pitagóricos primitivos uma página de cada vez.</translation>
-    </message>
-    <message>
-        <source>Free software under the MIT licence.</source>
-        <translation>Software livre sob a licença MIT.</translation>
     </message>
     <message>
         <source>Show &amp;page</source>

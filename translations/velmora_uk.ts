@@ -2,6 +2,21 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="uk_UA">
 <context>
+    <name>About</name>
+    <message>
+        <source>Version %1</source>
+        <translation>Версія %1</translation>
+    </message>
+    <message>
+        <source>Lists primitive Pythagorean triples a page at a time.</source>
+        <translation>Виводить примітивні піфагорові трійки посторінково.</translation>
+    </message>
+    <message>
+        <source>Free software under the MIT licence.</source>
+        <translation>Вільне програмне забезпечення за ліцензією MIT.</translation>
+    </message>
+</context>
+<context>
     <name>Check yourself</name>
     <message>
         <source>Check yourself</source>
@@ -1142,18 +1157,6 @@ degrees, separated by tabs.</source>
     <message>
         <source>Leave presentation</source>
         <translation>Вийти з презентації</translation>
-    </message>
-    <message>
-        <source>Version %1</source>
-        <translation>Версія %1</translation>
-    </message>
-    <message>
-        <source>Lists primitive Pythagorean triples a page at a time.</source>
-        <translation>Виводить примітивні піфагорові трійки посторінково.</translation>
-    </message>
-    <message>
-        <source>Free software under the MIT licence.</source>
-        <translation>Вільне програмне забезпечення за ліцензією MIT.</translation>
     </message>
     <message>
         <source>Show &amp;page</source>

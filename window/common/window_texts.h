@@ -92,13 +92,6 @@ inline constexpr UiText LeavePresentationCaption{QT_TRANSLATE_NOOP("Window", "Le
 // Puts the keyboard in the table, or takes it back to the control it came from.
 inline constexpr UiText GoToTableCaption{QT_TRANSLATE_NOOP("Window", "Go to the table")};
 
-// The About box; %1 is the version.
-inline constexpr UiText AboutVersion{QT_TRANSLATE_NOOP("Window", "Version %1")};
-inline constexpr UiText AboutSummary{
-    QT_TRANSLATE_NOOP("Window", "Lists primitive Pythagorean triples a page at a time.")};
-inline constexpr UiText AboutLicence{
-    QT_TRANSLATE_NOOP("Window", "Free software under the MIT licence.")};
-
 inline constexpr UiText ShowPageCaption{QT_TRANSLATE_NOOP("Window", "Show &page")};
 inline constexpr UiText CloseCaption{QT_TRANSLATE_NOOP("Window", "Close")};
 // The boxes of a pair and their Show, in the Triangle and the Tree.

@@ -7,6 +7,7 @@
 #include "window/common/web_link.h"
 #include "window/common/window_layout.h"
 #include "window/common/window_texts.h"
+#include "window/dialogs/about_texts.h"
 
 #include <QDialogButtonBox>
 #include <QLabel>
