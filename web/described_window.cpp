@@ -40,14 +40,11 @@ namespace {
 
 using emscripten::val;
 using page_element::appendElement;
-using page_element::focusTwin;
 using page_element::LinesMark;
-using page_element::sendKey;
 using page_element::setElementAttribute;
 using page_element::setElementProperty;
 using page_element::setText;
 using page_element::stringOf;
-using page_element::TwinAttribute;
 
 enum class PartKind {
     Box,
@@ -397,65 +394,6 @@ void AccessibleMirror::describeChildren(QAccessibleInterface& node, const val& p
             DescribedPart{object, element, detail,
                           kind == PartKind::Lines ? child->text(QAccessible::Value) : QString()});
     }
-}
-
-val AccessibleMirror::appendDescribedControl(QAccessibleInterface& node, const val& parent,
-                                             const QString& label) {
-    QObject* const object = node.object();
-    if (auto* const box = qobject_cast<QLineEdit*>(object)) {
-        return appendBox(parent, box, label);
-    }
-    if (auto* const number = qobject_cast<QSpinBox*>(object)) {
-        return appendNumberBox(parent, number, label);
-    }
-    if (auto* const choice = qobject_cast<QComboBox*>(object)) {
-        appendChoice(parent, choice, label);
-        return parent["lastElementChild"]["firstElementChild"];
-    }
-    auto* const button = qobject_cast<QAbstractButton*>(object);
-    if (button == nullptr) {
-        return val::undefined();
-    }
-    if (!button->isCheckable()) {
-        return appendButton(parent, button, button->text());
-    }
-    appendCheckBox(parent, button);
-    const val element = parent["lastElementChild"]["firstElementChild"];
-    // Its own name where it has one ("Leave blank: a"), not its caption alone.
-    const QString name = withoutMnemonics(node.text(QAccessible::Name));
-    if (!name.isEmpty() && name != withoutMnemonics(button->text())) {
-        setElementAttribute(element, "aria-label", name);
-    }
-    return element;
-}
-
-val AccessibleMirror::appendDrawing(QAccessibleInterface& node, const val& parent) {
-    // Inside an application, so that a screen reader hands the drawing its keys (in its browse
-    // mode the arrows would read the page instead); the keyboard on a named group in it, which
-    // is said with its description as the keyboard comes (the application itself is not).
-    const QString name = node.text(QAccessible::Name);
-    val application = appendElement(parent, "div");
-    application.call<void>("setAttribute", std::string("role"), std::string("application"));
-    setElementAttribute(application, "aria-label", name);
-    val element = appendTwin(application, "div", node.object());
-    element.call<void>("setAttribute", std::string("role"), std::string("group"));
-    setElementAttribute(element, "aria-label", name);
-    setElementProperty(element, "tabIndex", 0);
-    // What it is described by as the keyboard comes, made anew then (web/mirror_keys.cpp): a
-    // description that changed while the keyboard is on it would be said whole at each key,
-    // before the window's notice says what the key did.
-    val onArrival = appendElement(application, "span");
-    setElementProperty(onArrival, "hidden", true);
-    const std::string id = "velmora-description-" +
-                           element.call<std::string>("getAttribute", std::string(TwinAttribute));
-    onArrival.call<void>("setAttribute", std::string("id"), id);
-    element.call<void>("setAttribute", std::string("aria-describedby"), id);
-    setText(onArrival, node.text(QAccessible::Description));
-    // The description to read, kept up; its lines as lines (the Table view's rows).
-    val description = appendElement(parent, "p");
-    setElementProperty(description["style"], "whiteSpace", std::string("pre-line"));
-    setText(description, node.text(QAccessible::Description));
-    return element;
 }
 
 void AccessibleMirror::refreshDescribed() {

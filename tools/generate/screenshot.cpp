@@ -31,6 +31,7 @@
 #include <QTimer>
 #include <cstdio>
 #include <functional>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -100,7 +101,8 @@ void chooseSheet(velmora::SavePageDialog& dialog) {
     }
 }
 
-// Each step once the last one's windows have been drawn.
+// Each step once the last one's windows have been drawn: the main window, the Triangle, the
+// Plot, the Tree and Find side.
 std::vector<std::function<void()>> stepsOf(Shots& shots) {
     using velmora::WindowAction;
     velmora::MainWindow& form = shots.form;
@@ -141,6 +143,13 @@ std::vector<std::function<void()>> stepsOf(Shots& shots) {
             shots.save(shownWindow<velmora::FindSideDialog>(), "find-side.png");
             shots.closeAndOpen<velmora::FindSideDialog>(WindowAction::Check);
         },
+    };
+}
+
+// Then Check yourself with two answers, and Save page, whose sheet is written too.
+std::vector<std::function<void()>> sheetStepsOf(Shots& shots) {
+    using velmora::WindowAction;
+    return {
         [&shots] {
             if (auto* check = shownWindow<velmora::CheckWindow>()) {
                 answerTwoCells(*check, shots.form);
@@ -180,7 +189,10 @@ int main(int argc, char* argv[]) {
     velmora::MainWindow form;
     form.show();
     Shots shots{form, QDir(QString::fromLocal8Bit(argv[1]))};
-    const std::vector<std::function<void()>> steps = stepsOf(shots);
+    std::vector<std::function<void()>> steps = stepsOf(shots);
+    for (auto& step : sheetStepsOf(shots)) {
+        steps.push_back(std::move(step));
+    }
     std::size_t next = 0;
     QTimer timer;
     QObject::connect(&timer, &QTimer::timeout, [&] {
