@@ -5,6 +5,7 @@
 #include "window/common/finger_gestures.h"
 #include "window/common/object_names.h"
 #include "window/common/window_layout.h"
+#include "window/dialogs/about_names.h"
 #include "window/main/main_window.h"
 
 #include <QAbstractButton>

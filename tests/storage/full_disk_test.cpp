@@ -9,6 +9,7 @@
 #include "tests/support/save_dialog_answers.h"
 #include "tests/support/standard_error.h"
 #include "window/dialogs/save_page_dialog.h"
+#include "window/dialogs/save_page_names.h"
 #include "window/main/application_setup.h"
 #include "window/plot/plot_window.h"
 #include "window/triangle/triangle_window.h"

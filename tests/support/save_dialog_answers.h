@@ -1,8 +1,8 @@
 #pragma once
 
 #include "tests/support/running_program.h"
-#include "window/common/object_names.h"
 #include "window/dialogs/save_page_dialog.h"
+#include "window/dialogs/save_page_names.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -11,6 +11,7 @@
 #include "window/common/object_names.h"
 #include "window/common/qt_text.h"
 #include "window/common/window_texts.h"
+#include "window/dialogs/find_side_names.h"
 
 #include <QAbstractButton>
 #include <QAccessible>

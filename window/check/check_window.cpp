@@ -1,6 +1,7 @@
 #include "window/check/check_window.h"
 
 #include "translations/translated_text.h"
+#include "window/check/check_names.h"
 #include "window/check/check_texts.h"
 #include "window/common/object_names.h"
 #include "window/common/qt_text.h"

@@ -2,11 +2,11 @@
 
 #include "system/program_identity.h"
 #include "window/common/artwork.h"
-#include "window/common/object_names.h"
 #include "window/common/qt_text.h"
 #include "window/common/web_link.h"
 #include "window/common/window_layout.h"
 #include "window/common/window_texts.h"
+#include "window/dialogs/about_names.h"
 #include "window/dialogs/about_texts.h"
 
 #include <QDialogButtonBox>

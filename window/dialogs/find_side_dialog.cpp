@@ -4,12 +4,12 @@
 #include "presentation/row_text.h"
 #include "search/measure_search.h"
 #include "search/messages.h"
-#include "window/common/object_names.h"
 #include "window/common/qt_text.h"
 #include "window/common/screen_reader_notice.h"
 #include "window/common/window_layout.h"
 #include "window/common/window_position.h"
 #include "window/common/window_texts.h"
+#include "window/dialogs/find_side_names.h"
 #include "window/dialogs/find_side_texts.h"
 
 #include <QCheckBox>

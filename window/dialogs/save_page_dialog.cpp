@@ -9,12 +9,12 @@
 #include "translations/translated_text.h"
 #include "web/link/page_link.h"
 #include "window/common/error_box.h"
-#include "window/common/object_names.h"
 #include "window/common/platform_dialogs.h"
 #include "window/common/qt_text.h"
 #include "window/common/whole_number_box.h"
 #include "window/common/window_layout.h"
 #include "window/common/window_texts.h"
+#include "window/dialogs/save_page_names.h"
 #include "window/dialogs/save_page_texts.h"
 
 #include <QCheckBox>

@@ -1,8 +1,8 @@
 #include "window/plot/plot_view.h"
 
 #include "window/common/finger_gestures.h"
-#include "window/common/object_names.h"
 #include "window/common/qt_text.h"
+#include "window/plot/plot_names.h"
 #include "window/plot/plot_texts.h"
 
 #include <QApplication>

@@ -9,6 +9,7 @@
 #include "window/common/window_layout.h"
 #include "window/common/window_position.h"
 #include "window/common/window_texts.h"
+#include "window/plot/plot_names.h"
 #include "window/plot/plot_texts.h"
 #include "window/plot/plot_view.h"
 

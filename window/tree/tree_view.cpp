@@ -1,9 +1,9 @@
 #include "window/tree/tree_view.h"
 
-#include "window/common/object_names.h"
 #include "window/common/qt_text.h"
 #include "window/common/window_position.h"
 #include "window/common/window_texts.h"
+#include "window/tree/tree_names.h"
 #include "window/tree/tree_texts.h"
 
 #include <QAccessible>

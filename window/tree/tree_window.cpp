@@ -8,6 +8,7 @@
 #include "window/common/window_layout.h"
 #include "window/common/window_position.h"
 #include "window/common/window_texts.h"
+#include "window/tree/tree_names.h"
 #include "window/tree/tree_texts.h"
 #include "window/tree/tree_view.h"
 

@@ -1,9 +1,9 @@
 #include "window/triangle/plane_views.h"
 
 #include "presentation/pair_views.h"
-#include "window/common/object_names.h"
 #include "window/common/qt_text.h"
 #include "window/common/window_texts.h"
+#include "window/triangle/triangle_names.h"
 #include "window/triangle/triangle_texts.h"
 
 #include <QFontMetricsF>

@@ -1,10 +1,10 @@
 #include "window/triangle/triangle_view.h"
 
 #include "presentation/row_text.h"
-#include "window/common/object_names.h"
 #include "window/common/qt_text.h"
 #include "window/common/window_position.h"
 #include "window/common/window_texts.h"
+#include "window/triangle/triangle_names.h"
 #include "window/triangle/triangle_texts.h"
 
 #include <QAction>

@@ -17,6 +17,7 @@
 #include "window/common/window_position.h"
 #include "window/common/window_texts.h"
 #include "window/triangle/plane_views.h"
+#include "window/triangle/triangle_names.h"
 #include "window/triangle/triangle_texts.h"
 #include "window/triangle/triangle_view.h"
 

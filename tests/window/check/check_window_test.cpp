@@ -6,8 +6,8 @@
 #include "search/page_run.h"
 #include "tests/support/running_program.h"
 #include "tests/support/window_test_case.h"
+#include "window/check/check_names.h"
 #include "window/check/check_window.h"
-#include "window/common/object_names.h"
 #include "window/common/screen_reader_notice.h"
 
 #include <QAccessible>

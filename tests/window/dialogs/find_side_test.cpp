@@ -4,8 +4,8 @@
 #include "tests/support/running_program.h"
 #include "tests/support/window_test_case.h"
 #include "translations/program_language.h"
-#include "window/common/object_names.h"
 #include "window/common/screen_reader_notice.h"
+#include "window/dialogs/find_side_names.h"
 #include "window/main/application_setup.h"
 
 #include <QCheckBox>

@@ -9,10 +9,11 @@
 #include "search/page_run.h"
 #include "tests/support/running_program.h"
 #include "tests/support/save_dialog_answers.h"
+#include "window/check/check_names.h"
 #include "window/check/check_window.h"
-#include "window/common/object_names.h"
 #include "window/common/whole_number_box.h"
 #include "window/dialogs/save_page_dialog.h"
+#include "window/dialogs/save_page_names.h"
 #include "window/dialogs/save_page_texts.h"
 #include "window/main/application_setup.h"
 

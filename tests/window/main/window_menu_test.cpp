@@ -9,6 +9,7 @@
 #include "tests/support/window_test_case.h"
 #include "window/common/long_press.h"
 #include "window/common/object_names.h"
+#include "window/dialogs/about_names.h"
 #include "window/help/help_window.h"
 #include "window/main/application_setup.h"
 #include "window/triangle/triangle_window.h"

@@ -8,8 +8,11 @@
 #include "window/common/artwork.h"
 #include "window/common/object_names.h"
 #include "window/common/window_layout.h"
+#include "window/dialogs/about_names.h"
+#include "window/dialogs/find_side_names.h"
 #include "window/help/help_window.h"
 #include "window/main/application_setup.h"
+#include "window/triangle/triangle_names.h"
 
 #include <QLabel>
 #include <QSettings>

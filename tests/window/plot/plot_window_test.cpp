@@ -11,6 +11,7 @@
 #include "translations/program_language.h"
 #include "window/common/screen_reader_notice.h"
 #include "window/main/application_setup.h"
+#include "window/plot/plot_names.h"
 #include "window/plot/plot_view.h"
 #include "window/plot/plot_window.h"
 

@@ -4,8 +4,8 @@
 
 #include "tests/support/running_program.h"
 #include "tests/support/window_test_case.h"
-#include "window/common/object_names.h"
 #include "window/common/screen_reader_notice.h"
+#include "window/tree/tree_names.h"
 #include "window/tree/tree_view.h"
 #include "window/tree/tree_window.h"
 

@@ -14,6 +14,7 @@
 #include "window/common/screen_reader_notice.h"
 #include "window/main/application_setup.h"
 #include "window/triangle/triangle_figure.h"
+#include "window/triangle/triangle_names.h"
 #include "window/triangle/triangle_view.h"
 #include "window/triangle/triangle_window.h"
 
