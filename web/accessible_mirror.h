@@ -146,6 +146,10 @@ private:
     void describe(DescribedWindow& described);
     void describeChildren(QAccessibleInterface& node, const emscripten::val& parent,
                           DescribedWindow& described);
+    // The part for a node that is neither text, a drawing nor a group: a control, tabs, a
+    // table, a link, lines or a notice.
+    emscripten::val appendPart(QAccessibleInterface& node, const emscripten::val& parent,
+                               const QString& label);
     // A box, number box, choice, check box or button for the control node stands for.
     emscripten::val appendDescribedControl(QAccessibleInterface& node,
                                            const emscripten::val& parent, const QString& label);

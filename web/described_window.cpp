@@ -268,6 +268,31 @@ void AccessibleMirror::showDescribed(QWidget& window) {
     });
 }
 
+val AccessibleMirror::appendPart(QAccessibleInterface& node, const val& parent,
+                                 const QString& label) {
+    QObject* const object = node.object();
+    switch (kindOf(node)) {
+    case PartKind::Tabs:
+        return appendTabs(*static_cast<QTabBar*>(object), parent);
+    case PartKind::Table:
+        return appendCellTable(*static_cast<QTableWidget*>(object), node.text(QAccessible::Name),
+                               parent);
+    case PartKind::Link:
+        return appendLink(*static_cast<const WebLink*>(object), parent);
+    case PartKind::Lines:
+        return appendLines(node, parent);
+    case PartKind::Notice: {
+        // Spoken as it changes, as the desktop's notification is spoken as it shows.
+        val notice = appendElement(parent, "div");
+        notice.call<void>("setAttribute", std::string("role"), std::string("status"));
+        setText(notice, node.state().invisible ? QString() : node.text(QAccessible::Name));
+        return notice;
+    }
+    default:
+        return appendDescribedControl(node, parent, label);
+    }
+}
+
 val AccessibleMirror::openingFocusOf(const DescribedWindow& described) const {
     // In a box of the window, where it has the keyboard in one: its name and text are read.
     const QWidget* const focus = described.window->focusWidget();
@@ -337,25 +362,6 @@ void AccessibleMirror::describeChildren(QAccessibleInterface& node, const val& p
         switch (kind) {
         case PartKind::None:
             continue;
-        case PartKind::Box:
-        case PartKind::Number:
-        case PartKind::Choice:
-        case PartKind::Check:
-        case PartKind::Button:
-            element = appendDescribedControl(*child, parent, label);
-            break;
-        case PartKind::Tabs:
-            element = appendTabs(*static_cast<QTabBar*>(object), parent);
-            break;
-        case PartKind::Table:
-            element = appendCellTable(*static_cast<QTableWidget*>(object), name, parent);
-            break;
-        case PartKind::Link:
-            element = appendLink(*static_cast<const WebLink*>(object), parent);
-            break;
-        case PartKind::Lines:
-            element = appendLines(*child, parent);
-            break;
         case PartKind::Text:
             // A line that says what the drawing before it says (the Plot's) is read once.
             if (name == shownDescription) {
@@ -364,12 +370,6 @@ void AccessibleMirror::describeChildren(QAccessibleInterface& node, const val& p
             element = appendElement(parent, "p");
             setText(element, name);
             lastText = withoutMnemonics(name);
-            break;
-        case PartKind::Notice:
-            // Spoken as it changes, as the desktop's notification is spoken as it shows.
-            element = appendElement(parent, "div");
-            element.call<void>("setAttribute", std::string("role"), std::string("status"));
-            setText(element, child->state().invisible ? QString() : name);
             break;
         case PartKind::View:
             shownDescription = child->text(QAccessible::Description);
@@ -385,6 +385,9 @@ void AccessibleMirror::describeChildren(QAccessibleInterface& node, const val& p
             element.call<void>("setAttribute", std::string("role"), std::string("group"));
             setElementAttribute(element, "aria-label", name);
             describeChildren(*child, element, described);
+            break;
+        default:
+            element = appendPart(*child, parent, label);
             break;
         }
         if (kind != PartKind::Text) {

@@ -15,24 +15,37 @@ QRgb familyRgb(std::uint32_t value, bool multiple) {
     return qRgb(colour.red, colour.green, colour.blue);
 }
 
-void drawTriplePoints(QImage& image, std::span<const TriplePoint> points, const plot::Frame& frame,
-                      plot::AreaSize area, const DotColours& colours) {
-    const double ratio = image.devicePixelRatio();
-    const int width = image.width();
-    const int height = image.height();
-    // Dots grow as the picture zooms in, from about a pixel and a half to five.
-    const double pixelsPerUnit = 1 / frame.unitsPerPixel;
-    const int dot = std::max(
-        1, static_cast<int>(std::lround(ratio * std::clamp(pixelsPerUnit * 0.3, 1.5, 5.0))));
-    const double scale = ratio / frame.unitsPerPixel;
-    // Where a = 0 and b = 0 fall, in the image's pixels, less half a dot.
-    const double zeroX = (area.width / 2 - frame.centre.a * pixelsPerUnit) * ratio - dot / 2.0;
-    const double zeroY = (area.height / 2 + frame.centre.b * pixelsPerUnit) * ratio - dot / 2.0;
-    auto* const bits = reinterpret_cast<QRgb*>(image.bits());
-    const auto stride = static_cast<std::ptrdiff_t>(image.bytesPerLine()) /
-                        static_cast<std::ptrdiff_t>(sizeof(QRgb));
-    QRgb colour = 0;
-    const auto plotDot = [&](double a, double b) {
+namespace {
+
+// The image's pixels as the dots are drawn into them: where a = 0 and b = 0 fall, how many pixels
+// to a unit, and a dot's size.
+struct DotCanvas {
+    QRgb* bits;
+    std::ptrdiff_t stride;
+    int width;
+    int height;
+    int dot;
+    double zeroX;
+    double zeroY;
+    double scale;
+
+    DotCanvas(QImage& image, const plot::Frame& frame, plot::AreaSize area)
+        : bits(reinterpret_cast<QRgb*>(image.bits())),
+          stride(static_cast<std::ptrdiff_t>(image.bytesPerLine()) /
+                 static_cast<std::ptrdiff_t>(sizeof(QRgb))),
+          width(image.width()), height(image.height()) {
+        const double ratio = image.devicePixelRatio();
+        // Dots grow as the picture zooms in, from about a pixel and a half to five.
+        const double pixelsPerUnit = 1 / frame.unitsPerPixel;
+        dot = std::max(
+            1, static_cast<int>(std::lround(ratio * std::clamp(pixelsPerUnit * 0.3, 1.5, 5.0))));
+        scale = ratio / frame.unitsPerPixel;
+        // Where a = 0 and b = 0 fall, in the image's pixels, less half a dot.
+        zeroX = (area.width / 2 - frame.centre.a * pixelsPerUnit) * ratio - dot / 2.0;
+        zeroY = (area.height / 2 + frame.centre.b * pixelsPerUnit) * ratio - dot / 2.0;
+    }
+
+    void plot(double a, double b, QRgb colour) const {
         const double x = zeroX + a * scale;
         const double y = zeroY - b * scale;
         // Most dots lie wholly inside: drawn without clipping.
@@ -58,7 +71,14 @@ void drawTriplePoints(QImage& image, std::span<const TriplePoint> points, const 
                 line[column] = colour;
             }
         }
-    };
+    }
+};
+
+} // namespace
+
+void drawTriplePoints(QImage& image, std::span<const TriplePoint> points, const plot::Frame& frame,
+                      plot::AreaSize area, const DotColours& colours) {
+    const DotCanvas canvas(image, frame, area);
     // A family's colour follows its value's remainder by the number of colours: looked up in a
     // table made here, not worked out for each point.
     constexpr auto Families = static_cast<std::uint32_t>(plot::FamilyColours.size());
@@ -75,18 +95,18 @@ void drawTriplePoints(QImage& image, std::span<const TriplePoint> points, const 
     // The multiples first, under the primitive triples.
     if (colours.multiplesBound > 0) {
         for (const TriplePoint& point : points) {
-            colour = lighterColours[remainderOf(point)];
+            const QRgb colour = lighterColours[remainderOf(point)];
             plot::forEachMultiple(point, colours.multiplesBound,
                                   [&](std::uint64_t a, std::uint64_t b) {
-                                      plotDot(double(a), double(b));
-                                      plotDot(double(b), double(a));
+                                      canvas.plot(double(a), double(b), colour);
+                                      canvas.plot(double(b), double(a), colour);
                                   });
         }
     }
     for (const TriplePoint& point : points) {
-        colour = plainColours[remainderOf(point)];
-        plotDot(point.a, point.b);
-        plotDot(point.b, point.a);
+        const QRgb colour = plainColours[remainderOf(point)];
+        canvas.plot(point.a, point.b, colour);
+        canvas.plot(point.b, point.a, colour);
     }
 }
 
