@@ -165,6 +165,50 @@ CommandLineRequest readWindowOptions(const QCommandLineParser& parser,
 }
 
 // With --print: the triples with a side, or the pages asked for.
+// A search by the measure an option asks for, with its value; it lists triples, not pages.
+CommandLineRequest readMeasureRequest(const QCommandLineParser& parser,
+                                      const ProgramOptions& options,
+                                      std::pair<Measure, const QCommandLineOption*> asked,
+                                      RowFormat format) {
+    const auto [measure, option] = asked;
+    const std::string name = optionName(measureName(measure));
+    if (parser.isSet(options.from) || parser.isSet(options.pages)) {
+        return UsageError{withHelpHint(commandLinePhrase(
+            translatable("CommandLine",
+                         "%1 lists triples, not pages: it takes no --from or --pages"),
+            {name}))};
+    }
+    const Expected<std::uint64_t> value =
+        readMeasureValue(measure, parser.value(*option).toStdString());
+    if (!value) {
+        return UsageError{withHelpHint(commandLinePhrase(translatable("CommandLine", "%1 takes %2"),
+                                                         {name, value.failure()}))};
+    }
+    return MeasureRequest{measure, *value, parser.isSet(options.multiples), format};
+}
+
+// Pages to print: from the pair --from names, as many as --pages asks for.
+CommandLineRequest readPageRequest(const QCommandLineParser& parser, const ProgramOptions& options,
+                                   RowFormat format) {
+    PrintRequest request;
+    request.format = format;
+    if (parser.isSet(options.from)) {
+        const Expected<PairEntry> start = readStartPair(parser.value(options.from).toStdString());
+        if (!start) {
+            return UsageError{start.failure()};
+        }
+        request.start = *start;
+    }
+    if (parser.isSet(options.pages)) {
+        const Expected<long long> count = readPageCount(parser.value(options.pages).toStdString());
+        if (!count) {
+            return UsageError{count.failure()};
+        }
+        request.pages = *count;
+    }
+    return request;
+}
+
 CommandLineRequest readPrintOptions(const QCommandLineParser& parser,
                                     const ProgramOptions& options) {
     // --language is for what the program says, here as in the window; the zoom only for the
@@ -194,44 +238,13 @@ CommandLineRequest readPrintOptions(const QCommandLineParser& parser,
                                optionName(measureName(measures[1].first))}))};
     }
     if (!measures.empty()) {
-        const auto [measure, option] = measures.front();
-        const std::string name = optionName(measureName(measure));
-        if (parser.isSet(options.from) || parser.isSet(options.pages)) {
-            return UsageError{withHelpHint(commandLinePhrase(
-                translatable("CommandLine",
-                             "%1 lists triples, not pages: it takes no --from or --pages"),
-                {name}))};
-        }
-        const Expected<std::uint64_t> value =
-            readMeasureValue(measure, parser.value(*option).toStdString());
-        if (!value) {
-            return UsageError{withHelpHint(commandLinePhrase(
-                translatable("CommandLine", "%1 takes %2"), {name, value.failure()}))};
-        }
-        return MeasureRequest{measure, *value, parser.isSet(options.multiples),
-                              format.value_or(RowFormat::Tsv)};
+        return readMeasureRequest(parser, options, measures.front(),
+                                  format.value_or(RowFormat::Tsv));
     }
-
     if (parser.isSet(options.multiples)) {
         return UsageError{multiplesHint()};
     }
-    PrintRequest request;
-    request.format = format.value_or(RowFormat::Tsv);
-    if (parser.isSet(options.from)) {
-        const Expected<PairEntry> start = readStartPair(parser.value(options.from).toStdString());
-        if (!start) {
-            return UsageError{start.failure()};
-        }
-        request.start = *start;
-    }
-    if (parser.isSet(options.pages)) {
-        const Expected<long long> count = readPageCount(parser.value(options.pages).toStdString());
-        if (!count) {
-            return UsageError{count.failure()};
-        }
-        request.pages = *count;
-    }
-    return request;
+    return readPageRequest(parser, options, format.value_or(RowFormat::Tsv));
 }
 
 // Help and version go to standard output; a failure to write them is an error like any other.

@@ -56,6 +56,39 @@ std::optional<Failure> readInto(const QCommandLineParser& parser, const QCommand
     return std::nullopt;
 }
 
+// The values of the worksheet's options, each read into the request (the columns from the one
+// of --blank and --random that is set); the first that is wrong, if any.
+std::optional<Failure> readWorksheetValues(const QCommandLineParser& parser,
+                                           const ProgramOptions& options,
+                                           const QCommandLineOption& columns,
+                                           WorksheetRequest& request) {
+    const std::string columnsName = nameOf(columns);
+    if (auto bad = readInto(
+            parser, columns,
+            [&columnsName](std::string_view value) { return readColumns(columnsName, value); },
+            request.options.columns)) {
+        return bad;
+    }
+    if (auto bad = readInto(parser, companion(options, WorksheetOption::Output), readWorksheetFile,
+                            request.output)) {
+        return bad;
+    }
+    if (auto bad = readInto(parser, companion(options, WorksheetOption::Rows), readSheetRows,
+                            request.options.rowCount)) {
+        return bad;
+    }
+    if (auto bad = readInto(parser, companion(options, WorksheetOption::SheetVersion),
+                            readSheetVersion, request.options.version)) {
+        return bad;
+    }
+    if (auto bad = readInto(parser, companion(options, WorksheetOption::Versions), readVersionCount,
+                            request.versions)) {
+        return bad;
+    }
+    return readInto(parser, companion(options, WorksheetOption::Order), readSetOrder,
+                    request.order);
+}
+
 } // namespace
 
 Expected<WorksheetRequest> readWorksheetRequest(const QCommandLineParser& parser,
@@ -92,33 +125,7 @@ Expected<WorksheetRequest> readWorksheetRequest(const QCommandLineParser& parser
     // A new version each time unless one is asked for, as Save page's.
     request.options.version = versionFrom(static_cast<std::uint64_t>(
         std::chrono::system_clock::now().time_since_epoch() / std::chrono::milliseconds(1)));
-    const std::string columnsName = nameOf(columns);
-    const std::optional<Failure> failed = [&]() -> std::optional<Failure> {
-        if (auto bad = readInto(
-                parser, columns,
-                [&columnsName](std::string_view value) { return readColumns(columnsName, value); },
-                request.options.columns)) {
-            return bad;
-        }
-        if (auto bad = readInto(parser, output, readWorksheetFile, request.output)) {
-            return bad;
-        }
-        if (auto bad = readInto(parser, companion(options, WorksheetOption::Rows), readSheetRows,
-                                request.options.rowCount)) {
-            return bad;
-        }
-        if (auto bad = readInto(parser, companion(options, WorksheetOption::SheetVersion),
-                                readSheetVersion, request.options.version)) {
-            return bad;
-        }
-        if (auto bad = readInto(parser, companion(options, WorksheetOption::Versions),
-                                readVersionCount, request.versions)) {
-            return bad;
-        }
-        return readInto(parser, companion(options, WorksheetOption::Order), readSetOrder,
-                        request.order);
-    }();
-    if (failed) {
+    if (std::optional<Failure> failed = readWorksheetValues(parser, options, columns, request)) {
         return *failed;
     }
     const QCommandLineOption& site = companion(options, WorksheetOption::Site);

@@ -128,6 +128,30 @@ void paintTable(QPainter& painter, double top, double width, double bottom,
     }
 }
 
+// Lines of text down the sheet, each in a font fitted to its width; y is where the next goes.
+struct SheetLines {
+    QPainter& painter;
+    double y = 0;
+
+    void write(const QString& said, double size, bool bold, Qt::Alignment alignment,
+               double lineWidth) const {
+        painter.setFont(sheetFont(fittedSize(painter, said, size, bold, lineWidth), bold));
+        painter.drawText(QRectF(0, y, lineWidth, size * 1.5),
+                         static_cast<int>((alignment | Qt::AlignVCenter).toInt()), said);
+    }
+};
+
+// The QR code at the top right and its link at the foot; the height left above the link.
+double paintCheckLink(QPainter& painter, const QrCode& qrCode, std::string_view checkLink,
+                      double width, double height) {
+    paintQrCode(painter, qrCode, QRectF(width - QrSide, 0, QrSide, QrSide));
+    const double above = height - LinkSize * 1.6;
+    painter.setFont(sheetFont(fittedSize(painter, text(checkLink), LinkSize, false, width)));
+    painter.drawText(QRectF(0, above, width, LinkSize * 1.6),
+                     static_cast<int>((Qt::AlignLeft | Qt::AlignBottom).toInt()), text(checkLink));
+    return above;
+}
+
 void paintSheet(QPainter& painter, const Worksheet& sheet, bool answers,
                 std::string_view checkLink) {
     const QRect area = painter.viewport();
@@ -136,14 +160,7 @@ void paintSheet(QPainter& painter, const Worksheet& sheet, bool answers,
     const double width = area.width() / scale;
     double height = area.height() / scale;
     painter.setPen(Qt::black);
-
-    double y = 0;
-    const auto line = [&](const QString& said, double size, bool bold, Qt::Alignment alignment,
-                          double lineWidth) {
-        painter.setFont(sheetFont(fittedSize(painter, said, size, bold, lineWidth), bold));
-        painter.drawText(QRectF(0, y, lineWidth, size * 1.5),
-                         static_cast<int>((alignment | Qt::AlignVCenter).toInt()), said);
-    };
+    SheetLines lines{painter};
     // In the language the program speaks: the sheet is for the class.
     // What Check yourself takes to show this sheet again; a page with nothing blank has none.
     const std::optional<std::string> code = sheetCode(sheet.first, sheet.options);
@@ -152,13 +169,13 @@ void paintSheet(QPainter& painter, const Worksheet& sheet, bool answers,
     const QString title =
         translatedCore(WorksheetContext, HandoutTitlePattern).arg(sheet.first.x).arg(sheet.first.y);
     if (answers) {
-        line(translatedCore(WorksheetContext, AnswersHeading), TitleSize, true, Qt::AlignLeft,
-             width);
-        line(codeLine, TextSize, false, Qt::AlignRight, width);
-        y += TitleSize * 1.6;
-        line(title, TextSize, false, Qt::AlignLeft, width);
-        y += TextSize * 2;
-        paintTable(painter, y, width, height, sheet.answers, sheet.blanks);
+        lines.write(translatedCore(WorksheetContext, AnswersHeading), TitleSize, true,
+                    Qt::AlignLeft, width);
+        lines.write(codeLine, TextSize, false, Qt::AlignRight, width);
+        lines.y += TitleSize * 1.6;
+        lines.write(title, TextSize, false, Qt::AlignLeft, width);
+        lines.y += TextSize * 2;
+        paintTable(painter, lines.y, width, height, sheet.answers, sheet.blanks);
         return;
     }
     // The QR code at the top right, the lines beside it narrower, the code on the formulas'
@@ -167,30 +184,25 @@ void paintSheet(QPainter& painter, const Worksheet& sheet, bool answers,
         code && !checkLink.empty() ? qrCodeOf(checkLink) : std::nullopt;
     const double besideQr = qrCode ? width - QrSide - QrGap : width;
     if (qrCode) {
-        paintQrCode(painter, *qrCode, QRectF(width - QrSide, 0, QrSide, QrSide));
-        height -= LinkSize * 1.6;
-        painter.setFont(sheetFont(fittedSize(painter, text(checkLink), LinkSize, false, width)));
-        painter.drawText(QRectF(0, height, width, LinkSize * 1.6),
-                         static_cast<int>((Qt::AlignLeft | Qt::AlignBottom).toInt()),
-                         text(checkLink));
+        height = paintCheckLink(painter, *qrCode, checkLink, width, height);
     }
-    line(title, TitleSize, true, Qt::AlignLeft, besideQr);
-    y += TitleSize * 1.6;
+    lines.write(title, TitleSize, true, Qt::AlignLeft, besideQr);
+    lines.y += TitleSize * 1.6;
     if (!qrCode) {
-        line(codeLine, TextSize, false, Qt::AlignRight, width);
+        lines.write(codeLine, TextSize, false, Qt::AlignRight, width);
     }
-    line(translatedCore(WorksheetContext, WorksheetNameLine), TextSize, false, Qt::AlignLeft,
-         besideQr);
-    y += TextSize * 2;
-    line(translatedCore(WorksheetContext, WorksheetInstructions), TextSize, false, Qt::AlignLeft,
-         besideQr);
-    y += TextSize * 1.6;
-    line(text(WorksheetFormulas), TextSize, false, Qt::AlignLeft, width);
+    lines.write(translatedCore(WorksheetContext, WorksheetNameLine), TextSize, false, Qt::AlignLeft,
+                besideQr);
+    lines.y += TextSize * 2;
+    lines.write(translatedCore(WorksheetContext, WorksheetInstructions), TextSize, false,
+                Qt::AlignLeft, besideQr);
+    lines.y += TextSize * 1.6;
+    lines.write(text(WorksheetFormulas), TextSize, false, Qt::AlignLeft, width);
     if (qrCode) {
-        line(codeLine, TextSize, false, Qt::AlignRight, width);
+        lines.write(codeLine, TextSize, false, Qt::AlignRight, width);
     }
-    y += TextSize * 2.2;
-    paintTable(painter, y, width, height, exerciseRows(sheet),
+    lines.y += TextSize * 2.2;
+    paintTable(painter, lines.y, width, height, exerciseRows(sheet),
                std::vector<BlankCells>(sheet.answers.size()));
 }
 

@@ -81,22 +81,10 @@ std::optional<long long> primitiveCount(Measure measure, std::uint64_t value,
 
 // The primitive triples with the measure equal to value, in search order: the first listed of
 // them with their working, the rest in range counted.
-MeasureMatches primitiveTriples(Measure measure, std::uint64_t value, const Factors& factors,
-                                std::size_t listed) {
-    // Only counted: where a rule gives the number from the primes, only those in range are
-    // looked for (none past the largest value in range), and the rest lie beyond it.
-    const std::optional<long long> count =
-        listed == 0 ? primitiveCount(measure, value, factors) : std::nullopt;
-    const long long knownCount = count.value_or(0);
-    if (count && value > largestInRange(measure)) {
-        MeasureMatches beyond;
-        beyond.beyondRange = knownCount;
-        return beyond;
-    }
-    // A rule's pairs come in its own order, so all of one value's are listed before the cut.
-    const Gathering gathering = listed > 0 ? Gathering::Listed
-                                : count    ? Gathering::CountedInRange
-                                           : Gathering::Counted;
+// Each rule's pairs with the measure: for a side, the odd legs', the even legs' and the
+// hypotenuses'; else the measure's one rule's.
+std::vector<Solutions> solutionsByRule(Measure measure, std::uint64_t value, const Factors& factors,
+                                       Gathering gathering) {
     std::vector<Solutions> rules;
     rules.reserve(3); // odd legs, even legs, hypotenuses at most
     switch (measure) {
@@ -127,6 +115,11 @@ MeasureMatches primitiveTriples(Measure measure, std::uint64_t value, const Fact
         addInradii(value, factors, rules.emplace_back(gathering));
         break;
     }
+    return rules;
+}
+
+// The rules' matches together, in the search's order, with their counts of the rest.
+MeasureMatches inSearchOrder(std::vector<Solutions>& rules) {
     MeasureMatches all;
     for (Solutions& rule : rules) {
         std::vector<MeasureMatch> matches = rule.take();
@@ -141,6 +134,27 @@ MeasureMatches primitiveTriples(Measure measure, std::uint64_t value, const Fact
                   return std::pair(l.primitive.x, l.primitive.y) <
                          std::pair(r.primitive.x, r.primitive.y);
               });
+    return all;
+}
+
+MeasureMatches primitiveTriples(Measure measure, std::uint64_t value, const Factors& factors,
+                                std::size_t listed) {
+    // Only counted: where a rule gives the number from the primes, only those in range are
+    // looked for (none past the largest value in range), and the rest lie beyond it.
+    const std::optional<long long> count =
+        listed == 0 ? primitiveCount(measure, value, factors) : std::nullopt;
+    const long long knownCount = count.value_or(0);
+    if (count && value > largestInRange(measure)) {
+        MeasureMatches beyond;
+        beyond.beyondRange = knownCount;
+        return beyond;
+    }
+    // A rule's pairs come in its own order, so all of one value's are listed before the cut.
+    const Gathering gathering = listed > 0 ? Gathering::Listed
+                                : count    ? Gathering::CountedInRange
+                                           : Gathering::Counted;
+    std::vector<Solutions> rules = solutionsByRule(measure, value, factors, gathering);
+    MeasureMatches all = inSearchOrder(rules);
     if (all.matches.size() > listed) {
         all.notListed += static_cast<long long>(all.matches.size() - listed);
         all.matches.resize(listed);

@@ -16,6 +16,23 @@ QRectF textRect(const QFontMetricsF& metrics, const QString& text) {
     return {QPointF(0, 0), QSizeF(metrics.horizontalAdvance(text), metrics.height())};
 }
 
+// c beside the middle of the hypotenuse, moved out along its normal (up and to the left) until
+// its nearest corner clears the line; kept inside the area: a flat triangle's c goes no higher
+// than the top margin allows.
+QRectF hypotenuseLabel(const TriangleFigure& figure, double legA, double legB, const QRectF& cText,
+                       double padding) {
+    const QPointF middle = (figure.angleVertex + figure.topVertex) / 2;
+    const double length = std::hypot(legB, legA);
+    const QPointF normal = length > 0 ? QPointF(-legA / length, -legB / length) : QPointF(0, -1);
+    const double clearance = std::abs(normal.x()) * cText.width() / 2 +
+                             std::abs(normal.y()) * cText.height() / 2 + padding / 2;
+    const QPointF centre = middle + normal * clearance;
+    QRectF c = cText.translated(centre.x() - cText.width() / 2, centre.y() - cText.height() / 2);
+    c.moveTop(std::max(c.top(), padding / 2));
+    c.moveLeft(std::max(c.left(), padding / 2));
+    return c;
+}
+
 } // namespace
 
 QSizeF minimumFigureArea(const QFontMetricsF& metrics) {
@@ -72,20 +89,7 @@ TriangleFigure triangleFigure(const TripleRow& row, const QString& angleText, QS
         bText.translated(originX + legB / 2 - bText.width() / 2, baseY + padding);
     figure.labels[3].rect = angleTextRect.translated(originX - padding - angleTextRect.width(),
                                                      baseY - angleTextRect.height() / 2);
-    // c beside the middle of the hypotenuse, moved out along its normal (up and to the left)
-    // until its nearest corner clears the line.
-    const QPointF middle = (figure.angleVertex + figure.topVertex) / 2;
-    const double length = std::hypot(legB, legA);
-    const QPointF normal = length > 0 ? QPointF(-legA / length, -legB / length) : QPointF(0, -1);
-    const double clearance = std::abs(normal.x()) * cText.width() / 2 +
-                             std::abs(normal.y()) * cText.height() / 2 + padding / 2;
-    const QPointF centre = middle + normal * clearance;
-    figure.labels[2].rect =
-        cText.translated(centre.x() - cText.width() / 2, centre.y() - cText.height() / 2);
-    // Kept inside the area: a flat triangle's c goes no higher than the top margin allows.
-    QRectF& c = figure.labels[2].rect;
-    c.moveTop(std::max(c.top(), padding / 2));
-    c.moveLeft(std::max(c.left(), padding / 2));
+    figure.labels[2].rect = hypotenuseLabel(figure, legA, legB, cText, padding);
     return figure;
 }
 
