@@ -52,6 +52,11 @@ struct DotCanvas {
         if (x >= 0 && y >= 0 && x < width - dot && y < height - dot) {
             QRgb* const corner = bits + static_cast<std::ptrdiff_t>(y + 0.5) * stride +
                                  static_cast<std::ptrdiff_t>(x + 0.5);
+            if (dot == 2) {
+                // The dot of a picture of all the triples, the most drawn: its four pixels at once.
+                corner[0] = corner[1] = corner[stride] = corner[stride + 1] = colour;
+                return;
+            }
             for (int row = 0; row < dot; ++row) {
                 std::fill_n(corner + row * stride, dot, colour);
             }
