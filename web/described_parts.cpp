@@ -14,6 +14,7 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QSpinBox>
+#include <QStringList>
 #include <QTabBar>
 #include <QTableWidget>
 #include <QTableWidgetItem>
@@ -22,6 +23,7 @@
 #include <charconv>
 #include <cstddef>
 #include <string>
+#include <utility>
 
 namespace velmora {
 
@@ -158,22 +160,33 @@ val AccessibleMirror::appendLink(const WebLink& link, const val& parent) {
 val AccessibleMirror::appendCellTable(QTableWidget& table, const QString& name, const val& parent) {
     val element = appendElement(parent, "table");
     setText(appendElement(element, "caption"), name);
-    val headings = appendElement(appendElement(element, "thead"), "tr");
-    for (int column = 0; column < table.columnCount(); ++column) {
-        if (table.isColumnHidden(column)) {
-            continue;
-        }
-        val heading = appendElement(headings, "th");
-        heading.call<void>("setAttribute", std::string("scope"), std::string("col"));
-        setText(heading, table.model()->headerData(column, Qt::Horizontal).toString());
-    }
+    appendElement(appendElement(element, "thead"), "tr");
     appendElement(element, "tbody");
     fillCellTable(element, table);
     return element;
 }
 
 void AccessibleMirror::fillCellTable(const val& element, QTableWidget& table) {
+    // The headings of the columns shown (Find side's multiples come and go), made again, and
+    // its rows with them, when they change.
+    const val headings = element["tHead"]["rows"][0];
+    QStringList shown;
+    for (int column = 0; column < table.columnCount(); ++column) {
+        if (!table.isColumnHidden(column)) {
+            shown.append(table.model()->headerData(column, Qt::Horizontal).toString());
+        }
+    }
     const val body = element["tBodies"][0];
+    if (headings["cells"]["length"].as<int>() != static_cast<int>(shown.size()) ||
+        stringOf(headings["textContent"]) != shown.join(QString())) {
+        setElementProperty(headings, "textContent", std::string());
+        setElementProperty(body, "textContent", std::string());
+        for (const QString& text : std::as_const(shown)) {
+            val heading = appendElement(headings, "th");
+            heading.call<void>("setAttribute", std::string("scope"), std::string("col"));
+            setText(heading, text);
+        }
+    }
     const val rows = body["rows"];
     if (rows["length"].as<int>() != table.rowCount()) {
         setElementProperty(body, "textContent", std::string());

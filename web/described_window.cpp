@@ -247,6 +247,8 @@ void AccessibleMirror::showDescribed(QWidget& window) {
         auto made = std::make_unique<DescribedWindow>();
         made->window = &window;
         made->section = appendWindowSection(window);
+        // Out of sight and hearing until it is made, once the window has shown.
+        setElementProperty(made->section, "hidden", true);
         made->body = appendElement(made->section, "div");
         // Its own buttons come with the rest; one that closes it where it has none.
         const bool closesItself =

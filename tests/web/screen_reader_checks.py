@@ -366,6 +366,26 @@ def check_find_side(mirror):
 
     found = wait_until(matches)
     mirror.check("its results for 65 are read, one a triple", len(found or []) == 4, repr(found))
+    # With multiples, the table gains the column that says what each is a multiple of: every
+    # row read under the headings it has.
+    with_multiples = section("Find side") + " input[type=checkbox]"
+    mirror.press_control(with_multiples, key="Space")
+
+    def read_with_multiples():
+        current = mirror.tree()
+        region = current.find("region", "Find side")
+        headings = region and [current.text(heading)
+                               for heading in current.find_all("columnheader", within=region)]
+        rows = region and current.table_rows(within=region)
+        fits = bool(headings) and "multiple of" in headings and len(rows or []) > 4 and all(
+            len(row.split("\t")) == len(headings) for row in rows)
+        return fits and (headings, rows)
+
+    mirror.check("with multiples, more are read, each under the headings with 'multiple of'",
+                 bool(wait_until(read_with_multiples)), repr(read_with_multiples()))
+    mirror.press_control(with_multiples, key="Space")
+    mirror.check("and without them the four again", len(wait_until(
+        lambda: (rows := matches()) and len(rows) == 4 and rows) or []) == 4)
     mirror.press_button("Show page")
     from_7_4 = linux_rows(mirror.program, "7,4")
     mirror.check("and its Show page shows the page of (7, 4)",
