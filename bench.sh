@@ -20,8 +20,10 @@ printf 'CPU: %s, %s cores\n\n' "${cpu:-unknown}" "$(nproc)"
 {
     QT_QPA_PLATFORM=offscreen "$bin/page_latency" 2>/dev/null
     on_xvfb "$bin/page_latency" 2>/dev/null
-    QT_QPA_PLATFORM=offscreen "$bin/startup_compare" "$bin/startup_velmora" "$bin/startup_bare" 31
-    on_xvfb "$bin/startup_compare" "$bin/startup_velmora" "$bin/startup_bare" 31 2>/dev/null
+    QT_QPA_PLATFORM=offscreen "$bin/startup_compare" "$bin/startup_velmora" "$bin/startup_bare" 31 \
+        "$bin/startup_bare_text"
+    on_xvfb "$bin/startup_compare" "$bin/startup_velmora" "$bin/startup_bare" 31 \
+        "$bin/startup_bare_text" 2>/dev/null
     "$bin/command_line_start" build/release/app/velmora "$bin/command_line_probe" 61
     "$bin/search_throughput"
     "$bin/measure_search_time"

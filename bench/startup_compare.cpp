@@ -1,7 +1,7 @@
-// Runs the two start-up probes alternately, many times each, and prints the medians as two rows
-// of the benchmark table: time to first paint and peak resident memory, each beside the bare
-// window's.
-// Usage: startup_compare VELMORA_PROBE BARE_PROBE [RUNS]
+// Runs the start-up probes in turns, many times each, and prints the medians as two rows of the
+// benchmark table: time to first paint and peak resident memory, each beside the bare window's,
+// and the time beside a bare window's with a line of text too, where that probe is given.
+// Usage: startup_compare VELMORA_PROBE BARE_PROBE [RUNS [BARE_TEXT_PROBE]]
 
 #include "bench/table_row.h"
 #include "bench/timed_run.h"
@@ -75,11 +75,13 @@ bool runProbe(const char* path, Run& run) {
 
 int main(int argc, char* argv[]) {
     if (argc < 3) {
-        std::fputs("usage: startup_compare VELMORA_PROBE BARE_PROBE [RUNS]\n", stderr);
+        std::fputs("usage: startup_compare VELMORA_PROBE BARE_PROBE [RUNS [BARE_TEXT_PROBE]]\n",
+                   stderr);
         return 2;
     }
     const int runs = argc > 3 ? std::max(1, std::atoi(argv[3])) : 21;
-    std::vector<double> velmoraMillis, bareMillis;
+    const char* const textProbe = argc > 4 ? argv[4] : nullptr;
+    std::vector<double> velmoraMillis, bareMillis, textMillis;
     std::vector<long> velmoraKib, bareKib;
     // One warm-up each, so that neither pays for a cold file cache.
     Run run{};
@@ -98,6 +100,12 @@ int main(int argc, char* argv[]) {
         }
         bareMillis.push_back(run.millis);
         bareKib.push_back(run.kib);
+        if (textProbe != nullptr) {
+            if (!runProbe(textProbe, run)) {
+                return 1;
+            }
+            textMillis.push_back(run.millis);
+        }
     }
     const char* platform = std::getenv("QT_QPA_PLATFORM");
     const std::string where = platform != nullptr ? platform : "default platform";
@@ -105,9 +113,15 @@ int main(int argc, char* argv[]) {
     constexpr double AllowedRatio = 1.2;
     using velmora::bench::format;
     const double millisRatio = median(velmoraMillis) / median(bareMillis);
+    // The bare window draws no text, so it never sets up the desktop's fonts, as any window
+    // with text does: beside one that shows a line, what is the program's own is plain.
+    const std::string withText =
+        textMillis.empty() ? std::string()
+                           : format("; bare with a line of text %.1f ms (x%.2f)",
+                                    median(textMillis), median(velmoraMillis) / median(textMillis));
     velmora::bench::printRow(format("Start to first paint, %s (median of %d)", where.c_str(), runs),
-                             format("%.1f ms vs bare %.1f ms (x%.2f)", median(velmoraMillis),
-                                    median(bareMillis), millisRatio),
+                             format("%.1f ms vs bare %.1f ms (x%.2f)%s", median(velmoraMillis),
+                                    median(bareMillis), millisRatio, withText.c_str()),
                              format("<= %.1f x bare", AllowedRatio), millisRatio <= AllowedRatio);
     const double memoryRatio =
         static_cast<double>(median(velmoraKib)) / static_cast<double>(median(bareKib));

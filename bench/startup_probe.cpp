@@ -1,10 +1,13 @@
 // Starts a window and, once it has first painted, prints the monotonic clock in nanoseconds and
-// the peak resident memory in KiB, then quits. Built twice: with the program's main window
-// (VELMORA_WINDOW) and with a bare Qt window of the same size, the toolkit's own floor.
+// the peak resident memory in KiB, then quits. Built three times: with the program's main window
+// (VELMORA_WINDOW), with a bare Qt window of the same size, the toolkit's own floor, and with
+// that window showing a line of text in the window's face (VELMORA_BARE_TEXT), the floor of a
+// window with text.
 
 #include "window/common/window_layout.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QStyleFactory>
 #include <QTimer>
 #include <QWidget>
@@ -55,6 +58,12 @@ int main(int argc, char* argv[]) {
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     QWidget window;
     window.resize(velmora::layout::ClientSize);
+#ifdef VELMORA_BARE_TEXT
+    // A line of text in the window's face: what any window that shows text pays at its start
+    // (the desktop's font set-up, a face found and loaded).
+    QLabel line(QStringLiteral("Primitive Pythagorean triples"), &window);
+    line.setFont(velmora::layout::fontOf(velmora::layout::WindowFont, 100));
+#endif
 #endif
     window.installEventFilter(&firstPaint);
     window.show();
