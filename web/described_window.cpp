@@ -299,11 +299,12 @@ val AccessibleMirror::openingFocusOf(const DescribedWindow& described) const {
     // In a box of the window, where it has the keyboard in one: its name and text are read.
     const QWidget* const focus = described.window->focusWidget();
     for (const DescribedPart& part : described.parts) {
-        if (focus != nullptr && part.object == focus && !part.element.isUndefined()) {
-            const std::string tag = part.element["tagName"].as<std::string>();
-            if (tag == "INPUT" || tag == "SELECT") {
-                return part.element;
-            }
+        if (focus == nullptr || part.object != focus || part.element.isUndefined()) {
+            continue;
+        }
+        const std::string tag = part.element["tagName"].as<std::string>();
+        if (tag == "INPUT" || tag == "SELECT") {
+            return part.element;
         }
     }
     // Else on its first lines to read (a working, Help's), whose first line is read first; a
@@ -427,23 +428,32 @@ void AccessibleMirror::refreshParts(DescribedWindow& described) {
                 setText(element, text);
             }
         };
-        if (node->role() == QAccessible::Notification) {
+        switch (kindOf(*node)) {
+        case PartKind::Notice:
             setChanged(part.element, node->state().invisible ? QString() : name);
-        } else if (auto* const table = qobject_cast<QTableWidget*>(part.object.data())) {
-            fillCellTable(part.element, *table);
-        } else if (kindOf(*node) == PartKind::Lines) {
+            break;
+        case PartKind::Table:
+            fillCellTable(part.element, *static_cast<QTableWidget*>(part.object.data()));
+            break;
+        case PartKind::Lines:
             if (const QString lines = node->text(QAccessible::Value); lines != part.shown) {
                 part.shown = lines;
                 setLines(part.element, lines);
             }
-        } else if (!part.detail.isUndefined()) {
+            break;
+        case PartKind::View:
             setElementAttribute(part.element, "aria-label", name);
             setChanged(part.detail, node->text(QAccessible::Description));
-        } else if (const auto* button = qobject_cast<const QAbstractButton*>(part.object.data());
-                   button != nullptr && !button->isCheckable()) {
-            setChanged(part.element, withoutMnemonics(button->text()));
-        } else if (kindOf(*node) == PartKind::Text) {
+            break;
+        case PartKind::Button:
+            setChanged(part.element,
+                       withoutMnemonics(static_cast<QAbstractButton*>(part.object.data())->text()));
+            break;
+        case PartKind::Text:
             setChanged(part.element, name);
+            break;
+        default:
+            break;
         }
     }
 }

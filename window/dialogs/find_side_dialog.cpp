@@ -71,6 +71,9 @@ FindSideDialog::FindSideDialog(QWidget* parent) : QDialog(parent) {
     summary_->setObjectName(QLatin1String(object_name::SideSummary));
     summary_->setTextFormat(Qt::PlainText);
     summary_->setWordWrap(true);
+    // It tells of the list, so a screen reader presenting the dialog does not read it again as a
+    // text of its own beside the notice that says it.
+    summary_->setBuddy(matches_);
     notice_ = new ScreenReaderNotice(this);
 
     QDialogButtonBox* const buttons = createButtons();

@@ -11,7 +11,8 @@ line with where the page starts; Orca's status bar command reads the message lin
 table, a row down and a cell right, Esc back to GO; Page Down twice, the next pages; the keypad's
 Page Up (Orca's review of the screen) changes no page, and the main Page Up shows the page before;
 the Triangle: a row down, the working a line down, Esc; Y, which says its number selected; reset; a
-pair out of range corrected, and GO; Save page, its boxes named with their line, Esc; Help by F1,
+pair out of range corrected, and GO; Save page, its boxes named with their line, Esc; Find side
+by Ctrl+F, 6 and 5 typed and what it finds said, Esc; Help by F1,
 and About from it, read as it opens, Tab to its link, Esc twice; the table's menu by Shift+F10. Prints the transcript, a line a
 key: the key and what Orca said; with a third argument, writes it to that file as a Markdown table
 too (docs/orca-walk.md is made so).
@@ -41,7 +42,9 @@ SAID = {
            "save": "Save page dialog", "blank": "Leave blank: {} check box not checked.",
            "about": "About Velmora dialog", "close": "Close push button.",
            "help": "Help dialog", "about button": "About Velmora... push button.",
-           "help line": "GO shows the next page of primitive triples"},
+           "help line": "GO shows the next page of primitive triples",
+           "number": "Number: text", "six": "notification no primitive triple has a side of 6",
+           "found": "notification 4 triples with a side of 65"},
     "de": {"go": "LOS push button.", "reset": "neu push button.", "menu": "Seite kopieren.",
            "table": "Primitive pythagoreische Tripel.", "drawing": "Zeichnung des Dreiecks.",
            "status": "Pause.... statusbar.",
@@ -53,7 +56,10 @@ SAID = {
            "save": "Seite speichern dialog", "blank": "Leer lassen: {} check box not checked.",
            "about": "Über Velmora dialog", "close": "Schließen push button.",
            "help": "Hilfe dialog", "about button": "Über Velmora... push button.",
-           "help line": "LOS zeigt die nächste Seite primitiver Tripel"},
+           "help line": "LOS zeigt die nächste Seite primitiver Tripel",
+           "number": "Zahl: text",
+           "six": "notification kein primitives Tripel hat eine Seitenlänge von 6",
+           "found": "notification 4 Tripel mit einer Seitenlänge von 65"},
 }
 
 # Orca's "read the status bar": its key (Insert) held, Enter on the keypad pressed twice.
@@ -62,7 +68,7 @@ READ_STATUS_BAR = "keydown Insert key --delay 100 KP_Enter KP_Enter keyup Insert
 # xdotool's names of keys as a keyboard's keys read.
 KEY_NAMES = {READ_STATUS_BAR: "Insert+KP_Enter twice", "Next": "Page Down", "Prior": "Page Up",
              "space": "Space", "Escape": "Esc", "ctrl+t": "Ctrl+T", "shift+Tab": "Shift+Tab",
-             "shift+F10": "Shift+F10", "ctrl+s": "Ctrl+S"}
+             "shift+F10": "Shift+F10", "ctrl+s": "Ctrl+S", "ctrl+f": "Ctrl+F"}
 
 
 def main():
@@ -148,6 +154,12 @@ def main():
                                                     for line in heard), repr(heard))
             step("Tab", said["blank"].format("y"), "Tab: the box to leave y blank")
             step("Escape", said["go"], "Esc closes Save page, the keyboard back on GO")
+            # Find side: what it finds said as the number is typed, digit by digit.
+            step("ctrl+f", said["number"], "Ctrl+F opens Find side in its number box",
+                 prefix=True)
+            step("6", said["six"], "6 typed is answered", prefix=True)
+            step("5", said["found"], "65 is answered with its triples", prefix=True)
+            step("Escape", said["go"], "Esc closes Find side, the keyboard back on GO")
             # Help: read as it opens, the keyboard on Close; Shift+Tab to About, which opens
             # from it: its lines read as it opens, the name with the version, the keyboard on
             # Close; Tab reaches the link.
