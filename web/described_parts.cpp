@@ -238,6 +238,31 @@ void AccessibleMirror::fillCellTable(const val& element, QTableWidget& table) {
     }
 }
 
+val AccessibleMirror::openingFocusOf(const DescribedWindow& described) const {
+    // In a box of the window, where it has the keyboard in one: its name and text are read.
+    const QWidget* const focus = described.window->focusWidget();
+    for (const DescribedPart& part : described.parts) {
+        if (focus == nullptr || part.object != focus || part.element.isUndefined()) {
+            continue;
+        }
+        const std::string tag = part.element["tagName"].as<std::string>();
+        if (tag == "INPUT" || tag == "SELECT") {
+            return part.element;
+        }
+    }
+    // Else on its first lines to read (a working, Help's), whose first line is read first; a
+    // drawing or a button would say nothing of the window (in a page, a screen reader is
+    // silent as the keyboard comes into a drawing's application); else its heading.
+    for (const DescribedPart& part : described.parts) {
+        if (!part.element.isUndefined() &&
+            part.element.call<bool>("hasAttribute", std::string(LinesMark)) &&
+            !firstLineOf(part.element).isUndefined()) {
+            return firstLineOf(part.element);
+        }
+    }
+    return described.section.call<val>("querySelector", std::string("h2"));
+}
+
 std::size_t AccessibleMirror::twinIndexOf(QObject* control, const val& element) {
     for (std::size_t index = 0; index < twins_.size(); ++index) {
         if (twins_[index].control == control && twins_[index].element.strictlyEquals(element)) {
