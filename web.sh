@@ -33,6 +33,10 @@ qrencode=$(tools/build/build_qrencode.sh web | tail -n 1)
 tools/build/setup.sh release export_icon
 
 build=build/web
+# A build folder made with another Qt (its options changed) would go on finding that one.
+if [[ -f $build/CMakeCache.txt ]] && ! grep -q "^Qt6_DIR:PATH=$qt/" "$build/CMakeCache.txt"; then
+    rm -rf "$build"
+fi
 EMSDK=$emsdk "$qt/bin/qt-cmake" -G Ninja -S . -B "$build" -DCMAKE_BUILD_TYPE=Release \
     -DVELMORA_WERROR=ON -DVELMORA_QRENCODE="$qrencode" -DVELMORA_ICON_TOOL="$project/build/release/tools/generate/export_icon" \
     >/dev/null

@@ -1,16 +1,17 @@
 #!/usr/bin/env python3
-"""The web page's size and start: the program's .wasm compressed with gzip -9, and the time from
-navigation to the first painted window in Debian's headless Chromium, as the browser measures it
-(the page's performance mark; median of five fresh starts, each with an empty browser profile,
-from a server on 127.0.0.1); then the same over a school's shared link, 10 Mbit/s with 40 ms of
-latency (the DevTools protocol's network conditions) from a server that compresses as web
-servers do: a first visit, and a repeat visit once the page's files are kept. Prints the rows of
-the benchmark table that ./bench.sh shows.
+"""The web page's weight and start. The program's .wasm as a server sends it: its precompressed
+copies (.br, .gz) and raw. The time from navigation to the first painted window in Debian's
+headless Chromium, as the browser measures it (the page's performance mark; median of five fresh
+starts, each with an empty browser profile, from a server on 127.0.0.1). Then the same over a
+school's links, through the DevTools protocol's network conditions (10 Mbit/s with 40 ms of
+latency; 2 Mbit/s with 150 ms, a poor Wi-Fi), from a server that sends the site's precompressed
+copies as README sets one up and from one that sends every file as it is: a first visit, and a
+repeat visit once the page's files are kept, from a server that never answers "not modified",
+with what it had to send again. Prints the rows of the benchmark table that ./bench.sh shows.
 
 Usage: web_page.py SITE
 """
 
-import gzip
 import os
 import shutil
 import statistics
@@ -24,7 +25,7 @@ WIDTHS = (46, 40, 16, 7)  # as bench/table_row.h
 
 
 def row(figure, measured, goal, met):
-    cells = (figure, measured, goal, "met" if met else "NOT met")
+    cells = (figure, measured, goal, "-" if met is None else "met" if met else "NOT met")
     print("| " + " | ".join(f"{cell:<{width}}" for cell, width in zip(cells, WIDTHS)) + " |",
           flush=True)
 
@@ -45,79 +46,85 @@ def first_paint(site):
         shutil.rmtree(profile, ignore_errors=True)
 
 
-def serve_compressed(site):
-    """Serves the site as most web servers do: the program and its JavaScript gzip-compressed
-    for a browser that takes it. Returns the server, running in a thread."""
+class FreshSiteHandler(browser_checks.SiteHandler):
+    """Sends every file whole each time, as a server that cannot tell "not modified"."""
 
-    class Handler(browser_checks.SiteHandler):
-        compressed = {}
-
-        def do_GET(self):
-            name = self.path.split("?")[0].lstrip("/")
-            if (name.endswith((".wasm", ".js")) and "gzip" in self.headers.get("Accept-Encoding", "")
-                    and os.path.isfile(os.path.join(site, name))):
-                if name not in self.compressed:
-                    with open(os.path.join(site, name), "rb") as file:
-                        self.compressed[name] = gzip.compress(file.read(), compresslevel=9)
-                body = self.compressed[name]
-                self.send_response(200)
-                self.send_header("Content-Type", self.guess_type(name))
-                self.send_header("Content-Encoding", "gzip")
-                self.send_header("Content-Length", str(len(body)))
-                self.end_headers()
-                self.wfile.write(body)
-                return
-            super().do_GET()
-
-    return browser_checks.serve(site, Handler)
+    def send_head(self):
+        del self.headers["If-Modified-Since"]
+        return super().send_head()
 
 
-def visits_on_a_slow_link(site):
-    """Seconds to the first paint on a first visit and on a repeat visit, 10 Mbit/s, 40 ms."""
-    server = serve_compressed(site)
+class FreshPrecompressedHandler(browser_checks.PrecompressedSiteHandler):
+    def send_head(self):
+        del self.headers["If-Modified-Since"]
+        return super().send_head()
+
+
+LINKS = {"10 Mbit/s, 40 ms": (10e6, 40), "2 Mbit/s, 150 ms": (2e6, 150)}
+FIRST_VISIT_GOALS = {"10 Mbit/s, 40 ms": 4, "2 Mbit/s, 150 ms": 12}
+
+
+def visits(site, handler, link):
+    """Seconds to the first paint on a first visit and on a repeat visit over link, and the
+    large files (the program, its JavaScript) the server sent again for the repeat visit."""
+    server = browser_checks.serve(site, handler)
     profile = tempfile.mkdtemp(prefix="velmora-bench-")
     browser = browser_checks.Browser(profile)
     url = f"http://127.0.0.1:{server.server_address[1]}/index.html"
+    bits_per_second, latency = LINKS[link]
     try:
         browser.call("Page.enable")
         browser.call("Network.enable")
-        browser.call("Network.emulateNetworkConditions", offline=False, latency=40,
-                     downloadThroughput=10e6 / 8, uploadThroughput=10e6 / 8)
+        browser.call("Network.emulateNetworkConditions", offline=False, latency=latency,
+                     downloadThroughput=bits_per_second / 8, uploadThroughput=bits_per_second / 8)
         browser.call("Page.navigate", url=url)
         first = browser_checks.first_paint_seconds(browser)
-        kept = browser_checks.wait_until(lambda: browser.evaluate("""
-            caches.keys().then(names => Promise.all(names.map(name =>
-                caches.open(name).then(kept => kept.match('velmora.wasm')))))
-              .then(found => found.some(response => response !== undefined))""", awaited=True),
-            60)
+        kept = browser_checks.wait_until(lambda: browser.evaluate(browser_checks.KEPT_FOR_OFFLINE,
+                                                                  awaited=True), 60)
         browser.evaluate("performance.clearMarks()")
+        sent_before = len(server.asked)
         browser.call("Page.navigate", url=url + "?again")
         repeat = browser_checks.first_paint_seconds(browser) if kept else None
+        sent_again = [path for path in server.asked[sent_before:]
+                      if os.path.basename(path).startswith("velmora.")]
         return (float("inf") if first is None else first,
-                float("inf") if repeat is None else repeat)
+                float("inf") if repeat is None else repeat, sent_again)
     finally:
         browser.close()
         server.shutdown()
         shutil.rmtree(profile, ignore_errors=True)
 
 
+def megabytes(path):
+    return os.path.getsize(path) / 1e6
+
+
 def main():
     site = sys.argv[1]
-    with open(os.path.join(site, "velmora.wasm"), "rb") as program:
-        raw = program.read()
-    compressed = len(gzip.compress(raw, compresslevel=9))
-    row("Web page program, gzip -9", f"{compressed / 1e6:.2f} MB ({len(raw) / 1e6:.1f} MB raw)",
-        "<= 5 MB", compressed <= 5e6)
+    program = os.path.join(site, "velmora.wasm")
+    brotli, gzipped = megabytes(program + ".br"), megabytes(program + ".gz")
+    row("Web page program, as served", f"{brotli:.2f} MB br, {gzipped:.2f} MB gz, "
+        f"{megabytes(program):.1f} raw", "<= 2.5 MB", brotli <= 2.5)
     seconds = statistics.median(first_paint(site) for _ in range(5))
     row("Web page, navigation to first paint (5 runs)",
         f"{seconds:.2f} s, headless Chromium", "< 2 s", seconds < 2)
-    visits = [visits_on_a_slow_link(site) for _ in range(3)]
-    first = statistics.median(visit[0] for visit in visits)
-    repeat = statistics.median(visit[1] for visit in visits)
-    row("Web page, first visit at 10 Mbit/s, 40 ms", f"{first:.2f} s, gzip from the server",
-        "< 5 s", first < 5)
-    row("Web page, repeat visit at 10 Mbit/s, 40 ms", f"{repeat:.2f} s, files kept by the page",
-        "< 1 s", repeat < 1)
+    for link in LINKS:
+        for handler, server in ((FreshPrecompressedHandler, "compressed"),
+                                (FreshSiteHandler, "plain")):
+            runs = [visits(site, handler, link) for _ in range(3)]
+            first = statistics.median(run[0] for run in runs)
+            repeat = statistics.median(run[1] for run in runs)
+            sent_again = sorted({path for run in runs for path in run[2]})
+            if server == "compressed":
+                goal = FIRST_VISIT_GOALS[link]
+                row(f"Web page, first visit, {link}", f"{first:.2f} s, {server} server",
+                    f"<= {goal} s", first <= goal)
+            else:
+                row(f"Web page, first visit, {link}", f"{first:.2f} s, {server} server",
+                    "none: raw bytes", None)
+            row(f"Web page, repeat visit, {link}",
+                f"{repeat:.2f} s, {server}, sent again: {len(sent_again)}", "<= 1 s, none",
+                repeat <= 1 and not sent_again)
     return 0
 
 

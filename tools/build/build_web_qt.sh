@@ -21,16 +21,28 @@ emscripten_version=$(cat /usr/share/emscripten/emscripten-version.txt)
 
 export NODE_PATH=/usr/share/nodejs
 
-# One thread (the page's), none of the modules the program does not use, and small code: the page
-# downloads all of it before it can paint.
+# One thread (the page's), none of the modules and features the program does not use, and small
+# code: the page downloads all of it before it can paint.
 options=(
     -platform wasm-emscripten -static -release -optimize-size
     -no-feature-thread
     -nomake examples -nomake tests
     -no-feature-sql -no-feature-network -no-feature-dbus -no-feature-printsupport
     -no-feature-xml -no-feature-concurrent -no-feature-testlib
+    # The copy of the MIME database (340 kB, already compressed): the page saves by the browser.
+    -no-feature-mimetype-database
+    -no-feature-jalalicalendar -no-feature-islamiccivilcalendar -no-feature-hijricalendar
+    -no-feature-sha3-fast
+    # Image formats other than PNG, which is all the program reads and writes.
+    -no-feature-gif -no-feature-ico -no-feature-jpeg -no-feature-movie
+    -no-feature-textmarkdownreader -no-feature-textmarkdownwriter -no-feature-textodfwriter
+    # Widgets the windows do not have; the windows set no style sheet and draw in Fusion.
+    -no-feature-style-stylesheet -no-feature-style-windows -no-feature-graphicsview
+    -no-feature-mdiarea -no-feature-dockwidget -no-feature-calendarwidget
+    -no-feature-datetimeedit -no-feature-colordialog -no-feature-fontdialog
+    -no-feature-errormessage
 )
-patches=(tools/build/web_qt_fonts.patch)
+patches=(tools/build/web_qt_fonts.patch tools/build/web_qt_icons.patch)
 key=$( (echo "$qt_source_version $emscripten_version" && printf '%s\n' "${options[@]}" &&
     cat "${patches[@]}") | sha256sum | cut -c1-16)
 
