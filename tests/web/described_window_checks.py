@@ -186,9 +186,10 @@ def check_save_page(mirror, downloads):
     content = b""
     if saved:
         with open(os.path.join(downloads, saved[0]), "rb") as file:
-            content = file.read(5)
-    mirror.check("Save pressed in the mirror downloads the worksheet, a PDF",
-                 content == b"%PDF-", f"{saved!r} {content!r}")
+            content = file.read()
+    mirror.check("Save pressed in the mirror downloads the worksheet, a whole PDF",
+                 content.startswith(b"%PDF-") and content.rstrip().endswith(b"%%EOF"),
+                 f"{saved!r} {content[:8]!r}...{content[-8:]!r}, {len(content)} bytes")
     if mirror.region("Save page") is not None:
         mirror.focus(section("Save page") + " button:last-of-type")
         mirror.browser.press("Escape")

@@ -41,6 +41,8 @@ options=(
     -no-feature-mdiarea -no-feature-dockwidget -no-feature-calendarwidget
     -no-feature-datetimeedit -no-feature-colordialog -no-feature-fontdialog
     -no-feature-errormessage
+    # The page saves a file as the browser's download (window/common/platform_dialogs_page.cpp).
+    -no-feature-filedialog
 )
 patches=(tools/build/web_qt_fonts.patch tools/build/web_qt_icons.patch)
 key=$( (echo "$qt_source_version $emscripten_version" && printf '%s\n' "${options[@]}" &&

@@ -5,13 +5,41 @@
 #include "window/common/window_texts.h"
 
 #include <QBuffer>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <cstddef>
 #include <emscripten/val.h>
 #include <string>
 
 namespace velmora {
+
+namespace {
+
+// The browser saves a file as a download of its bytes: a link to a copy of them, clicked. Qt's
+// file dialog would do the same but brings its whole dialog into the page's download.
+void downloadFile(const QByteArray& content, const QString& name) {
+    const emscripten::val window = emscripten::val::global("window");
+    const emscripten::val document = emscripten::val::global("document");
+    const emscripten::val bytes =
+        emscripten::val::global("Uint8Array")
+            .new_(emscripten::typed_memory_view(
+                static_cast<std::size_t>(content.size()),
+                reinterpret_cast<const unsigned char*>(content.constData())));
+    emscripten::val parts = emscripten::val::array();
+    parts.call<void>("push", bytes);
+    const emscripten::val file = emscripten::val::global("Blob").new_(parts);
+    const emscripten::val address = window["URL"].call<emscripten::val>("createObjectURL", file);
+    emscripten::val link = document.call<emscripten::val>("createElement", std::string("a"));
+    link.set("href", address);
+    link.set("download", name.toStdString());
+    link.call<void>("click");
+    // Some browsers read the bytes after the click has returned: the link is let go later.
+    const emscripten::val letGo =
+        window["URL"]["revokeObjectURL"].call<emscripten::val>("bind", window["URL"], address);
+    window.call<void>("setTimeout", letGo, 60'000);
+}
+
+} // namespace
 
 void showMessageBox(std::unique_ptr<QMessageBox> box) {
     QMessageBox* shown = box.release(); // deletes itself when closed
@@ -29,7 +57,7 @@ bool saveFileAs(QWidget* parent, const QString& /*title*/, const QString& sugges
         showErrorBox(parent, failedText.arg(suggestedName) + u'\n' + qtText(ContentNotMade));
         return false;
     }
-    QFileDialog::saveFileContent(content.data(), suggestedName);
+    downloadFile(content.data(), suggestedName);
     return true;
 }
 
