@@ -65,8 +65,9 @@ FIRST_VISIT_GOALS = {"10 Mbit/s, 40 ms": 4, "2 Mbit/s, 150 ms": 12}
 
 
 def visits(site, handler, link):
-    """Seconds to the first paint on a first visit and on a repeat visit over link, and the
-    large files (the program, its JavaScript) the server sent again for the repeat visit."""
+    """Seconds to the first paint on a first visit and on a repeat visit over link, the large
+    files (the program, its JavaScript) the server sent again for the repeat visit, and how the
+    program came on the first (brotli, gzip or raw)."""
     server = browser_checks.serve(site, handler)
     profile = tempfile.mkdtemp(prefix="velmora-bench-")
     browser = browser_checks.Browser(profile)
@@ -79,6 +80,9 @@ def visits(site, handler, link):
                      downloadThroughput=bits_per_second / 8, uploadThroughput=bits_per_second / 8)
         browser.call("Page.navigate", url=url)
         first = browser_checks.first_paint_seconds(browser)
+        program_sent = next((path for path in server.asked
+                             if os.path.basename(path).startswith("velmora.wasm")), "")
+        encoding = {".br": "brotli", ".gz": "gzip"}.get(os.path.splitext(program_sent)[1], "raw")
         kept = browser_checks.wait_until(lambda: browser.evaluate(browser_checks.KEPT_FOR_OFFLINE,
                                                                   awaited=True), 60)
         browser.evaluate("performance.clearMarks()")
@@ -88,7 +92,7 @@ def visits(site, handler, link):
         sent_again = [path for path in server.asked[sent_before:]
                       if os.path.basename(path).startswith("velmora.")]
         return (float("inf") if first is None else first,
-                float("inf") if repeat is None else repeat, sent_again)
+                float("inf") if repeat is None else repeat, sent_again, encoding)
     finally:
         browser.close()
         server.shutdown()
@@ -115,13 +119,13 @@ def main():
             first = statistics.median(run[0] for run in runs)
             repeat = statistics.median(run[1] for run in runs)
             sent_again = sorted({path for run in runs for path in run[2]})
+            encoding = "/".join(sorted({run[3] for run in runs}))
+            measured = f"{first:.2f} s, {server} server ({encoding})"
             if server == "compressed":
                 goal = FIRST_VISIT_GOALS[link]
-                row(f"Web page, first visit, {link}", f"{first:.2f} s, {server} server",
-                    f"<= {goal} s", first <= goal)
+                row(f"Web page, first visit, {link}", measured, f"<= {goal} s", first <= goal)
             else:
-                row(f"Web page, first visit, {link}", f"{first:.2f} s, {server} server",
-                    "none: raw bytes", None)
+                row(f"Web page, first visit, {link}", measured, "none: raw bytes", None)
             row(f"Web page, repeat visit, {link}",
                 f"{repeat:.2f} s, {server}, sent again: {len(sent_again)}", "<= 1 s, none",
                 repeat <= 1 and not sent_again)

@@ -2,10 +2,15 @@
 
 #include "window/plot/plot_dots.h"
 
+#include "presentation/plot_markers.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
+#include <span>
+#include <vector>
 
 namespace velmora {
 
@@ -45,6 +50,26 @@ struct DotCanvas {
         zeroY = (area.height / 2 + frame.centre.b * pixelsPerUnit) * ratio - dot / 2.0;
     }
 
+    // Whether a dot at (a, b) would show in the image.
+    [[nodiscard]] bool shows(double a, double b) const {
+        const double x = zeroX + a * scale;
+        const double y = zeroY - b * scale;
+        return x > -dot && y > -dot && x < width && y < height;
+    }
+
+    // Writes a marker's pixels about the pixel where (a, b) falls.
+    void stamp(double a, double b, std::span<const plot::PixelOffset> pixels, QRgb colour) const {
+        const auto column = static_cast<int>(std::floor(zeroX + dot / 2.0 + a * scale));
+        const auto row = static_cast<int>(std::floor(zeroY + dot / 2.0 - b * scale));
+        for (const plot::PixelOffset offset : pixels) {
+            const int x = column + offset.dx;
+            const int y = row + offset.dy;
+            if (x >= 0 && y >= 0 && x < width && y < height) {
+                bits[y * stride + x] = colour;
+            }
+        }
+    }
+
     void plot(double a, double b, QRgb colour) const {
         const double x = zeroX + a * scale;
         const double y = zeroY - b * scale;
@@ -79,11 +104,79 @@ struct DotCanvas {
     }
 };
 
+// A marker's width in the image's pixels: nine at a pixel ratio of 1, always odd.
+int markerSize(qreal ratio) {
+    return 2 * static_cast<int>(std::lround(4 * ratio)) + 1;
+}
+
+// Whether the points that show lie far enough apart for their markers to be told apart: no more
+// of them than would cover a twelfth of the image. Stops counting at that many.
+bool fewEnoughForMarkers(const DotCanvas& canvas, std::span<const TriplePoint> points, int size) {
+    const std::int64_t most =
+        std::int64_t{canvas.width} * canvas.height / (std::int64_t{size} * size * 12);
+    std::int64_t shown = 0;
+    for (const TriplePoint& point : points) {
+        shown += int{canvas.shows(point.a, point.b)} + int{canvas.shows(point.b, point.a)};
+        if (shown > most) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// Each family's marker, filled for its triples and hollow for their multiples, in its colour.
+void drawMarkers(const DotCanvas& canvas, std::span<const TriplePoint> points, int size,
+                 const DotColours& colours) {
+    constexpr auto Families = static_cast<std::uint32_t>(plot::FamilyShapes.size());
+    std::array<std::vector<plot::PixelOffset>, Families> filled;
+    std::array<std::vector<plot::PixelOffset>, Families> hollow;
+    for (std::uint32_t remainder = 0; remainder < Families; ++remainder) {
+        filled[remainder] = plot::markerPixels(plot::familyShape(remainder), size, false);
+        hollow[remainder] = plot::markerPixels(plot::familyShape(remainder), size, true);
+    }
+    const bool bySameY = colours.family == plot::Family::SameY;
+    for (const TriplePoint& point : points) {
+        const std::uint32_t value = bySameY ? point.pair.y : point.pair.x;
+        const std::uint32_t remainder = value % Families;
+        const QRgb colour = familyRgb(value);
+        if (colours.multiplesBound > 0) {
+            plot::forEachMultiple(point, colours.multiplesBound,
+                                  [&](std::uint64_t a, std::uint64_t b) {
+                                      canvas.stamp(double(a), double(b), hollow[remainder], colour);
+                                      canvas.stamp(double(b), double(a), hollow[remainder], colour);
+                                  });
+        }
+    }
+    for (const TriplePoint& point : points) {
+        const std::uint32_t value = bySameY ? point.pair.y : point.pair.x;
+        const QRgb colour = familyRgb(value);
+        canvas.stamp(point.a, point.b, filled[value % Families], colour);
+        canvas.stamp(point.b, point.a, filled[value % Families], colour);
+    }
+}
+
 } // namespace
+
+QImage familyMarker(std::uint32_t value, qreal ratio) {
+    const int size = markerSize(ratio);
+    QImage marker(size, size, QImage::Format_ARGB32_Premultiplied);
+    marker.fill(Qt::transparent);
+    for (const plot::PixelOffset offset :
+         plot::markerPixels(plot::familyShape(value), size, false)) {
+        marker.setPixel(size / 2 + offset.dx, size / 2 + offset.dy, familyRgb(value));
+    }
+    marker.setDevicePixelRatio(ratio);
+    return marker;
+}
 
 void drawTriplePoints(QImage& image, std::span<const TriplePoint> points, const plot::Frame& frame,
                       plot::AreaSize area, const DotColours& colours) {
     const DotCanvas canvas(image, frame, area);
+    const int size = markerSize(image.devicePixelRatio());
+    if (fewEnoughForMarkers(canvas, points, size)) {
+        drawMarkers(canvas, points, size, colours);
+        return;
+    }
     // A family's colour follows its value's remainder by the number of colours: looked up in a
     // table made here, not worked out for each point.
     constexpr auto Families = static_cast<std::uint32_t>(plot::FamilyColours.size());

@@ -53,14 +53,19 @@ void PlotView::paintInto(QPainter& painter) const {
     painter.save();
     painter.setClipRect(area);
     painter.setRenderHint(QPainter::Antialiasing);
-    // The page's triples stand out, wherever they lie.
+    // The page's triples stand out, wherever they lie: red, and ringed for an eye that does not
+    // tell red apart.
     const qreal pageRadius = std::max(3.5, fontMetrics().height() / 4.0);
-    painter.setPen(QPen(Qt::white, 1));
-    painter.setBrush(PageColour);
-    for (const TriplePoint& point : pagePoints_) {
-        for (const plot::PlanePoint at : {plot::PlanePoint{double(point.a), double(point.b)},
-                                          plot::PlanePoint{double(point.b), double(point.a)}}) {
-            painter.drawEllipse(widgetPoint(at), pageRadius, pageRadius);
+    // The rings first, so that where the page's triples lie close each one's red shows whole.
+    for (const bool ring : {true, false}) {
+        painter.setPen(ring ? QPen(Qt::black, 1.5) : QPen(Qt::white, 1));
+        painter.setBrush(ring ? QBrush(Qt::NoBrush) : QBrush(PageColour));
+        const qreal radius = ring ? pageRadius + 2.5 : pageRadius;
+        for (const TriplePoint& point : pagePoints_) {
+            for (const plot::PlanePoint at : {plot::PlanePoint{double(point.a), double(point.b)},
+                                              plot::PlanePoint{double(point.b), double(point.a)}}) {
+                painter.drawEllipse(widgetPoint(at), radius, radius);
+            }
         }
     }
     paintFiveParabolas(painter);
@@ -72,7 +77,8 @@ void PlotView::paintInto(QPainter& painter) const {
                                         : plot::PlanePoint{double(point.a), double(point.b)};
         painter.setPen(QPen(Qt::black, 1.5));
         painter.setBrush(Qt::NoBrush);
-        painter.drawEllipse(widgetPoint(at), pageRadius * 2, pageRadius * 2);
+        // Wider than a page's triple's ring.
+        painter.drawEllipse(widgetPoint(at), pageRadius * 3, pageRadius * 3);
     }
     painter.restore();
     paintLegend(painter, area);
@@ -118,7 +124,8 @@ void PlotView::paintLegend(QPainter& painter, QRect area) const {
     const QFontMetrics metrics(font(), painter.device());
     const QString name =
         colours_.family == plot::Family::SameY ? QStringLiteral("y") : QStringLiteral("x");
-    const int swatch = metrics.height() / 2;
+    // As wide as a marker or half a line, whichever is more.
+    const int swatch = std::max(metrics.height() / 2, 10);
     const int rowHeight = metrics.height();
     const int width =
         std::max(swatch + 4 + metrics.horizontalAdvance(name + QStringLiteral(" = 10")),
@@ -132,8 +139,12 @@ void PlotView::paintLegend(QPainter& painter, QRect area) const {
     painter.drawRect(box);
     for (std::uint32_t value = 1; value <= LegendRows; ++value) {
         const int top = box.top() + 3 + rowHeight * static_cast<int>(value - 1);
-        painter.fillRect(QRect(box.left() + 4, top + (rowHeight - swatch) / 2, swatch, swatch),
-                         QColor(familyRgb(value)));
+        // The family's marker, its shape as well as its colour.
+        const QImage marker = familyMarker(value, painter.device()->devicePixelRatioF());
+        const QSizeF markerSize = marker.deviceIndependentSize();
+        painter.drawImage(QPointF(box.left() + 4 + (swatch - markerSize.width()) / 2,
+                                  top + (rowHeight - markerSize.height()) / 2),
+                          marker);
         painter.setPen(Qt::black);
         painter.drawText(QRect(box.left() + 4 + swatch + 4, top, width, rowHeight),
                          Qt::AlignLeft | Qt::AlignVCenter,

@@ -4,6 +4,7 @@
 // picture.
 
 #include "presentation/plot_frame.h"
+#include "presentation/plot_markers.h"
 #include "search/leg_bound.h"
 #include "tests/support/pdf_pages.h"
 #include "tests/support/running_program.h"
@@ -22,7 +23,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWheelEvent>
+#include <algorithm>
 #include <cmath>
+#include <map>
+#include <vector>
 
 using namespace velmora;
 using velmora::testing::Program;
@@ -118,6 +122,32 @@ void sendWheel(QWidget* widget, QPointF at, int notches) {
     QApplication::sendEvent(widget, &wheel);
 }
 
+// Whether the picture, in grey with every pixel darker than white as ink, holds the marker's
+// pixels and nothing else in the marker's square about at, give or take a pixel each way.
+bool inkIsMarkerNear(const QImage& grey, QPoint at, const std::vector<plot::PixelOffset>& marker,
+                     int size) {
+    const int reach = size / 2;
+    for (int nearX = -1; nearX <= 1; ++nearX) {
+        for (int nearY = -1; nearY <= 1; ++nearY) {
+            const QPoint middle = at + QPoint(nearX, nearY);
+            bool same = true;
+            for (int dy = -reach; dy <= reach && same; ++dy) {
+                for (int dx = -reach; dx <= reach && same; ++dx) {
+                    const bool inMarker =
+                        std::any_of(marker.begin(), marker.end(), [&](plot::PixelOffset offset) {
+                            return offset.dx == dx && offset.dy == dy;
+                        });
+                    same = (qGray(grey.pixel(middle + QPoint(dx, dy))) < 250) == inMarker;
+                }
+            }
+            if (same) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
 } // namespace
 
 class PlotWindowTest : public velmora::testing::WindowTestCase {
@@ -140,7 +170,10 @@ private slots:
     void textsGrowWithTheWindow();
     void theNamedPointsParabolaIsDrawnAndNamed_data();
     void theNamedPointsParabolaIsDrawnAndNamed();
-    void multiplesAreDrawnLighterWhenAskedFor();
+    void multiplesAreDrawnHollowOrLighterWhenAskedFor_data();
+    void multiplesAreDrawnHollowOrLighterWhenAskedFor();
+    void theFamiliesAreToldApartInGreyByShapeAlone_data();
+    void theFamiliesAreToldApartInGreyByShapeAlone();
     void fiveParabolasShowTheFamiliesAtOnce_data();
     void thePictureStaysSquare_data();
     void thePictureStaysSquare();
@@ -502,31 +535,115 @@ void PlotWindowTest::theNamedPointsParabolaIsDrawnAndNamed() {
     QVERIFY2(nearest < 60, qPrintable(QString::number(nearest)));
 }
 
-// "include multiples" draws 2 × (3, 4) at (6, 8) in y = 1's lighter colour; without it, nothing
-// is there.
-void PlotWindowTest::multiplesAreDrawnLighterWhenAskedFor() {
+void PlotWindowTest::multiplesAreDrawnHollowOrLighterWhenAskedFor_data() {
+    QTest::addColumn<int>("bound");
+    QTest::addColumn<int>("a");
+    QTest::addColumn<int>("b");
+    QTest::addColumn<bool>("hollow");
+    // Legs up to 100: few triples, drawn as markers; 2 x (3, 4) a hollow disc.
+    QTest::newRow("apart: a hollow marker") << 100 << 6 << 8 << true;
+    // Legs up to 2000: too many for markers; 16 x (99, 20), far from any other point, a dot of
+    // y = 1's lighter colour.
+    QTest::newRow("crowded: a lighter dot") << 2000 << 320 << 1584 << false;
+}
+
+// "include multiples" draws a multiple of a triple of y = 1 where it lies, as its family's
+// marker hollow or, where the points crowd, as a dot of the family's lighter colour; without it,
+// nothing is there.
+void PlotWindowTest::multiplesAreDrawnHollowOrLighterWhenAskedFor() {
+    QFETCH(int, bound);
+    QFETCH(int, a);
+    QFETCH(int, b);
+    QFETCH(bool, hollow);
     Program program;
-    PlotWindow* window = openPlot(program, 100);
+    PlotWindow* window = openPlot(program, bound);
     QVERIFY(window != nullptr);
     PlotView* view = window->view();
-    const QPoint multiple = whereAllShownPuts(*view, 6, 8).toPoint();
-    const auto drawnThere = [&](bool lighter) {
+    const QPoint multiple = whereAllShownPuts(*view, a, b).toPoint();
+    const int size = 9;
+    const std::vector<plot::PixelOffset> marker =
+        plot::markerPixels(plot::familyShape(1), size, true);
+    const auto drawnThere = [&] {
         const QImage picture = view->picture();
+        if (hollow) {
+            // Its shape, hollow, in its family's colour.
+            bool coloured = false;
+            for (const plot::PixelOffset offset : marker) {
+                coloured = coloured ||
+                           hasFamilyColour(picture, multiple + QPoint(offset.dx, offset.dy), 1);
+            }
+            return coloured && inkIsMarkerNear(picture.convertToFormat(QImage::Format_Grayscale8),
+                                               multiple, marker, size);
+        }
         bool found = false;
         for (const QPoint step : {QPoint(0, 0), QPoint(-1, 0), QPoint(0, -1), QPoint(-1, -1)}) {
-            found = found || hasFamilyColour(picture, multiple + step, 1, lighter);
+            found = found || hasFamilyColour(picture, multiple + step, 1, true);
         }
         return found;
     };
-    QVERIFY(!drawnThere(true));
+    QVERIFY(!drawnThere());
     auto* multiples = window->findChild<QCheckBox*>(QLatin1String(object_name::PlotMultiples));
     QTest::mouseClick(multiples, Qt::LeftButton, {}, QPoint(4, multiples->height() / 2));
     QVERIFY(multiples->isChecked());
-    QVERIFY(drawnThere(true));
-    // The primitive triples stay on top, in their own colour.
-    QVERIFY(hasFamilyColour(view->picture(), whereAllShownPuts(*view, 3, 4).toPoint(), 1) ||
-            hasFamilyColour(view->picture(),
-                            whereAllShownPuts(*view, 3, 4).toPoint() - QPoint(1, 1), 1));
+    QVERIFY(drawnThere());
+}
+
+void PlotWindowTest::theFamiliesAreToldApartInGreyByShapeAlone_data() {
+    QTest::addColumn<int>("family"); // the choice's row: y, then x
+    QTest::newRow("by y") << 0;
+    QTest::newRow("by x") << 1;
+}
+
+// Legs up to 300: the triples lie apart, each drawn as its family's marker. In the picture turned
+// grey, each triple whose marker stands clear of the others' and of the legend is found as its
+// own family's shape and as no other family's, and so every family's count of shapes is its
+// count of triples.
+void PlotWindowTest::theFamiliesAreToldApartInGreyByShapeAlone() {
+    QFETCH(int, family);
+    Program program;
+    PlotWindow* window = openPlot(program, 300);
+    QVERIFY(window != nullptr);
+    colourByKeys(window, family);
+    PlotView* view = window->view();
+    const QImage grey = view->picture().convertToFormat(QImage::Format_Grayscale8);
+    const int size = 9;
+    std::vector<QPoint> places;
+    std::vector<std::uint32_t> values;
+    for (const TriplePoint& point : view->points()) {
+        const std::uint32_t value = family == 0 ? point.pair.y : point.pair.x;
+        for (const QPointF at : {whereAllShownPuts(*view, point.a, point.b),
+                                 whereAllShownPuts(*view, point.b, point.a)}) {
+            places.push_back(at.toPoint());
+            values.push_back(value);
+        }
+    }
+    // The legend's corner, and a marker's width in from the frame.
+    const QRect area = view->plotArea();
+    const QRect legend(area.right() - 150, area.top(), 151, 230);
+    const QRect inside = area.adjusted(size, size, -size, -size);
+    std::map<std::uint32_t, int> expected;
+    std::map<std::uint32_t, int> found;
+    for (std::size_t one = 0; one < places.size(); ++one) {
+        const QPoint place = places[one];
+        const bool apart = std::none_of(places.begin(), places.end(), [&](QPoint other) {
+            return other != place && std::abs(other.x() - place.x()) <= size + 2 &&
+                   std::abs(other.y() - place.y()) <= size + 2;
+        });
+        if (!apart || legend.contains(place) || !inside.contains(place)) {
+            continue;
+        }
+        ++expected[(values[one] - 1) % 10];
+        for (std::uint32_t shape = 1; shape <= 10; ++shape) {
+            if (inkIsMarkerNear(grey, place,
+                                plot::markerPixels(plot::familyShape(shape), size, false), size)) {
+                QCOMPARE(shape, (values[one] - 1) % 10 + 1);
+                ++found[shape - 1];
+            }
+        }
+    }
+    QCOMPARE(found, expected);
+    // Shapes enough to count: nine families or all ten.
+    QVERIFY2(expected.size() >= 9, qPrintable(QString::number(expected.size())));
 }
 
 void PlotWindowTest::fiveParabolasShowTheFamiliesAtOnce_data() {
