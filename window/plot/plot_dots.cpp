@@ -169,14 +169,13 @@ QImage familyMarker(std::uint32_t value, qreal ratio) {
     return marker;
 }
 
-void drawTriplePoints(QImage& image, std::span<const TriplePoint> points, const plot::Frame& frame,
-                      plot::AreaSize area, const DotColours& colours) {
+namespace {
+
+// Every point as a dot: the many points' loop, whose canvas no other function sees, so that the
+// compiler knows the pixels written are not the canvas's own numbers and keeps those at hand.
+void drawDots(QImage& image, std::span<const TriplePoint> points, const plot::Frame& frame,
+              plot::AreaSize area, const DotColours& colours) {
     const DotCanvas canvas(image, frame, area);
-    const int size = markerSize(image.devicePixelRatio());
-    if (fewEnoughForMarkers(canvas, points, size)) {
-        drawMarkers(canvas, points, size, colours);
-        return;
-    }
     // A family's colour follows its value's remainder by the number of colours: looked up in a
     // table made here, not worked out for each point.
     constexpr auto Families = static_cast<std::uint32_t>(plot::FamilyColours.size());
@@ -206,6 +205,19 @@ void drawTriplePoints(QImage& image, std::span<const TriplePoint> points, const 
         canvas.plot(point.a, point.b, colour);
         canvas.plot(point.b, point.a, colour);
     }
+}
+
+} // namespace
+
+void drawTriplePoints(QImage& image, std::span<const TriplePoint> points, const plot::Frame& frame,
+                      plot::AreaSize area, const DotColours& colours) {
+    const int size = markerSize(image.devicePixelRatio());
+    const DotCanvas canvas(image, frame, area);
+    if (fewEnoughForMarkers(canvas, points, size)) {
+        drawMarkers(canvas, points, size, colours);
+        return;
+    }
+    drawDots(image, points, frame, area, colours);
 }
 
 } // namespace velmora
