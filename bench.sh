@@ -29,7 +29,7 @@ printf 'CPU: %s, %s cores\n\n' "${cpu:-unknown}" "$(nproc)"
     "$bin/measure_search_time"
     QT_QPA_PLATFORM=offscreen "$bin/plot_redraw" 2>/dev/null
     "$bin/print_rate" build/release/app/velmora "$bin/reference_print"
-    # The web page, once ./web.sh has built it (its Qt takes half an hour the first time).
+    # The web page, once ./web.sh has built it (its Qt takes about 10 minutes the first time).
     if [[ -f build/web/site/velmora.wasm ]]; then
         tools/build/install_packages.sh chromium python3-websocket python3-pil >&2
         /usr/bin/python3 bench/web_page.py build/web/site

@@ -4,7 +4,7 @@
 # worker, so that it installs as an app and works offline) and a zip of it in build/web/packages.
 # ./web.sh --serve then serves the site on http://127.0.0.1:8080/ for a try; ./web.sh --test runs
 # the browser checks in a headless Chromium. The first run builds a static Qt for WebAssembly
-# (15 to 35 minutes on 2 cores) into a cache that later runs reuse (tools/build/build_web_qt.sh).
+# (about 10 minutes on 2 cores) into a cache that later runs reuse (tools/build/build_web_qt.sh).
 # Exits non-zero on any failure.
 set -euo pipefail
 cd "$(dirname "$0")"

@@ -82,7 +82,7 @@ for patch in "${patches[@]}"; do
     patch --quiet -p1 -d "$source_dir" <"$patch"
 done
 
-echo "Building static Qt $qt_version for WebAssembly into $prefix (15 to 35 minutes on 2 cores)" >&2
+echo "Building static Qt $qt_version for WebAssembly into $prefix (about 10 minutes on 2 cores)" >&2
 mkdir -p "$work/build"
 (
     cd "$work/build"
