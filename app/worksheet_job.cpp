@@ -44,9 +44,8 @@ int writeWorksheetJob(int argc, char** argv, const WorksheetRequest& request,
         codes += sheetCode(page.first, options).value_or("") + '\n';
     }
     const QString path = QString::fromStdString(request.output);
-    const bool csv = path.endsWith(QLatin1String(".csv"), Qt::CaseInsensitive);
     const WholeFileWrite written = writeWholeFile(path, [&](QIODevice& file) {
-        return writeWorksheetFile(file, csv ? WorksheetFile::Csv : WorksheetFile::Pdf, sheets,
+        return writeWorksheetFile(file, worksheetFileFor(request.output), sheets,
                                   paperSizeFor(QLocale::system()), request.site, request.order);
     });
     if (!written.written) {

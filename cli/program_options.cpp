@@ -67,7 +67,9 @@ std::vector<QCommandLineOption> worksheetOptions(const Translation& words) {
     return {
         {QStringLiteral("output"),
          said(translatable("CommandLine", "With --worksheet: the file, a PDF for a name ending "
-                                          "in .pdf, CSV for one ending in .csv.")),
+                                          "in .pdf, CSV for one ending in .csv, a web page for "
+                                          "a screen reader or large print for one ending in "
+                                          ".html.")),
          QStringLiteral("FILE")},
         {QStringLiteral("blank"),
          said(translatable("CommandLine",

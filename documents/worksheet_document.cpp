@@ -2,6 +2,7 @@
 
 #include "documents/pdf_document.h"
 #include "documents/qr_code.h"
+#include "documents/worksheet_html.h"
 #include "presentation/sheet_code.h"
 #include "text/translatable.h"
 #include "translations/translated_text.h"
@@ -232,11 +233,8 @@ bool writeWorksheetsPdf(QIODevice& device, std::span<const Worksheet> sheets,
         device, pageSize,
         translatedCore(WorksheetContext, HandoutTitlePattern).arg(first.first.x).arg(first.first.y),
         2 * count, [&](QPainter& painter, int page) {
-            const bool eachWithItsAnswers = order == SetOrder::EachWithItsAnswers;
-            const int sheet = eachWithItsAnswers ? page / 2 : page % count;
-            const bool answers = eachWithItsAnswers ? page % 2 == 1 : page >= count;
-            paintSheet(painter, sheets[static_cast<std::size_t>(sheet)], answers,
-                       links[static_cast<std::size_t>(sheet)]);
+            const SetPage shown = setPage(static_cast<std::size_t>(page), sheets.size(), order);
+            paintSheet(painter, sheets[shown.sheet], shown.answers, links[shown.sheet]);
         });
 }
 
@@ -248,10 +246,25 @@ bool writeWorksheetFile(QIODevice& device, WorksheetFile kind, std::span<const W
     if (sheets.empty()) {
         return false;
     }
+    if (kind == WorksheetFile::Html) {
+        const QByteArray page = worksheetHtml(sheets, checkSite, order);
+        return device.write(page) == page.size();
+    }
     const std::string text = csvText(
         kind == WorksheetFile::CsvAnswers ? sheets.front().answers : exerciseRows(sheets.front()));
     return device.write(text.data(), static_cast<qint64>(text.size())) ==
            static_cast<qint64>(text.size());
+}
+
+WorksheetFile worksheetFileFor(std::string_view fileName) {
+    const QString name =
+        QString::fromUtf8(fileName.data(), static_cast<qsizetype>(fileName.size()));
+    if (name.endsWith(QLatin1String(".html"), Qt::CaseInsensitive) ||
+        name.endsWith(QLatin1String(".htm"), Qt::CaseInsensitive)) {
+        return WorksheetFile::Html;
+    }
+    return name.endsWith(QLatin1String(".csv"), Qt::CaseInsensitive) ? WorksheetFile::Csv
+                                                                     : WorksheetFile::Pdf;
 }
 
 } // namespace velmora

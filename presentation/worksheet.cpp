@@ -234,4 +234,11 @@ Phrase checkHint(const RowTexts& answers, int column) {
         ChecksContext, translatable("Checks", "angle = arctan(a / b) = arctan(%1 / %2)"), {a, b}};
 }
 
+SetPage setPage(std::size_t page, std::size_t count, SetOrder order) {
+    if (order == SetOrder::EachWithItsAnswers) {
+        return {page / 2, page % 2 == 1};
+    }
+    return {page % count, page >= count};
+}
+
 } // namespace velmora

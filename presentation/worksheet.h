@@ -70,6 +70,13 @@ inline constexpr std::size_t LargestClassSet = 60;
 // sheets and then all the answers (to hand out, keeping the answers back).
 enum class SetOrder { EachWithItsAnswers, SheetsThenAnswers };
 
+// What the page-th page (from 0) of a class set of count sheets, in that order, shows.
+struct SetPage {
+    std::size_t sheet = 0;
+    bool answers = false;
+};
+[[nodiscard]] SetPage setPage(std::size_t page, std::size_t count, SetOrder order);
+
 // A version from a number that varies (the time): within FirstVersion to LastVersion.
 [[nodiscard]] std::uint32_t versionFrom(std::uint64_t anyNumber);
 

@@ -107,11 +107,12 @@ Expected<SetOrder> readSetOrder(std::string_view value) {
 
 Expected<std::string> readWorksheetFile(std::string_view value) {
     const std::string lower = lowerCase(value);
-    if (endsWith(lower, ".pdf") || endsWith(lower, ".csv")) {
+    if (endsWith(lower, ".pdf") || endsWith(lower, ".csv") || endsWith(lower, ".html") ||
+        endsWith(lower, ".htm")) {
         return std::string(value);
     }
     return Failure{withHelpHint(commandLinePhrase(
-        translatable("CommandLine", "--output takes a file name ending in .pdf or .csv")))};
+        translatable("CommandLine", "--output takes a file name ending in .pdf, .csv or .html")))};
 }
 
 } // namespace velmora

@@ -285,10 +285,6 @@ gegenüber a in Grad, durch Tabulatoren getrennt.</translation>
         <translation>%1 gehört zu --worksheet</translation>
     </message>
     <message>
-        <source>With --worksheet: the file, a PDF for a name ending in .pdf, CSV for one ending in .csv.</source>
-        <translation>Mit --worksheet: die Datei, ein PDF für einen Namen auf .pdf, CSV für einen auf .csv.</translation>
-    </message>
-    <message>
         <source>With --worksheet: leave these columns blank in every row: x, y, a, b, c or angle apart by commas, or all.</source>
         <translation>Mit --worksheet: diese Spalten in jeder Zeile leer lassen: x, y, a, b, c oder angle, durch Kommas getrennt, oder all.</translation>
     </message>
@@ -361,8 +357,12 @@ gegenüber a in Grad, durch Tabulatoren getrennt.</translation>
         <translation>--order nimmt each oder sheets</translation>
     </message>
     <message>
-        <source>--output takes a file name ending in .pdf or .csv</source>
-        <translation>--output nimmt einen Dateinamen auf .pdf oder .csv</translation>
+        <source>With --worksheet: the file, a PDF for a name ending in .pdf, CSV for one ending in .csv, a web page for a screen reader or large print for one ending in .html.</source>
+        <translation>Mit --worksheet: die Datei, ein PDF für einen Namen auf .pdf, CSV für einen auf .csv, eine Webseite für einen Bildschirmleser oder Großdruck für einen auf .html.</translation>
+    </message>
+    <message>
+        <source>--output takes a file name ending in .pdf, .csv or .html</source>
+        <translation>--output nimmt einen Dateinamen auf .pdf, .csv oder .html</translation>
     </message>
 </context>
 <context>
@@ -876,6 +876,10 @@ gegenüber a in Grad, durch Tabulatoren getrennt.</translation>
     <message>
         <source>CSV of the answers for a spreadsheet (*.csv)</source>
         <translation>CSV der Lösungen für eine Tabellenkalkulation (*.csv)</translation>
+    </message>
+    <message>
+        <source>Web page for a screen reader or large print (*.html)</source>
+        <translation>Webseite für einen Bildschirmleser oder Großdruck (*.html)</translation>
     </message>
 </context>
 <context>

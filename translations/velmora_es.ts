@@ -285,10 +285,6 @@ en grados, separados por tabuladores.</translation>
         <translation>%1 va con --worksheet</translation>
     </message>
     <message>
-        <source>With --worksheet: the file, a PDF for a name ending in .pdf, CSV for one ending in .csv.</source>
-        <translation>Con --worksheet: el archivo, un PDF si el nombre termina en .pdf, CSV si termina en .csv.</translation>
-    </message>
-    <message>
         <source>With --worksheet: leave these columns blank in every row: x, y, a, b, c or angle apart by commas, or all.</source>
         <translation>Con --worksheet: deja en blanco estas columnas en cada fila: x, y, a, b, c o angle separadas por comas, o all.</translation>
     </message>
@@ -361,8 +357,12 @@ en grados, separados por tabuladores.</translation>
         <translation>--order admite each o sheets</translation>
     </message>
     <message>
-        <source>--output takes a file name ending in .pdf or .csv</source>
-        <translation>--output admite un nombre de archivo que termine en .pdf o .csv</translation>
+        <source>With --worksheet: the file, a PDF for a name ending in .pdf, CSV for one ending in .csv, a web page for a screen reader or large print for one ending in .html.</source>
+        <translation>Con --worksheet: el archivo, un PDF si el nombre termina en .pdf, CSV si termina en .csv, una página web para un lector de pantalla o letra grande si termina en .html.</translation>
+    </message>
+    <message>
+        <source>--output takes a file name ending in .pdf, .csv or .html</source>
+        <translation>--output admite un nombre de archivo que termine en .pdf, .csv o .html</translation>
     </message>
 </context>
 <context>
@@ -876,6 +876,10 @@ en grados, separados por tabuladores.</translation>
     <message>
         <source>CSV of the answers for a spreadsheet (*.csv)</source>
         <translation>CSV de las soluciones para una hoja de cálculo (*.csv)</translation>
+    </message>
+    <message>
+        <source>Web page for a screen reader or large print (*.html)</source>
+        <translation>Página web para un lector de pantalla o letra grande (*.html)</translation>
     </message>
 </context>
 <context>

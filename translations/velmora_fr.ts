@@ -285,10 +285,6 @@ l&apos;angle opposé à a en degrés, séparés par des tabulations.</translatio
         <translation>%1 va avec --worksheet</translation>
     </message>
     <message>
-        <source>With --worksheet: the file, a PDF for a name ending in .pdf, CSV for one ending in .csv.</source>
-        <translation>Avec --worksheet : le fichier, un PDF pour un nom finissant par .pdf, du CSV pour un nom finissant par .csv.</translation>
-    </message>
-    <message>
         <source>With --worksheet: leave these columns blank in every row: x, y, a, b, c or angle apart by commas, or all.</source>
         <translation>Avec --worksheet : laisser ces colonnes vides dans chaque ligne : x, y, a, b, c ou angle séparées par des virgules, ou all.</translation>
     </message>
@@ -361,8 +357,12 @@ l&apos;angle opposé à a en degrés, séparés par des tabulations.</translatio
         <translation>--order prend each ou sheets</translation>
     </message>
     <message>
-        <source>--output takes a file name ending in .pdf or .csv</source>
-        <translation>--output prend un nom de fichier finissant par .pdf ou .csv</translation>
+        <source>With --worksheet: the file, a PDF for a name ending in .pdf, CSV for one ending in .csv, a web page for a screen reader or large print for one ending in .html.</source>
+        <translation>Avec --worksheet : le fichier, un PDF pour un nom finissant par .pdf, du CSV pour un nom finissant par .csv, une page web pour un lecteur d’écran ou en gros caractères pour un nom finissant par .html.</translation>
+    </message>
+    <message>
+        <source>--output takes a file name ending in .pdf, .csv or .html</source>
+        <translation>--output prend un nom de fichier finissant par .pdf, .csv ou .html</translation>
     </message>
 </context>
 <context>
@@ -876,6 +876,10 @@ l&apos;angle opposé à a en degrés, séparés par des tabulations.</translatio
     <message>
         <source>CSV of the answers for a spreadsheet (*.csv)</source>
         <translation>CSV des réponses pour un tableur (*.csv)</translation>
+    </message>
+    <message>
+        <source>Web page for a screen reader or large print (*.html)</source>
+        <translation>Page web pour un lecteur d’écran ou en gros caractères (*.html)</translation>
     </message>
 </context>
 <context>

@@ -285,10 +285,6 @@ ad a in gradi, separati da tabulazioni.</translation>
         <translation>%1 va con --worksheet</translation>
     </message>
     <message>
-        <source>With --worksheet: the file, a PDF for a name ending in .pdf, CSV for one ending in .csv.</source>
-        <translation>Con --worksheet: il file, un PDF per un nome che finisce in .pdf, CSV per uno che finisce in .csv.</translation>
-    </message>
-    <message>
         <source>With --worksheet: leave these columns blank in every row: x, y, a, b, c or angle apart by commas, or all.</source>
         <translation>Con --worksheet: lascia vuote queste colonne in ogni riga: x, y, a, b, c o angle separate da virgole, o all.</translation>
     </message>
@@ -361,8 +357,12 @@ ad a in gradi, separati da tabulazioni.</translation>
         <translation>--order accetta each o sheets</translation>
     </message>
     <message>
-        <source>--output takes a file name ending in .pdf or .csv</source>
-        <translation>--output accetta un nome di file che finisce in .pdf o .csv</translation>
+        <source>With --worksheet: the file, a PDF for a name ending in .pdf, CSV for one ending in .csv, a web page for a screen reader or large print for one ending in .html.</source>
+        <translation>Con --worksheet: il file, un PDF per un nome che finisce in .pdf, CSV per uno che finisce in .csv, una pagina web per un lettore di schermo o a caratteri grandi per uno che finisce in .html.</translation>
+    </message>
+    <message>
+        <source>--output takes a file name ending in .pdf, .csv or .html</source>
+        <translation>--output accetta un nome di file che finisce in .pdf, .csv o .html</translation>
     </message>
 </context>
 <context>
@@ -876,6 +876,10 @@ ad a in gradi, separati da tabulazioni.</translation>
     <message>
         <source>CSV of the answers for a spreadsheet (*.csv)</source>
         <translation>CSV delle soluzioni per un foglio di calcolo (*.csv)</translation>
+    </message>
+    <message>
+        <source>Web page for a screen reader or large print (*.html)</source>
+        <translation>Pagina web per un lettore di schermo o a caratteri grandi (*.html)</translation>
     </message>
 </context>
 <context>

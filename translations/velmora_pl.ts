@@ -285,10 +285,6 @@ w stopniach, rozdzielone tabulatorami.</translation>
         <translation>%1 idzie w parze z --worksheet</translation>
     </message>
     <message>
-        <source>With --worksheet: the file, a PDF for a name ending in .pdf, CSV for one ending in .csv.</source>
-        <translation>Z --worksheet: plik, PDF dla nazwy kończącej się na .pdf, CSV dla nazwy kończącej się na .csv.</translation>
-    </message>
-    <message>
         <source>With --worksheet: leave these columns blank in every row: x, y, a, b, c or angle apart by commas, or all.</source>
         <translation>Z --worksheet: zostaw te kolumny puste w każdym wierszu: x, y, a, b, c lub angle rozdzielone przecinkami albo all.</translation>
     </message>
@@ -361,8 +357,12 @@ w stopniach, rozdzielone tabulatorami.</translation>
         <translation>--order przyjmuje each lub sheets</translation>
     </message>
     <message>
-        <source>--output takes a file name ending in .pdf or .csv</source>
-        <translation>--output przyjmuje nazwę pliku kończącą się na .pdf lub .csv</translation>
+        <source>With --worksheet: the file, a PDF for a name ending in .pdf, CSV for one ending in .csv, a web page for a screen reader or large print for one ending in .html.</source>
+        <translation>Z --worksheet: plik, PDF dla nazwy kończącej się na .pdf, CSV dla nazwy kończącej się na .csv, strona internetowa dla czytnika ekranu lub w dużym druku dla nazwy kończącej się na .html.</translation>
+    </message>
+    <message>
+        <source>--output takes a file name ending in .pdf, .csv or .html</source>
+        <translation>--output przyjmuje nazwę pliku kończącą się na .pdf, .csv lub .html</translation>
     </message>
 </context>
 <context>
@@ -881,6 +881,10 @@ w stopniach, rozdzielone tabulatorami.</translation>
     <message>
         <source>CSV of the answers for a spreadsheet (*.csv)</source>
         <translation>CSV z odpowiedziami dla arkusza kalkulacyjnego (*.csv)</translation>
+    </message>
+    <message>
+        <source>Web page for a screen reader or large print (*.html)</source>
+        <translation>Strona internetowa dla czytnika ekranu lub w dużym druku (*.html)</translation>
     </message>
 </context>
 <context>

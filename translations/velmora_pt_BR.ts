@@ -285,10 +285,6 @@ graus, separados por tabulações.</translation>
         <translation>%1 acompanha --worksheet</translation>
     </message>
     <message>
-        <source>With --worksheet: the file, a PDF for a name ending in .pdf, CSV for one ending in .csv.</source>
-        <translation>Com --worksheet: o arquivo, um PDF para um nome terminado em .pdf, CSV para um terminado em .csv.</translation>
-    </message>
-    <message>
         <source>With --worksheet: leave these columns blank in every row: x, y, a, b, c or angle apart by commas, or all.</source>
         <translation>Com --worksheet: deixa estas colunas em branco em cada linha: x, y, a, b, c ou angle separadas por vírgulas, ou all.</translation>
     </message>
@@ -361,8 +357,12 @@ graus, separados por tabulações.</translation>
         <translation>--order aceita each ou sheets</translation>
     </message>
     <message>
-        <source>--output takes a file name ending in .pdf or .csv</source>
-        <translation>--output aceita um nome de arquivo terminado em .pdf ou .csv</translation>
+        <source>With --worksheet: the file, a PDF for a name ending in .pdf, CSV for one ending in .csv, a web page for a screen reader or large print for one ending in .html.</source>
+        <translation>Com --worksheet: o arquivo, um PDF para um nome terminado em .pdf, CSV para um terminado em .csv, uma página web para leitor de tela ou letra grande para um terminado em .html.</translation>
+    </message>
+    <message>
+        <source>--output takes a file name ending in .pdf, .csv or .html</source>
+        <translation>--output aceita um nome de arquivo terminado em .pdf, .csv ou .html</translation>
     </message>
 </context>
 <context>
@@ -876,6 +876,10 @@ graus, separados por tabulações.</translation>
     <message>
         <source>CSV of the answers for a spreadsheet (*.csv)</source>
         <translation>CSV das respostas para planilha (*.csv)</translation>
+    </message>
+    <message>
+        <source>Web page for a screen reader or large print (*.html)</source>
+        <translation>Página web para leitor de tela ou letra grande (*.html)</translation>
     </message>
 </context>
 <context>

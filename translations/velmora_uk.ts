@@ -285,10 +285,6 @@ degrees, separated by tabs.</source>
         <translation>%1 працює разом із --worksheet</translation>
     </message>
     <message>
-        <source>With --worksheet: the file, a PDF for a name ending in .pdf, CSV for one ending in .csv.</source>
-        <translation>З --worksheet: файл, PDF для назви, що закінчується на .pdf, CSV — на .csv.</translation>
-    </message>
-    <message>
         <source>With --worksheet: leave these columns blank in every row: x, y, a, b, c or angle apart by commas, or all.</source>
         <translation>З --worksheet: залишити ці стовпці порожніми в кожному рядку: x, y, a, b, c або angle через коми, або all.</translation>
     </message>
@@ -361,8 +357,12 @@ degrees, separated by tabs.</source>
         <translation>--order приймає each або sheets</translation>
     </message>
     <message>
-        <source>--output takes a file name ending in .pdf or .csv</source>
-        <translation>--output приймає назву файлу, що закінчується на .pdf або .csv</translation>
+        <source>With --worksheet: the file, a PDF for a name ending in .pdf, CSV for one ending in .csv, a web page for a screen reader or large print for one ending in .html.</source>
+        <translation>З --worksheet: файл, PDF для назви, що закінчується на .pdf, CSV — на .csv, вебсторінка для програми зчитування з екрана або великого шрифту — на .html.</translation>
+    </message>
+    <message>
+        <source>--output takes a file name ending in .pdf, .csv or .html</source>
+        <translation>--output приймає назву файлу, що закінчується на .pdf, .csv або .html</translation>
     </message>
 </context>
 <context>
@@ -881,6 +881,10 @@ degrees, separated by tabs.</source>
     <message>
         <source>CSV of the answers for a spreadsheet (*.csv)</source>
         <translation>CSV із відповідями для електронної таблиці (*.csv)</translation>
+    </message>
+    <message>
+        <source>Web page for a screen reader or large print (*.html)</source>
+        <translation>Вебсторінка для програми зчитування з екрана або великого шрифту (*.html)</translation>
     </message>
 </context>
 <context>

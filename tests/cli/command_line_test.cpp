@@ -229,8 +229,8 @@ void CommandLineTest::usageErrors_data() {
     QTest::newRow("blank and random") << sheet + QStringList{"--blank", "a", "--random", "b"} << "velmora: --blank and --random cannot be asked for at once" + help;
     QTest::newRow("an unknown column") << sheet + QStringList{"--blank", "a,q"} << "velmora: --blank takes columns among x, y, a, b, c and angle, such as a,c, or all" + help;
     QTest::newRow("an empty column") << sheet + QStringList{"--random", "a,,c"} << "velmora: --random takes columns among x, y, a, b, c and angle, such as a,c, or all" + help;
-    QTest::newRow("a file of another kind") << QStringList{"--worksheet", "13,4", "--output", "sheet.docx", "--blank", "a"} << "velmora: --output takes a file name ending in .pdf or .csv" + help;
-    QTest::newRow("a file named .pdf alone") << QStringList{"--worksheet", "13,4", "--output", ".pdf", "--blank", "a"} << "velmora: --output takes a file name ending in .pdf or .csv" + help;
+    QTest::newRow("a file of another kind") << QStringList{"--worksheet", "13,4", "--output", "sheet.docx", "--blank", "a"} << "velmora: --output takes a file name ending in .pdf, .csv or .html" + help;
+    QTest::newRow("a file named .pdf alone") << QStringList{"--worksheet", "13,4", "--output", ".pdf", "--blank", "a"} << "velmora: --output takes a file name ending in .pdf, .csv or .html" + help;
     QTest::newRow("no rows") << sheet + QStringList{"--blank", "a", "--rows", "0"} << "velmora: --rows takes a number of rows from 1 to 34" + help;
     QTest::newRow("more rows than a page") << sheet + QStringList{"--blank", "a", "--rows", "35"} << "velmora: --rows takes a number of rows from 1 to 34" + help;
     QTest::newRow("a version of three digits") << sheet + QStringList{"--blank", "a", "--sheet-version", "999"} << "velmora: --sheet-version takes a version from 1000 to 9999" + help;
@@ -259,12 +259,13 @@ void CommandLineTest::aWorksheetIsWrittenWithItsCodes_data() {
     QTest::addColumn<QStringList>("arguments"); // after --worksheet 13,4 --output FILE
     QTest::addColumn<QString>("file");
     QTest::addColumn<QStringList>("codes"); // on standard output
-    QTest::addColumn<int>("pages");         // of the PDF
+    QTest::addColumn<int>("pages");         // of the PDF, or the web page's sections
     // clang-format off
     QTest::newRow("a and angle blank") << QStringList{"--blank", "a,angle", "--sheet-version", "4821"} << "sheet.pdf" << QStringList{"13-4-4821-AD"} << 2;
     QTest::newRow("at random, shuffled, 17 rows") << QStringList{"--random", "A,b,C", "--shuffle", "--rows", "17", "--sheet-version", "3396"} << "sheet.PDF" << QStringList{"13-4-3396-RABC-S-17"} << 2;
     QTest::newRow("a class set of three") << QStringList{"--random", "all", "--shuffle", "--sheet-version", "9998", "--versions", "3", "--order", "sheets", "--site", "https://www.school.example/velmora/"} << "set.pdf" << QStringList{"13-4-9998-S", "13-4-9999-S", "13-4-1000-S"} << 6;
     QTest::newRow("as CSV") << QStringList{"--blank", "x,y", "--sheet-version", "1000"} << "sheet.csv" << QStringList{"13-4-1000-XY"} << 0;
+    QTest::newRow("a set of two as a web page") << QStringList{"--blank", "c", "--sheet-version", "2000", "--versions", "2", "--language", "de"} << "set.HTML" << QStringList{"13-4-2000-C", "13-4-2001-C"} << 4;
     // clang-format on
 }
 
@@ -290,6 +291,14 @@ void CommandLineTest::aWorksheetIsWrittenWithItsCodes() {
         QCOMPARE(content.count("\r\n"), RowCount + 1);
         // x and y left blank: every line starts with two empty cells.
         QCOMPARE(content.count("\r\n,,"), RowCount);
+        return;
+    }
+    if (file.endsWith(QLatin1String(".html"), Qt::CaseInsensitive)) {
+        // In the language asked for, a sheet and its answers each a section with its table.
+        QVERIFY(content.startsWith("<!DOCTYPE html>\n<html lang=\"de\">"));
+        QCOMPARE(int(content.count("<section")), pages);
+        QCOMPARE(int(content.count("<table")), pages);
+        QVERIFY(content.contains("<th scope=\"col\">Winkel</th>"));
         return;
     }
     QVERIFY(content.startsWith("%PDF-"));

@@ -142,6 +142,9 @@ QHBoxLayout* SavePageDialog::makeKindLine() {
     // The page with its answers, as the sheet orders it, for the teacher's spreadsheet.
     kindBox_->addItem(translated(AnswersCsvFilter), QStringLiteral("csv"));
     kindBox_->setItemData(AnswersKind, true, AnswersRole);
+    // The sheets and their answers as one web page, for a screen reader, a braille display or
+    // large print.
+    kindBox_->addItem(translated(HtmlFilter), QStringLiteral("html"));
     kindCaption->setBuddy(kindBox_);
     kindLine->addWidget(kindCaption);
     kindLine->addWidget(kindBox_);
@@ -272,10 +275,10 @@ bool SavePageDialog::saveTo(const QString& path) const {
 }
 
 bool SavePageDialog::write(QIODevice& file, const QString& suffix) const {
-    const bool csv = suffix.compare(QLatin1String("csv"), Qt::CaseInsensitive) == 0;
-    const WorksheetFile kind = !csv              ? WorksheetFile::Pdf
-                               : answersChosen() ? WorksheetFile::CsvAnswers
-                                                 : WorksheetFile::Csv;
+    WorksheetFile kind = worksheetFileFor(QStringLiteral("file.%1").arg(suffix).toStdString());
+    if (kind == WorksheetFile::Csv && answersChosen()) {
+        kind = WorksheetFile::CsvAnswers;
+    }
     return writeWorksheetFile(file, kind, sheets(), paperSizeFor(QLocale::system()), checkSite(),
                               setOrder_->currentIndex() == 0 ? SetOrder::EachWithItsAnswers
                                                              : SetOrder::SheetsThenAnswers);
@@ -295,7 +298,7 @@ void SavePageDialog::onSave() {
     // A class set by its first sheet's code and its size.
     const QString suggested = QStringLiteral("triples-%1%2.%3")
                                   .arg(named,
-                                       count > 1 && suffix == QLatin1String("pdf")
+                                       count > 1 && suffix != QLatin1String("csv")
                                            ? QStringLiteral("-set-of-%1").arg(count)
                                        : answersChosen() ? QStringLiteral("-answers")
                                                          : QString(),

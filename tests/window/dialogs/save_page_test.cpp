@@ -188,6 +188,7 @@ private slots:
     void theFileDialogOpensWhereTheLastFileWasSaved();
     void theKindChosenNamesTheFile();
     void theAnswersAsCsvHoldEveryCellInTheSheetsOrder();
+    void theWebPageKindSavesTheSheetAndItsAnswers();
     void paperFollowsTheLocale_data();
     void paperFollowsTheLocale();
 };
@@ -889,6 +890,40 @@ void SavePageTest::theAnswersAsCsvHoldEveryCellInTheSheetsOrder() {
     QVERIFY(seen.suggestedName.endsWith(QStringLiteral("-answers.csv")));
     QCOMPARE(csvLinesOf(folder.filePath(QStringLiteral("answers.csv"))),
              csvLines(rowsWithBlanks(runPage({13, 4}), {})));
+}
+
+// The web page, chosen by keyboard (the last kind): offered by the sheet's code, it holds the
+// sheet with a left blank and its answers, each a section with its table.
+void SavePageTest::theWebPageKindSavesTheSheetAndItsAnswers() {
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    Program program;
+    program.typeInto(program.xBox(), QStringLiteral("13"));
+    program.typeInto(program.yBox(), QStringLiteral("4"));
+    program.clickGo();
+    SavePageDialog* dialog = pressSavePage(program);
+    QVERIFY(dialog != nullptr);
+    auto* blankA = dialog->findChild<QCheckBox*>(QStringLiteral("blankA"));
+    QTest::mouseClick(blankA, Qt::LeftButton, {}, QPoint(4, blankA->height() / 2));
+    auto* kind = dialog->findChild<QComboBox*>(QLatin1String(object_name::SavePageKind));
+    kind->setFocus();
+    QTest::keyClick(kind, Qt::Key_End);
+    QCOMPARE(kind->currentData().toString(), QStringLiteral("html"));
+
+    const velmora::testing::SeenWhileSaving seen =
+        saveThroughFileDialog(*dialog, folder.filePath(QStringLiteral("sheet")));
+    QVERIFY2(seen.suggestedName.startsWith(QStringLiteral("triples-13-4-")) &&
+                 seen.suggestedName.endsWith(QStringLiteral("-A.html")),
+             qPrintable(seen.suggestedName));
+    QFile saved(folder.filePath(QStringLiteral("sheet.html")));
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    const QByteArray page = saved.readAll();
+    QVERIFY(page.startsWith("<!DOCTYPE html>"));
+    QCOMPARE(int(page.count("<section")), 2);
+    QCOMPARE(int(page.count("<tr>")), 2 * (RowCount + 1));
+    // The sheet's a cells empty, the answers' filled and strong: one of each a row.
+    QCOMPARE(int(page.count("<td></td>")), RowCount);
+    QCOMPARE(int(page.count("<strong>")), RowCount);
 }
 
 void SavePageTest::paperFollowsTheLocale_data() {
