@@ -36,7 +36,7 @@ constexpr char Style[] = R"(body { font-family: Arial, "Liberation Sans", sans-s
 constexpr char Formulas[] =
     "<math><mi>a</mi><mo>=</mo><msup><mi>x</mi><mn>2</mn></msup><mo>&#x2212;</mo>"
     "<msup><mi>y</mi><mn>2</mn></msup></math>, "
-    "<math><mi>b</mi><mo>=</mo><mn>2</mn><mo>&#x2062;</mo><mi>x</mi><mo>&#x2062;</mo>"
+    "<math><mi>b</mi><mo>=</mo><mn>2</mn><mi>x</mi>"
     "<mi>y</mi></math>, "
     "<math><mi>c</mi><mo>=</mo><msup><mi>x</mi><mn>2</mn></msup><mo>+</mo>"
     "<msup><mi>y</mi><mn>2</mn></msup></math>, "

@@ -67,16 +67,18 @@ class Orca:
             return [plain(found.group(1)) for line in self.lines
                     if (found := SPEECH.search(line))]
 
-    def wait_for(self, wanted, seconds=30, prefix=False):
+    def wait_for(self, wanted, seconds=30, prefix=False, times=1, ending=False):
         """What Orca says from the last wait on, once it has said wanted (or, with prefix, an
-        utterance that starts with it); None if it does not within the time."""
+        utterance that starts with it; with ending, one that ends with it), that many times;
+        None if it does not within the time."""
         deadline = time.time() + seconds
         while time.time() < deadline:
             said = self.utterances()[self.heard:]
             found = [index for index, line in enumerate(said)
-                     if line == plain(wanted) or (prefix and line.startswith(plain(wanted)))]
-            if found:
-                heard = said[:found[0] + 1]
+                     if line == plain(wanted) or (prefix and line.startswith(plain(wanted))) or
+                     (ending and line.endswith(plain(wanted)))]
+            if len(found) >= times:
+                heard = said[:found[times - 1] + 1]
                 self.heard += len(heard)
                 return heard
             time.sleep(0.1)
@@ -99,7 +101,11 @@ class Orca:
         with self.lock:
             return "\n".join(self.lines[-lines:])
 
-    def close(self):
+    def close(self, program=None):
+        """Ends the program it listened to (a browser), if any, then Orca itself."""
+        if program is not None:
+            program.terminate()
+            program.wait(timeout=20)
         # The whole debug log, for a walk that went wrong: where VELMORA_ORCA_LOG says.
         if os.environ.get("VELMORA_ORCA_LOG"):
             with self.lock, open(os.environ["VELMORA_ORCA_LOG"], "w", encoding="utf-8") as log:
@@ -122,13 +128,14 @@ class Walk:
         self.transcript = []  # (key, what Orca said, what the pupil does)
         self.problems = []
 
-    def step(self, key, wanted, what, prefix=False):
+    def step(self, key, wanted, what, prefix=False, times=1, ending=False):
         """Presses key (or keys held and pressed in turn, as xdotool spells them) and waits until
-        Orca has said wanted (or, with prefix, what starts with it); what it said till then."""
+        Orca has said wanted (or, with prefix, what starts with it; with ending, what ends with
+        it), that many times; what it said till then."""
         if key:
             subprocess.run(["xdotool"] + (key.split() if " " in key else ["key", key]),
                            check=True)
-        heard = self.orca.wait_for(wanted, prefix=prefix)
+        heard = self.orca.wait_for(wanted, prefix=prefix, times=times, ending=ending)
         self.transcript.append((key, heard or ["(nothing)"], what))
         self.report(what, bool(heard), "" if heard else "Orca did not say " + repr(wanted))
         return heard or []

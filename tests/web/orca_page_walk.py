@@ -136,10 +136,7 @@ def main():
             step("Escape", said["tree"], "Esc closes the Tree, back where it was opened")
             step("Escape", said["go"], "Esc closes the menu, back on GO")
         finally:
-            if browser is not None:
-                browser.terminate()
-                browser.wait(timeout=20)
-            orca.close()
+            orca.close(browser)
             server.shutdown()
 
     return walk.finish(f"The lesson in the page with Orca ({language})",

@@ -19,6 +19,7 @@ packages=(
     libgtest-dev libgmock-dev
     xvfb xauth x11-utils valgrind
     dbus at-spi2-core python3-pyatspi xdotool xclip orca matchbox-window-manager
+    chromium firefox-esr
     dpkg-dev desktop-file-utils file lintian appstream help2man
     clang-14 libclang-rt-14-dev
     python3 unicode-data poppler-utils zbar-tools

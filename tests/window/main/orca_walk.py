@@ -183,10 +183,7 @@ def main():
             # Last: keys sent while a menu takes the keyboard over would go past it.
             step("shift+F10", said["menu"], "the table's menu, opened by keys, says its first item")
         finally:
-            if window is not None:
-                window.terminate()
-                window.wait(timeout=20)
-            orca.close()
+            orca.close(window)
 
     return walk.finish(f"The lesson with Orca ({language})", "tests/window/main/orca_walk.py",
                        KEY_NAMES, sys.argv[3] if len(sys.argv) > 3 else None)
