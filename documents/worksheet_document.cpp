@@ -246,8 +246,9 @@ bool writeWorksheetFile(QIODevice& device, WorksheetFile kind, std::span<const W
     if (sheets.empty()) {
         return false;
     }
-    if (kind == WorksheetFile::Html) {
-        const QByteArray page = worksheetHtml(sheets, checkSite, order);
+    if (kind == WorksheetFile::Html || kind == WorksheetFile::HtmlAnswers) {
+        const QByteArray page =
+            worksheetHtml(sheets, checkSite, kind == WorksheetFile::HtmlAnswers);
         return device.write(page) == page.size();
     }
     const std::string text = csvText(

@@ -26,11 +26,12 @@ namespace velmora {
                                       const QPageSize& pageSize, std::string_view checkSite,
                                       SetOrder order);
 
-// A worksheet file: the sheets and their answers in PDF or as one web page (worksheetHtml), the
-// first sheet as the pupil gets it in CSV, or its answers, every cell filled in its order, in
-// CSV.
-enum class WorksheetFile { Pdf, Html, Csv, CsvAnswers };
-// The kind a file's name ending asks for: .html or .htm, .csv, and PDF for any other.
+// A worksheet file: the sheets and their answers in PDF; the sheets, or their answers, as one web
+// page (worksheetHtml); the first sheet as the pupil gets it in CSV, or its answers, every cell
+// filled in its order, in CSV.
+enum class WorksheetFile { Pdf, Html, HtmlAnswers, Csv, CsvAnswers };
+// The kind a file's name ending asks for: .html or .htm (the sheets), .csv (the first sheet), and
+// PDF for any other.
 [[nodiscard]] WorksheetFile worksheetFileFor(std::string_view fileName);
 [[nodiscard]] bool writeWorksheetFile(QIODevice& device, WorksheetFile kind,
                                       std::span<const Worksheet> sheets, const QPageSize& pageSize,

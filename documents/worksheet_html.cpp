@@ -119,26 +119,25 @@ QString section(const Worksheet& sheet, bool answers, const std::string& checkLi
 } // namespace
 
 QByteArray worksheetHtml(std::span<const Worksheet> sheets, std::string_view checkSite,
-                         SetOrder order) {
+                         bool answers) {
     const QString title = sheets.empty() ? QString()
+                          : answers      ? translatedCore(WorksheetContext, AnswersHeading)
                                          : translatedCore(WorksheetContext, HandoutTitlePattern)
-                                               .arg(sheets.front().first.x)
-                                               .arg(sheets.front().first.y);
+                                          .arg(sheets.front().first.x)
+                                          .arg(sheets.front().first.y);
     QString html = QStringLiteral("<!DOCTYPE html>\n<html lang=\"%1\">\n<head>\n"
                                   "<meta charset=\"utf-8\" />\n"
                                   "<meta name=\"viewport\" content=\"width=device-width\" />\n"
                                   "<title>%2</title>\n<style>\n%3</style>\n</head>\n<body>\n")
                        .arg(translatedCore("Window", "en").toHtmlEscaped(), title.toHtmlEscaped(),
                             QLatin1String(Style));
-    const auto linkOf = [&](const Worksheet& sheet) {
+    int number = 0;
+    for (const Worksheet& sheet : sheets) {
         const std::optional<std::string> code = sheetCode(sheet.first, sheet.options);
-        return code && !checkSite.empty() ? std::string(checkSite) + checkLinkQuery(*code)
-                                          : std::string();
-    };
-    for (std::size_t page = 0; page < 2 * sheets.size(); ++page) {
-        const SetPage shown = setPage(page, sheets.size(), order);
-        const Worksheet& sheet = sheets[shown.sheet];
-        html += section(sheet, shown.answers, linkOf(sheet), static_cast<int>(shown.sheet) + 1);
+        const std::string link = code && !checkSite.empty()
+                                     ? std::string(checkSite) + checkLinkQuery(*code)
+                                     : std::string();
+        html += section(sheet, answers, link, ++number);
     }
     return (html + QStringLiteral("</body>\n</html>\n")).toUtf8();
 }

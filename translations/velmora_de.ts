@@ -881,6 +881,10 @@ gegenüber a in Grad, durch Tabulatoren getrennt.</translation>
         <source>Web page for a screen reader or large print (*.html)</source>
         <translation>Webseite für einen Bildschirmleser oder Großdruck (*.html)</translation>
     </message>
+    <message>
+        <source>Web page of the answers (*.html)</source>
+        <translation>Webseite der Lösungen (*.html)</translation>
+    </message>
 </context>
 <context>
     <name>Settings</name>

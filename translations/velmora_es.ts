@@ -881,6 +881,10 @@ en grados, separados por tabuladores.</translation>
         <source>Web page for a screen reader or large print (*.html)</source>
         <translation>Página web para un lector de pantalla o letra grande (*.html)</translation>
     </message>
+    <message>
+        <source>Web page of the answers (*.html)</source>
+        <translation>Página web de las soluciones (*.html)</translation>
+    </message>
 </context>
 <context>
     <name>Settings</name>

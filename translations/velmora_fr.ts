@@ -881,6 +881,10 @@ l&apos;angle opposé à a en degrés, séparés par des tabulations.</translatio
         <source>Web page for a screen reader or large print (*.html)</source>
         <translation>Page web pour un lecteur d’écran ou en gros caractères (*.html)</translation>
     </message>
+    <message>
+        <source>Web page of the answers (*.html)</source>
+        <translation>Page web des réponses (*.html)</translation>
+    </message>
 </context>
 <context>
     <name>Settings</name>

@@ -881,6 +881,10 @@ ad a in gradi, separati da tabulazioni.</translation>
         <source>Web page for a screen reader or large print (*.html)</source>
         <translation>Pagina web per un lettore di schermo o a caratteri grandi (*.html)</translation>
     </message>
+    <message>
+        <source>Web page of the answers (*.html)</source>
+        <translation>Pagina web delle soluzioni (*.html)</translation>
+    </message>
 </context>
 <context>
     <name>Settings</name>

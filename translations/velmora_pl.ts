@@ -886,6 +886,10 @@ w stopniach, rozdzielone tabulatorami.</translation>
         <source>Web page for a screen reader or large print (*.html)</source>
         <translation>Strona internetowa dla czytnika ekranu lub w dużym druku (*.html)</translation>
     </message>
+    <message>
+        <source>Web page of the answers (*.html)</source>
+        <translation>Strona internetowa z odpowiedziami (*.html)</translation>
+    </message>
 </context>
 <context>
     <name>Settings</name>

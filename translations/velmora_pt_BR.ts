@@ -881,6 +881,10 @@ graus, separados por tabulações.</translation>
         <source>Web page for a screen reader or large print (*.html)</source>
         <translation>Página web para leitor de tela ou letra grande (*.html)</translation>
     </message>
+    <message>
+        <source>Web page of the answers (*.html)</source>
+        <translation>Página web das respostas (*.html)</translation>
+    </message>
 </context>
 <context>
     <name>Settings</name>

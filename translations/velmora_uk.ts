@@ -886,6 +886,10 @@ degrees, separated by tabs.</source>
         <source>Web page for a screen reader or large print (*.html)</source>
         <translation>Вебсторінка для програми зчитування з екрана або великого шрифту (*.html)</translation>
     </message>
+    <message>
+        <source>Web page of the answers (*.html)</source>
+        <translation>Вебсторінка з відповідями (*.html)</translation>
+    </message>
 </context>
 <context>
     <name>Settings</name>

@@ -265,7 +265,7 @@ void CommandLineTest::aWorksheetIsWrittenWithItsCodes_data() {
     QTest::newRow("at random, shuffled, 17 rows") << QStringList{"--random", "A,b,C", "--shuffle", "--rows", "17", "--sheet-version", "3396"} << "sheet.PDF" << QStringList{"13-4-3396-RABC-S-17"} << 2;
     QTest::newRow("a class set of three") << QStringList{"--random", "all", "--shuffle", "--sheet-version", "9998", "--versions", "3", "--order", "sheets", "--site", "https://www.school.example/velmora/"} << "set.pdf" << QStringList{"13-4-9998-S", "13-4-9999-S", "13-4-1000-S"} << 6;
     QTest::newRow("as CSV") << QStringList{"--blank", "x,y", "--sheet-version", "1000"} << "sheet.csv" << QStringList{"13-4-1000-XY"} << 0;
-    QTest::newRow("a set of two as a web page") << QStringList{"--blank", "c", "--sheet-version", "2000", "--versions", "2", "--language", "de"} << "set.HTML" << QStringList{"13-4-2000-C", "13-4-2001-C"} << 4;
+    QTest::newRow("a set of two as a web page") << QStringList{"--blank", "c", "--sheet-version", "2000", "--versions", "2", "--language", "de"} << "set.HTML" << QStringList{"13-4-2000-C", "13-4-2001-C"} << 2;
     // clang-format on
 }
 
@@ -294,8 +294,9 @@ void CommandLineTest::aWorksheetIsWrittenWithItsCodes() {
         return;
     }
     if (file.endsWith(QLatin1String(".html"), Qt::CaseInsensitive)) {
-        // In the language asked for, a sheet and its answers each a section with its table.
+        // In the language asked for, each sheet a section with its table; no answers.
         QVERIFY(content.startsWith("<!DOCTYPE html>\n<html lang=\"de\">"));
+        QVERIFY(!content.contains("<strong>"));
         QCOMPARE(int(content.count("<section")), pages);
         QCOMPARE(int(content.count("<table")), pages);
         QVERIFY(content.contains("<th scope=\"col\">Winkel</th>"));

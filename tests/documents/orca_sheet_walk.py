@@ -7,8 +7,7 @@ keyboard sends them. In Chromium or Firefox ESR: Ctrl+Home to the sheet's headin
 its code, the name line (its blanks to write on not read out) and the instructions, T to the
 table at its first column heading, Up to the formulas above it (read as mathematics: "equals",
 "superscript 2"), Down back into the table; then the table's own keys (Alt+Shift and an arrow) along the first row
-to the blank a cell, said with its column, and down the column; H to the answers, whose a cell
-holds the answer. The walk goes by paragraphs (P) as a reader skims, so that a long line the
+to the blank a cell, said with its column, and down the column. The walk goes by paragraphs (P) as a reader skims, so that a long line the
 browser wraps is still one step.
 
 Usage: orca_sheet_walk.py PROGRAM chromium|firefox [LANGUAGE [TRANSCRIPT.md]]
@@ -27,11 +26,11 @@ SAID = {
     "en": {"title": "Primitive Pythagorean triples from x = 13, y = 4.",
            "code": "sheet code 13-4-1000-A-3.", "date": "Date:",
            "instructions": "in degrees rounded to two decimals or more.", "angle": "angle",
-           "y": "Y", "a": "a", "answers": "Answers heading level 1."},
+           "y": "Y", "a": "a"},
     "de": {"title": "Primitive pythagoreische Tripel ab x = 13, y = 4.",
            "code": "Blattcode 13-4-1000-A-3.", "date": "Datum:",
            "instructions": "gerundet auf zwei oder mehr Nachkommastellen.", "angle": "Winkel",
-           "y": "Y", "a": "a", "answers": "Lösungen heading level 1."},
+           "y": "Y", "a": "a"},
 }
 
 KEY_NAMES = {"ctrl+Home": "Ctrl+Home", "alt+shift+Down": "Alt+Shift+Down",
@@ -76,23 +75,13 @@ def walk_the_sheet(walk, said):
     heard = step("Up", "superscript 2.", "Up: the formulas above it", times=7)
     walk.report("read as mathematics", "equals." in heard and "minus." in heard, repr(heard))
     step("Down", "column header.", "Down: back in the table, its headings", times=6, ending=True)
-    walk_the_first_row(walk, said, "blank", "the a to fill in")
-    heard = walk.step("alt+shift+Down", "Row 3, column 3.", "Alt+Shift+Down: the next row's a")
-    walk.report("blank too", heard[-2:-1] == ["blank"], repr(heard))
-    step("h", said["answers"], "H: the answers' heading", ending=True)
-    step("t", "column header.", "T: the answers' table", ending=True)
-    walk_the_first_row(walk, said, "153.", "its a, the answer")
-
-
-def walk_the_first_row(walk, said, a_cell, what):
-    """From a table's first heading along its first row to the a cell: each cell said with its
-    column's heading."""
-    step = walk.step
     step("alt+shift+Down", "Row 2, column 1.", "Alt+Shift+Down: the first row's x")
     heard = step("alt+shift+Right", "Row 2, column 2.", "Alt+Shift+Right: its y, with its column")
     walk.report("said with its column's heading", heard[-3:-1] == [said["y"], "4."], repr(heard))
-    heard = step("alt+shift+Right", "Row 2, column 3.", f"Alt+Shift+Right: {what}")
-    walk.report(f"{a_cell} under a", heard[-3:-1] == [said["a"], a_cell], repr(heard))
+    heard = step("alt+shift+Right", "Row 2, column 3.", "Alt+Shift+Right: the a to fill in")
+    walk.report("a blank cell under a", heard[-3:-1] == [said["a"], "blank"], repr(heard))
+    heard = step("alt+shift+Down", "Row 3, column 3.", "Alt+Shift+Down: the next row's a")
+    walk.report("blank too", heard[-2:-1] == ["blank"], repr(heard))
 
 
 def main():
@@ -115,10 +104,11 @@ def main():
                                      stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
             # Orca tells what the page holds once it has loaded it (and then reads it all,
             # which the first key stops).
-            heard = orca.wait_for("Page has 2 landmarks, 2 headings, 2 tables.", 90)
+            heard = orca.wait_for("Page has", 90, prefix=True)
             walk.transcript.append((None, heard or ["(nothing)"], "the sheet opens"))
-            walk.report("the sheet opens: its sections, headings and tables", bool(heard),
-                        "Orca did not say what the page holds")
+            walk.report("the sheet opens: its section, its heading and its table",
+                        bool(heard) and "1 heading" in heard[-1] and "1 table" in heard[-1],
+                        f"Orca said {heard!r}")
             if heard:
                 walk_the_sheet(walk, SAID[language])
         finally:

@@ -1,7 +1,7 @@
-// A worksheet as a web page, read back with an XML reader: its sections and headings in the
-// set's order, every table's column headings and rows, a sheet's blank cells empty and the same
-// cells filled and strong in its answers, its formulas in MathML, and a link to its check only
-// for a web address, which no quote or bracket in it can break out of.
+// Worksheets as a web page, read back with an XML reader: the sheets, or apart their answers,
+// each under its heading, every table's column headings and rows, a sheet's blank cells empty
+// and the same cells filled and strong in its answers, its formulas in MathML, and a link to its
+// check only for a web address, which no quote or bracket in it can break out of.
 
 #include "documents/worksheet_html.h"
 #include "presentation/handout.h"
@@ -84,63 +84,54 @@ std::vector<Worksheet> classOf(std::size_t count) {
     return sheets;
 }
 
-TEST(WorksheetHtmlTest, EachTableHasItsHeadingsRowsAndBlanksAndItsAnswersFillThem) {
+class WorksheetHtmlTest : public ::testing::TestWithParam<bool> {};
+
+// The sheet's page, or its answers' page: the table's headings and rows, the blank cells empty
+// in one and filled and strong in the other; the formulas and the link only on the sheet.
+TEST_P(WorksheetHtmlTest, ASheetsTableHasItsBlanksAndItsAnswersFillThem) {
+    const bool answers = GetParam();
     const std::vector<Worksheet> sheets = classOf(1);
-    const ReadPage page = readPage(
-        worksheetHtml(sheets, "https://school.example/velmora/", SetOrder::EachWithItsAnswers));
+    const ReadPage page =
+        readPage(worksheetHtml(sheets, "https://school.example/velmora/", answers));
     ASSERT_TRUE(page.wellFormed);
     EXPECT_EQ(page.language, "en");
-    EXPECT_EQ(page.headings, (std::vector<std::string>{handoutTitle({13, 4}), "Answers"}));
-    ASSERT_EQ(page.tableRows.size(), 2U);
+    EXPECT_EQ(page.headings,
+              (std::vector<std::string>{answers ? "Answers" : handoutTitle({13, 4})}));
+    ASSERT_EQ(page.tableRows.size(), 1U);
     const Worksheet& sheet = sheets.front();
-    for (std::size_t table = 0; table < 2; ++table) {
-        EXPECT_EQ(page.columnHeadings[table],
-                  (std::vector<std::string>{"X", "Y", "a", "b", "c", "angle"}));
-        ASSERT_EQ(page.tableRows[table].size(), sheet.answers.size());
-        for (std::size_t row = 0; row < sheet.answers.size(); ++row) {
-            ASSERT_EQ(page.tableRows[table][row].size(), std::size_t{ColumnCount});
-            for (std::size_t column = 0; column < ColumnCount; ++column) {
-                const Cell& cell = page.tableRows[table][row][column];
-                const bool blank = sheet.blanks[row][column];
-                const bool answers = table == 1;
-                EXPECT_EQ(cell.text, blank && !answers ? "" : sheet.answers[row][column])
-                    << table << " " << row << " " << column;
-                EXPECT_EQ(cell.strong, blank && answers) << table << " " << row << " " << column;
-            }
+    EXPECT_EQ(page.columnHeadings.front(),
+              (std::vector<std::string>{"X", "Y", "a", "b", "c", "angle"}));
+    ASSERT_EQ(page.tableRows.front().size(), sheet.answers.size());
+    for (std::size_t row = 0; row < sheet.answers.size(); ++row) {
+        ASSERT_EQ(page.tableRows.front()[row].size(), std::size_t{ColumnCount});
+        for (std::size_t column = 0; column < ColumnCount; ++column) {
+            const Cell& cell = page.tableRows.front()[row][column];
+            const bool blank = sheet.blanks[row][column];
+            EXPECT_EQ(cell.text, blank && !answers ? "" : sheet.answers[row][column])
+                << row << " " << column;
+            EXPECT_EQ(cell.strong, blank && answers) << row << " " << column;
         }
     }
-    EXPECT_EQ(page.formulas, 4);
-    EXPECT_EQ(page.links, (std::vector<std::string>{"https://school.example/velmora/?check=" +
-                                                    *sheetCode({13, 4}, sheet.options)}));
+    EXPECT_EQ(page.formulas, answers ? 0 : 4);
+    EXPECT_EQ(page.links.size(), answers ? 0U : 1U);
 }
 
-struct OrderCase {
-    const char* name;
-    SetOrder order;
-    std::vector<std::string> headings; // "sheet" for a sheet's title
-};
+INSTANTIATE_TEST_SUITE_P(SheetOrAnswers, WorksheetHtmlTest, ::testing::Bool());
 
-class WorksheetHtmlOrderTest : public ::testing::TestWithParam<OrderCase> {};
-
-TEST_P(WorksheetHtmlOrderTest, AClassSetsSectionsComeInTheOrderAskedFor) {
-    const ReadPage page = readPage(worksheetHtml(classOf(2), {}, GetParam().order));
-    ASSERT_TRUE(page.wellFormed);
-    std::vector<std::string> expected;
-    for (const std::string& heading : GetParam().headings) {
-        expected.push_back(heading == "sheet" ? handoutTitle({13, 4}) : heading);
+// A class set: every sheet under its title, with its own code; the answers in the same order.
+TEST(WorksheetHtmlSetTest, AClassSetHasEverySheetInTurn) {
+    const std::vector<Worksheet> sheets = classOf(3);
+    for (const bool answers : {false, true}) {
+        const ReadPage page = readPage(worksheetHtml(sheets, {}, answers));
+        ASSERT_TRUE(page.wellFormed);
+        EXPECT_EQ(page.headings.size(), 3U);
+        EXPECT_EQ(page.tableRows.size(), 3U);
+        for (std::size_t sheet = 0; sheet < 3; ++sheet) {
+            EXPECT_EQ(page.tableRows[sheet].front().front().text, sheets[sheet].answers[0][0]);
+        }
+        EXPECT_TRUE(page.links.empty());
     }
-    EXPECT_EQ(page.headings, expected);
-    EXPECT_TRUE(page.links.empty());
 }
-
-INSTANTIATE_TEST_SUITE_P(Orders, WorksheetHtmlOrderTest,
-                         ::testing::Values(OrderCase{"each_with_its_answers",
-                                                     SetOrder::EachWithItsAnswers,
-                                                     {"sheet", "Answers", "sheet", "Answers"}},
-                                           OrderCase{"sheets_then_answers",
-                                                     SetOrder::SheetsThenAnswers,
-                                                     {"sheet", "sheet", "Answers", "Answers"}}),
-                         CaseName{});
 
 struct SiteCase {
     const char* name;
@@ -152,7 +143,7 @@ class WorksheetHtmlSiteTest : public ::testing::TestWithParam<SiteCase> {};
 
 TEST_P(WorksheetHtmlSiteTest, OnlyAWebAddressBecomesALinkAndItStaysWhole) {
     const std::vector<Worksheet> sheets = classOf(1);
-    const QByteArray html = worksheetHtml(sheets, GetParam().site, SetOrder::EachWithItsAnswers);
+    const QByteArray html = worksheetHtml(sheets, GetParam().site, false);
     const ReadPage page = readPage(html);
     ASSERT_TRUE(page.wellFormed);
     const std::string link =

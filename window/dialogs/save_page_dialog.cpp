@@ -142,9 +142,11 @@ QHBoxLayout* SavePageDialog::makeKindLine() {
     // The page with its answers, as the sheet orders it, for the teacher's spreadsheet.
     kindBox_->addItem(translated(AnswersCsvFilter), QStringLiteral("csv"));
     kindBox_->setItemData(AnswersKind, true, AnswersRole);
-    // The sheets and their answers as one web page, for a screen reader, a braille display or
-    // large print.
+    // The sheets as one web page, for a screen reader, a braille display or large print, and
+    // their answers apart.
     kindBox_->addItem(translated(HtmlFilter), QStringLiteral("html"));
+    kindBox_->addItem(translated(AnswersHtmlFilter), QStringLiteral("html"));
+    kindBox_->setItemData(kindBox_->count() - 1, true, AnswersRole);
     kindCaption->setBuddy(kindBox_);
     kindLine->addWidget(kindCaption);
     kindLine->addWidget(kindBox_);
@@ -276,8 +278,8 @@ bool SavePageDialog::saveTo(const QString& path) const {
 
 bool SavePageDialog::write(QIODevice& file, const QString& suffix) const {
     WorksheetFile kind = worksheetFileFor(QStringLiteral("file.%1").arg(suffix).toStdString());
-    if (kind == WorksheetFile::Csv && answersChosen()) {
-        kind = WorksheetFile::CsvAnswers;
+    if (answersChosen()) {
+        kind = kind == WorksheetFile::Html ? WorksheetFile::HtmlAnswers : WorksheetFile::CsvAnswers;
     }
     return writeWorksheetFile(file, kind, sheets(), paperSizeFor(QLocale::system()), checkSite(),
                               setOrder_->currentIndex() == 0 ? SetOrder::EachWithItsAnswers
@@ -295,14 +297,12 @@ void SavePageDialog::onSave() {
     const std::size_t count = setSize();
     const QString named =
         code ? qtText(*code) : QStringLiteral("%1-%2").arg(handout_.first.x).arg(handout_.first.y);
-    // A class set by its first sheet's code and its size.
-    const QString suggested = QStringLiteral("triples-%1%2.%3")
-                                  .arg(named,
-                                       count > 1 && suffix != QLatin1String("csv")
-                                           ? QStringLiteral("-set-of-%1").arg(count)
-                                       : answersChosen() ? QStringLiteral("-answers")
-                                                         : QString(),
-                                       suffix);
+    // A class set by its first sheet's code and its size; answers apart from the sheets.
+    const QString set = count > 1 && suffix != QLatin1String("csv")
+                            ? QStringLiteral("-set-of-%1").arg(count)
+                            : QString();
+    const QString answers = answersChosen() ? QStringLiteral("-answers") : QString();
+    const QString suggested = QStringLiteral("triples-%1%2%3.%4").arg(named, set, answers, suffix);
     std::vector<FileKind> kinds;
     for (int kind = 0; kind < kindBox_->count(); ++kind) {
         kinds.push_back({kindBox_->itemText(kind), kindBox_->itemData(kind).toString()});

@@ -52,6 +52,8 @@ inline constexpr SavePageText AnswersCsvFilter{
     QT_TRANSLATE_NOOP("Save page", "CSV of the answers for a spreadsheet (*.csv)")};
 inline constexpr SavePageText HtmlFilter{
     QT_TRANSLATE_NOOP("Save page", "Web page for a screen reader or large print (*.html)")};
+inline constexpr SavePageText AnswersHtmlFilter{
+    QT_TRANSLATE_NOOP("Save page", "Web page of the answers (*.html)")};
 inline constexpr SavePageText SaveKindCaption{QT_TRANSLATE_NOOP("Save page", "Sav&e as:")};
 inline constexpr SavePageText SavePageFailed{
     QT_TRANSLATE_NOOP("Save page", "The page could not be saved to %1.")};

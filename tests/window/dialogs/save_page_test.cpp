@@ -188,7 +188,8 @@ private slots:
     void theFileDialogOpensWhereTheLastFileWasSaved();
     void theKindChosenNamesTheFile();
     void theAnswersAsCsvHoldEveryCellInTheSheetsOrder();
-    void theWebPageKindSavesTheSheetAndItsAnswers();
+    void theWebPagesHoldTheSheetOrApartItsAnswers_data();
+    void theWebPagesHoldTheSheetOrApartItsAnswers();
     void paperFollowsTheLocale_data();
     void paperFollowsTheLocale();
 };
@@ -892,9 +893,22 @@ void SavePageTest::theAnswersAsCsvHoldEveryCellInTheSheetsOrder() {
              csvLines(rowsWithBlanks(runPage({13, 4}), {})));
 }
 
-// The web page, chosen by keyboard (the last kind): offered by the sheet's code, it holds the
-// sheet with a left blank and its answers, each a section with its table.
-void SavePageTest::theWebPageKindSavesTheSheetAndItsAnswers() {
+void SavePageTest::theWebPagesHoldTheSheetOrApartItsAnswers_data() {
+    QTest::addColumn<int>("presses"); // Up from the last kind
+    QTest::addColumn<QString>("ending");
+    QTest::addColumn<QString>("empty"); // a cells as the page holds them
+    QTest::newRow("the sheet") << 1 << "-A.html"
+                               << "<td></td>";
+    QTest::newRow("its answers") << 0 << "-A-answers.html"
+                                 << "<strong>";
+}
+
+// The web pages, chosen by keyboard (the last two kinds): offered by the sheet's code, one holds
+// the sheet with a left blank, the other apart its answers, those cells filled and strong.
+void SavePageTest::theWebPagesHoldTheSheetOrApartItsAnswers() {
+    QFETCH(int, presses);
+    QFETCH(QString, ending);
+    QFETCH(QString, empty);
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
     Program program;
@@ -908,22 +922,25 @@ void SavePageTest::theWebPageKindSavesTheSheetAndItsAnswers() {
     auto* kind = dialog->findChild<QComboBox*>(QLatin1String(object_name::SavePageKind));
     kind->setFocus();
     QTest::keyClick(kind, Qt::Key_End);
+    for (int press = 0; press < presses; ++press) {
+        QTest::keyClick(kind, Qt::Key_Up);
+    }
     QCOMPARE(kind->currentData().toString(), QStringLiteral("html"));
 
     const velmora::testing::SeenWhileSaving seen =
         saveThroughFileDialog(*dialog, folder.filePath(QStringLiteral("sheet")));
     QVERIFY2(seen.suggestedName.startsWith(QStringLiteral("triples-13-4-")) &&
-                 seen.suggestedName.endsWith(QStringLiteral("-A.html")),
+                 seen.suggestedName.endsWith(ending),
              qPrintable(seen.suggestedName));
     QFile saved(folder.filePath(QStringLiteral("sheet.html")));
     QVERIFY(saved.open(QIODevice::ReadOnly));
     const QByteArray page = saved.readAll();
     QVERIFY(page.startsWith("<!DOCTYPE html>"));
-    QCOMPARE(int(page.count("<section")), 2);
-    QCOMPARE(int(page.count("<tr>")), 2 * (RowCount + 1));
-    // The sheet's a cells empty, the answers' filled and strong: one of each a row.
-    QCOMPARE(int(page.count("<td></td>")), RowCount);
-    QCOMPARE(int(page.count("<strong>")), RowCount);
+    QCOMPARE(int(page.count("<section")), 1);
+    QCOMPARE(int(page.count("<tr>")), RowCount + 1);
+    // One a cell a row, empty on the sheet, filled and strong in the answers.
+    QCOMPARE(int(page.count(empty.toUtf8())), RowCount);
+    QCOMPARE(page.contains("<strong>"), empty == QLatin1String("<strong>"));
 }
 
 void SavePageTest::paperFollowsTheLocale_data() {
