@@ -46,7 +46,7 @@ def first_paint(site):
         shutil.rmtree(profile, ignore_errors=True)
 
 
-class FreshSiteHandler(browser_checks.SiteHandler):
+class NeverNotModified:
     """Sends every file whole each time, as a server that cannot tell "not modified"."""
 
     def send_head(self):
@@ -54,10 +54,12 @@ class FreshSiteHandler(browser_checks.SiteHandler):
         return super().send_head()
 
 
-class FreshPrecompressedHandler(browser_checks.PrecompressedSiteHandler):
-    def send_head(self):
-        del self.headers["If-Modified-Since"]
-        return super().send_head()
+class FreshSiteHandler(NeverNotModified, browser_checks.SiteHandler):
+    pass
+
+
+class FreshPrecompressedHandler(NeverNotModified, browser_checks.PrecompressedSiteHandler):
+    pass
 
 
 LINKS = {"10 Mbit/s, 40 ms": (10e6, 40), "2 Mbit/s, 150 ms": (2e6, 150)}

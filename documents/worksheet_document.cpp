@@ -215,6 +215,12 @@ bool writeWorksheetPdf(QIODevice& device, const Worksheet& sheet, const QPageSiz
                               SetOrder::EachWithItsAnswers);
 }
 
+std::string checkLinkOf(const Worksheet& sheet, std::string_view checkSite) {
+    const std::optional<std::string> code = sheetCode(sheet.first, sheet.options);
+    return code && !checkSite.empty() ? std::string(checkSite) + checkLinkQuery(*code)
+                                      : std::string();
+}
+
 bool writeWorksheetsPdf(QIODevice& device, std::span<const Worksheet> sheets,
                         const QPageSize& pageSize, std::string_view checkSite, SetOrder order) {
     if (sheets.empty()) {
@@ -223,9 +229,7 @@ bool writeWorksheetsPdf(QIODevice& device, std::span<const Worksheet> sheets,
     // The link of each sheet's check, made once.
     std::vector<std::string> links;
     for (const Worksheet& sheet : sheets) {
-        const std::optional<std::string> code = sheetCode(sheet.first, sheet.options);
-        links.push_back(code && !checkSite.empty() ? std::string(checkSite) + checkLinkQuery(*code)
-                                                   : std::string());
+        links.push_back(checkLinkOf(sheet, checkSite));
     }
     const int count = static_cast<int>(sheets.size());
     const Worksheet& first = sheets.front();

@@ -10,6 +10,10 @@ class QIODevice;
 
 namespace velmora {
 
+// The link of a sheet's check on the page at checkSite ("...?check=13-4-9592-AC"); empty without
+// a site, or for a sheet with nothing blank, which has no code.
+[[nodiscard]] std::string checkLinkOf(const Worksheet& sheet, std::string_view checkSite);
+
 // Writes a worksheet to an open device as a PDF of two pages. The first is the sheet: its title
 // and its code, a line for the name, class and date, the instructions and the formulas, and the
 // table with rows tall enough to write in, its blank cells empty. The second is its answer key:

@@ -1,5 +1,6 @@
 #include "documents/worksheet_html.h"
 
+#include "documents/worksheet_document.h"
 #include "presentation/sheet_code.h"
 #include "text/translatable.h"
 #include "translations/translated_text.h"
@@ -109,7 +110,7 @@ QString section(const Worksheet& sheet, bool answers, const std::string& checkLi
     }
     html += table(sheet, answers, id);
     // Only a web address becomes a link.
-    if (!answers && (checkLink.starts_with("https://") || checkLink.starts_with("http://"))) {
+    if (!answers && isWebAddress(checkLink)) {
         const QString link = text(checkLink).toHtmlEscaped();
         html += QStringLiteral("<p><a href=\"%1\">%1</a></p>\n").arg(link);
     }
@@ -133,11 +134,7 @@ QByteArray worksheetHtml(std::span<const Worksheet> sheets, std::string_view che
                             QLatin1String(Style));
     int number = 0;
     for (const Worksheet& sheet : sheets) {
-        const std::optional<std::string> code = sheetCode(sheet.first, sheet.options);
-        const std::string link = code && !checkSite.empty()
-                                     ? std::string(checkSite) + checkLinkQuery(*code)
-                                     : std::string();
-        html += section(sheet, answers, link, ++number);
+        html += section(sheet, answers, checkLinkOf(sheet, checkSite), ++number);
     }
     return (html + QStringLiteral("</body>\n</html>\n")).toUtf8();
 }

@@ -1,6 +1,7 @@
 #include "storage/check_site.h"
 
 #include "storage/settings_store.h"
+#include "web/link/page_link.h"
 
 #include <QByteArray>
 #include <QUrl>
@@ -22,8 +23,7 @@ std::optional<QString> addressFrom(const QString& typed) {
         return std::nullopt;
     }
     QUrl address(trimmed, QUrl::StrictMode);
-    const bool web =
-        address.scheme() == QLatin1String("https") || address.scheme() == QLatin1String("http");
+    const bool web = isWebAddress(address.toString(QUrl::FullyEncoded).toStdString());
     if (!address.isValid() || !web || address.host().isEmpty() || !address.userInfo().isEmpty()) {
         return std::nullopt;
     }

@@ -4,6 +4,7 @@
 // and heard back by its place.
 
 #include "web/accessible_mirror.h"
+#include "web/link/page_link.h"
 #include "web/page_element.h"
 #include "window/common/qt_text.h"
 #include "window/common/web_link.h"
@@ -145,8 +146,8 @@ val AccessibleMirror::appendLines(QAccessibleInterface& node, const val& parent)
 val AccessibleMirror::appendLink(const WebLink& link, const val& parent) {
     const QUrl address = link.address();
     // Only a web address becomes a link the page follows: nothing else may run from it.
-    const bool web = address.isValid() && (address.scheme() == QLatin1String("https") ||
-                                           address.scheme() == QLatin1String("http"));
+    const bool web =
+        address.isValid() && isWebAddress(address.toString(QUrl::FullyEncoded).toStdString());
     val element = appendElement(parent, web ? "a" : "p");
     if (web) {
         setElementProperty(element, "href", address.toString(QUrl::FullyEncoded).toStdString());

@@ -160,18 +160,18 @@ QStringList repeatedLetters(const QWidget* window) {
 }
 
 // The windows the table's menu opens, in the order a test opens them.
-constexpr std::array OpenedByMenu = {ShowTriangleCaption, PlotCaption,     TreeCaption,
-                                     CheckCaption,        FindSideCaption, SavePageCaption,
-                                     TableViewCaption,    AboutCaption};
+constexpr std::array OpenedByMenu = {WindowAction::ShowTriangle, WindowAction::Plot,
+                                     WindowAction::Tree,         WindowAction::Check,
+                                     WindowAction::FindSide,     WindowAction::SavePage,
+                                     WindowAction::TableView,    WindowAction::About};
 
-void triggerTableAction(Program& program, UiText caption) {
-    for (QAction* action : program.table()->actions()) {
-        if (action->text() == translated(caption)) {
-            action->trigger();
-            return;
-        }
+// Triggers one of the table's actions, found by its name, as its menu item does.
+void triggerTableAction(Program& program, WindowAction which) {
+    QAction* action = program.form.action(which);
+    if (!program.table()->actions().contains(action)) {
+        QFAIL(qPrintable(QStringLiteral("no table action ") + action->text()));
     }
-    QFAIL(qPrintable(QStringLiteral("no action ") + translated(caption)));
+    action->trigger();
 }
 
 } // namespace
@@ -262,15 +262,15 @@ void TranslatedWindowsTest::everyWindowFitsItsTexts() {
     Program program;
     program.clickGo();
     QStringList problems;
-    for (const UiText caption : OpenedByMenu) {
-        triggerTableAction(program, caption);
+    for (const WindowAction which : OpenedByMenu) {
+        triggerTableAction(program, which);
         QWidget* opened = QApplication::activePopupWidget();
         for (QWidget* window : QApplication::topLevelWidgets()) {
             if (window != &program.form && window->isVisible()) {
                 opened = window;
             }
         }
-        QVERIFY2(opened != nullptr, caption.source);
+        QVERIFY2(opened != nullptr, qPrintable(program.form.action(which)->text()));
         QVERIFY(QTest::qWaitForWindowExposed(opened));
         for (const QString& cut : cutTexts(opened)) {
             problems.append(opened->windowTitle() + QStringLiteral(": ") + cut);
@@ -371,7 +371,7 @@ void TranslatedWindowsTest::findSideSpeaksTheLanguage() {
     QFETCH(QString, firstWorking);
     const SpokenLanguage spoken(QStringLiteral("de"));
     Program program;
-    triggerTableAction(program, FindSideCaption);
+    triggerTableAction(program, WindowAction::FindSide);
     auto* dialog = program.form.findChild<QDialog*>(object_name::FindSideDialog);
     QVERIFY(dialog != nullptr && QTest::qWaitForWindowActive(dialog));
     auto* choice = dialog->findChild<QComboBox*>(object_name::MeasureChoice);

@@ -1,5 +1,6 @@
 #include "web/link/page_link.h"
 
+#include <algorithm>
 #include <cstddef>
 
 namespace velmora {
@@ -105,6 +106,16 @@ std::optional<PairEntry> pairFromPageLink(std::string_view query) {
         return std::nullopt;
     }
     return *entry;
+}
+
+bool isWebAddress(std::string_view address) {
+    const auto startsWith = [address](std::string_view scheme) {
+        return address.size() >= scheme.size() &&
+               std::equal(scheme.begin(), scheme.end(), address.begin(), [](char wanted, char is) {
+                   return wanted == (is >= 'A' && is <= 'Z' ? char(is - 'A' + 'a') : is);
+               });
+    };
+    return startsWith("http://") || startsWith("https://");
 }
 
 std::string checkLinkQuery(std::string_view sheetCode) {

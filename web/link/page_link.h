@@ -20,6 +20,10 @@ namespace velmora {
 // and %-escapes are decoded.
 [[nodiscard]] std::optional<PairEntry> pairFromPageLink(std::string_view query);
 
+// Whether an address is a web page's, http:// or https:// in any case: the only addresses the
+// program makes a link of, since nothing else may run from a link.
+[[nodiscard]] bool isWebAddress(std::string_view address);
+
 // The query that opens Check yourself at the sheet a code names ("?check=13-4-9592-AC"): what a
 // worksheet's QR code and link carry. Characters other than letters, digits and '-' %-escaped.
 [[nodiscard]] std::string checkLinkQuery(std::string_view sheetCode);

@@ -147,5 +147,29 @@ TEST(CheckLinkQueryTest, CarriesTheCodeAndComesBack) {
     }
 }
 
+struct AddressCase {
+    const char* name;
+    std::string address;
+    bool web;
+};
+
+class WebAddressTest : public ::testing::TestWithParam<AddressCase> {};
+
+TEST_P(WebAddressTest, OnlyHttpAndHttpsAddressesAreWebPages) {
+    EXPECT_EQ(isWebAddress(GetParam().address), GetParam().web);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Addresses, WebAddressTest,
+    ::testing::Values(AddressCase{"https", "https://school.example/velmora/", true},
+                      AddressCase{"http", "http://192.168.1.5/", true},
+                      AddressCase{"in_capitals", "HTTPS://SCHOOL.EXAMPLE/", true},
+                      AddressCase{"a_script", "javascript:alert(1)//", false},
+                      AddressCase{"a_file", "file:///etc/passwd", false},
+                      AddressCase{"no_slashes", "https:school.example", false},
+                      AddressCase{"a_scheme_alone", "http", false},
+                      AddressCase{"empty", "", false}),
+    CaseName{});
+
 } // namespace
 } // namespace velmora::testing

@@ -40,11 +40,24 @@ using velmora::testing::shownSavePageDialog;
 
 namespace {
 
+// The page from (13, 4) shown, and Save page opened on it.
+SavePageDialog* savePageOf13And4(Program& program) {
+    program.typeInto(program.xBox(), QStringLiteral("13"));
+    program.typeInto(program.yBox(), QStringLiteral("4"));
+    program.clickGo();
+    return pressSavePage(program);
+}
+
+// Ticks a box of the dialog with the mouse, as a teacher does.
+void tickBox(QCheckBox* box) {
+    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(4, box->height() / 2));
+}
+
 QAction* savePageAction(Program& program) {
-    for (QAction* action : program.table()->actions()) {
-        if (action->text() == QStringLiteral("Save page...")) {
-            return action;
-        }
+    // The table's own action, which its menu and Ctrl+S reach; found by its name.
+    QAction* save = program.form.action(WindowAction::SavePage);
+    if (program.table()->actions().contains(save)) {
+        return save;
     }
     return nullptr;
 }
@@ -284,10 +297,7 @@ void SavePageTest::pdfHoldsThePageWithTheChosenColumnsBlank() {
         QSKIP("no pdftotext here");
     }
     Program program;
-    program.typeInto(program.xBox(), QStringLiteral("13"));
-    program.typeInto(program.yBox(), QStringLiteral("4"));
-    program.clickGo();
-    SavePageDialog* dialog = pressSavePage(program);
+    SavePageDialog* dialog = savePageOf13And4(program);
     QVERIFY(dialog != nullptr);
     for (const QString& name : blank) {
         auto* box = dialog->findChild<QCheckBox*>(name);
@@ -455,10 +465,7 @@ void SavePageTest::theSheetsCodeShowsItInCheckYourself() {
     QFETCH(int, rows);
     QFETCH(QString, code);
     Program program;
-    program.typeInto(program.xBox(), QStringLiteral("13"));
-    program.typeInto(program.yBox(), QStringLiteral("4"));
-    program.clickGo();
-    SavePageDialog* dialog = pressSavePage(program);
+    SavePageDialog* dialog = savePageOf13And4(program);
     QVERIFY(dialog != nullptr);
     for (const QString& name : ticked) {
         auto* box = dialog->findChild<QCheckBox*>(name);
@@ -564,10 +571,7 @@ void SavePageTest::aClassSetHasASheetAndAnswersForEachVersion() {
         QSKIP("no pdftotext here");
     }
     Program program;
-    program.typeInto(program.xBox(), QStringLiteral("13"));
-    program.typeInto(program.yBox(), QStringLiteral("4"));
-    program.clickGo();
-    SavePageDialog* dialog = pressSavePage(program);
+    SavePageDialog* dialog = savePageOf13And4(program);
     QVERIFY(dialog != nullptr);
     auto* set = dialog->findChild<QSpinBox*>(QLatin1String(object_name::ClassSetBox));
     QVERIFY(!set->isEnabled()); // fixed columns, rows in order: every version the same sheet
@@ -629,8 +633,7 @@ void SavePageTest::aSiteThatIsNotAnAddressIsRefused() {
     program.clickGo();
     SavePageDialog* dialog = pressSavePage(program);
     QVERIFY(dialog != nullptr);
-    auto* blankA = dialog->findChild<QCheckBox*>(QStringLiteral("blankA"));
-    QTest::mouseClick(blankA, Qt::LeftButton, {}, QPoint(4, blankA->height() / 2));
+    tickBox(dialog->findChild<QCheckBox*>(QStringLiteral("blankA")));
     program.typeInto(dialog->findChild<QLineEdit*>(QLatin1String(object_name::CheckSiteBox)),
                      typed);
     QTemporaryDir folder;
@@ -814,10 +817,7 @@ void SavePageTest::theFileDialogOpensWhereTheLastFileWasSaved() {
     QFile::remove(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
                   QStringLiteral("/velmora/velmora.conf"));
     Program program;
-    program.typeInto(program.xBox(), QStringLiteral("13"));
-    program.typeInto(program.yBox(), QStringLiteral("4"));
-    program.clickGo();
-    SavePageDialog* dialog = pressSavePage(program);
+    SavePageDialog* dialog = savePageOf13And4(program);
     QVERIFY(dialog != nullptr);
 
     const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
@@ -873,13 +873,9 @@ void SavePageTest::theAnswersAsCsvHoldEveryCellInTheSheetsOrder() {
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
     Program program;
-    program.typeInto(program.xBox(), QStringLiteral("13"));
-    program.typeInto(program.yBox(), QStringLiteral("4"));
-    program.clickGo();
-    SavePageDialog* dialog = pressSavePage(program);
+    SavePageDialog* dialog = savePageOf13And4(program);
     QVERIFY(dialog != nullptr);
-    auto* angle = dialog->findChild<QCheckBox*>(QStringLiteral("blankAngle"));
-    QTest::mouseClick(angle, Qt::LeftButton, {}, QPoint(4, angle->height() / 2));
+    tickBox(dialog->findChild<QCheckBox*>(QStringLiteral("blankAngle")));
     auto* kind = dialog->findChild<QComboBox*>(QLatin1String(object_name::SavePageKind));
     kind->setFocus();
     QTest::keyClick(kind, Qt::Key_Down);
@@ -912,13 +908,9 @@ void SavePageTest::theWebPagesHoldTheSheetOrApartItsAnswers() {
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
     Program program;
-    program.typeInto(program.xBox(), QStringLiteral("13"));
-    program.typeInto(program.yBox(), QStringLiteral("4"));
-    program.clickGo();
-    SavePageDialog* dialog = pressSavePage(program);
+    SavePageDialog* dialog = savePageOf13And4(program);
     QVERIFY(dialog != nullptr);
-    auto* blankA = dialog->findChild<QCheckBox*>(QStringLiteral("blankA"));
-    QTest::mouseClick(blankA, Qt::LeftButton, {}, QPoint(4, blankA->height() / 2));
+    tickBox(dialog->findChild<QCheckBox*>(QStringLiteral("blankA")));
     auto* kind = dialog->findChild<QComboBox*>(QLatin1String(object_name::SavePageKind));
     kind->setFocus();
     QTest::keyClick(kind, Qt::Key_End);
