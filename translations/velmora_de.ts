@@ -761,18 +761,30 @@ gegenüber a in Grad, durch Tabulatoren getrennt.</translation>
         <source>11 on: again</source>
         <translation>ab 11 wiederholt</translation>
     </message>
-    <message numerus="yes">
-        <source>%n triples with both legs up to %1, each drawn at (a, b) and (b, a). The wheel or + and - zoom, a drag or the arrow keys move, Home shows all.</source>
-        <comment>%n triple with both legs up to %1, drawn at (a, b) and (b, a). The wheel or + and - zoom, a drag or the arrow keys move, Home shows all.</comment>
-        <translation>
-            <numerusform>%n Tripel mit beiden Katheten bis %1, bei (a, b) und (b, a) gezeichnet. Mausrad oder + und - zoomen, Ziehen oder die Pfeiltasten verschieben, Pos1 zeigt alles.</numerusform>
-            <numerusform>%n Tripel mit beiden Katheten bis %1, jedes bei (a, b) und (b, a) gezeichnet. Mausrad oder + und - zoomen, Ziehen oder die Pfeiltasten verschieben, Pos1 zeigt alles.</numerusform>
-        </translation>
-    </message>
     <message>
         <source>&amp;five parabolas</source>
         <extracomment>Draws the parabolas of the first five families (y = 1 to 5, or x = 2 to 6), each in its colour.</extracomment>
         <translation>fünf &amp;Parabeln</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n triples with both legs up to %1, each drawn at (a, b) and (b, a). The wheel or + and - zoom, a drag or Ctrl and the arrows move, Home shows all. The arrows walk along a family and to the next, each step a tone; Space plays the family, N counts it.</source>
+        <comment>%n triple with both legs up to %1, drawn at (a, b) and (b, a). The wheel or + and - zoom, a drag or Ctrl and the arrows move, Home shows all. The arrows walk along a family and to the next, each step a tone; Space plays the family, N counts it.</comment>
+        <translation>
+            <numerusform>%n Tripel mit beiden Katheten bis %1, bei (a, b) und (b, a) gezeichnet. Mausrad oder + und - zoomen, Ziehen oder Strg und die Pfeiltasten verschieben, Pos1 zeigt alles. Die Pfeiltasten gehen eine Familie entlang und zur nächsten, jeder Schritt ein Ton; Leertaste spielt die Familie, N zählt sie.</numerusform>
+            <numerusform>%n Tripel mit beiden Katheten bis %1, jedes bei (a, b) und (b, a) gezeichnet. Mausrad oder + und - zoomen, Ziehen oder Strg und die Pfeiltasten verschieben, Pos1 zeigt alles. Die Pfeiltasten gehen eine Familie entlang und zur nächsten, jeder Schritt ein Ton; Leertaste spielt die Familie, N zählt sie.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n triples of the family %1 in view.</source>
+        <comment>%n triple of the family %1 in view.</comment>
+        <translation>
+            <numerusform>%n Tripel der Familie %1 ist zu sehen.</numerusform>
+            <numerusform>%n Tripel der Familie %1 sind zu sehen.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No triple further that way from the family %1.</source>
+        <translation>Kein weiteres Tripel in dieser Richtung ab der Familie %1.</translation>
     </message>
 </context>
 <context>
@@ -1249,6 +1261,11 @@ gegenüber a in Grad, durch Tabulatoren getrennt.</translation>
     <message>
         <source>Table view</source>
         <translation>Tabellenansicht</translation>
+    </message>
+    <message>
+        <source>s&amp;ound</source>
+        <extracomment>Turns on and off the tones that sound each step of a walk through a picture by the keys.</extracomment>
+        <translation>T&amp;on</translation>
     </message>
 </context>
 <context>

@@ -761,18 +761,30 @@ en grados, separados por tabuladores.</translation>
         <source>11 on: again</source>
         <translation>del 11 en adelante se repiten</translation>
     </message>
-    <message numerus="yes">
-        <source>%n triples with both legs up to %1, each drawn at (a, b) and (b, a). The wheel or + and - zoom, a drag or the arrow keys move, Home shows all.</source>
-        <comment>%n triple with both legs up to %1, drawn at (a, b) and (b, a). The wheel or + and - zoom, a drag or the arrow keys move, Home shows all.</comment>
-        <translation>
-            <numerusform>%n terna con ambos catetos hasta %1, dibujada en (a, b) y (b, a). La rueda o + y - hacen zoom, arrastrar o las flechas mueven, Inicio lo muestra todo.</numerusform>
-            <numerusform>%n ternas con ambos catetos hasta %1, cada una dibujada en (a, b) y (b, a). La rueda o + y - hacen zoom, arrastrar o las flechas mueven, Inicio lo muestra todo.</numerusform>
-        </translation>
-    </message>
     <message>
         <source>&amp;five parabolas</source>
         <extracomment>Draws the parabolas of the first five families (y = 1 to 5, or x = 2 to 6), each in its colour.</extracomment>
         <translation>cinco &amp;parábolas</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n triples with both legs up to %1, each drawn at (a, b) and (b, a). The wheel or + and - zoom, a drag or Ctrl and the arrows move, Home shows all. The arrows walk along a family and to the next, each step a tone; Space plays the family, N counts it.</source>
+        <comment>%n triple with both legs up to %1, drawn at (a, b) and (b, a). The wheel or + and - zoom, a drag or Ctrl and the arrows move, Home shows all. The arrows walk along a family and to the next, each step a tone; Space plays the family, N counts it.</comment>
+        <translation>
+            <numerusform>%n terna con ambos catetos hasta %1, dibujada en (a, b) y (b, a). La rueda o + y - hacen zoom, arrastrar o Ctrl y las flechas mueven, Inicio lo muestra todo. Las flechas recorren una familia y pasan a la siguiente, cada paso un tono; Espacio toca la familia, N la cuenta.</numerusform>
+            <numerusform>%n ternas con ambos catetos hasta %1, cada una dibujada en (a, b) y (b, a). La rueda o + y - hacen zoom, arrastrar o Ctrl y las flechas mueven, Inicio lo muestra todo. Las flechas recorren una familia y pasan a la siguiente, cada paso un tono; Espacio toca la familia, N la cuenta.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n triples of the family %1 in view.</source>
+        <comment>%n triple of the family %1 in view.</comment>
+        <translation>
+            <numerusform>%n terna de la familia %1 a la vista.</numerusform>
+            <numerusform>%n ternas de la familia %1 a la vista.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No triple further that way from the family %1.</source>
+        <translation>No hay más ternas en esa dirección desde la familia %1.</translation>
     </message>
 </context>
 <context>
@@ -1249,6 +1261,11 @@ en grados, separados por tabuladores.</translation>
     <message>
         <source>Table view</source>
         <translation>Vista de tabla</translation>
+    </message>
+    <message>
+        <source>s&amp;ound</source>
+        <extracomment>Turns on and off the tones that sound each step of a walk through a picture by the keys.</extracomment>
+        <translation>s&amp;onido</translation>
     </message>
 </context>
 <context>

@@ -761,18 +761,30 @@ l&apos;angle opposé à a en degrés, séparés par des tabulations.</translatio
         <source>11 on: again</source>
         <translation>dès 11 : à nouveau</translation>
     </message>
-    <message numerus="yes">
-        <source>%n triples with both legs up to %1, each drawn at (a, b) and (b, a). The wheel or + and - zoom, a drag or the arrow keys move, Home shows all.</source>
-        <comment>%n triple with both legs up to %1, drawn at (a, b) and (b, a). The wheel or + and - zoom, a drag or the arrow keys move, Home shows all.</comment>
-        <translation>
-            <numerusform>%n triplet dont les deux côtés de l&apos;angle droit vont jusqu&apos;à %1, dessiné en (a, b) et (b, a). La molette ou + et - zooment, un glisser ou les flèches déplacent, Début montre tout.</numerusform>
-            <numerusform>%n triplets dont les deux côtés de l&apos;angle droit vont jusqu&apos;à %1, chacun dessiné en (a, b) et (b, a). La molette ou + et - zooment, un glisser ou les flèches déplacent, Début montre tout.</numerusform>
-        </translation>
-    </message>
     <message>
         <source>&amp;five parabolas</source>
         <extracomment>Draws the parabolas of the first five families (y = 1 to 5, or x = 2 to 6), each in its colour.</extracomment>
         <translation>cinq &amp;paraboles</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n triples with both legs up to %1, each drawn at (a, b) and (b, a). The wheel or + and - zoom, a drag or Ctrl and the arrows move, Home shows all. The arrows walk along a family and to the next, each step a tone; Space plays the family, N counts it.</source>
+        <comment>%n triple with both legs up to %1, drawn at (a, b) and (b, a). The wheel or + and - zoom, a drag or Ctrl and the arrows move, Home shows all. The arrows walk along a family and to the next, each step a tone; Space plays the family, N counts it.</comment>
+        <translation>
+            <numerusform>%n triplet dont les deux côtés de l&apos;angle droit vont jusqu&apos;à %1, dessiné en (a, b) et (b, a). La molette ou + et - zooment, un glisser ou Ctrl et les flèches déplacent, Début montre tout. Les flèches parcourent une famille et passent à la suivante, chaque pas un son ; Espace joue la famille, N la compte.</numerusform>
+            <numerusform>%n triplets dont les deux côtés de l&apos;angle droit vont jusqu&apos;à %1, chacun dessiné en (a, b) et (b, a). La molette ou + et - zooment, un glisser ou Ctrl et les flèches déplacent, Début montre tout. Les flèches parcourent une famille et passent à la suivante, chaque pas un son ; Espace joue la famille, N la compte.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n triples of the family %1 in view.</source>
+        <comment>%n triple of the family %1 in view.</comment>
+        <translation>
+            <numerusform>%n triplet de la famille %1 en vue.</numerusform>
+            <numerusform>%n triplets de la famille %1 en vue.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No triple further that way from the family %1.</source>
+        <translation>Plus aucun triplet dans ce sens depuis la famille %1.</translation>
     </message>
 </context>
 <context>
@@ -1249,6 +1261,11 @@ l&apos;angle opposé à a en degrés, séparés par des tabulations.</translatio
     <message>
         <source>Table view</source>
         <translation>Vue du tableau</translation>
+    </message>
+    <message>
+        <source>s&amp;ound</source>
+        <extracomment>Turns on and off the tones that sound each step of a walk through a picture by the keys.</extracomment>
+        <translation>s&amp;on</translation>
     </message>
 </context>
 <context>

@@ -761,18 +761,30 @@ ad a in gradi, separati da tabulazioni.</translation>
         <source>11 on: again</source>
         <translation>da 11: di nuovo</translation>
     </message>
-    <message numerus="yes">
-        <source>%n triples with both legs up to %1, each drawn at (a, b) and (b, a). The wheel or + and - zoom, a drag or the arrow keys move, Home shows all.</source>
-        <comment>%n triple with both legs up to %1, drawn at (a, b) and (b, a). The wheel or + and - zoom, a drag or the arrow keys move, Home shows all.</comment>
-        <translation>
-            <numerusform>%n terna con entrambi i cateti fino a %1, disegnata in (a, b) e (b, a). La rotella o + e - ingrandiscono, un trascinamento o le frecce spostano, Home mostra tutto.</numerusform>
-            <numerusform>%n terne con entrambi i cateti fino a %1, ciascuna disegnata in (a, b) e (b, a). La rotella o + e - ingrandiscono, un trascinamento o le frecce spostano, Home mostra tutto.</numerusform>
-        </translation>
-    </message>
     <message>
         <source>&amp;five parabolas</source>
         <extracomment>Draws the parabolas of the first five families (y = 1 to 5, or x = 2 to 6), each in its colour.</extracomment>
         <translation>cinque &amp;parabole</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n triples with both legs up to %1, each drawn at (a, b) and (b, a). The wheel or + and - zoom, a drag or Ctrl and the arrows move, Home shows all. The arrows walk along a family and to the next, each step a tone; Space plays the family, N counts it.</source>
+        <comment>%n triple with both legs up to %1, drawn at (a, b) and (b, a). The wheel or + and - zoom, a drag or Ctrl and the arrows move, Home shows all. The arrows walk along a family and to the next, each step a tone; Space plays the family, N counts it.</comment>
+        <translation>
+            <numerusform>%n terna con entrambi i cateti fino a %1, disegnata in (a, b) e (b, a). La rotella o + e - ingrandiscono, un trascinamento o Ctrl e le frecce spostano, Home mostra tutto. Le frecce percorrono una famiglia e passano alla successiva, ogni passo un suono; Spazio suona la famiglia, N la conta.</numerusform>
+            <numerusform>%n terne con entrambi i cateti fino a %1, ciascuna disegnata in (a, b) e (b, a). La rotella o + e - ingrandiscono, un trascinamento o Ctrl e le frecce spostano, Home mostra tutto. Le frecce percorrono una famiglia e passano alla successiva, ogni passo un suono; Spazio suona la famiglia, N la conta.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n triples of the family %1 in view.</source>
+        <comment>%n triple of the family %1 in view.</comment>
+        <translation>
+            <numerusform>%n terna della famiglia %1 in vista.</numerusform>
+            <numerusform>%n terne della famiglia %1 in vista.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No triple further that way from the family %1.</source>
+        <translation>Nessun&apos;altra terna in quella direzione dalla famiglia %1.</translation>
     </message>
 </context>
 <context>
@@ -1249,6 +1261,11 @@ ad a in gradi, separati da tabulazioni.</translation>
     <message>
         <source>Table view</source>
         <translation>Vista tabella</translation>
+    </message>
+    <message>
+        <source>s&amp;ound</source>
+        <extracomment>Turns on and off the tones that sound each step of a walk through a picture by the keys.</extracomment>
+        <translation>s&amp;uono</translation>
     </message>
 </context>
 <context>

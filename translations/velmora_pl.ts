@@ -765,19 +765,32 @@ w stopniach, rozdzielone tabulatorami.</translation>
         <source>11 on: again</source>
         <translation>od 11: od nowa</translation>
     </message>
-    <message numerus="yes">
-        <source>%n triples with both legs up to %1, each drawn at (a, b) and (b, a). The wheel or + and - zoom, a drag or the arrow keys move, Home shows all.</source>
-        <comment>%n triple with both legs up to %1, drawn at (a, b) and (b, a). The wheel or + and - zoom, a drag or the arrow keys move, Home shows all.</comment>
-        <translation>
-            <numerusform>%n trójka z obiema przyprostokątnymi do %1, narysowana w (a, b) i (b, a). Kółko lub + i - powiększają, przeciąganie lub strzałki przesuwają, Home pokazuje wszystko.</numerusform>
-            <numerusform>%n trójki z obiema przyprostokątnymi do %1, każda narysowana w (a, b) i (b, a). Kółko lub + i - powiększają, przeciąganie lub strzałki przesuwają, Home pokazuje wszystko.</numerusform>
-            <numerusform>%n trójek z obiema przyprostokątnymi do %1, każda narysowana w (a, b) i (b, a). Kółko lub + i - powiększają, przeciąganie lub strzałki przesuwają, Home pokazuje wszystko.</numerusform>
-        </translation>
-    </message>
     <message>
         <source>&amp;five parabolas</source>
         <extracomment>Draws the parabolas of the first five families (y = 1 to 5, or x = 2 to 6), each in its colour.</extracomment>
         <translation>pięć &amp;parabol</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n triples with both legs up to %1, each drawn at (a, b) and (b, a). The wheel or + and - zoom, a drag or Ctrl and the arrows move, Home shows all. The arrows walk along a family and to the next, each step a tone; Space plays the family, N counts it.</source>
+        <comment>%n triple with both legs up to %1, drawn at (a, b) and (b, a). The wheel or + and - zoom, a drag or Ctrl and the arrows move, Home shows all. The arrows walk along a family and to the next, each step a tone; Space plays the family, N counts it.</comment>
+        <translation>
+            <numerusform>%n trójka z obiema przyprostokątnymi do %1, narysowana w (a, b) i (b, a). Kółko lub + i - powiększają, przeciąganie lub Ctrl i strzałki przesuwają, Home pokazuje wszystko. Strzałki prowadzą wzdłuż rodziny i do następnej, każdy krok to dźwięk; Spacja odtwarza rodzinę, N ją liczy.</numerusform>
+            <numerusform>%n trójki z obiema przyprostokątnymi do %1, każda narysowana w (a, b) i (b, a). Kółko lub + i - powiększają, przeciąganie lub Ctrl i strzałki przesuwają, Home pokazuje wszystko. Strzałki prowadzą wzdłuż rodziny i do następnej, każdy krok to dźwięk; Spacja odtwarza rodzinę, N ją liczy.</numerusform>
+            <numerusform>%n trójek z obiema przyprostokątnymi do %1, każda narysowana w (a, b) i (b, a). Kółko lub + i - powiększają, przeciąganie lub Ctrl i strzałki przesuwają, Home pokazuje wszystko. Strzałki prowadzą wzdłuż rodziny i do następnej, każdy krok to dźwięk; Spacja odtwarza rodzinę, N ją liczy.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n triples of the family %1 in view.</source>
+        <comment>%n triple of the family %1 in view.</comment>
+        <translation>
+            <numerusform>%n trójka z rodziny %1 w widoku.</numerusform>
+            <numerusform>%n trójki z rodziny %1 w widoku.</numerusform>
+            <numerusform>%n trójek z rodziny %1 w widoku.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No triple further that way from the family %1.</source>
+        <translation>Brak dalszych trójek w tę stronę od rodziny %1.</translation>
     </message>
 </context>
 <context>
@@ -1255,6 +1268,11 @@ w stopniach, rozdzielone tabulatorami.</translation>
     <message>
         <source>Table view</source>
         <translation>Widok tabeli</translation>
+    </message>
+    <message>
+        <source>s&amp;ound</source>
+        <extracomment>Turns on and off the tones that sound each step of a walk through a picture by the keys.</extracomment>
+        <translation>dźw&amp;ięk</translation>
     </message>
 </context>
 <context>

@@ -761,18 +761,30 @@ graus, separados por tabulações.</translation>
         <source>11 on: again</source>
         <translation>de 11 em diante: de novo</translation>
     </message>
-    <message numerus="yes">
-        <source>%n triples with both legs up to %1, each drawn at (a, b) and (b, a). The wheel or + and - zoom, a drag or the arrow keys move, Home shows all.</source>
-        <comment>%n triple with both legs up to %1, drawn at (a, b) and (b, a). The wheel or + and - zoom, a drag or the arrow keys move, Home shows all.</comment>
-        <translation>
-            <numerusform>%n terno com os dois catetos até %1, desenhado em (a, b) e (b, a). A roda ou + e - dão zoom, arrastar ou as setas movem, Home mostra tudo.</numerusform>
-            <numerusform>%n ternos com os dois catetos até %1, cada um desenhado em (a, b) e (b, a). A roda ou + e - dão zoom, arrastar ou as setas movem, Home mostra tudo.</numerusform>
-        </translation>
-    </message>
     <message>
         <source>&amp;five parabolas</source>
         <extracomment>Draws the parabolas of the first five families (y = 1 to 5, or x = 2 to 6), each in its colour.</extracomment>
         <translation>cinco &amp;parábolas</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n triples with both legs up to %1, each drawn at (a, b) and (b, a). The wheel or + and - zoom, a drag or Ctrl and the arrows move, Home shows all. The arrows walk along a family and to the next, each step a tone; Space plays the family, N counts it.</source>
+        <comment>%n triple with both legs up to %1, drawn at (a, b) and (b, a). The wheel or + and - zoom, a drag or Ctrl and the arrows move, Home shows all. The arrows walk along a family and to the next, each step a tone; Space plays the family, N counts it.</comment>
+        <translation>
+            <numerusform>%n terno com os dois catetos até %1, desenhado em (a, b) e (b, a). A roda ou + e - dão zoom, arrastar ou Ctrl e as setas movem, Home mostra tudo. As setas percorrem uma família e passam à seguinte, cada passo um tom; Espaço toca a família, N a conta.</numerusform>
+            <numerusform>%n ternos com os dois catetos até %1, cada um desenhado em (a, b) e (b, a). A roda ou + e - dão zoom, arrastar ou Ctrl e as setas movem, Home mostra tudo. As setas percorrem uma família e passam à seguinte, cada passo um tom; Espaço toca a família, N a conta.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n triples of the family %1 in view.</source>
+        <comment>%n triple of the family %1 in view.</comment>
+        <translation>
+            <numerusform>%n terno da família %1 à vista.</numerusform>
+            <numerusform>%n ternos da família %1 à vista.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No triple further that way from the family %1.</source>
+        <translation>Nenhum terno além nessa direção a partir da família %1.</translation>
     </message>
 </context>
 <context>
@@ -1249,6 +1261,11 @@ graus, separados por tabulações.</translation>
     <message>
         <source>Table view</source>
         <translation>Visão da tabela</translation>
+    </message>
+    <message>
+        <source>s&amp;ound</source>
+        <extracomment>Turns on and off the tones that sound each step of a walk through a picture by the keys.</extracomment>
+        <translation>s&amp;om</translation>
     </message>
 </context>
 <context>

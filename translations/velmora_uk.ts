@@ -765,19 +765,32 @@ degrees, separated by tabs.</source>
         <source>11 on: again</source>
         <translation>від 11: знову</translation>
     </message>
-    <message numerus="yes">
-        <source>%n triples with both legs up to %1, each drawn at (a, b) and (b, a). The wheel or + and - zoom, a drag or the arrow keys move, Home shows all.</source>
-        <comment>%n triple with both legs up to %1, drawn at (a, b) and (b, a). The wheel or + and - zoom, a drag or the arrow keys move, Home shows all.</comment>
-        <translation>
-            <numerusform>%n трійка з обома катетами до %1, намальована в (a, b) і (b, a). Коліщатко або + і - масштабують, перетягування або стрілки зсувають, Home показує все.</numerusform>
-            <numerusform>%n трійки з обома катетами до %1, кожна намальована в (a, b) і (b, a). Коліщатко або + і - масштабують, перетягування або стрілки зсувають, Home показує все.</numerusform>
-            <numerusform>%n трійок з обома катетами до %1, кожна намальована в (a, b) і (b, a). Коліщатко або + і - масштабують, перетягування або стрілки зсувають, Home показує все.</numerusform>
-        </translation>
-    </message>
     <message>
         <source>&amp;five parabolas</source>
         <extracomment>Draws the parabolas of the first five families (y = 1 to 5, or x = 2 to 6), each in its colour.</extracomment>
         <translation>п&apos;ять &amp;парабол</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n triples with both legs up to %1, each drawn at (a, b) and (b, a). The wheel or + and - zoom, a drag or Ctrl and the arrows move, Home shows all. The arrows walk along a family and to the next, each step a tone; Space plays the family, N counts it.</source>
+        <comment>%n triple with both legs up to %1, drawn at (a, b) and (b, a). The wheel or + and - zoom, a drag or Ctrl and the arrows move, Home shows all. The arrows walk along a family and to the next, each step a tone; Space plays the family, N counts it.</comment>
+        <translation>
+            <numerusform>%n трійка з обома катетами до %1, намальована в (a, b) і (b, a). Коліщатко або + і - масштабують, перетягування або Ctrl і стрілки зсувають, Home показує все. Стрілки ведуть уздовж родини й до наступної, кожен крок — тон; Пробіл програє родину, N її лічить.</numerusform>
+            <numerusform>%n трійки з обома катетами до %1, кожна намальована в (a, b) і (b, a). Коліщатко або + і - масштабують, перетягування або Ctrl і стрілки зсувають, Home показує все. Стрілки ведуть уздовж родини й до наступної, кожен крок — тон; Пробіл програє родину, N її лічить.</numerusform>
+            <numerusform>%n трійок з обома катетами до %1, кожна намальована в (a, b) і (b, a). Коліщатко або + і - масштабують, перетягування або Ctrl і стрілки зсувають, Home показує все. Стрілки ведуть уздовж родини й до наступної, кожен крок — тон; Пробіл програє родину, N її лічить.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n triples of the family %1 in view.</source>
+        <comment>%n triple of the family %1 in view.</comment>
+        <translation>
+            <numerusform>%n трійка родини %1 у полі зору.</numerusform>
+            <numerusform>%n трійки родини %1 у полі зору.</numerusform>
+            <numerusform>%n трійок родини %1 у полі зору.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No triple further that way from the family %1.</source>
+        <translation>Далі в цей бік від родини %1 трійок немає.</translation>
     </message>
 </context>
 <context>
@@ -1255,6 +1268,11 @@ degrees, separated by tabs.</source>
     <message>
         <source>Table view</source>
         <translation>Вигляд таблиці</translation>
+    </message>
+    <message>
+        <source>s&amp;ound</source>
+        <extracomment>Turns on and off the tones that sound each step of a walk through a picture by the keys.</extracomment>
+        <translation>зв&amp;ук</translation>
     </message>
 </context>
 <context>

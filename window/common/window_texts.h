@@ -104,6 +104,8 @@ inline constexpr UiText SavePictureCaption{QT_TRANSLATE_NOOP("Window", "Save &pi
 inline constexpr UiText SavePictureTitle{QT_TRANSLATE_NOOP("Window", "Save picture")};
 inline constexpr UiText PngPictureFilter{QT_TRANSLATE_NOOP("Window", "PNG picture (*.png)")};
 inline constexpr UiText PdfDocumentFilter{QT_TRANSLATE_NOOP("Window", "PDF document (*.pdf)")};
+//: Turns on and off the tones that sound each step of a walk through a picture by the keys.
+inline constexpr UiText SoundCaption{QT_TRANSLATE_NOOP("Window", "s&ound")};
 inline constexpr UiText SavePictureFailed{
     QT_TRANSLATE_NOOP("Window", "The picture could not be saved to %1.")};
 

@@ -12,5 +12,6 @@ inline constexpr char PlotSaveButton[] = "plotSaveBtn";
 inline constexpr char PlotFamilyChoice[] = "plotFamilyChoice";
 inline constexpr char PlotMultiples[] = "plotMultiples";
 inline constexpr char PlotFiveParabolas[] = "plotFiveParabolas";
+inline constexpr char PlotTones[] = "plotTones";
 
 } // namespace velmora::object_name

@@ -25,9 +25,11 @@ inline constexpr std::string_view PlotAxisB = "b";
 inline constexpr PlotCountedText PlotStatus = QT_TRANSLATE_N_NOOP3(
     "Plot",
     "%n triples with both legs up to %1, each drawn at (a, b) and (b, a). The wheel or + and - "
-    "zoom, a drag or the arrow keys move, Home shows all.",
+    "zoom, a drag or Ctrl and the arrows move, Home shows all. The arrows walk along a family "
+    "and to the next, each step a tone; Space plays the family, N counts it.",
     "%n triple with both legs up to %1, drawn at (a, b) and (b, a). The wheel or + and - zoom, a "
-    "drag or the arrow keys move, Home shows all.");
+    "drag or Ctrl and the arrows move, Home shows all. The arrows walk along a family and to the "
+    "next, each step a tone; Space plays the family, N counts it.");
 // Said when the bound box is left holding what is not a bound: %1 is what it held, %2 the
 // largest bound and %3 the bound kept.
 inline constexpr PlotText LegBoundRefused{
@@ -41,6 +43,13 @@ inline constexpr std::array<std::string_view, 2> PlotFamilyChoices = {"y", "x"};
 inline constexpr PlotText PlotMultiplesCaption{QT_TRANSLATE_NOOP("Plot", "include &multiples")};
 //: Draws the parabolas of the first five families (y = 1 to 5, or x = 2 to 6), each in its colour.
 inline constexpr PlotText PlotFiveParabolasCaption{QT_TRANSLATE_NOOP("Plot", "&five parabolas")};
+// Said on N: %n is the count of the named point's family in view, %1 the family ("y = 4").
+inline constexpr PlotCountedText PlotFamilyCount =
+    QT_TRANSLATE_N_NOOP3("Plot", "%n triples of the family %1 in view.",
+                         "%n triple of the family %1 in view.");
+// Said when a step of the walk finds no triple further: %1 is the family ("y = 4").
+inline constexpr PlotText PlotWalkEnd{
+    QT_TRANSLATE_NOOP("Plot", "No triple further that way from the family %1.")};
 inline constexpr PlotText PlotLegendRepeats{QT_TRANSLATE_NOOP("Plot", "11 on: again")};
 
 } // namespace velmora

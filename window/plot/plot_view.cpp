@@ -1,7 +1,10 @@
 #include "window/plot/plot_view.h"
 
 #include "window/common/finger_gestures.h"
+#include "presentation/plot_walk.h"
+#include "presentation/tones.h"
 #include "window/common/qt_text.h"
+#include "window/common/tone_player.h"
 #include "window/plot/plot_names.h"
 #include "window/plot/plot_texts.h"
 
@@ -13,6 +16,7 @@
 #include <algorithm>
 #include <cmath>
 #include <iterator>
+#include <limits>
 
 namespace velmora {
 
@@ -39,6 +43,7 @@ PlotView::PlotView(QWidget* parent) : QWidget(parent) {
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     setCursor(Qt::CrossCursor);
     followFingers();
+    tones_ = new TonePlayer(this);
 }
 
 void PlotView::followFingers() {
@@ -257,7 +262,106 @@ void PlotView::leaveEvent(QEvent* event) {
     QWidget::leaveEvent(event);
 }
 
+plot::PlanePoint PlotView::planePointOf(plot::NearestPoint point) const {
+    const TriplePoint& triple = points_[point.index];
+    return point.mirrored ? plot::PlanePoint{static_cast<double>(triple.b), static_cast<double>(triple.a)}
+                          : plot::PlanePoint{static_cast<double>(triple.a), static_cast<double>(triple.b)};
+}
+
+std::vector<TriplePoint> PlotView::familyInView() const {
+    std::vector<TriplePoint> inView;
+    if (!current_) {
+        return inView;
+    }
+    const plot::AreaSize area = areaSize();
+    for (const std::size_t index : plot::familyInOrder(points_, colours_.family, current_->index)) {
+        const plot::AreaPoint place =
+            frame_.areaPoint(planePointOf({index, current_->mirrored}), area);
+        if (place.x >= 0 && place.x <= area.width && place.y >= 0 && place.y <= area.height) {
+            inView.push_back(points_[index]);
+        }
+    }
+    return inView;
+}
+
+void PlotView::walkTo(plot::NearestPoint point) {
+    const plot::PlanePoint plane = planePointOf(point);
+    const plot::AreaSize area = areaSize();
+    plot::AreaPoint place = frame_.areaPoint(plane, area);
+    // A step out of view brings the picture along, the point at its centre.
+    if (place.x < 0 || place.x > area.width || place.y < 0 || place.y > area.height) {
+        showingAll_ = false;
+        frame_.centre = plane;
+        dotsDrawn_ = false;
+        place = frame_.areaPoint(plane, area);
+    }
+    place_ = place;
+    current_ = point;
+    update();
+    emit currentTripleChanged();
+    tones_->play(tones::toneOf(tones::pitchOfHeight(plane.b, bound_)));
+}
+
+bool PlotView::walkByKey(const QKeyEvent& event) {
+    const int key = event.key();
+    const bool walks = key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Up ||
+                       key == Qt::Key_Down || key == Qt::Key_Space || key == Qt::Key_N;
+    // Ctrl and an arrow moves the picture instead.
+    if (!walks || (event.modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) {
+        return false;
+    }
+    if (points_.empty()) {
+        return true;
+    }
+    if (!current_) {
+        // The first key names the point nearest the centre, however far it lies.
+        const plot::AreaSize area = areaSize();
+        if (const auto nearest =
+                plot::nearestPoint(points_, frame_.planePoint({area.width / 2, area.height / 2}, area),
+                                   std::numeric_limits<double>::infinity())) {
+            walkTo(*nearest);
+        }
+        return true;
+    }
+    const plot::NearestPoint from = *current_;
+    std::optional<std::size_t> step;
+    switch (key) {
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+        step = plot::stepAlongFamily(points_, colours_.family, from.index,
+                                     key == Qt::Key_Right ? plot::Step::On : plot::Step::Back);
+        break;
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+        step = plot::stepToFamily(points_, colours_.family, from.index,
+                                  key == Qt::Key_Up ? plot::Step::On : plot::Step::Back);
+        break;
+    case Qt::Key_Space: {
+        std::vector<double> pitches;
+        for (const TriplePoint& triple : familyInView()) {
+            pitches.push_back(tones::pitchOfHeight(from.mirrored ? triple.a : triple.b, bound_));
+        }
+        tones_->play(tones::sweepOf(pitches));
+        return true;
+    }
+    default:
+        emit familyCountRequested();
+        return true;
+    }
+    if (step) {
+        walkTo({*step, from.mirrored});
+    } else {
+        tones_->play(tones::toneOf(tones::EndPitch));
+        emit walkEnded();
+    }
+    return true;
+}
+
 void PlotView::keyPressEvent(QKeyEvent* event) {
+    if (walkByKey(*event)) {
+        event->accept();
+        return;
+    }
     const plot::AreaSize area = areaSize();
     const plot::AreaPoint centre{area.width / 2, area.height / 2};
     // +/- zoom about the pointer while it is over the picture, else about the centre.

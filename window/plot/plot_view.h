@@ -13,6 +13,7 @@
 #include <vector>
 
 class QIODevice;
+class QKeyEvent;
 class QLabel;
 class QSpinBox;
 class QTimer;
@@ -20,13 +21,18 @@ class QTimer;
 namespace velmora {
 
 class FingerGestures;
+class TonePlayer;
 
 // The picture of all triples: every primitive triple with legs up to a bound as the points
 // (a, b) and (b, a), with the current page's triples in another colour. The wheel and + / -
-// zoom about the pointer, a drag or the arrow keys move, Home shows all. The point nearest the
-// pointer (or, after a key, the centre) is named; a click or Enter asks for its page. By finger,
-// one finger moves, two pinch to zoom about their middle, a tap names the nearest point and a
-// double tap asks for its page.
+// zoom about the pointer, a drag or Ctrl and the arrow keys move, Home shows all. The point
+// nearest the pointer (or, after a key, the centre) is named; a click or Enter asks for its page.
+// By finger, one finger moves, two pinch to zoom about their middle, a tap names the nearest
+// point and a double tap asks for its page.
+//
+// For a pupil who hears the picture: Left and Right walk along the named point's family in order
+// of a, Up and Down to the next family, each step a tone whose pitch follows the point's height;
+// Space plays the family in view as a sweep, and N asks for its count.
 class PlotView : public QWidget {
     Q_OBJECT
 
@@ -56,6 +62,11 @@ public:
     [[nodiscard]] std::optional<TriplePoint> currentTriple() const;
     // The drawing at the widget's size, axes and all.
     [[nodiscard]] QImage picture() const;
+    // The named point's family, those of its triples drawn in view on the named point's side
+    // (at (a, b), or mirrored), in order of a; empty with no point named.
+    [[nodiscard]] std::vector<TriplePoint> familyInView() const;
+    // The tones the walk is heard by, with their switch.
+    [[nodiscard]] TonePlayer& tones() const { return *tones_; }
 
     [[nodiscard]] QSize sizeHint() const override;
 
@@ -63,6 +74,10 @@ signals:
     void pageRequested(velmora::GeneratorPair first);
     // The named point changed: its triple, or none.
     void currentTripleChanged();
+    // A step of the walk found no triple that way (the end of the family, or the last family).
+    void walkEnded();
+    // N was pressed: the named point's family in view is to be counted aloud.
+    void familyCountRequested();
 
 protected:
     bool event(QEvent* event) override;
@@ -94,6 +109,12 @@ private:
     // Names the point nearest a place in the area.
     void pointAt(plot::AreaPoint place);
     void zoomBy(double factor, plot::AreaPoint fixed);
+    // The keys that walk through the picture and play it; false for any other key.
+    bool walkByKey(const QKeyEvent& event);
+    // Names a point found by the walk, moves the picture to it if it lies outside, and sounds it.
+    void walkTo(plot::NearestPoint point);
+    // Where a point is drawn in the plane: at (a, b), or at (b, a) mirrored.
+    [[nodiscard]] plot::PlanePoint planePointOf(plot::NearestPoint point) const;
     void followFingers();
 
     std::uint32_t bound_ = 0;
@@ -108,6 +129,7 @@ private:
     std::optional<QPointF> dragFrom_;
     bool dragged_ = false;
     FingerGestures* fingers_ = nullptr;
+    TonePlayer* tones_ = nullptr;
     plot::Frame pinchStart_;   // the frame when two fingers came down
     QPointF pinchStartMiddle_; // and the middle between them
     bool showingAll_ = true;   // a resize keeps showing all

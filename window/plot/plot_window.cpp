@@ -5,6 +5,7 @@
 #include "window/common/picture_saving.h"
 #include "window/common/qt_text.h"
 #include "window/common/screen_reader_notice.h"
+#include "window/common/tone_player.h"
 #include "window/common/whole_number_box.h"
 #include "window/common/window_layout.h"
 #include "window/common/window_position.h"
@@ -78,6 +79,8 @@ PlotWindow::PlotWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
             [this](int bound) { chooseBound(static_cast<std::uint32_t>(bound)); });
     connect(view_, &PlotView::pageRequested, this, &PlotWindow::pageRequested);
     connect(view_, &PlotView::currentTripleChanged, this, &PlotWindow::describeCurrentTriple);
+    connect(view_, &PlotView::familyCountRequested, this, &PlotWindow::countFamilyInView);
+    connect(view_, &PlotView::walkEnded, this, &PlotWindow::tellWalkEnded);
 
     addKeys();
 
@@ -139,10 +142,13 @@ QLayout* PlotWindow::createBoundRow() {
 QLayout* PlotWindow::createButtonRow() {
     auto* saveButton = new QPushButton(translated(SavePictureCaption), this);
     saveButton->setObjectName(QLatin1String(object_name::PlotSaveButton));
+    // Under the picture, whose tones it turns on and off.
+    QCheckBox* const sound = makeSoundSwitch(this, view_->tones(), object_name::PlotTones);
     auto* closeButton = new QPushButton(translated(CloseCaption), this);
     closeButton->setObjectName(QLatin1String(object_name::CloseButton));
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(saveButton);
+    buttons->addWidget(sound);
     buttons->addStretch();
     buttons->addWidget(closeButton);
     connect(saveButton, &QPushButton::clicked, this, &PlotWindow::onSavePicture);
@@ -198,7 +204,7 @@ void PlotWindow::growTexts() {
     const QFont grown = scaledFont(font(), grownTextScale(size(), sizeAtZoom_));
     view_->setFont(grown);
     status_->setFont(grown);
-    // As high as the longest thing it can say needs (two lines in English), whatever it says
+    // As high as the longest thing it can say needs (three lines in English), whatever it says
     // now, so that naming a point never resizes the picture under the pointer.
     const QString wide = QStringLiteral("000000000");
     // Nine digits in each plural form a language may have (of one, of a few, of many).
@@ -240,13 +246,41 @@ void PlotWindow::describeCurrentTriple() {
         text = translated(PlotStatus, static_cast<long long>(view_->points().size()))
                    .arg(view_->bound());
     }
-    // A point named anew (by the keys, which pan the plane under the centre, or the pointer)
-    // is said as it comes; the window opening is read as it shows, once it is active.
-    if (isActiveWindow() && text != status_->text()) {
+    tell(text);
+}
+
+void PlotWindow::tell(const QString& text, bool evenIfSaid) {
+    // A point named anew (by the walk, by the keys that pan the plane under the centre, or by
+    // the pointer) is said as it comes; the window opening is read as it shows, once it is
+    // active. What a key asks for is said each time.
+    if (isActiveWindow() && (evenIfSaid || text != status_->text())) {
         notice_->say(text);
     }
     status_->setText(text);
     view_->setAccessibleDescription(text);
+}
+
+QString PlotWindow::currentFamily() const {
+    const auto triple = view_->currentTriple();
+    if (!triple) {
+        return {};
+    }
+    const plot::Family family = view_->family();
+    return (family == plot::Family::SameY ? QStringLiteral("y = %1") : QStringLiteral("x = %1"))
+        .arg(plot::familyValue(family, triple->pair));
+}
+
+void PlotWindow::countFamilyInView() {
+    const QString family = currentFamily();
+    if (!family.isEmpty()) {
+        tell(translated(PlotFamilyCount, static_cast<long long>(view_->familyInView().size()))
+                 .arg(family),
+             true);
+    }
+}
+
+void PlotWindow::tellWalkEnded() {
+    tell(translated(PlotWalkEnd).arg(currentFamily()), true);
 }
 
 void PlotWindow::onSavePicture() {

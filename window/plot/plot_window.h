@@ -44,6 +44,10 @@ protected:
 private slots:
     void onSavePicture();
     void describeCurrentTriple();
+    // Says how many triples of the named point's family are in view.
+    void countFamilyInView();
+    // Says that the walk found nothing further that way.
+    void tellWalkEnded();
 
 private:
     // The bound box and Show all; Save picture and Close.
@@ -52,6 +56,10 @@ private:
     void addKeys();
     void chooseBound(std::uint32_t bound);
     void drawChosenBound();
+    // Shows a line under the picture, as its description, and says it if it is new or asked for.
+    void tell(const QString& text, bool evenIfSaid = false);
+    // The named point's family, "y = 4", or empty with none named.
+    [[nodiscard]] QString currentFamily() const;
     // The axes' and the status line's texts as large as the window grew beyond its size at the
     // zoom.
     void growTexts();

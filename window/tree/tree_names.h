@@ -15,5 +15,6 @@ inline constexpr char TreeWorking[] = "treeWorking";
 inline constexpr char TreeNote[] = "treeNote";
 inline constexpr char TreeParentButton[] = "treeParentBtn";
 inline constexpr char TreeShowPageButton[] = "treeShowPageBtn";
+inline constexpr char TreeTones[] = "treeTones";
 
 } // namespace velmora::object_name

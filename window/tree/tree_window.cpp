@@ -5,6 +5,7 @@
 #include "window/common/pair_boxes.h"
 #include "window/common/qt_text.h"
 #include "window/common/screen_reader_notice.h"
+#include "window/common/tone_player.h"
 #include "window/common/window_layout.h"
 #include "window/common/window_position.h"
 #include "window/common/window_texts.h"
@@ -13,6 +14,7 @@
 #include "window/tree/tree_view.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -65,6 +67,7 @@ TreeWindow::TreeWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     view_ = new TreeView(this);
     connect(view_, &TreeView::pairRequested, this, &TreeWindow::moveTo);
     notice_ = new ScreenReaderNotice(this);
+    tones_ = new TonePlayer(this);
     connect(view_, &TreeView::childChosen, this,
             [this] { notice_->say(view_->chosenChildSentence()); });
     path_ = textLine(this, object_name::TreePath);
@@ -110,6 +113,7 @@ QHBoxLayout* TreeWindow::makeButtonRow() {
     connect(showPageButton, &QPushButton::clicked, this, &TreeWindow::onShowPage);
     auto* copyButton = new QPushButton(translated(CopyCaption), this);
     connect(copyButton, &QPushButton::clicked, this, &TreeWindow::onCopy);
+    QCheckBox* const sound = makeSoundSwitch(this, *tones_, object_name::TreeTones);
     auto* closeButton = new QPushButton(translated(CloseCaption), this);
     closeButton->setObjectName(QLatin1String(object_name::CloseButton));
     connect(closeButton, &QPushButton::clicked, this, &QWidget::close);
@@ -118,6 +122,7 @@ QHBoxLayout* TreeWindow::makeButtonRow() {
     buttons->addWidget(parentButton_);
     buttons->addWidget(showPageButton);
     buttons->addWidget(copyButton);
+    buttons->addWidget(sound);
     buttons->addStretch();
     buttons->addWidget(closeButton);
     return buttons;
@@ -164,9 +169,11 @@ void TreeWindow::moveTo(TreePair pair) {
     }
     working_->setText(working.isEmpty() ? translated(TreeRootNote) : working.join(u'\n'));
     parentButton_->setEnabled(parentOf(pair).has_value());
-    // Opening on a triple, the window is read as it shows; a move is said.
+    // Opening on a triple, the window is read as it shows; a move is said, and heard a whole
+    // tone lower for each level down from the root.
     if (isVisible()) {
         notice_->say(view_->shownSentences());
+        tones_->play(tones::toneOf(tones::pitchOfDepth(static_cast<int>(pathFromRoot(pair).size()))));
     }
     // Grows, never shrinks, for a path or working that wraps to more lines.
     if (layout() != nullptr) {

@@ -13,6 +13,7 @@ class QPushButton;
 namespace velmora {
 
 class ScreenReaderNotice;
+class TonePlayer;
 
 class TreeView;
 
@@ -32,6 +33,8 @@ public:
 
     [[nodiscard]] TreePair shownPair() const { return pair_; }
     [[nodiscard]] const TreeView* view() const { return view_; }
+    // The tones a move is heard by, with their switch.
+    [[nodiscard]] TonePlayer& tones() const { return *tones_; }
 
 signals:
     // Show page: the page that starts with the shown triple.
@@ -63,6 +66,8 @@ private:
     QPushButton* parentButton_ = nullptr;
     // Says each move, the child chosen and each note to screen readers at once.
     ScreenReaderNotice* notice_ = nullptr;
+    // The move's tone, its pitch falling with each level down.
+    TonePlayer* tones_ = nullptr;
 };
 
 } // namespace velmora

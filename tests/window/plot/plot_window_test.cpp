@@ -5,12 +5,16 @@
 
 #include "presentation/plot_frame.h"
 #include "presentation/plot_markers.h"
+#include "presentation/plot_walk.h"
+#include "presentation/tones.h"
 #include "search/leg_bound.h"
+#include "tests/support/heard_pitch.h"
 #include "tests/support/pdf_pages.h"
 #include "tests/support/running_program.h"
 #include "tests/support/window_test_case.h"
 #include "translations/program_language.h"
 #include "window/common/screen_reader_notice.h"
+#include "window/common/tone_player.h"
 #include "window/main/application_setup.h"
 #include "window/plot/plot_names.h"
 #include "window/plot/plot_view.h"
@@ -30,8 +34,26 @@
 
 using namespace velmora;
 using velmora::testing::Program;
+using velmora::testing::pitchIn;
+
+Q_DECLARE_METATYPE(velmora::GeneratorPair)
+Q_DECLARE_METATYPE(std::vector<velmora::GeneratorPair>)
 
 namespace {
+
+// Every tone the Plot's walk hands to the sound, in turn.
+struct HeardTones {
+    explicit HeardTones(PlotView* view) {
+        QObject::connect(&view->tones(), &TonePlayer::played,
+                         [this](const tones::Samples& samples) { played.push_back(samples); });
+    }
+    std::vector<tones::Samples> played;
+};
+
+// A key pressed as a keyboard presses it: to whatever has the focus.
+void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+}
 
 // Whether a pixel has the colour of a family's dots (any family for value 0).
 bool hasFamilyColour(const QImage& picture, QPoint at, std::uint32_t value, bool multiple = false) {
@@ -178,6 +200,11 @@ private slots:
     void thePictureStaysSquare_data();
     void thePictureStaysSquare();
     void fiveParabolasShowTheFamiliesAtOnce();
+    void theArrowsWalkAFamilyHeardRisingWithItsB_data();
+    void theArrowsWalkAFamilyHeardRisingWithItsB();
+    void upAndDownGoToTheNextFamilyAndNCountsIt();
+    void aWalkOutOfViewBringsThePictureAlong();
+    void theSoundSwitchSilencesTheWalkAndIsKept();
 
 private:
     QPointingDevice* touchScreen_ = QTest::createTouchDevice();
@@ -289,8 +316,8 @@ void PlotWindowTest::theWheelZoomsAboutThePointerAndTheKeysMoveAndShowAll() {
     const plot::PlanePoint stillHeld = closer.planePoint(inArea, area);
     QVERIFY(std::abs(stillHeld.a - held.a) < 1e-6 && std::abs(stillHeld.b - held.b) < 1e-6);
 
-    // Right moves the picture on by a tenth of its width.
-    QTest::keyClick(view, Qt::Key_Right);
+    // Ctrl+Right moves the picture on by a tenth of its width (Right alone walks).
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right, Qt::ControlModifier);
     QVERIFY(std::abs(view->frame().centre.a -
                      (closer.centre.a + area.width * 0.1 * closer.unitsPerPixel)) < 1e-6);
     QTest::keyClick(view, Qt::Key_Minus);
@@ -368,6 +395,13 @@ void PlotWindowTest::textsGrowWithTheWindow() {
     const auto* status = window->findChild<QLabel*>(QLatin1String(object_name::PlotStatus));
     const int designedPixels = status->font().pixelSize();
     const QSize designed = window->size();
+    const auto linesOf = [status] {
+        return (status->height() - status->contentsMargins().top() -
+                status->contentsMargins().bottom()) /
+               status->fontMetrics().lineSpacing();
+    };
+    const int designedLines = linesOf();
+    QVERIFY(designedLines >= 2);
 
     // Half as large again, as every test screen holds.
     const QSize grown = designed * 3 / 2;
@@ -375,10 +409,13 @@ void PlotWindowTest::textsGrowWithTheWindow() {
     QTRY_COMPARE(window->size(), grown);
     QCOMPARE(status->font().pixelSize(), qRound(designedPixels * 1.5));
     QCOMPARE(window->view()->font().pixelSize(), qRound(designedPixels * 1.5));
-    // Still two lines of it, so naming a point never moves the picture.
-    QCOMPARE(status->height(), status->fontMetrics().lineSpacing() * 2 +
-                                   status->contentsMargins().top() +
-                                   status->contentsMargins().bottom());
+    // Naming a point never resizes it, so never moves the picture under the pointer.
+    const int grownHeight = status->height();
+    window->view()->setFocus();
+    press(Qt::Key_Right);
+    QVERIFY(window->view()->currentTriple().has_value());
+    QCOMPARE(status->height(), grownHeight);
+    QVERIFY(linesOf() <= designedLines);
 
     window->resize(designed);
     QTRY_COMPARE(window->size(), designed);
@@ -710,6 +747,168 @@ void PlotWindowTest::thePictureStaysSquare() {
     QVERIFY(area.contains(corner.toPoint()));
     QVERIFY(corner.x() > area.right() - area.width() * 0.05);
     QVERIFY(corner.y() < area.top() + area.height() * 0.05);
+}
+
+void PlotWindowTest::theArrowsWalkAFamilyHeardRisingWithItsB_data() {
+    QTest::addColumn<int>("family"); // the Colour by choice: 0 for y, 1 for x
+    QTest::addColumn<GeneratorPair>("start");
+    QTest::addColumn<std::vector<GeneratorPair>>("walk");
+    QTest::addColumn<bool>("rising");
+    // Legs up to 100. y = 2 in order of a: (3, 2) a = 5, (5, 2) 21, (7, 2) 45, (9, 2) 77; b
+    // = 4x rises. x = 7: (7, 6) a = 13, (7, 4) 33, (7, 2) 45; b = 14y falls as a grows.
+    QTest::newRow("y = 2, from its first")
+        << 0 << GeneratorPair{3, 2}
+        << std::vector<GeneratorPair>{{5, 2}, {7, 2}, {9, 2}} << true;
+    QTest::newRow("x = 7, from its first")
+        << 1 << GeneratorPair{7, 6} << std::vector<GeneratorPair>{{7, 4}, {7, 2}} << false;
+}
+
+void PlotWindowTest::theArrowsWalkAFamilyHeardRisingWithItsB() {
+    QFETCH(int, family);
+    QFETCH(GeneratorPair, start);
+    QFETCH(std::vector<GeneratorPair>, walk);
+    QFETCH(bool, rising);
+    Program program;
+    PlotWindow* window = openPlot(program, 100);
+    QVERIFY(window != nullptr);
+    PlotView* view = window->view();
+    window->findChild<QComboBox*>(QLatin1String(object_name::PlotFamilyChoice))
+        ->setCurrentIndex(family);
+    view->setFocus();
+    const TriangleSides first = sidesOf(start);
+    movePointer(view, view->widgetPoint({double(first.a), double(first.b)}).toPoint());
+    QCOMPARE(view->currentTriple()->pair, start);
+    HeardTones heard(view);
+
+    // Left from the family's first finds nothing: a low tone, and it is said.
+    press(Qt::Key_Left);
+    QCOMPARE(view->currentTriple()->pair, start);
+    QCOMPARE(heard.played.size(), std::size_t(1));
+    QVERIFY(std::abs(pitchIn(heard.played[0]) - tones::EndPitch) < tones::EndPitch * 0.03);
+    QVERIFY2(noticeOf(window).startsWith(QStringLiteral("No triple further that way")),
+             qPrintable(noticeOf(window)));
+
+    // Right walks on in order of a, each step said with its pair and heard at its b's pitch.
+    std::vector<double> pitches;
+    for (const GeneratorPair pair : walk) {
+        press(Qt::Key_Right);
+        QCOMPARE(view->currentTriple()->pair, pair);
+        const TriangleSides sides = sidesOf(pair);
+        QVERIFY2(noticeOf(window).startsWith(QStringLiteral("a = %1, b = %2, c = %3 from X = %4, Y = %5")
+                                                 .arg(sides.a).arg(sides.b).arg(sides.c)
+                                                 .arg(pair.x).arg(pair.y)),
+                 qPrintable(noticeOf(window)));
+        const double expected = tones::pitchOfHeight(double(sides.b), 100);
+        pitches.push_back(pitchIn(heard.played.back()));
+        QVERIFY2(std::abs(pitches.back() - expected) < expected * 0.02,
+                 qPrintable(QStringLiteral("%1 Hz for b = %2, not %3 Hz")
+                                .arg(pitches.back()).arg(sides.b).arg(expected)));
+    }
+    QCOMPARE(heard.played.size(), walk.size() + 1);
+    QCOMPARE(std::is_sorted(pitches.begin(), pitches.end()), rising);
+    // Past the last, nothing more: the point stays.
+    press(Qt::Key_Right);
+    QCOMPARE(view->currentTriple()->pair, walk.back());
+}
+
+void PlotWindowTest::upAndDownGoToTheNextFamilyAndNCountsIt() {
+    Program program;
+    PlotWindow* window = openPlot(program, 100);
+    QVERIFY(window != nullptr);
+    PlotView* view = window->view();
+    // (7, 2): a = 45, b = 28.
+    movePointer(view, view->widgetPoint({45, 28}).toPoint());
+    QCOMPARE(view->currentTriple()->pair, (GeneratorPair{7, 2}));
+    HeardTones heard(view);
+    // Up: y = 3 at the a nearest 45, (8, 3) with a = 55; Down twice: y = 1 at (6, 1), a = 35.
+    press(Qt::Key_Up);
+    QCOMPARE(view->currentTriple()->pair, (GeneratorPair{8, 3}));
+    press(Qt::Key_Down);
+    press(Qt::Key_Down);
+    QCOMPARE(view->currentTriple()->pair, (GeneratorPair{6, 1}));
+    QCOMPARE(heard.played.size(), std::size_t(3));
+    // y = 1 with legs up to 100: (2, 1) to (10, 1); all in view, so all counted.
+    press(Qt::Key_N);
+    QCOMPARE(noticeOf(window), QStringLiteral("5 triples of the family y = 1 in view."));
+    QCOMPARE(statusOf(window), noticeOf(window));
+    // Space plays them as a sweep, b = 4, 8, ... 20 rising, each a fifth of it.
+    press(Qt::Key_Space);
+    QCOMPARE(heard.played.size(), std::size_t(4));
+    const tones::Samples& sweep = heard.played.back();
+    const std::size_t fifth = sweep.size() / 5;
+    for (int part = 0; part < 5; ++part) {
+        const int b = 4 * (part + 1);
+        const tones::Samples note(sweep.begin() + std::ptrdiff_t(fifth) * part,
+                                  sweep.begin() + std::ptrdiff_t(fifth) * (part + 1));
+        const double expected = tones::pitchOfHeight(b, 100);
+        QVERIFY2(std::abs(pitchIn(note) - expected) < expected * 0.05,
+                 qPrintable(QString::number(pitchIn(note))));
+    }
+    // N again says it again.
+    press(Qt::Key_N);
+    QCOMPARE(noticeOf(window), QStringLiteral("5 triples of the family y = 1 in view."));
+}
+
+void PlotWindowTest::aWalkOutOfViewBringsThePictureAlong() {
+    Program program;
+    PlotWindow* window = openPlot(program, 2000);
+    QVERIFY(window != nullptr);
+    PlotView* view = window->view();
+    // Close in on (731, 780) of the pair (30, 13), in two steps so that the pointer stays on it:
+    // the next of y = 13, (32, 13) at (855, 832), then lies far outside.
+    const plot::PlanePoint start{731, 780};
+    for (const int notches : {10, 30}) {
+        movePointer(view, view->widgetPoint(start).toPoint());
+        sendWheel(view, view->widgetPoint(start).toPoint(), notches);
+    }
+    movePointer(view, view->widgetPoint(start).toPoint());
+    QVERIFY(view->currentTriple().has_value());
+    QCOMPARE(view->currentTriple()->pair, (GeneratorPair{30, 13}));
+    QVERIFY(!view->plotArea().contains(view->widgetPoint({855, 832}).toPoint()));
+    press(Qt::Key_Right);
+    QCOMPARE(view->currentTriple()->pair, (GeneratorPair{32, 13}));
+    QVERIFY(view->plotArea().contains(view->widgetPoint({855, 832}).toPoint()));
+    // The ring is drawn there: the named point's family in view counts it.
+    const std::vector<TriplePoint> inView = view->familyInView();
+    QVERIFY(std::ranges::find(inView, GeneratorPair{32, 13}, &TriplePoint::pair) != inView.end());
+}
+
+void PlotWindowTest::theSoundSwitchSilencesTheWalkAndIsKept() {
+    const QTemporaryDir settingsFolder;
+    const QByteArray settingsBefore = qgetenv("XDG_CONFIG_HOME");
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(settingsFolder.path()));
+    {
+        Program program;
+        PlotWindow* window = openPlot(program, 100);
+        QVERIFY(window != nullptr);
+        auto* sound = window->findChild<QCheckBox*>(QLatin1String(object_name::PlotTones));
+        QVERIFY(sound->isChecked());
+        HeardTones heard(window->view());
+        press(Qt::Key_Right);
+        QCOMPARE(heard.played.size(), std::size_t(1));
+        sound->click();
+        window->view()->setFocus();
+        press(Qt::Key_Right);
+        press(Qt::Key_Space);
+        QCOMPARE(heard.played.size(), std::size_t(1));
+        // The walk itself goes on, said as before.
+        QVERIFY(noticeOf(window).startsWith(QStringLiteral("a = ")));
+    }
+    {
+        Program program;
+        PlotWindow* window = openPlot(program, 100);
+        QVERIFY(window != nullptr);
+        QVERIFY(!window->findChild<QCheckBox*>(QLatin1String(object_name::PlotTones))->isChecked());
+        HeardTones heard(window->view());
+        press(Qt::Key_Right);
+        QVERIFY(heard.played.empty());
+        window->findChild<QCheckBox*>(QLatin1String(object_name::PlotTones))->click();
+    }
+    if (settingsBefore.isEmpty()) {
+        qunsetenv("XDG_CONFIG_HOME");
+    } else {
+        qputenv("XDG_CONFIG_HOME", settingsBefore);
+    }
 }
 
 QTEST_MAIN(PlotWindowTest)

@@ -4,7 +4,9 @@
 
 #include "tests/support/running_program.h"
 #include "tests/support/window_test_case.h"
+#include "tests/support/heard_pitch.h"
 #include "window/common/screen_reader_notice.h"
+#include "window/common/tone_player.h"
 #include "window/tree/tree_names.h"
 #include "window/tree/tree_view.h"
 #include "window/tree/tree_window.h"
@@ -56,7 +58,7 @@ class TreeWindowTest : public velmora::testing::WindowTestCase {
 
 private slots:
     void movesThroughTheTree();
-    void eachMoveIsSaidAtOnce();
+    void eachMoveIsSaidAtOnceAndHeardALevelLower();
     void typedPairIsReadAsGoReadsIt_data();
     void typedPairIsReadAsGoReadsIt();
     void typedTripleShowsItsPair_data();
@@ -125,23 +127,40 @@ void TreeWindowTest::movesThroughTheTree() {
     tree->close();
 }
 
-void TreeWindowTest::eachMoveIsSaidAtOnce() {
+void TreeWindowTest::eachMoveIsSaidAtOnceAndHeardALevelLower() {
     // As a screen reader hears it: the child Left or Right chose, then the triple a move shows
-    // and the parent it came from by its move.
+    // and the parent it came from by its move; each move a tone, a whole tone lower a level down.
     Program program;
     TreeWindow* tree = openTree(program);
     QVERIFY(tree);
     auto* notice = tree->findChild<ScreenReaderNotice*>();
     QVERIFY(notice != nullptr);
+    std::vector<double> heard;
+    connect(&tree->tones(), &TonePlayer::played, this,
+            [&heard](const tones::Samples& samples) { heard.push_back(testing::pitchIn(samples)); });
     const auto press = [](Qt::Key key) { QTest::keyClick(QApplication::focusWidget(), key); };
     press(Qt::Key_Right);
     QCOMPARE(notice->accessibleName(), QStringLiteral("Child by B: (5, 2), triple (21, 20, 29)."));
+    QVERIFY(heard.empty()); // choosing a child moves nowhere
     press(Qt::Key_Down);
+    QCOMPARE(notice->accessibleName(),
+             QStringLiteral("Shown: (5, 2), triple (21, 20, 29). Parent: (2, 1), triple (3, 4, "
+                            "5), by move B."));
+    press(Qt::Key_A);
+    press(Qt::Key_Up);
     QCOMPARE(notice->accessibleName(),
              QStringLiteral("Shown: (5, 2), triple (21, 20, 29). Parent: (2, 1), triple (3, 4, "
                             "5), by move B."));
     press(Qt::Key_Up);
     QCOMPARE(notice->accessibleName(), QStringLiteral("Shown: (2, 1), triple (3, 4, 5)."));
+    // Levels 1, 2, 1 and the root: 784, 698.5, 784 and 880 Hz.
+    const std::vector<int> levels = {1, 2, 1, 0};
+    QCOMPARE(heard.size(), levels.size());
+    for (std::size_t move = 0; move < levels.size(); ++move) {
+        const double expected = tones::pitchOfDepth(levels[move]);
+        QVERIFY2(std::abs(heard[move] - expected) < expected * 0.02,
+                 qPrintable(QStringLiteral("move %1: %2 Hz, not %3").arg(move).arg(heard[move]).arg(expected)));
+    }
     tree->close();
 }
 
