@@ -68,7 +68,8 @@ std::vector<std::size_t> familyInOrder(std::span<const TriplePoint> points, Fami
             members.push_back(index);
         }
     }
-    std::ranges::sort(members, {}, [points](std::size_t index) { return points[index].a; });
+    std::sort(members.begin(), members.end(),
+              [points](std::size_t one, std::size_t other) { return points[one].a < points[other].a; });
     return members;
 }
 
