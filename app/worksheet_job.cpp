@@ -1,6 +1,7 @@
 #include "app/worksheet_job.h"
 
 #include "documents/pdf_document.h"
+#include "documents/worksheet_braille.h"
 #include "documents/worksheet_document.h"
 #include "presentation/sheet_code.h"
 #include "printing/command_line_messages.h"
@@ -43,14 +44,20 @@ int writeWorksheetJob(int argc, char** argv, const WorksheetRequest& request,
         sheets.push_back(makeWorksheet(page, options));
         codes += sheetCode(page.first, options).value_or("") + '\n';
     }
+    const WorksheetFile kind = worksheetFileFor(request.output);
+    if (kind == WorksheetFile::Braille && !brailleWritten()) {
+        printErrorLine(programMessage(saidInProgramLanguage(
+            commandLinePhrase(NoBrailleInLanguage, {visibleText(request.output)}))));
+        return EXIT_FAILURE;
+    }
     const QString path = QString::fromStdString(request.output);
     const WholeFileWrite written = writeWholeFile(path, [&](QIODevice& file) {
-        return writeWorksheetFile(file, worksheetFileFor(request.output), sheets,
+        return writeWorksheetFile(file, kind, sheets,
                                   paperSizeFor(QLocale::system()), request.site, request.order);
     });
     if (!written.written) {
         printErrorLine(programMessage(saidInProgramLanguage(
-            commandLinePhrase(translatable("CommandLine", "cannot write %1: %2"),
+            commandLinePhrase(CannotWriteFile,
                               {visibleText(request.output), written.failure.toStdString()}))));
         return EXIT_FAILURE;
     }

@@ -69,7 +69,8 @@ std::vector<QCommandLineOption> worksheetOptions(const Translation& words) {
          said(translatable("CommandLine", "With --worksheet: the file, a PDF for a name ending "
                                           "in .pdf, CSV for one ending in .csv, a web page for "
                                           "a screen reader or large print for one ending in "
-                                          ".html.")),
+                                          ".html, braille for one ending in .brf (in English, "
+                                          "German or French).")),
          QStringLiteral("FILE")},
         {QStringLiteral("blank"),
          said(translatable("CommandLine",

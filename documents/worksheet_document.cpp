@@ -2,6 +2,7 @@
 
 #include "documents/pdf_document.h"
 #include "documents/qr_code.h"
+#include "documents/worksheet_braille.h"
 #include "documents/worksheet_html.h"
 #include "presentation/sheet_code.h"
 #include "text/translatable.h"
@@ -255,6 +256,11 @@ bool writeWorksheetFile(QIODevice& device, WorksheetFile kind, std::span<const W
             worksheetHtml(sheets, checkSite, kind == WorksheetFile::HtmlAnswers);
         return device.write(page) == page.size();
     }
+    if (kind == WorksheetFile::Braille || kind == WorksheetFile::BrailleAnswers) {
+        const std::optional<QByteArray> braille =
+            worksheetBraille(sheets, checkSite, kind == WorksheetFile::BrailleAnswers);
+        return braille && device.write(*braille) == braille->size();
+    }
     const std::string text = csvText(
         kind == WorksheetFile::CsvAnswers ? sheets.front().answers : exerciseRows(sheets.front()));
     return device.write(text.data(), static_cast<qint64>(text.size())) ==
@@ -267,6 +273,9 @@ WorksheetFile worksheetFileFor(std::string_view fileName) {
     if (name.endsWith(QLatin1String(".html"), Qt::CaseInsensitive) ||
         name.endsWith(QLatin1String(".htm"), Qt::CaseInsensitive)) {
         return WorksheetFile::Html;
+    }
+    if (name.endsWith(QLatin1String(".brf"), Qt::CaseInsensitive)) {
+        return WorksheetFile::Braille;
     }
     return name.endsWith(QLatin1String(".csv"), Qt::CaseInsensitive) ? WorksheetFile::Csv
                                                                      : WorksheetFile::Pdf;

@@ -108,11 +108,12 @@ Expected<SetOrder> readSetOrder(std::string_view value) {
 Expected<std::string> readWorksheetFile(std::string_view value) {
     const std::string lower = lowerCase(value);
     if (endsWith(lower, ".pdf") || endsWith(lower, ".csv") || endsWith(lower, ".html") ||
-        endsWith(lower, ".htm")) {
+        endsWith(lower, ".htm") || endsWith(lower, ".brf")) {
         return std::string(value);
     }
     return Failure{withHelpHint(commandLinePhrase(
-        translatable("CommandLine", "--output takes a file name ending in .pdf, .csv or .html")))};
+        translatable("CommandLine",
+                     "--output takes a file name ending in .pdf, .csv, .html or .brf")))};
 }
 
 } // namespace velmora

@@ -19,7 +19,7 @@ struct WorksheetRequest {
     WorksheetOptions options;            // --blank or --random, --shuffle, --rows, --sheet-version
     std::size_t versions = 1;            // --versions: a class set
     SetOrder order = SetOrder::EachWithItsAnswers; // --order
-    std::string output;                            // --output, ending in .pdf, .csv or .html
+    std::string output;                            // --output, ending in .pdf, .csv, .html or .brf
     std::string site; // --site: the page the QR codes lead to, or empty
 };
 
@@ -42,7 +42,7 @@ struct WorksheetRequest {
 // --order each|sheets.
 [[nodiscard]] Expected<SetOrder> readSetOrder(std::string_view value);
 
-// --output FILE: a name ending in .pdf, .csv, .html or .htm (in any case).
+// --output FILE: a name ending in .pdf, .csv, .html, .htm or .brf (in any case).
 [[nodiscard]] Expected<std::string> readWorksheetFile(std::string_view value);
 
 } // namespace velmora

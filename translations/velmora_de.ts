@@ -357,12 +357,20 @@ gegenüber a in Grad, durch Tabulatoren getrennt.</translation>
         <translation>--order nimmt each oder sheets</translation>
     </message>
     <message>
-        <source>With --worksheet: the file, a PDF for a name ending in .pdf, CSV for one ending in .csv, a web page for a screen reader or large print for one ending in .html.</source>
-        <translation>Mit --worksheet: die Datei, ein PDF für einen Namen auf .pdf, CSV für einen auf .csv, eine Webseite für einen Bildschirmleser oder Großdruck für einen auf .html.</translation>
+        <source>With --worksheet: the file, a PDF for a name ending in .pdf, CSV for one ending in .csv, a web page for a screen reader or large print for one ending in .html, braille for one ending in .brf (in English, German or French).</source>
+        <translation>Mit --worksheet: die Datei, ein PDF für einen Namen auf .pdf, CSV für einen auf .csv, eine Webseite für einen Bildschirmleser oder Großdruck für einen auf .html, Braille für einen auf .brf (auf Englisch, Deutsch oder Französisch).</translation>
     </message>
     <message>
-        <source>--output takes a file name ending in .pdf, .csv or .html</source>
-        <translation>--output nimmt einen Dateinamen auf .pdf, .csv oder .html</translation>
+        <source>--output takes a file name ending in .pdf, .csv, .html or .brf</source>
+        <translation>--output nimmt einen Dateinamen auf .pdf, .csv, .html oder .brf</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>kann %1 nicht schreiben: %2</translation>
+    </message>
+    <message>
+        <source>cannot write %1: braille is written in English, German or French (--language en, de or fr)</source>
+        <translation>kann %1 nicht schreiben: Braille gibt es auf Englisch, Deutsch oder Französisch (--language en, de oder fr)</translation>
     </message>
 </context>
 <context>
@@ -896,6 +904,14 @@ gegenüber a in Grad, durch Tabulatoren getrennt.</translation>
     <message>
         <source>Web page of the answers (*.html)</source>
         <translation>Webseite der Lösungen (*.html)</translation>
+    </message>
+    <message>
+        <source>Braille for an embosser or a braille display (*.brf)</source>
+        <translation>Braille für einen Punktschriftdrucker oder eine Braillezeile (*.brf)</translation>
+    </message>
+    <message>
+        <source>Braille of the answers (*.brf)</source>
+        <translation>Braille der Lösungen (*.brf)</translation>
     </message>
 </context>
 <context>

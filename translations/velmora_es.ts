@@ -357,12 +357,20 @@ en grados, separados por tabuladores.</translation>
         <translation>--order admite each o sheets</translation>
     </message>
     <message>
-        <source>With --worksheet: the file, a PDF for a name ending in .pdf, CSV for one ending in .csv, a web page for a screen reader or large print for one ending in .html.</source>
-        <translation>Con --worksheet: el archivo, un PDF si el nombre termina en .pdf, CSV si termina en .csv, una página web para un lector de pantalla o letra grande si termina en .html.</translation>
+        <source>With --worksheet: the file, a PDF for a name ending in .pdf, CSV for one ending in .csv, a web page for a screen reader or large print for one ending in .html, braille for one ending in .brf (in English, German or French).</source>
+        <translation>Con --worksheet: el archivo, un PDF si el nombre termina en .pdf, CSV si termina en .csv, una página web para un lector de pantalla o letra grande si termina en .html, braille si termina en .brf (en inglés, alemán o francés).</translation>
     </message>
     <message>
-        <source>--output takes a file name ending in .pdf, .csv or .html</source>
-        <translation>--output admite un nombre de archivo que termine en .pdf, .csv o .html</translation>
+        <source>--output takes a file name ending in .pdf, .csv, .html or .brf</source>
+        <translation>--output admite un nombre de archivo que termine en .pdf, .csv, .html o .brf</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>no se puede escribir %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot write %1: braille is written in English, German or French (--language en, de or fr)</source>
+        <translation>no se puede escribir %1: el braille se escribe en inglés, alemán o francés (--language en, de o fr)</translation>
     </message>
 </context>
 <context>
@@ -896,6 +904,14 @@ en grados, separados por tabuladores.</translation>
     <message>
         <source>Web page of the answers (*.html)</source>
         <translation>Página web de las soluciones (*.html)</translation>
+    </message>
+    <message>
+        <source>Braille for an embosser or a braille display (*.brf)</source>
+        <translation>Braille para una impresora braille o una línea braille (*.brf)</translation>
+    </message>
+    <message>
+        <source>Braille of the answers (*.brf)</source>
+        <translation>Braille de las soluciones (*.brf)</translation>
     </message>
 </context>
 <context>

@@ -357,12 +357,20 @@ l&apos;angle opposé à a en degrés, séparés par des tabulations.</translatio
         <translation>--order prend each ou sheets</translation>
     </message>
     <message>
-        <source>With --worksheet: the file, a PDF for a name ending in .pdf, CSV for one ending in .csv, a web page for a screen reader or large print for one ending in .html.</source>
-        <translation>Avec --worksheet : le fichier, un PDF pour un nom finissant par .pdf, du CSV pour un nom finissant par .csv, une page web pour un lecteur d’écran ou en gros caractères pour un nom finissant par .html.</translation>
+        <source>With --worksheet: the file, a PDF for a name ending in .pdf, CSV for one ending in .csv, a web page for a screen reader or large print for one ending in .html, braille for one ending in .brf (in English, German or French).</source>
+        <translation>Avec --worksheet : le fichier, un PDF pour un nom finissant par .pdf, du CSV pour un nom finissant par .csv, une page web pour un lecteur d’écran ou en gros caractères pour un nom finissant par .html, du braille pour un nom finissant par .brf (en anglais, en allemand ou en français).</translation>
     </message>
     <message>
-        <source>--output takes a file name ending in .pdf, .csv or .html</source>
-        <translation>--output prend un nom de fichier finissant par .pdf, .csv ou .html</translation>
+        <source>--output takes a file name ending in .pdf, .csv, .html or .brf</source>
+        <translation>--output prend un nom de fichier finissant par .pdf, .csv, .html ou .brf</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>impossible d’écrire %1 : %2</translation>
+    </message>
+    <message>
+        <source>cannot write %1: braille is written in English, German or French (--language en, de or fr)</source>
+        <translation>impossible d’écrire %1 : le braille s’écrit en anglais, en allemand ou en français (--language en, de ou fr)</translation>
     </message>
 </context>
 <context>
@@ -896,6 +904,14 @@ l&apos;angle opposé à a en degrés, séparés par des tabulations.</translatio
     <message>
         <source>Web page of the answers (*.html)</source>
         <translation>Page web des réponses (*.html)</translation>
+    </message>
+    <message>
+        <source>Braille for an embosser or a braille display (*.brf)</source>
+        <translation>Braille pour une embosseuse ou une plage braille (*.brf)</translation>
+    </message>
+    <message>
+        <source>Braille of the answers (*.brf)</source>
+        <translation>Braille des réponses (*.brf)</translation>
     </message>
 </context>
 <context>

@@ -357,12 +357,20 @@ ad a in gradi, separati da tabulazioni.</translation>
         <translation>--order accetta each o sheets</translation>
     </message>
     <message>
-        <source>With --worksheet: the file, a PDF for a name ending in .pdf, CSV for one ending in .csv, a web page for a screen reader or large print for one ending in .html.</source>
-        <translation>Con --worksheet: il file, un PDF per un nome che finisce in .pdf, CSV per uno che finisce in .csv, una pagina web per un lettore di schermo o a caratteri grandi per uno che finisce in .html.</translation>
+        <source>With --worksheet: the file, a PDF for a name ending in .pdf, CSV for one ending in .csv, a web page for a screen reader or large print for one ending in .html, braille for one ending in .brf (in English, German or French).</source>
+        <translation>Con --worksheet: il file, un PDF per un nome che finisce in .pdf, CSV per uno che finisce in .csv, una pagina web per un lettore di schermo o a caratteri grandi per uno che finisce in .html, braille per uno che finisce in .brf (in inglese, tedesco o francese).</translation>
     </message>
     <message>
-        <source>--output takes a file name ending in .pdf, .csv or .html</source>
-        <translation>--output accetta un nome di file che finisce in .pdf, .csv o .html</translation>
+        <source>--output takes a file name ending in .pdf, .csv, .html or .brf</source>
+        <translation>--output accetta un nome di file che finisce in .pdf, .csv, .html o .brf</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>impossibile scrivere %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot write %1: braille is written in English, German or French (--language en, de or fr)</source>
+        <translation>impossibile scrivere %1: il braille si scrive in inglese, tedesco o francese (--language en, de o fr)</translation>
     </message>
 </context>
 <context>
@@ -896,6 +904,14 @@ ad a in gradi, separati da tabulazioni.</translation>
     <message>
         <source>Web page of the answers (*.html)</source>
         <translation>Pagina web delle soluzioni (*.html)</translation>
+    </message>
+    <message>
+        <source>Braille for an embosser or a braille display (*.brf)</source>
+        <translation>Braille per una stampante braille o un display braille (*.brf)</translation>
+    </message>
+    <message>
+        <source>Braille of the answers (*.brf)</source>
+        <translation>Braille delle soluzioni (*.brf)</translation>
     </message>
 </context>
 <context>

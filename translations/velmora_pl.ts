@@ -357,12 +357,20 @@ w stopniach, rozdzielone tabulatorami.</translation>
         <translation>--order przyjmuje each lub sheets</translation>
     </message>
     <message>
-        <source>With --worksheet: the file, a PDF for a name ending in .pdf, CSV for one ending in .csv, a web page for a screen reader or large print for one ending in .html.</source>
-        <translation>Z --worksheet: plik, PDF dla nazwy kończącej się na .pdf, CSV dla nazwy kończącej się na .csv, strona internetowa dla czytnika ekranu lub w dużym druku dla nazwy kończącej się na .html.</translation>
+        <source>With --worksheet: the file, a PDF for a name ending in .pdf, CSV for one ending in .csv, a web page for a screen reader or large print for one ending in .html, braille for one ending in .brf (in English, German or French).</source>
+        <translation>Z --worksheet: plik, PDF dla nazwy kończącej się na .pdf, CSV dla nazwy kończącej się na .csv, strona internetowa dla czytnika ekranu lub w dużym druku dla nazwy kończącej się na .html, brajl dla nazwy kończącej się na .brf (po angielsku, niemiecku lub francusku).</translation>
     </message>
     <message>
-        <source>--output takes a file name ending in .pdf, .csv or .html</source>
-        <translation>--output przyjmuje nazwę pliku kończącą się na .pdf, .csv lub .html</translation>
+        <source>--output takes a file name ending in .pdf, .csv, .html or .brf</source>
+        <translation>--output przyjmuje nazwę pliku kończącą się na .pdf, .csv, .html lub .brf</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>nie można zapisać %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot write %1: braille is written in English, German or French (--language en, de or fr)</source>
+        <translation>nie można zapisać %1: brajl jest pisany po angielsku, niemiecku lub francusku (--language en, de lub fr)</translation>
     </message>
 </context>
 <context>
@@ -902,6 +910,14 @@ w stopniach, rozdzielone tabulatorami.</translation>
     <message>
         <source>Web page of the answers (*.html)</source>
         <translation>Strona internetowa z odpowiedziami (*.html)</translation>
+    </message>
+    <message>
+        <source>Braille for an embosser or a braille display (*.brf)</source>
+        <translation>Brajl dla drukarki brajlowskiej lub monitora brajlowskiego (*.brf)</translation>
+    </message>
+    <message>
+        <source>Braille of the answers (*.brf)</source>
+        <translation>Brajl z odpowiedziami (*.brf)</translation>
     </message>
 </context>
 <context>

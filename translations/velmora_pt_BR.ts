@@ -357,12 +357,20 @@ graus, separados por tabulações.</translation>
         <translation>--order aceita each ou sheets</translation>
     </message>
     <message>
-        <source>With --worksheet: the file, a PDF for a name ending in .pdf, CSV for one ending in .csv, a web page for a screen reader or large print for one ending in .html.</source>
-        <translation>Com --worksheet: o arquivo, um PDF para um nome terminado em .pdf, CSV para um terminado em .csv, uma página web para leitor de tela ou letra grande para um terminado em .html.</translation>
+        <source>With --worksheet: the file, a PDF for a name ending in .pdf, CSV for one ending in .csv, a web page for a screen reader or large print for one ending in .html, braille for one ending in .brf (in English, German or French).</source>
+        <translation>Com --worksheet: o arquivo, um PDF para um nome terminado em .pdf, CSV para um terminado em .csv, uma página web para leitor de tela ou letra grande para um terminado em .html, braille para um terminado em .brf (em inglês, alemão ou francês).</translation>
     </message>
     <message>
-        <source>--output takes a file name ending in .pdf, .csv or .html</source>
-        <translation>--output aceita um nome de arquivo terminado em .pdf, .csv ou .html</translation>
+        <source>--output takes a file name ending in .pdf, .csv, .html or .brf</source>
+        <translation>--output aceita um nome de arquivo terminado em .pdf, .csv, .html ou .brf</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>não é possível gravar %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot write %1: braille is written in English, German or French (--language en, de or fr)</source>
+        <translation>não é possível gravar %1: o braille é escrito em inglês, alemão ou francês (--language en, de ou fr)</translation>
     </message>
 </context>
 <context>
@@ -896,6 +904,14 @@ graus, separados por tabulações.</translation>
     <message>
         <source>Web page of the answers (*.html)</source>
         <translation>Página web das respostas (*.html)</translation>
+    </message>
+    <message>
+        <source>Braille for an embosser or a braille display (*.brf)</source>
+        <translation>Braille para impressora braille ou linha braille (*.brf)</translation>
+    </message>
+    <message>
+        <source>Braille of the answers (*.brf)</source>
+        <translation>Braille das respostas (*.brf)</translation>
     </message>
 </context>
 <context>

@@ -357,12 +357,20 @@ degrees, separated by tabs.</source>
         <translation>--order приймає each або sheets</translation>
     </message>
     <message>
-        <source>With --worksheet: the file, a PDF for a name ending in .pdf, CSV for one ending in .csv, a web page for a screen reader or large print for one ending in .html.</source>
-        <translation>З --worksheet: файл, PDF для назви, що закінчується на .pdf, CSV — на .csv, вебсторінка для програми зчитування з екрана або великого шрифту — на .html.</translation>
+        <source>With --worksheet: the file, a PDF for a name ending in .pdf, CSV for one ending in .csv, a web page for a screen reader or large print for one ending in .html, braille for one ending in .brf (in English, German or French).</source>
+        <translation>З --worksheet: файл, PDF для назви, що закінчується на .pdf, CSV — на .csv, вебсторінка для програми зчитування з екрана або великого шрифту — на .html, шрифт Брайля — на .brf (англійською, німецькою або французькою).</translation>
     </message>
     <message>
-        <source>--output takes a file name ending in .pdf, .csv or .html</source>
-        <translation>--output приймає назву файлу, що закінчується на .pdf, .csv або .html</translation>
+        <source>--output takes a file name ending in .pdf, .csv, .html or .brf</source>
+        <translation>--output приймає назву файлу, що закінчується на .pdf, .csv, .html або .brf</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>не вдається записати %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot write %1: braille is written in English, German or French (--language en, de or fr)</source>
+        <translation>не вдається записати %1: шрифтом Брайля пишуться англійська, німецька або французька (--language en, de або fr)</translation>
     </message>
 </context>
 <context>
@@ -902,6 +910,14 @@ degrees, separated by tabs.</source>
     <message>
         <source>Web page of the answers (*.html)</source>
         <translation>Вебсторінка з відповідями (*.html)</translation>
+    </message>
+    <message>
+        <source>Braille for an embosser or a braille display (*.brf)</source>
+        <translation>Шрифт Брайля для брайлівського принтера або брайлівського дисплея (*.brf)</translation>
+    </message>
+    <message>
+        <source>Braille of the answers (*.brf)</source>
+        <translation>Шрифт Брайля з відповідями (*.brf)</translation>
     </message>
 </context>
 <context>

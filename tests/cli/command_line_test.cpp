@@ -46,6 +46,7 @@ private slots:
     void aWorksheetIsWrittenWithItsCodes_data();
     void aWorksheetIsWrittenWithItsCodes();
     void aWorksheetThatCannotBeWrittenIsSaid();
+    void brailleInALanguageWithoutItIsRefused();
     void anUnknownLanguageIsSaidOnceAndTheWindowSpeaksEnglish();
 #ifdef Q_OS_UNIX
     void theLanguageAskedForIsSpokenByTheCommandLine_data();
@@ -229,8 +230,8 @@ void CommandLineTest::usageErrors_data() {
     QTest::newRow("blank and random") << sheet + QStringList{"--blank", "a", "--random", "b"} << "velmora: --blank and --random cannot be asked for at once" + help;
     QTest::newRow("an unknown column") << sheet + QStringList{"--blank", "a,q"} << "velmora: --blank takes columns among x, y, a, b, c and angle, such as a,c, or all" + help;
     QTest::newRow("an empty column") << sheet + QStringList{"--random", "a,,c"} << "velmora: --random takes columns among x, y, a, b, c and angle, such as a,c, or all" + help;
-    QTest::newRow("a file of another kind") << QStringList{"--worksheet", "13,4", "--output", "sheet.docx", "--blank", "a"} << "velmora: --output takes a file name ending in .pdf, .csv or .html" + help;
-    QTest::newRow("a file named .pdf alone") << QStringList{"--worksheet", "13,4", "--output", ".pdf", "--blank", "a"} << "velmora: --output takes a file name ending in .pdf, .csv or .html" + help;
+    QTest::newRow("a file of another kind") << QStringList{"--worksheet", "13,4", "--output", "sheet.docx", "--blank", "a"} << "velmora: --output takes a file name ending in .pdf, .csv, .html or .brf" + help;
+    QTest::newRow("a file named .pdf alone") << QStringList{"--worksheet", "13,4", "--output", ".pdf", "--blank", "a"} << "velmora: --output takes a file name ending in .pdf, .csv, .html or .brf" + help;
     QTest::newRow("no rows") << sheet + QStringList{"--blank", "a", "--rows", "0"} << "velmora: --rows takes a number of rows from 1 to 34" + help;
     QTest::newRow("more rows than a page") << sheet + QStringList{"--blank", "a", "--rows", "35"} << "velmora: --rows takes a number of rows from 1 to 34" + help;
     QTest::newRow("a version of three digits") << sheet + QStringList{"--blank", "a", "--sheet-version", "999"} << "velmora: --sheet-version takes a version from 1000 to 9999" + help;
@@ -266,6 +267,7 @@ void CommandLineTest::aWorksheetIsWrittenWithItsCodes_data() {
     QTest::newRow("a class set of three") << QStringList{"--random", "all", "--shuffle", "--sheet-version", "9998", "--versions", "3", "--order", "sheets", "--site", "https://www.school.example/velmora/"} << "set.pdf" << QStringList{"13-4-9998-S", "13-4-9999-S", "13-4-1000-S"} << 6;
     QTest::newRow("as CSV") << QStringList{"--blank", "x,y", "--sheet-version", "1000"} << "sheet.csv" << QStringList{"13-4-1000-XY"} << 0;
     QTest::newRow("a set of two as a web page") << QStringList{"--blank", "c", "--sheet-version", "2000", "--versions", "2", "--language", "de"} << "set.HTML" << QStringList{"13-4-2000-C", "13-4-2001-C"} << 2;
+    QTest::newRow("a set of two in braille") << QStringList{"--blank", "c", "--sheet-version", "2000", "--versions", "2", "--language", "en"} << "set.brf" << QStringList{"13-4-2000-C", "13-4-2001-C"} << 2;
     // clang-format on
 }
 
@@ -302,6 +304,13 @@ void CommandLineTest::aWorksheetIsWrittenWithItsCodes() {
         QVERIFY(content.contains("<th scope=\"col\">Winkel</th>"));
         return;
     }
+    if (file.endsWith(QLatin1String(".brf"))) {
+        // Braille ASCII, each sheet its heading in Unified English Braille on pages of its own.
+        QVERIFY(content.startsWith(",PRIMITIVE ,PYTHAGOREAN TRIPLES FROM X\r\n"));
+        QCOMPARE(int(content.count(",PRIMITIVE ,PYTHAGOREAN")), pages);
+        QVERIFY(content.endsWith("\r\n\f"));
+        return;
+    }
     QVERIFY(content.startsWith("%PDF-"));
     // Each page is a page object of its own in the PDF Qt writes.
     QCOMPARE(int(content.count("/Type /Page\n")) + int(content.count("/Type /Page\r")) +
@@ -319,6 +328,20 @@ void CommandLineTest::aWorksheetThatCannotBeWrittenIsSaid() {
     QCOMPARE(result.exitCode, 1);
     QCOMPARE(result.lines, QStringList());
     QVERIFY2(result.errors.contains(QStringLiteral("velmora: cannot write ") + path + u':'),
+             qPrintable(result.errors));
+    QVERIFY(!QFile::exists(path));
+}
+
+// Spanish has no braille here: said in Spanish, exit status 1, and no file.
+void CommandLineTest::brailleInALanguageWithoutItIsRefused() {
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("sheet.brf"));
+    const ProgramRun result = runProgram(velmoraProgram(), {"--worksheet", "13,4", "--output", path,
+                                                            "--blank", "a", "--language", "es"});
+    QCOMPARE(result.exitCode, 1);
+    QCOMPARE(result.lines, QStringList());
+    QVERIFY2(result.errors.contains(QStringLiteral("velmora: no se puede escribir ") + path +
+                                    QStringLiteral(": el braille se escribe en inglés")),
              qPrintable(result.errors));
     QVERIFY(!QFile::exists(path));
 }

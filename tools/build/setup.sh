@@ -10,7 +10,7 @@ cd "$(dirname "$0")/../.."
 # What building and starting the program needs; the "program" preset needs no more.
 packages=(
     g++ cmake ninja-build pkg-config
-    qt6-base-dev qt6-wayland libgl-dev libqrencode-dev
+    qt6-base-dev qt6-wayland libgl-dev libqrencode-dev liblouis-dev qt6-multimedia-dev
     qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
     fonts-liberation
 )

@@ -1,6 +1,7 @@
 #include "window/dialogs/save_page_dialog.h"
 
 #include "documents/pdf_document.h"
+#include "documents/worksheet_braille.h"
 #include "documents/worksheet_document.h"
 #include "presentation/sheet_code.h"
 #include "storage/check_site.h"
@@ -131,7 +132,7 @@ QHBoxLayout* SavePageDialog::makeSheetLine() {
     return sheetLine;
 }
 
-// PDF or CSV.
+// PDF, CSV, a web page or braille.
 QHBoxLayout* SavePageDialog::makeKindLine() {
     auto* kindLine = new QHBoxLayout;
     auto* kindCaption = new QLabel(translated(SaveKindCaption), this);
@@ -147,6 +148,12 @@ QHBoxLayout* SavePageDialog::makeKindLine() {
     kindBox_->addItem(translated(HtmlFilter), QStringLiteral("html"));
     kindBox_->addItem(translated(AnswersHtmlFilter), QStringLiteral("html"));
     kindBox_->setItemData(kindBox_->count() - 1, true, AnswersRole);
+    // In braille, and its answers apart, where the language has braille here.
+    if (brailleWritten()) {
+        kindBox_->addItem(translated(BrailleFilter), QStringLiteral("brf"));
+        kindBox_->addItem(translated(AnswersBrailleFilter), QStringLiteral("brf"));
+        kindBox_->setItemData(kindBox_->count() - 1, true, AnswersRole);
+    }
     kindCaption->setBuddy(kindBox_);
     kindLine->addWidget(kindCaption);
     kindLine->addWidget(kindBox_);
@@ -279,7 +286,9 @@ bool SavePageDialog::saveTo(const QString& path) const {
 bool SavePageDialog::write(QIODevice& file, const QString& suffix) const {
     WorksheetFile kind = worksheetFileFor(QStringLiteral("file.%1").arg(suffix).toStdString());
     if (answersChosen()) {
-        kind = kind == WorksheetFile::Html ? WorksheetFile::HtmlAnswers : WorksheetFile::CsvAnswers;
+        kind = kind == WorksheetFile::Html      ? WorksheetFile::HtmlAnswers
+               : kind == WorksheetFile::Braille ? WorksheetFile::BrailleAnswers
+                                                : WorksheetFile::CsvAnswers;
     }
     return writeWorksheetFile(file, kind, sheets(), paperSizeFor(QLocale::system()), checkSite(),
                               setOrder_->currentIndex() == 0 ? SetOrder::EachWithItsAnswers

@@ -54,6 +54,10 @@ inline constexpr SavePageText HtmlFilter{
     QT_TRANSLATE_NOOP("Save page", "Web page for a screen reader or large print (*.html)")};
 inline constexpr SavePageText AnswersHtmlFilter{
     QT_TRANSLATE_NOOP("Save page", "Web page of the answers (*.html)")};
+inline constexpr SavePageText BrailleFilter{
+    QT_TRANSLATE_NOOP("Save page", "Braille for an embosser or a braille display (*.brf)")};
+inline constexpr SavePageText AnswersBrailleFilter{
+    QT_TRANSLATE_NOOP("Save page", "Braille of the answers (*.brf)")};
 inline constexpr SavePageText SaveKindCaption{QT_TRANSLATE_NOOP("Save page", "Sav&e as:")};
 inline constexpr SavePageText SavePageFailed{
     QT_TRANSLATE_NOOP("Save page", "The page could not be saved to %1.")};

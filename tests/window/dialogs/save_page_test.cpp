@@ -201,8 +201,8 @@ private slots:
     void theFileDialogOpensWhereTheLastFileWasSaved();
     void theKindChosenNamesTheFile();
     void theAnswersAsCsvHoldEveryCellInTheSheetsOrder();
-    void theWebPagesHoldTheSheetOrApartItsAnswers_data();
-    void theWebPagesHoldTheSheetOrApartItsAnswers();
+    void theWebPagesAndBrailleHoldTheSheetOrApartItsAnswers_data();
+    void theWebPagesAndBrailleHoldTheSheetOrApartItsAnswers();
     void paperFollowsTheLocale_data();
     void paperFollowsTheLocale();
 };
@@ -889,22 +889,33 @@ void SavePageTest::theAnswersAsCsvHoldEveryCellInTheSheetsOrder() {
              csvLines(rowsWithBlanks(runPage({13, 4}), {})));
 }
 
-void SavePageTest::theWebPagesHoldTheSheetOrApartItsAnswers_data() {
+void SavePageTest::theWebPagesAndBrailleHoldTheSheetOrApartItsAnswers_data() {
     QTest::addColumn<int>("presses"); // Up from the last kind
+    QTest::addColumn<QString>("suffix");
     QTest::addColumn<QString>("ending");
-    QTest::addColumn<QString>("empty"); // a cells as the page holds them
-    QTest::newRow("the sheet") << 1 << "-A.html"
-                               << "<td></td>";
-    QTest::newRow("its answers") << 0 << "-A-answers.html"
-                                 << "<strong>";
+    QTest::addColumn<QByteArray>("blank"); // a cell left blank, as the file holds it
+    QTest::addColumn<bool>("answers");
+    QTest::newRow("the sheet as a web page") << 3 << "html" << "-A.html" << QByteArray("<td></td>")
+                                             << false;
+    QTest::newRow("its answers as a web page")
+        << 2 << "html" << "-A-answers.html" << QByteArray("<td></td>") << true;
+    // In Unified English Braille, "a ?" is A, a blank cell, and the question mark after its
+    // grade 1 sign.
+    QTest::newRow("the sheet in braille") << 1 << "brf" << "-A.brf" << QByteArray(" A ;8")
+                                          << false;
+    QTest::newRow("its answers in braille")
+        << 0 << "brf" << "-A-answers.brf" << QByteArray(" A ;8") << true;
 }
 
-// The web pages, chosen by keyboard (the last two kinds): offered by the sheet's code, one holds
-// the sheet with a left blank, the other apart its answers, those cells filled and strong.
-void SavePageTest::theWebPagesHoldTheSheetOrApartItsAnswers() {
+// The web pages and the braille files, chosen by keyboard (the last four kinds): offered by the
+// sheet's code, one holds the sheet with a left blank, the other apart its answers, those cells
+// filled (and strong in a web page).
+void SavePageTest::theWebPagesAndBrailleHoldTheSheetOrApartItsAnswers() {
     QFETCH(int, presses);
+    QFETCH(QString, suffix);
     QFETCH(QString, ending);
-    QFETCH(QString, empty);
+    QFETCH(QByteArray, blank);
+    QFETCH(bool, answers);
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
     Program program;
@@ -917,22 +928,27 @@ void SavePageTest::theWebPagesHoldTheSheetOrApartItsAnswers() {
     for (int press = 0; press < presses; ++press) {
         QTest::keyClick(kind, Qt::Key_Up);
     }
-    QCOMPARE(kind->currentData().toString(), QStringLiteral("html"));
+    QCOMPARE(kind->currentData().toString(), suffix);
 
     const velmora::testing::SeenWhileSaving seen =
         saveThroughFileDialog(*dialog, folder.filePath(QStringLiteral("sheet")));
     QVERIFY2(seen.suggestedName.startsWith(QStringLiteral("triples-13-4-")) &&
                  seen.suggestedName.endsWith(ending),
              qPrintable(seen.suggestedName));
-    QFile saved(folder.filePath(QStringLiteral("sheet.html")));
+    QFile saved(folder.filePath(QStringLiteral("sheet.") + suffix));
     QVERIFY(saved.open(QIODevice::ReadOnly));
-    const QByteArray page = saved.readAll();
-    QVERIFY(page.startsWith("<!DOCTYPE html>"));
-    QCOMPARE(int(page.count("<section")), 1);
-    QCOMPARE(int(page.count("<tr>")), RowCount + 1);
-    // One a cell a row, empty on the sheet, filled and strong in the answers.
-    QCOMPARE(int(page.count(empty.toUtf8())), RowCount);
-    QCOMPARE(page.contains("<strong>"), empty == QLatin1String("<strong>"));
+    const QByteArray file = saved.readAll();
+    // One a cell a row, blank on the sheet, filled in the answers.
+    QCOMPARE(int(file.count(blank)), answers ? 0 : RowCount);
+    if (suffix == QLatin1String("brf")) {
+        // The heading centred where it fits one line.
+        QVERIFY(file.trimmed().startsWith(answers ? ",ANSWERS" : ",PRIMITIVE"));
+        return;
+    }
+    QVERIFY(file.startsWith("<!DOCTYPE html>"));
+    QCOMPARE(int(file.count("<section")), 1);
+    QCOMPARE(int(file.count("<tr>")), RowCount + 1);
+    QCOMPARE(int(file.count("<strong>")), answers ? RowCount : 0);
 }
 
 void SavePageTest::paperFollowsTheLocale_data() {

@@ -1,0 +1,17 @@
+# liblouis, which writes a worksheet in braille: the system's on Linux (liblouis-dev, its tables
+# in liblouis-data), and for the Windows program the static library that
+# tools/build/build_louis.sh builds from Debian's source of the same version, in the folder
+# VELMORA_LOUIS names, with its tables. A web page has none.
+set(VELMORA_LOUIS "" CACHE PATH "A static liblouis's install folder (cross builds)")
+if(EMSCRIPTEN)
+    # No braille in a page.
+elseif(VELMORA_LOUIS)
+    add_library(velmora_louis STATIC IMPORTED GLOBAL)
+    set_target_properties(velmora_louis PROPERTIES
+        IMPORTED_LOCATION ${VELMORA_LOUIS}/lib/liblouis.a
+        INTERFACE_INCLUDE_DIRECTORIES ${VELMORA_LOUIS}/include/liblouis)
+else()
+    find_package(PkgConfig REQUIRED)
+    pkg_check_modules(louis REQUIRED IMPORTED_TARGET GLOBAL liblouis)
+    add_library(velmora_louis ALIAS PkgConfig::louis)
+endif()
