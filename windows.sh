@@ -17,9 +17,11 @@ tools/build/install_packages.sh nsis zip wine wine64 xvfb xauth fonts-liberation
 qt=$(tools/build/build_windows_qt.sh | tail -n 1)
 echo "== static Qt ready after $((SECONDS - started)) s: $qt"
 qrencode=$(tools/build/build_qrencode.sh windows | tail -n 1)
+louis=$(tools/build/build_louis.sh | tail -n 1)
 
 build=build/windows
 VELMORA_WINDOWS_QT=$qt cmake --preset windows --no-warn-unused-cli -DVELMORA_QRENCODE="$qrencode" \
+    -DVELMORA_LOUIS="$louis" \
     -DVELMORA_TESTS="$([[ $run_tests == true ]] && echo ON || echo OFF)" >/dev/null
 cmake --build --preset windows --parallel "$(nproc)"
 

@@ -15,3 +15,13 @@ else()
     pkg_check_modules(louis REQUIRED IMPORTED_TARGET GLOBAL liblouis)
     add_library(velmora_louis ALIAS PkgConfig::louis)
 endif()
+
+# A Windows program finds the tables in liblouis/tables beside it: copied there for one built
+# (the program, or a test that writes braille), as its installation carries them.
+function(velmora_carry_braille_tables target)
+    if(VELMORA_LOUIS)
+        add_custom_command(TARGET ${target} POST_BUILD
+            COMMAND ${CMAKE_COMMAND} -E copy_directory ${VELMORA_LOUIS}/share/liblouis/tables
+                    $<TARGET_FILE_DIR:${target}>/liblouis/tables)
+    endif()
+endfunction()

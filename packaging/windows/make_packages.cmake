@@ -13,7 +13,7 @@ file(GLOB programs ${staged}/*.exe)
 execute_process(COMMAND ${STRIP} ${programs} COMMAND_ERROR_IS_FATAL ANY)
 
 # The apps list shows the installed size, in KiB.
-file(GLOB staged_files ${staged}/*)
+file(GLOB_RECURSE staged_files ${staged}/*)
 set(size 0)
 foreach(file IN LISTS staged_files)
     file(SIZE ${file} file_size)

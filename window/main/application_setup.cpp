@@ -6,6 +6,7 @@
 #include "translations/program_language.h"
 #include "translations/translated_text.h"
 #include "translations/translation.h"
+#include "window/common/high_contrast.h"
 #include "window/common/qt_text.h"
 #include "window/common/window_layout.h"
 #include "window/common/window_texts.h"
@@ -121,6 +122,7 @@ void setUpApplication() {
     QGuiApplication::setDesktopFileName(qtText(program::DesktopId));
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     QApplication::setFont(layout::fontOf(layout::WindowFont));
+    followDesktopContrast();
     // Qt keeps the factory for the life of the application; install it once, before anything
     // asks for an accessible interface of the window.
     static const bool accessibleTableInstalled = [] {

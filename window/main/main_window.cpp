@@ -13,6 +13,7 @@
 #include "window/common/long_press.h"
 #include "window/common/object_names.h"
 #include "window/common/pair_boxes.h"
+#include "window/common/high_contrast.h"
 #include "window/common/qt_text.h"
 #include "window/common/screen_reader.h"
 #include "window/common/screen_reader_notice.h"
@@ -56,8 +57,11 @@ MainWindow::MainWindow(int zoomPercent, QWidget* parent) : QWidget(parent) {
     setWindowTitle(qtText(AppTitle));
     setWindowIcon(appIcon());
     // The layout's colours (a white table, a red caption, a dark blue logo) are drawn for a light
-    // window, so the window keeps the style's light palette on a dark desktop scheme too.
-    setPalette(style()->standardPalette());
+    // window, so the window keeps the style's light palette on a dark desktop scheme too; only
+    // high contrast, which a pupil's eyes may need, turns its face black.
+    if (!inHighContrast()) {
+        setPalette(style()->standardPalette());
+    }
 
     createControls();
     createTableMenu();

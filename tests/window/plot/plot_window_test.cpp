@@ -402,6 +402,11 @@ void PlotWindowTest::textsGrowWithTheWindow() {
     };
     const int designedLines = linesOf();
     QVERIFY(designedLines >= 2);
+    // Naming a point never resizes it, so never moves the picture under the pointer.
+    const int designedHeight = status->height();
+    press(Qt::Key_Right);
+    QVERIFY(window->view()->currentTriple().has_value());
+    QCOMPARE(status->height(), designedHeight);
 
     // Half as large again, as every test screen holds.
     const QSize grown = designed * 3 / 2;
@@ -409,12 +414,7 @@ void PlotWindowTest::textsGrowWithTheWindow() {
     QTRY_COMPARE(window->size(), grown);
     QCOMPARE(status->font().pixelSize(), qRound(designedPixels * 1.5));
     QCOMPARE(window->view()->font().pixelSize(), qRound(designedPixels * 1.5));
-    // Naming a point never resizes it, so never moves the picture under the pointer.
-    const int grownHeight = status->height();
-    window->view()->setFocus();
-    press(Qt::Key_Right);
-    QVERIFY(window->view()->currentTriple().has_value());
-    QCOMPARE(status->height(), grownHeight);
+    // Lines as wide as the text grew: never more of them.
     QVERIFY(linesOf() <= designedLines);
 
     window->resize(designed);
