@@ -4,6 +4,7 @@
 #include "documents/qr_code.h"
 #include "documents/worksheet_braille.h"
 #include "documents/worksheet_html.h"
+#include "documents/worksheet_large_print.h"
 #include "presentation/sheet_code.h"
 #include "text/translatable.h"
 #include "translations/translated_text.h"
@@ -255,6 +256,10 @@ bool writeWorksheetFile(QIODevice& device, WorksheetFile kind, std::span<const W
         const QByteArray page =
             worksheetHtml(sheets, checkSite, kind == WorksheetFile::HtmlAnswers);
         return device.write(page) == page.size();
+    }
+    if (kind == WorksheetFile::LargePrint || kind == WorksheetFile::LargePrintAnswers) {
+        return writeLargePrintPdf(device, sheets, pageSize, checkSite,
+                                  kind == WorksheetFile::LargePrintAnswers);
     }
     if (kind == WorksheetFile::Braille || kind == WorksheetFile::BrailleAnswers) {
         const std::optional<QByteArray> braille =

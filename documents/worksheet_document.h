@@ -31,9 +31,19 @@ namespace velmora {
                                       SetOrder order);
 
 // A worksheet file: the sheets and their answers in PDF; the sheets, or their answers, as one web
-// page (worksheetHtml) or in braille (worksheetBraille); the first sheet as the pupil gets it in
-// CSV, or its answers, every cell filled in its order, in CSV.
-enum class WorksheetFile { Pdf, Html, HtmlAnswers, Braille, BrailleAnswers, Csv, CsvAnswers };
+// page (worksheetHtml), in large print (writeLargePrintPdf) or in braille (worksheetBraille); the
+// first sheet as the pupil gets it in CSV, or its answers, every cell filled in its order, in CSV.
+enum class WorksheetFile {
+    Pdf,
+    LargePrint,
+    LargePrintAnswers,
+    Html,
+    HtmlAnswers,
+    Braille,
+    BrailleAnswers,
+    Csv,
+    CsvAnswers
+};
 // The kind a file's name ending asks for: .html or .htm (the sheets), .brf (the sheets in
 // braille), .csv (the first sheet), and PDF for any other.
 [[nodiscard]] WorksheetFile worksheetFileFor(std::string_view fileName);

@@ -61,7 +61,8 @@ done
 [[ $depends != *libasan* ]] || fail "package depends on a sanitizer runtime"
 dpkg-deb -x "$deb" "$work/unpacked"
 check_tree "$work/unpacked/usr"
-for binary in "$work"/unpacked/usr/bin/velmora "$work"/unpacked/usr/lib/*/velmora/velmora-window.so; do
+for binary in "$work"/unpacked/usr/bin/velmora "$work"/unpacked/usr/lib/*/velmora/velmora-window.so \
+    "$work"/unpacked/usr/lib/*/velmora/velmora-sound.so; do
     if ldd "$binary" | grep -q 'not found'; then
         fail "unresolved libraries of $binary: $(ldd "$binary" | grep 'not found')"
     fi

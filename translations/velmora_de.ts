@@ -913,6 +913,14 @@ gegenüber a in Grad, durch Tabulatoren getrennt.</translation>
         <source>Braille of the answers (*.brf)</source>
         <translation>Braille der Lösungen (*.brf)</translation>
     </message>
+    <message>
+        <source>Large print PDF, 18 points (*.pdf)</source>
+        <translation>Großdruck-PDF, 18 Punkt (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Large print PDF of the answers (*.pdf)</source>
+        <translation>Großdruck-PDF der Lösungen (*.pdf)</translation>
+    </message>
 </context>
 <context>
     <name>Settings</name>

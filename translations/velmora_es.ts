@@ -913,6 +913,14 @@ en grados, separados por tabuladores.</translation>
         <source>Braille of the answers (*.brf)</source>
         <translation>Braille de las soluciones (*.brf)</translation>
     </message>
+    <message>
+        <source>Large print PDF, 18 points (*.pdf)</source>
+        <translation>PDF en letra grande, 18 puntos (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Large print PDF of the answers (*.pdf)</source>
+        <translation>PDF en letra grande de las soluciones (*.pdf)</translation>
+    </message>
 </context>
 <context>
     <name>Settings</name>

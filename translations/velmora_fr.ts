@@ -913,6 +913,14 @@ l&apos;angle opposé à a en degrés, séparés par des tabulations.</translatio
         <source>Braille of the answers (*.brf)</source>
         <translation>Braille des réponses (*.brf)</translation>
     </message>
+    <message>
+        <source>Large print PDF, 18 points (*.pdf)</source>
+        <translation>PDF en gros caractères, 18 points (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Large print PDF of the answers (*.pdf)</source>
+        <translation>PDF en gros caractères des réponses (*.pdf)</translation>
+    </message>
 </context>
 <context>
     <name>Settings</name>

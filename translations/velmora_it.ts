@@ -913,6 +913,14 @@ ad a in gradi, separati da tabulazioni.</translation>
         <source>Braille of the answers (*.brf)</source>
         <translation>Braille delle soluzioni (*.brf)</translation>
     </message>
+    <message>
+        <source>Large print PDF, 18 points (*.pdf)</source>
+        <translation>PDF a caratteri grandi, 18 punti (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Large print PDF of the answers (*.pdf)</source>
+        <translation>PDF a caratteri grandi delle soluzioni (*.pdf)</translation>
+    </message>
 </context>
 <context>
     <name>Settings</name>

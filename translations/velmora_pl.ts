@@ -919,6 +919,14 @@ w stopniach, rozdzielone tabulatorami.</translation>
         <source>Braille of the answers (*.brf)</source>
         <translation>Brajl z odpowiedziami (*.brf)</translation>
     </message>
+    <message>
+        <source>Large print PDF, 18 points (*.pdf)</source>
+        <translation>PDF w dużym druku, 18 punktów (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Large print PDF of the answers (*.pdf)</source>
+        <translation>PDF w dużym druku z odpowiedziami (*.pdf)</translation>
+    </message>
 </context>
 <context>
     <name>Settings</name>

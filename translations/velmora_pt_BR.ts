@@ -913,6 +913,14 @@ graus, separados por tabulações.</translation>
         <source>Braille of the answers (*.brf)</source>
         <translation>Braille das respostas (*.brf)</translation>
     </message>
+    <message>
+        <source>Large print PDF, 18 points (*.pdf)</source>
+        <translation>PDF em letra grande, 18 pontos (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Large print PDF of the answers (*.pdf)</source>
+        <translation>PDF em letra grande das respostas (*.pdf)</translation>
+    </message>
 </context>
 <context>
     <name>Settings</name>

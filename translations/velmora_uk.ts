@@ -919,6 +919,14 @@ degrees, separated by tabs.</source>
         <source>Braille of the answers (*.brf)</source>
         <translation>Шрифт Брайля з відповідями (*.brf)</translation>
     </message>
+    <message>
+        <source>Large print PDF, 18 points (*.pdf)</source>
+        <translation>PDF великим шрифтом, 18 пунктів (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Large print PDF of the answers (*.pdf)</source>
+        <translation>PDF великим шрифтом із відповідями (*.pdf)</translation>
+    </message>
 </context>
 <context>
     <name>Settings</name>

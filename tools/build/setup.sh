@@ -11,7 +11,6 @@ cd "$(dirname "$0")/../.."
 packages=(
     g++ cmake ninja-build pkg-config
     qt6-base-dev qt6-wayland libgl-dev libqrencode-dev liblouis-dev qt6-multimedia-dev
-    libglib2.0-dev
     qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
     fonts-liberation
 )

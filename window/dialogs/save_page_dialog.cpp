@@ -143,6 +143,12 @@ QHBoxLayout* SavePageDialog::makeKindLine() {
     // The page with its answers, as the sheet orders it, for the teacher's spreadsheet.
     kindBox_->addItem(translated(AnswersCsvFilter), QStringLiteral("csv"));
     kindBox_->setItemData(AnswersKind, true, AnswersRole);
+    // The sheets in large print, and their answers apart.
+    kindBox_->addItem(translated(LargePrintFilter), QStringLiteral("pdf"));
+    kindBox_->setItemData(kindBox_->count() - 1, true, LargePrintRole);
+    kindBox_->addItem(translated(AnswersLargePrintFilter), QStringLiteral("pdf"));
+    kindBox_->setItemData(kindBox_->count() - 1, true, LargePrintRole);
+    kindBox_->setItemData(kindBox_->count() - 1, true, AnswersRole);
     // The sheets as one web page, for a screen reader, a braille display or large print, and
     // their answers apart.
     kindBox_->addItem(translated(HtmlFilter), QStringLiteral("html"));
@@ -285,7 +291,9 @@ bool SavePageDialog::saveTo(const QString& path) const {
 
 bool SavePageDialog::write(QIODevice& file, const QString& suffix) const {
     WorksheetFile kind = worksheetFileFor(QStringLiteral("file.%1").arg(suffix).toStdString());
-    if (answersChosen()) {
+    if (kind == WorksheetFile::Pdf && kindBox_->currentData(LargePrintRole).toBool()) {
+        kind = answersChosen() ? WorksheetFile::LargePrintAnswers : WorksheetFile::LargePrint;
+    } else if (answersChosen()) {
         kind = kind == WorksheetFile::Html      ? WorksheetFile::HtmlAnswers
                : kind == WorksheetFile::Braille ? WorksheetFile::BrailleAnswers
                                                 : WorksheetFile::CsvAnswers;
@@ -311,7 +319,10 @@ void SavePageDialog::onSave() {
                             ? QStringLiteral("-set-of-%1").arg(count)
                             : QString();
     const QString answers = answersChosen() ? QStringLiteral("-answers") : QString();
-    const QString suggested = QStringLiteral("triples-%1%2%3.%4").arg(named, set, answers, suffix);
+    const QString large =
+        kindBox_->currentData(LargePrintRole).toBool() ? QStringLiteral("-large") : QString();
+    const QString suggested =
+        QStringLiteral("triples-%1%2%3%4.%5").arg(named, set, large, answers, suffix);
     std::vector<FileKind> kinds;
     for (int kind = 0; kind < kindBox_->count(); ++kind) {
         kinds.push_back({kindBox_->itemText(kind), kindBox_->itemData(kind).toString()});

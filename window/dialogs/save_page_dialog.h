@@ -73,6 +73,8 @@ private:
     // The kind box's third kind, the answers as CSV, marked in its item's data.
     static constexpr int AnswersKind = 2;
     static constexpr int AnswersRole = Qt::UserRole + 1;
+    // Marks the large-print kinds, PDF as the sheet's own.
+    static constexpr int LargePrintRole = Qt::UserRole + 2;
 
     Handout handout_;
     // The boxes that leave x, y, a, b, c and angle blank, left to right as the table's columns.

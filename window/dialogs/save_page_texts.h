@@ -50,6 +50,10 @@ inline constexpr SavePageText CsvFilter{
     QT_TRANSLATE_NOOP("Save page", "CSV for a spreadsheet (*.csv)")};
 inline constexpr SavePageText AnswersCsvFilter{
     QT_TRANSLATE_NOOP("Save page", "CSV of the answers for a spreadsheet (*.csv)")};
+inline constexpr SavePageText LargePrintFilter{
+    QT_TRANSLATE_NOOP("Save page", "Large print PDF, 18 points (*.pdf)")};
+inline constexpr SavePageText AnswersLargePrintFilter{
+    QT_TRANSLATE_NOOP("Save page", "Large print PDF of the answers (*.pdf)")};
 inline constexpr SavePageText HtmlFilter{
     QT_TRANSLATE_NOOP("Save page", "Web page for a screen reader or large print (*.html)")};
 inline constexpr SavePageText AnswersHtmlFilter{

@@ -1,4 +1,4 @@
-// High contrast, as a desktop asks for it: GNOME's own accessibility switch turned on (the
+// High contrast, as a desktop asks for it: on GNOME, its own accessibility switch turned on (the
 // settings kept in a file of the test's own, which GSettings reads as it reads the desktop's),
 // and the windows take the high-contrast colours: the main window's controls white on black, the
 // Tree's drawing too, while the table keeps its black ink on white.

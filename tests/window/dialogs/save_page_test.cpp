@@ -7,6 +7,7 @@
 #include "presentation/row_text.h"
 #include "presentation/worksheet.h"
 #include "search/page_run.h"
+#include "tests/support/pdf_pages.h"
 #include "tests/support/running_program.h"
 #include "tests/support/save_dialog_answers.h"
 #include "window/check/check_names.h"
@@ -895,6 +896,11 @@ void SavePageTest::theWebPagesAndBrailleHoldTheSheetOrApartItsAnswers_data() {
     QTest::addColumn<QString>("ending");
     QTest::addColumn<QByteArray>("blank"); // a cell left blank, as the file holds it
     QTest::addColumn<bool>("answers");
+    // The large print's cells are in the PDF's compressed text, read by its own test.
+    QTest::newRow("the sheet in large print") << 5 << "pdf" << "-A-large.pdf" << QByteArray()
+                                              << false;
+    QTest::newRow("its answers in large print")
+        << 4 << "pdf" << "-A-large-answers.pdf" << QByteArray() << true;
     QTest::newRow("the sheet as a web page") << 3 << "html" << "-A.html" << QByteArray("<td></td>")
                                              << false;
     QTest::newRow("its answers as a web page")
@@ -907,9 +913,9 @@ void SavePageTest::theWebPagesAndBrailleHoldTheSheetOrApartItsAnswers_data() {
         << 0 << "brf" << "-A-answers.brf" << QByteArray(" A ;8") << true;
 }
 
-// The web pages and the braille files, chosen by keyboard (the last four kinds): offered by the
-// sheet's code, one holds the sheet with a left blank, the other apart its answers, those cells
-// filled (and strong in a web page).
+// The large print, the web pages and the braille files, chosen by keyboard (the last six kinds):
+// offered by the sheet's code, one holds the sheet with a left blank, the other apart its
+// answers, those cells filled (and strong in a web page).
 void SavePageTest::theWebPagesAndBrailleHoldTheSheetOrApartItsAnswers() {
     QFETCH(int, presses);
     QFETCH(QString, suffix);
@@ -938,6 +944,12 @@ void SavePageTest::theWebPagesAndBrailleHoldTheSheetOrApartItsAnswers() {
     QFile saved(folder.filePath(QStringLiteral("sheet.") + suffix));
     QVERIFY(saved.open(QIODevice::ReadOnly));
     const QByteArray file = saved.readAll();
+    if (suffix == QLatin1String("pdf")) {
+        // A table too tall for one page at 18 points.
+        QVERIFY(file.startsWith("%PDF-"));
+        QVERIFY(velmora::testing::pdfPageCount(saved.fileName()) >= 2);
+        return;
+    }
     // One a cell a row, blank on the sheet, filled in the answers.
     QCOMPARE(int(file.count(blank)), answers ? 0 : RowCount);
     if (suffix == QLatin1String("brf")) {
