@@ -52,13 +52,12 @@ int writeWorksheetJob(int argc, char** argv, const WorksheetRequest& request,
     }
     const QString path = QString::fromStdString(request.output);
     const WholeFileWrite written = writeWholeFile(path, [&](QIODevice& file) {
-        return writeWorksheetFile(file, kind, sheets,
-                                  paperSizeFor(QLocale::system()), request.site, request.order);
+        return writeWorksheetFile(file, kind, sheets, paperSizeFor(QLocale::system()), request.site,
+                                  request.order);
     });
     if (!written.written) {
-        printErrorLine(programMessage(saidInProgramLanguage(
-            commandLinePhrase(CannotWriteFile,
-                              {visibleText(request.output), written.failure.toStdString()}))));
+        printErrorLine(programMessage(saidInProgramLanguage(commandLinePhrase(
+            CannotWriteFile, {visibleText(request.output), written.failure.toStdString()}))));
         return EXIT_FAILURE;
     }
     return writeAll(Stream::Output, codes).outcome == WriteResult::Outcome::Failed ? EXIT_FAILURE

@@ -131,7 +131,8 @@ std::vector<CellLine> wrapped(const CellLine& paragraph, bool centred) {
         lines.push_back(line);
     }
     if (centred && lines.size() == 1) {
-        const std::size_t margin = (static_cast<std::size_t>(BrailleLineCells) - lines[0].size()) / 2;
+        const std::size_t margin =
+            (static_cast<std::size_t>(BrailleLineCells) - lines[0].size()) / 2;
         lines[0].insert(lines[0].begin(), margin, 0);
     }
     return lines;
@@ -156,13 +157,13 @@ std::vector<QString> paragraphsOf(const Worksheet& sheet, std::string_view check
     if (!answers) {
         // A line to write on is no use in braille: the name line's words alone.
         static const QRegularExpression writingLines(QStringLiteral("_+"));
-        paragraphs.push_back(translatedCore(WorksheetContext, WorksheetNameLine)
-                                 .remove(writingLines)
-                                 .simplified());
+        paragraphs.push_back(
+            translatedCore(WorksheetContext, WorksheetNameLine).remove(writingLines).simplified());
         paragraphs.push_back(translatedCore(WorksheetContext, WorksheetInstructions));
         const QString square = code.caretSquares ? QStringLiteral("^2") : QStringLiteral("\u00b2");
         // English braille has the minus sign; the others write a hyphen for it.
-        const QString minus = code.language == "en" ? QStringLiteral("\u2212") : QStringLiteral("-");
+        const QString minus =
+            code.language == "en" ? QStringLiteral("\u2212") : QStringLiteral("-");
         paragraphs.push_back(QStringLiteral("a = x%1 %2 y%1").arg(square, minus));
         paragraphs.push_back(QStringLiteral("b = 2xy"));
         paragraphs.push_back(QStringLiteral("c = x%1 + y%1").arg(square));
@@ -181,7 +182,8 @@ std::vector<QString> paragraphsOf(const Worksheet& sheet, std::string_view check
             cells.append(headings[static_cast<qsizetype>(column)] + u' ' +
                          (blank ? QStringLiteral("?") : text(sheet.answers[row][column])));
         }
-        paragraphs.push_back(QStringLiteral("%1. %2").arg(row + 1).arg(cells.join(QStringLiteral(", "))));
+        paragraphs.push_back(
+            QStringLiteral("%1. %2").arg(row + 1).arg(cells.join(QStringLiteral(", "))));
     }
     const std::string link = checkLinkOf(sheet, checkSite);
     if (!answers && isWebAddress(link)) {

@@ -37,8 +37,10 @@ QString sheetHtml(const Worksheet& sheet, std::string_view checkSite, bool answe
                        .arg(first ? QString() : QStringLiteral(" page-break-before: always;"))
                        .arg(heading.toHtmlEscaped());
     if (const std::optional<std::string> code = sheetCode(sheet.first, sheet.options)) {
-        html += QStringLiteral("<p>%1</p>\n").arg(
-            translatedCore(WorksheetContext, SheetCodePattern).arg(text(*code)).toHtmlEscaped());
+        html += QStringLiteral("<p>%1</p>\n")
+                    .arg(translatedCore(WorksheetContext, SheetCodePattern)
+                             .arg(text(*code))
+                             .toHtmlEscaped());
     }
     if (!answers) {
         // The name line's parts each on a line of its own, so that none breaks inside its
@@ -50,12 +52,11 @@ QString sheetHtml(const Worksheet& sheet, std::string_view checkSite, bool answe
         for (const QString& part : nameParts) {
             escaped.append(part.toHtmlEscaped());
         }
-        html += QStringLiteral("<p>%1</p>\n<p>%2</p>\n<p>%3</p>\n")
-                    .arg(escaped.join(QStringLiteral("<br />")),
-                         translatedCore(WorksheetContext, WorksheetInstructions).toHtmlEscaped(),
-                         text(WorksheetFormulas)
-                             .toHtmlEscaped()
-                             .replace(gaps, QStringLiteral(", ")));
+        html +=
+            QStringLiteral("<p>%1</p>\n<p>%2</p>\n<p>%3</p>\n")
+                .arg(escaped.join(QStringLiteral("<br />")),
+                     translatedCore(WorksheetContext, WorksheetInstructions).toHtmlEscaped(),
+                     text(WorksheetFormulas).toHtmlEscaped().replace(gaps, QStringLiteral(", ")));
     }
     html += QStringLiteral("<table border=\"1\" cellspacing=\"0\" cellpadding=\"12\" "
                            "width=\"100%\">\n<thead><tr>");

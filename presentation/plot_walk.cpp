@@ -24,8 +24,8 @@ std::optional<std::size_t> stepAlongFamily(std::span<const TriplePoint> points, 
             continue;
         }
         const bool beyond = step == Step::On ? point.a > a : point.a < a;
-        const bool closer = !found || (step == Step::On ? point.a < points[*found].a
-                                                        : point.a > points[*found].a);
+        const bool closer =
+            !found || (step == Step::On ? point.a < points[*found].a : point.a > points[*found].a);
         if (beyond && closer) {
             found = index;
         }
@@ -48,9 +48,8 @@ std::optional<std::size_t> stepToFamily(std::span<const TriplePoint> points, Fam
         // The family next to from's first, then within it the a nearest from's.
         const bool nearerFamily =
             !found || (step == Step::On ? pointValue < foundValue : pointValue > foundValue);
-        const bool sameFamilyNearerA =
-            found && pointValue == foundValue &&
-            distance(point.a, a) < distance(points[*found].a, a);
+        const bool sameFamilyNearerA = found && pointValue == foundValue &&
+                                       distance(point.a, a) < distance(points[*found].a, a);
         if (nearerFamily || sameFamilyNearerA) {
             found = index;
             foundValue = pointValue;
@@ -68,8 +67,9 @@ std::vector<std::size_t> familyInOrder(std::span<const TriplePoint> points, Fami
             members.push_back(index);
         }
     }
-    std::sort(members.begin(), members.end(),
-              [points](std::size_t one, std::size_t other) { return points[one].a < points[other].a; });
+    std::sort(members.begin(), members.end(), [points](std::size_t one, std::size_t other) {
+        return points[one].a < points[other].a;
+    });
     return members;
 }
 

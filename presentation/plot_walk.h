@@ -17,9 +17,8 @@ enum class Step { Back, On };
 
 // The triple of from's family whose a comes next after from's (On) or before it (Back), or nothing
 // at the family's end.
-[[nodiscard]] std::optional<std::size_t> stepAlongFamily(std::span<const TriplePoint> points,
-                                                         Family family, std::size_t from,
-                                                         Step step);
+[[nodiscard]] std::optional<std::size_t>
+stepAlongFamily(std::span<const TriplePoint> points, Family family, std::size_t from, Step step);
 
 // The triple of the next family with any triple, of a larger value (On) or a smaller one (Back),
 // whose a lies nearest from's, so that the walk keeps its place along the parabolas; or nothing

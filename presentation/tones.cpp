@@ -20,7 +20,8 @@ std::size_t samplesIn(double milliseconds) {
 double addWave(Samples& samples, double pitch, std::size_t count, double phase) {
     const double step = 2 * std::numbers::pi * pitch / SampleRate;
     for (std::size_t index = 0; index < count; ++index) {
-        samples.push_back(static_cast<std::int16_t>(std::lround(Loudness * 32'767 * std::sin(phase))));
+        samples.push_back(
+            static_cast<std::int16_t>(std::lround(Loudness * 32'767 * std::sin(phase))));
         phase = std::fmod(phase + step, 2 * std::numbers::pi);
     }
     return phase;
@@ -30,9 +31,8 @@ double addWave(Samples& samples, double pitch, std::size_t count, double phase) 
 void fadeEnds(Samples& samples) {
     const std::size_t fade = std::min(samplesIn(FadeMilliseconds), samples.size() / 2);
     for (std::size_t index = 0; index < fade; ++index) {
-        const double gain =
-            0.5 - 0.5 * std::cos(std::numbers::pi * static_cast<double>(index) /
-                                 static_cast<double>(fade));
+        const double gain = 0.5 - 0.5 * std::cos(std::numbers::pi * static_cast<double>(index) /
+                                                 static_cast<double>(fade));
         const auto faded = [gain](std::int16_t sample) {
             return static_cast<std::int16_t>(std::lround(sample * gain));
         };
@@ -65,8 +65,8 @@ Samples sweepOf(std::span<const double> pitches) {
     if (pitches.empty()) {
         return samples;
     }
-    const double total = std::min<double>(LongestSweepMilliseconds,
-                                          SweepNoteMilliseconds * static_cast<double>(pitches.size()));
+    const double total = std::min<double>(
+        LongestSweepMilliseconds, SweepNoteMilliseconds * static_cast<double>(pitches.size()));
     const double each = total / static_cast<double>(pitches.size());
     samples.reserve(samplesIn(total));
     double phase = 0;
@@ -86,7 +86,9 @@ std::vector<std::uint8_t> waveFile(std::span<const std::int16_t> samples) {
             bytes.push_back(static_cast<std::uint8_t>(value >> (8 * byte)));
         }
     };
-    const auto addText = [&bytes](const char (&text)[5]) { bytes.insert(bytes.end(), text, text + 4); };
+    const auto addText = [&bytes](const char(&text)[5]) {
+        bytes.insert(bytes.end(), text, text + 4);
+    };
     const auto dataSize = static_cast<std::uint32_t>(samples.size() * 2);
     addText("RIFF");
     add(36 + dataSize, 4);

@@ -27,7 +27,8 @@ inline constexpr char CommandLineContext[] = "CommandLine";
 
 // The worksheet job's complaints about its file: %1 the file, %2 why it could not be written; and
 // a braille file asked for in a language that has no braille here.
-inline constexpr std::string_view CannotWriteFile = translatable("CommandLine", "cannot write %1: %2");
+inline constexpr std::string_view CannotWriteFile =
+    translatable("CommandLine", "cannot write %1: %2");
 inline constexpr std::string_view NoBrailleInLanguage =
     translatable("CommandLine", "cannot write %1: braille is written in English, German or French "
                                 "(--language en, de or fr)");

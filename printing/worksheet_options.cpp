@@ -111,9 +111,8 @@ Expected<std::string> readWorksheetFile(std::string_view value) {
         endsWith(lower, ".htm") || endsWith(lower, ".brf")) {
         return std::string(value);
     }
-    return Failure{withHelpHint(commandLinePhrase(
-        translatable("CommandLine",
-                     "--output takes a file name ending in .pdf, .csv, .html or .brf")))};
+    return Failure{withHelpHint(commandLinePhrase(translatable(
+        "CommandLine", "--output takes a file name ending in .pdf, .csv, .html or .brf")))};
 }
 
 } // namespace velmora

@@ -129,7 +129,8 @@ std::string comparable(const QString& line) {
 }
 
 // The sheet's text, paragraph by paragraph, as its braille is to read.
-std::vector<std::string> sheetText(const Worksheet& sheet, bool answers, std::string_view language) {
+std::vector<std::string> sheetText(const Worksheet& sheet, bool answers,
+                                   std::string_view language) {
     std::vector<QString> lines;
     lines.push_back(answers ? translatedCore(WorksheetContext, AnswersHeading)
                             : translatedCore(WorksheetContext, HandoutTitlePattern)

@@ -28,7 +28,8 @@ protected:
     static void TearDownTestSuite() { application_.reset(); }
 
     // The PDF of the sheets (or their answers), and pdftotext's reading of it with options.
-    static QString read(std::span<const Worksheet> sheets, bool answers, const QStringList& options) {
+    static QString read(std::span<const Worksheet> sheets, bool answers,
+                        const QStringList& options) {
         QTemporaryDir folder;
         const QString path = folder.filePath(QStringLiteral("large.pdf"));
         QFile file(path);
@@ -36,7 +37,8 @@ protected:
         EXPECT_TRUE(writeLargePrintPdf(file, sheets, QPageSize(QPageSize::A4), {}, answers));
         file.close();
         QProcess pdftotext;
-        pdftotext.start(QStringLiteral("pdftotext"), options + QStringList{path, QStringLiteral("-")});
+        pdftotext.start(QStringLiteral("pdftotext"),
+                        options + QStringList{path, QStringLiteral("-")});
         EXPECT_TRUE(pdftotext.waitForFinished());
         return QString::fromUtf8(pdftotext.readAllStandardOutput());
     }
@@ -75,8 +77,8 @@ TEST_F(LargePrintTest, TheTextIsEighteenPoints) {
     const std::vector<Worksheet> sheets{sheetWithABlank()};
     // Each word's box, in points: its height is the font's size, give or take its leading.
     const QString boxes = read(sheets, false, {QStringLiteral("-bbox")});
-    static const QRegularExpression word(QStringLiteral(
-        "yMin=\"([0-9.]+)\" xMax=\"[0-9.]+\" yMax=\"([0-9.]+)\">Fill</word>"));
+    static const QRegularExpression word(
+        QStringLiteral("yMin=\"([0-9.]+)\" xMax=\"[0-9.]+\" yMax=\"([0-9.]+)\">Fill</word>"));
     const QRegularExpressionMatch fill = word.match(boxes);
     ASSERT_TRUE(fill.hasMatch()) << boxes.left(400).toStdString();
     const double height = fill.captured(2).toDouble() - fill.captured(1).toDouble();

@@ -62,27 +62,44 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         WalkCase{"y_on_to_the_next_a", Family::SameY, {5, 2}, false, Step::On, GeneratorPair{7, 2}},
         WalkCase{"y_back", Family::SameY, {5, 2}, false, Step::Back, GeneratorPair{3, 2}},
-        WalkCase{"y_first_has_nothing_before", Family::SameY, {3, 2}, false, Step::Back,
-                 std::nullopt},
+        WalkCase{
+            "y_first_has_nothing_before", Family::SameY, {3, 2}, false, Step::Back, std::nullopt},
         WalkCase{"y_last_within_the_bound", Family::SameY, {9, 2}, false, Step::On, std::nullopt},
-        WalkCase{"x_on_goes_down_in_y", Family::SameX, {7, 6}, false, Step::On,
+        WalkCase{
+            "x_on_goes_down_in_y", Family::SameX, {7, 6}, false, Step::On, GeneratorPair{7, 4}},
+        WalkCase{"x_back_from_the_largest_a",
+                 Family::SameX,
+                 {7, 2},
+                 false,
+                 Step::Back,
                  GeneratorPair{7, 4}},
-        WalkCase{"x_back_from_the_largest_a", Family::SameX, {7, 2}, false, Step::Back,
-                 GeneratorPair{7, 4}},
-        WalkCase{"up_a_family_at_the_nearest_a", Family::SameY, {7, 2}, true, Step::On,
+        WalkCase{"up_a_family_at_the_nearest_a",
+                 Family::SameY,
+                 {7, 2},
+                 true,
+                 Step::On,
                  GeneratorPair{8, 3}},
-        WalkCase{"down_a_family_at_the_nearest_a", Family::SameY, {7, 2}, true, Step::Back,
+        WalkCase{"down_a_family_at_the_nearest_a",
+                 Family::SameY,
+                 {7, 2},
+                 true,
+                 Step::Back,
                  GeneratorPair{6, 1}},
-        WalkCase{"nothing_below_the_first_family", Family::SameY, {4, 1}, true, Step::Back,
+        WalkCase{"nothing_below_the_first_family",
+                 Family::SameY,
+                 {4, 1},
+                 true,
+                 Step::Back,
                  std::nullopt},
-        WalkCase{"x_families_skip_none", Family::SameX, {7, 4}, true, Step::Back,
-                 GeneratorPair{6, 1}}),
+        WalkCase{
+            "x_families_skip_none", Family::SameX, {7, 4}, true, Step::Back, GeneratorPair{6, 1}}),
     CaseName{});
 
 TEST(PlotWalkTest, AFamilyInOrderRunsAlongItsParabola) {
     const std::vector<TriplePoint> points = triplesWithLegsUpTo(100);
     std::vector<GeneratorPair> pairs;
-    for (const std::size_t index : plot::familyInOrder(points, Family::SameX, indexOf(points, {7, 2}))) {
+    for (const std::size_t index :
+         plot::familyInOrder(points, Family::SameX, indexOf(points, {7, 2}))) {
         pairs.push_back(points[index].pair);
     }
     EXPECT_EQ(pairs, (std::vector<GeneratorPair>{{7, 6}, {7, 4}, {7, 2}}));

@@ -27,8 +27,8 @@ bool gnomeAsksForHighContrast() {
     using Unref = void (*)(void*);
     using NewSettings = void* (*)(const char*);
     using GetBoolean = int (*)(void*, const char*);
-    const auto source = reinterpret_cast<SchemaSource>(
-        gio.resolve("g_settings_schema_source_get_default"));
+    const auto source =
+        reinterpret_cast<SchemaSource>(gio.resolve("g_settings_schema_source_get_default"));
     const auto lookup = reinterpret_cast<Lookup>(gio.resolve("g_settings_schema_source_lookup"));
     const auto hasKey = reinterpret_cast<HasKey>(gio.resolve("g_settings_schema_has_key"));
     const auto unrefSchema = reinterpret_cast<Unref>(gio.resolve("g_settings_schema_unref"));

@@ -47,6 +47,10 @@ QPalette highContrastPalette() {
 }
 
 bool inHighContrast() {
+#ifdef Q_OS_WIN
+    // Windows' own high-contrast colours are the application's there.
+    return desktopAsksForHighContrast();
+#else
     // The roles that tell it apart: a palette set is merged with the platform's for the rest.
     const QPalette shown = QApplication::palette();
     const QPalette wanted = highContrastPalette();
@@ -57,18 +61,17 @@ bool inHighContrast() {
         }
     }
     return true;
+#endif
 }
 
 bool followDesktopContrast() {
-#ifdef Q_OS_WIN
-    return false;
-#else
     if (!desktopAsksForHighContrast()) {
         return false;
     }
+#ifndef Q_OS_WIN
     QApplication::setPalette(highContrastPalette());
-    return true;
 #endif
+    return true;
 }
 
 } // namespace velmora

@@ -15,7 +15,7 @@ namespace velmora {
 // under the normal theme nothing changes. True when it did.
 bool followDesktopContrast();
 
-// Whether the application's colours are high contrast's.
+// Whether the application's colours are high contrast's (on Windows, the desktop's own).
 [[nodiscard]] bool inHighContrast();
 
 } // namespace velmora

@@ -49,9 +49,8 @@ __attribute__((visibility("default"))) void* velmoraOpenSound(int sampleRate) {
 }
 
 // Plays the samples at once, cutting short what still played.
-__attribute__((visibility("default"))) void velmoraPlaySound(void* opened,
-                                                             const std::int16_t* samples,
-                                                             std::size_t count) {
+__attribute__((visibility("default"))) void
+velmoraPlaySound(void* opened, const std::int16_t* samples, std::size_t count) {
     auto* sound = static_cast<Sound*>(opened);
     sound->sink.stop();
     sound->buffer.close();

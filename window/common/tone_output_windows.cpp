@@ -3,7 +3,7 @@
 #include "window/common/tone_player.h"
 
 #include <windows.h>
-
+// After windows.h, which it needs.
 #include <mmsystem.h>
 
 namespace velmora {
@@ -13,7 +13,8 @@ struct ToneOutput::Device {
     std::vector<std::uint8_t> wave;
 };
 
-ToneOutput::ToneOutput() : device_(std::make_unique<Device>()) {}
+ToneOutput::ToneOutput() : device_(std::make_unique<Device>()) {
+}
 
 ToneOutput::~ToneOutput() {
     PlaySoundW(nullptr, nullptr, 0);

@@ -8,7 +8,8 @@
 
 namespace velmora {
 
-TonePlayer::TonePlayer(QObject* parent) : QObject(parent), on_(tonesWanted()) {}
+TonePlayer::TonePlayer(QObject* parent) : QObject(parent), on_(tonesWanted()) {
+}
 
 TonePlayer::~TonePlayer() = default;
 

@@ -44,9 +44,8 @@ inline constexpr PlotText PlotMultiplesCaption{QT_TRANSLATE_NOOP("Plot", "includ
 //: Draws the parabolas of the first five families (y = 1 to 5, or x = 2 to 6), each in its colour.
 inline constexpr PlotText PlotFiveParabolasCaption{QT_TRANSLATE_NOOP("Plot", "&five parabolas")};
 // Said on N: %n is the count of the named point's family in view, %1 the family ("y = 4").
-inline constexpr PlotCountedText PlotFamilyCount =
-    QT_TRANSLATE_N_NOOP3("Plot", "%n triples of the family %1 in view.",
-                         "%n triple of the family %1 in view.");
+inline constexpr PlotCountedText PlotFamilyCount = QT_TRANSLATE_N_NOOP3(
+    "Plot", "%n triples of the family %1 in view.", "%n triple of the family %1 in view.");
 // Said when a step of the walk finds no triple further: %1 is the family ("y = 4").
 inline constexpr PlotText PlotWalkEnd{
     QT_TRANSLATE_NOOP("Plot", "No triple further that way from the family %1.")};

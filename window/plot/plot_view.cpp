@@ -1,8 +1,8 @@
 #include "window/plot/plot_view.h"
 
-#include "window/common/finger_gestures.h"
 #include "presentation/plot_walk.h"
 #include "presentation/tones.h"
+#include "window/common/finger_gestures.h"
 #include "window/common/qt_text.h"
 #include "window/common/tone_player.h"
 #include "window/plot/plot_names.h"
@@ -264,8 +264,9 @@ void PlotView::leaveEvent(QEvent* event) {
 
 plot::PlanePoint PlotView::planePointOf(plot::NearestPoint point) const {
     const TriplePoint& triple = points_[point.index];
-    return point.mirrored ? plot::PlanePoint{static_cast<double>(triple.b), static_cast<double>(triple.a)}
-                          : plot::PlanePoint{static_cast<double>(triple.a), static_cast<double>(triple.b)};
+    return point.mirrored
+               ? plot::PlanePoint{static_cast<double>(triple.b), static_cast<double>(triple.a)}
+               : plot::PlanePoint{static_cast<double>(triple.a), static_cast<double>(triple.b)};
 }
 
 std::vector<TriplePoint> PlotView::familyInView() const {
@@ -316,9 +317,9 @@ bool PlotView::walkByKey(const QKeyEvent& event) {
     if (!current_) {
         // The first key names the point nearest the centre, however far it lies.
         const plot::AreaSize area = areaSize();
-        if (const auto nearest =
-                plot::nearestPoint(points_, frame_.planePoint({area.width / 2, area.height / 2}, area),
-                                   std::numeric_limits<double>::infinity())) {
+        if (const auto nearest = plot::nearestPoint(
+                points_, frame_.planePoint({area.width / 2, area.height / 2}, area),
+                std::numeric_limits<double>::infinity())) {
             walkTo(*nearest);
         }
         return true;

@@ -173,7 +173,8 @@ void TreeWindow::moveTo(TreePair pair) {
     // tone lower for each level down from the root.
     if (isVisible()) {
         notice_->say(view_->shownSentences());
-        tones_->play(tones::toneOf(tones::pitchOfDepth(static_cast<int>(pathFromRoot(pair).size()))));
+        tones_->play(
+            tones::toneOf(tones::pitchOfDepth(static_cast<int>(pathFromRoot(pair).size()))));
     }
     // Grows, never shrinks, for a path or working that wraps to more lines.
     if (layout() != nullptr) {

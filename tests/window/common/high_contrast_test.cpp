@@ -54,7 +54,8 @@ void HighContrastTest::theWindowsTakeTheHighContrastColours() {
     Program program;
     // The window's face black, GO's caption white on it.
     const int face = pixelsOf(&program.form, Qt::black);
-    QVERIFY2(face > program.form.width() * program.form.height() / 3, qPrintable(QString::number(face)));
+    QVERIFY2(face > program.form.width() * program.form.height() / 3,
+             qPrintable(QString::number(face)));
     QVERIFY(pixelsOf(program.goButton(), Qt::white) > 10);
     QPushButton* go = program.goButton();
     QVERIFY(pixelsOf(go, Qt::black) > go->width() * go->height() / 2);

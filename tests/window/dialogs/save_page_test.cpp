@@ -897,20 +897,21 @@ void SavePageTest::theWebPagesAndBrailleHoldTheSheetOrApartItsAnswers_data() {
     QTest::addColumn<QByteArray>("blank"); // a cell left blank, as the file holds it
     QTest::addColumn<bool>("answers");
     // The large print's cells are in the PDF's compressed text, read by its own test.
-    QTest::newRow("the sheet in large print") << 5 << "pdf" << "-A-large.pdf" << QByteArray()
-                                              << false;
-    QTest::newRow("its answers in large print")
-        << 4 << "pdf" << "-A-large-answers.pdf" << QByteArray() << true;
-    QTest::newRow("the sheet as a web page") << 3 << "html" << "-A.html" << QByteArray("<td></td>")
-                                             << false;
+    QTest::newRow("the sheet in large print") << 5 << "pdf"
+                                              << "-A-large.pdf" << QByteArray() << false;
+    QTest::newRow("its answers in large print") << 4 << "pdf"
+                                                << "-A-large-answers.pdf" << QByteArray() << true;
+    QTest::newRow("the sheet as a web page") << 3 << "html"
+                                             << "-A.html" << QByteArray("<td></td>") << false;
     QTest::newRow("its answers as a web page")
-        << 2 << "html" << "-A-answers.html" << QByteArray("<td></td>") << true;
+        << 2 << "html"
+        << "-A-answers.html" << QByteArray("<td></td>") << true;
     // In Unified English Braille, "a ?" is A, a blank cell, and the question mark after its
     // grade 1 sign.
-    QTest::newRow("the sheet in braille") << 1 << "brf" << "-A.brf" << QByteArray(" A ;8")
-                                          << false;
-    QTest::newRow("its answers in braille")
-        << 0 << "brf" << "-A-answers.brf" << QByteArray(" A ;8") << true;
+    QTest::newRow("the sheet in braille") << 1 << "brf"
+                                          << "-A.brf" << QByteArray(" A ;8") << false;
+    QTest::newRow("its answers in braille") << 0 << "brf"
+                                            << "-A-answers.brf" << QByteArray(" A ;8") << true;
 }
 
 // The large print, the web pages and the braille files, chosen by keyboard (the last six kinds):

@@ -33,8 +33,8 @@
 #include <vector>
 
 using namespace velmora;
-using velmora::testing::Program;
 using velmora::testing::pitchIn;
+using velmora::testing::Program;
 
 Q_DECLARE_METATYPE(velmora::GeneratorPair)
 Q_DECLARE_METATYPE(std::vector<velmora::GeneratorPair>)
@@ -757,8 +757,7 @@ void PlotWindowTest::theArrowsWalkAFamilyHeardRisingWithItsB_data() {
     // Legs up to 100. y = 2 in order of a: (3, 2) a = 5, (5, 2) 21, (7, 2) 45, (9, 2) 77; b
     // = 4x rises. x = 7: (7, 6) a = 13, (7, 4) 33, (7, 2) 45; b = 14y falls as a grows.
     QTest::newRow("y = 2, from its first")
-        << 0 << GeneratorPair{3, 2}
-        << std::vector<GeneratorPair>{{5, 2}, {7, 2}, {9, 2}} << true;
+        << 0 << GeneratorPair{3, 2} << std::vector<GeneratorPair>{{5, 2}, {7, 2}, {9, 2}} << true;
     QTest::newRow("x = 7, from its first")
         << 1 << GeneratorPair{7, 6} << std::vector<GeneratorPair>{{7, 4}, {7, 2}} << false;
 }
@@ -794,15 +793,21 @@ void PlotWindowTest::theArrowsWalkAFamilyHeardRisingWithItsB() {
         press(Qt::Key_Right);
         QCOMPARE(view->currentTriple()->pair, pair);
         const TriangleSides sides = sidesOf(pair);
-        QVERIFY2(noticeOf(window).startsWith(QStringLiteral("a = %1, b = %2, c = %3 from X = %4, Y = %5")
-                                                 .arg(sides.a).arg(sides.b).arg(sides.c)
-                                                 .arg(pair.x).arg(pair.y)),
-                 qPrintable(noticeOf(window)));
+        QVERIFY2(
+            noticeOf(window).startsWith(QStringLiteral("a = %1, b = %2, c = %3 from X = %4, Y = %5")
+                                            .arg(sides.a)
+                                            .arg(sides.b)
+                                            .arg(sides.c)
+                                            .arg(pair.x)
+                                            .arg(pair.y)),
+            qPrintable(noticeOf(window)));
         const double expected = tones::pitchOfHeight(double(sides.b), 100);
         pitches.push_back(pitchIn(heard.played.back()));
         QVERIFY2(std::abs(pitches.back() - expected) < expected * 0.02,
                  qPrintable(QStringLiteral("%1 Hz for b = %2, not %3 Hz")
-                                .arg(pitches.back()).arg(sides.b).arg(expected)));
+                                .arg(pitches.back())
+                                .arg(sides.b)
+                                .arg(expected)));
     }
     QCOMPARE(heard.played.size(), walk.size() + 1);
     QCOMPARE(std::is_sorted(pitches.begin(), pitches.end()), rising);

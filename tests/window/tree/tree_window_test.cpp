@@ -2,9 +2,9 @@
 // children, moved through by keys, clicks and the Parent button; typed pairs read as GO reads
 // them; Show page; the drawing readable at every zoom.
 
+#include "tests/support/heard_pitch.h"
 #include "tests/support/running_program.h"
 #include "tests/support/window_test_case.h"
-#include "tests/support/heard_pitch.h"
 #include "window/common/screen_reader_notice.h"
 #include "window/common/tone_player.h"
 #include "window/tree/tree_names.h"
@@ -136,8 +136,9 @@ void TreeWindowTest::eachMoveIsSaidAtOnceAndHeardALevelLower() {
     auto* notice = tree->findChild<ScreenReaderNotice*>();
     QVERIFY(notice != nullptr);
     std::vector<double> heard;
-    connect(&tree->tones(), &TonePlayer::played, this,
-            [&heard](const tones::Samples& samples) { heard.push_back(testing::pitchIn(samples)); });
+    connect(&tree->tones(), &TonePlayer::played, this, [&heard](const tones::Samples& samples) {
+        heard.push_back(testing::pitchIn(samples));
+    });
     const auto press = [](Qt::Key key) { QTest::keyClick(QApplication::focusWidget(), key); };
     press(Qt::Key_Right);
     QCOMPARE(notice->accessibleName(), QStringLiteral("Child by B: (5, 2), triple (21, 20, 29)."));
@@ -158,8 +159,10 @@ void TreeWindowTest::eachMoveIsSaidAtOnceAndHeardALevelLower() {
     QCOMPARE(heard.size(), levels.size());
     for (std::size_t move = 0; move < levels.size(); ++move) {
         const double expected = tones::pitchOfDepth(levels[move]);
-        QVERIFY2(std::abs(heard[move] - expected) < expected * 0.02,
-                 qPrintable(QStringLiteral("move %1: %2 Hz, not %3").arg(move).arg(heard[move]).arg(expected)));
+        QVERIFY2(
+            std::abs(heard[move] - expected) < expected * 0.02,
+            qPrintable(
+                QStringLiteral("move %1: %2 Hz, not %3").arg(move).arg(heard[move]).arg(expected)));
     }
     tree->close();
 }
