@@ -3,8 +3,54 @@
 #include "window/common/desktop_contrast.h"
 
 #include <QApplication>
+#include <QPainter>
+#include <QProxyStyle>
+#include <QStyleOption>
 
 namespace velmora {
+
+namespace {
+
+// The style as it was, with every box's and button's edge drawn in the text's colour: the style
+// draws them a shade darker than the window's face, which on black is black too.
+class HighContrastEdges : public QProxyStyle {
+public:
+    using QProxyStyle::QProxyStyle;
+
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget) const override {
+        QProxyStyle::drawPrimitive(element, option, painter, widget);
+        if (element == PE_FrameLineEdit || element == PE_PanelButtonCommand ||
+            element == PE_IndicatorCheckBox) {
+            drawEdge(*option, *painter);
+        }
+    }
+
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
+                            QPainter* painter, const QWidget* widget) const override {
+        QProxyStyle::drawComplexControl(control, option, painter, widget);
+        if (control == CC_SpinBox || control == CC_ComboBox) {
+            drawEdge(*option, *painter);
+        }
+    }
+
+private:
+    // A line just inside the control, in the text's colour; a control with the focus keeps the
+    // style's own focus edge.
+    static void drawEdge(const QStyleOption& option, QPainter& painter) {
+        if ((option.state & State_HasFocus) != 0) {
+            return;
+        }
+        painter.save();
+        painter.setRenderHint(QPainter::Antialiasing, false);
+        painter.setPen(QPen(option.palette.color(QPalette::WindowText), 1));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(option.rect.adjusted(0, 0, -1, -1));
+        painter.restore();
+    }
+};
+
+} // namespace
 
 QPalette highContrastPalette() {
     const QColor black(0, 0, 0);
@@ -69,6 +115,8 @@ bool followDesktopContrast() {
         return false;
     }
 #ifndef Q_OS_WIN
+    // The application owns the style it is given.
+    QApplication::setStyle(new HighContrastEdges(QApplication::style()->name()));
     QApplication::setPalette(highContrastPalette());
 #endif
     return true;

@@ -11,6 +11,7 @@
 #include "window/tree/tree_window.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 
@@ -59,6 +60,11 @@ void HighContrastTest::theWindowsTakeTheHighContrastColours() {
     QVERIFY(pixelsOf(program.goButton(), Qt::white) > 10);
     QPushButton* go = program.goButton();
     QVERIFY(pixelsOf(go, Qt::black) > go->width() * go->height() / 2);
+    // A box without the focus shows its edge in white (the style's own edge, a shade darker
+    // than the face, would be black on black).
+    QLineEdit* y = program.yBox();
+    QVERIFY(!y->hasFocus());
+    QVERIFY(pixelsOf(y, Qt::white) >= 2 * (y->width() + y->height()) - 8);
     // The table is the page as printed: black ink on white.
     program.clickGo();
     const QImage table = program.tablePicture();
