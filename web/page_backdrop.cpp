@@ -3,6 +3,7 @@
 #include "presentation/zoom.h"
 #include "web/finger_buttons.h"
 #include "window/common/finger_gestures.h"
+#include "window/common/high_contrast.h"
 #include "window/common/object_names.h"
 #include "window/common/window_layout.h"
 #include "window/dialogs/about_names.h"
@@ -57,11 +58,14 @@ bool isTouch(const QEvent& event) {
 } // namespace
 
 PageBackdrop::PageBackdrop(QWidget* parent) : QWidget(parent) {
-    // The page's grey around the window.
+    // The page's grey around the window; in high contrast, the window's black, which the window
+    // then takes as its face too.
     setAutoFillBackground(true);
-    QPalette around = palette();
-    around.setColor(QPalette::Window, QColor(0xe8, 0xe8, 0xe8));
-    setPalette(around);
+    if (!inHighContrast()) {
+        QPalette around = palette();
+        around.setColor(QPalette::Window, QColor(0xe8, 0xe8, 0xe8));
+        setPalette(around);
+    }
     followFingers();
 }
 

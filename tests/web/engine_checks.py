@@ -295,6 +295,33 @@ def check_engine(engine, site, origin, server, program, linux_picture, check):
         engine.press("Escape")
         check("Escape closes Find side", page.wait_for_return(before))
 
+    # High contrast, as the browser asks for it: Chromium's DevTools emulate the desktop's
+    # "more contrast"; the other drivers have no way to.
+    if engine.name == "Chromium":
+        engine.browser.call("Emulation.setEmulatedMedia",
+                            features=[{"name": "prefers-contrast", "value": "more"}])
+        face = [None]
+        # Where the window lay: on black, the window's face no longer stands out from the page.
+        place = page.at(EMPTY_PLACE)
+
+        def face_is(black):
+            """Whether the window's face is black (or not)."""
+            face[0] = engine.screenshot().getpixel(place)
+            return (face[0] == (0, 0, 0)) == black
+
+        opened = page.open()
+        asked = engine.evaluate("matchMedia('(prefers-contrast: more)').matches")
+        check("with the browser asking for more contrast, the window's face turns black",
+              opened and wait_until(lambda: face_is(True), 10),
+              f"{face[0]}, the page asked: {asked}")
+        engine.browser.call("Emulation.setEmulatedMedia", features=[])
+        opened = page.open()
+        check("and back to its own grey without",
+              opened and wait_until(lambda: face_is(False), 10), repr(face[0]))
+    else:
+        print(f"note: {engine.name}'s driver cannot ask for more contrast; it is checked in "
+              "Chromium's", flush=True)
+
     from_13_4 = linux_rows(program, "13,4")
     check("?from=13,4 opens on its page",
           page.open("?from=13,4") and page.wait_for_rows(from_13_4) == from_13_4)

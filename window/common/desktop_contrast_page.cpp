@@ -10,7 +10,8 @@ namespace velmora {
 
 bool desktopAsksForHighContrast() {
     const emscripten::val window = emscripten::val::global("window");
-    if (!window["matchMedia"].as<bool>()) {
+    // A function is no boolean to embind: asked whether it is there.
+    if (window["matchMedia"].isUndefined()) {
         return false;
     }
     const auto matches = [&window](const char* query) {

@@ -8,6 +8,15 @@
 
 namespace velmora {
 
+namespace {
+
+// Whether a value is there: an object or a function is no boolean to embind.
+bool present(const emscripten::val& value) {
+    return !value.isUndefined() && !value.isNull();
+}
+
+} // namespace
+
 struct ToneOutput::Device {
     emscripten::val context = emscripten::val::undefined();
     emscripten::val playing = emscripten::val::undefined();
@@ -17,27 +26,27 @@ ToneOutput::ToneOutput() : device_(std::make_unique<Device>()) {
     const emscripten::val window = emscripten::val::global("window");
     const emscripten::val audioContext = window["AudioContext"];
     // A browser without Web Audio stays silent.
-    if (audioContext.as<bool>()) {
+    if (present(audioContext)) {
         device_->context = audioContext.new_();
     }
 }
 
 ToneOutput::~ToneOutput() {
-    if (device_->context.as<bool>()) {
+    if (present(device_->context)) {
         device_->context.call<emscripten::val>("close");
     }
 }
 
 void ToneOutput::play(const tones::Samples& samples) {
     emscripten::val& context = device_->context;
-    if (!context.as<bool>()) {
+    if (!present(context)) {
         return;
     }
     // A page's sound waits for a key or a tap: this is called from one.
     if (context["state"].as<std::string>() == "suspended") {
         context.call<emscripten::val>("resume");
     }
-    if (device_->playing.as<bool>()) {
+    if (present(device_->playing)) {
         device_->playing.call<void>("stop");
     }
     emscripten::val buffer = context.call<emscripten::val>(
