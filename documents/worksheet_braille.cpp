@@ -138,21 +138,13 @@ std::vector<CellLine> wrapped(const CellLine& paragraph, bool centred) {
     return lines;
 }
 
-QString text(std::string_view utf8) {
-    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
-}
-
 // The sheet's paragraphs, as the braille reader meets them; the first is its heading.
 std::vector<QString> paragraphsOf(const Worksheet& sheet, std::string_view checkSite, bool answers,
                                   const BrailleCode& code) {
     std::vector<QString> paragraphs;
-    paragraphs.push_back(answers ? translatedCore(WorksheetContext, AnswersHeading)
-                                 : translatedCore(WorksheetContext, HandoutTitlePattern)
-                                       .arg(sheet.first.x)
-                                       .arg(sheet.first.y));
-    if (const std::optional<std::string> sheetCodeText = sheetCode(sheet.first, sheet.options)) {
-        paragraphs.push_back(
-            translatedCore(WorksheetContext, SheetCodePattern).arg(text(*sheetCodeText)));
+    paragraphs.push_back(sheetHeading(sheet, answers));
+    if (const std::optional<QString> codeLine = sheetCodeLine(sheet)) {
+        paragraphs.push_back(*codeLine);
     }
     if (!answers) {
         // A line to write on is no use in braille: the name line's words alone.
@@ -169,25 +161,20 @@ std::vector<QString> paragraphsOf(const Worksheet& sheet, std::string_view check
         paragraphs.push_back(QStringLiteral("c = x%1 + y%1").arg(square));
         paragraphs.push_back(QStringLiteral("a%1 + b%1 = c%1").arg(square));
     }
-    QStringList headings;
-    for (std::size_t column = 0; column < ColumnHeadings.size(); ++column) {
-        headings.append(column + 1 == ColumnHeadings.size()
-                            ? translatedCore(HeadingsContext, ColumnHeadings[column])
-                            : text(ColumnHeadings[column]));
-    }
+    const QStringList headings = tableColumnHeadings();
     for (std::size_t row = 0; row < sheet.answers.size(); ++row) {
         QStringList cells;
         for (std::size_t column = 0; column < ColumnHeadings.size(); ++column) {
             const bool blank = !answers && sheet.blanks[row][column];
             cells.append(headings[static_cast<qsizetype>(column)] + u' ' +
-                         (blank ? QStringLiteral("?") : text(sheet.answers[row][column])));
+                         (blank ? QStringLiteral("?") : qtText(sheet.answers[row][column])));
         }
         paragraphs.push_back(
             QStringLiteral("%1. %2").arg(row + 1).arg(cells.join(QStringLiteral(", "))));
     }
     const std::string link = checkLinkOf(sheet, checkSite);
     if (!answers && isWebAddress(link)) {
-        paragraphs.push_back(text(link));
+        paragraphs.push_back(qtText(link));
     }
     return paragraphs;
 }

@@ -41,10 +41,6 @@ constexpr double QrSide = 200;
 constexpr double QrGap = 40;
 constexpr double LinkSize = 24;
 
-QString text(std::string_view utf8) {
-    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
-}
-
 QFont sheetFont(double size, bool bold = false) {
     QFont font(QStringLiteral("Arial"));
     font.setPixelSize(static_cast<int>(size));
@@ -87,7 +83,7 @@ void paintQrCode(QPainter& painter, const QrCode& code, const QRectF& square) {
 
 // A column's heading on the sheet: x and y in the case of its formulas (a = x² − y²), the
 // others as the table heads them.
-QString sheetHeading(std::size_t column) {
+QString pdfColumnHeading(std::size_t column) {
     constexpr std::array<char16_t, 2> PairNames = {u'x', u'y'};
     return column < PairNames.size() ? QString(QChar(PairNames[column]))
                                      : translatedCore(HeadingsContext, ColumnHeadings[column]);
@@ -116,7 +112,7 @@ void paintTable(QPainter& painter, double top, double width, double bottom,
             }
             painter.setFont(sheetFont(cellText, heading || mark));
             painter.drawText(cell, Qt::AlignCenter,
-                             heading ? sheetHeading(column) : text(rows[row - 1][column]));
+                             heading ? pdfColumnHeading(column) : qtText(rows[row - 1][column]));
         }
     }
     // The grid: a line under the headings and round every cell.
@@ -149,9 +145,10 @@ double paintCheckLink(QPainter& painter, const QrCode& qrCode, std::string_view 
                       double width, double height) {
     paintQrCode(painter, qrCode, QRectF(width - QrSide, 0, QrSide, QrSide));
     const double above = height - LinkSize * 1.6;
-    painter.setFont(sheetFont(fittedSize(painter, text(checkLink), LinkSize, false, width)));
+    painter.setFont(sheetFont(fittedSize(painter, qtText(checkLink), LinkSize, false, width)));
     painter.drawText(QRectF(0, above, width, LinkSize * 1.6),
-                     static_cast<int>((Qt::AlignLeft | Qt::AlignBottom).toInt()), text(checkLink));
+                     static_cast<int>((Qt::AlignLeft | Qt::AlignBottom).toInt()),
+                     qtText(checkLink));
     return above;
 }
 
@@ -166,14 +163,10 @@ void paintSheet(QPainter& painter, const Worksheet& sheet, bool answers,
     SheetLines lines{painter};
     // In the language the program speaks: the sheet is for the class.
     // What Check yourself takes to show this sheet again; a page with nothing blank has none.
-    const std::optional<std::string> code = sheetCode(sheet.first, sheet.options);
-    const QString codeLine =
-        code ? translatedCore(WorksheetContext, SheetCodePattern).arg(text(*code)) : QString();
-    const QString title =
-        translatedCore(WorksheetContext, HandoutTitlePattern).arg(sheet.first.x).arg(sheet.first.y);
+    const QString codeLine = sheetCodeLine(sheet).value_or(QString());
+    const QString title = sheetHeading(sheet, false);
     if (answers) {
-        lines.write(translatedCore(WorksheetContext, AnswersHeading), TitleSize, true,
-                    Qt::AlignLeft, width);
+        lines.write(sheetHeading(sheet, true), TitleSize, true, Qt::AlignLeft, width);
         lines.write(codeLine, TextSize, false, Qt::AlignRight, width);
         lines.y += TitleSize * 1.6;
         lines.write(title, TextSize, false, Qt::AlignLeft, width);
@@ -183,8 +176,8 @@ void paintSheet(QPainter& painter, const Worksheet& sheet, bool answers,
     }
     // The QR code at the top right, the lines beside it narrower, the code on the formulas'
     // line below it and the link under the table.
-    const std::optional<QrCode> qrCode =
-        code && !checkLink.empty() ? qrCodeOf(checkLink) : std::nullopt;
+    // A sheet without a code has no link (checkLinkOf).
+    const std::optional<QrCode> qrCode = !checkLink.empty() ? qrCodeOf(checkLink) : std::nullopt;
     const double besideQr = qrCode ? width - QrSide - QrGap : width;
     if (qrCode) {
         height = paintCheckLink(painter, *qrCode, checkLink, width, height);
@@ -200,7 +193,7 @@ void paintSheet(QPainter& painter, const Worksheet& sheet, bool answers,
     lines.write(translatedCore(WorksheetContext, WorksheetInstructions), TextSize, false,
                 Qt::AlignLeft, besideQr);
     lines.y += TextSize * 1.6;
-    lines.write(text(WorksheetFormulas), TextSize, false, Qt::AlignLeft, width);
+    lines.write(qtText(WorksheetFormulas), TextSize, false, Qt::AlignLeft, width);
     if (qrCode) {
         lines.write(codeLine, TextSize, false, Qt::AlignRight, width);
     }
@@ -236,9 +229,7 @@ bool writeWorksheetsPdf(QIODevice& device, std::span<const Worksheet> sheets,
     const int count = static_cast<int>(sheets.size());
     const Worksheet& first = sheets.front();
     return writePdfPages(
-        device, pageSize,
-        translatedCore(WorksheetContext, HandoutTitlePattern).arg(first.first.x).arg(first.first.y),
-        2 * count, [&](QPainter& painter, int page) {
+        device, pageSize, sheetHeading(first, false), 2 * count, [&](QPainter& painter, int page) {
             const SetPage shown = setPage(static_cast<std::size_t>(page), sheets.size(), order);
             paintSheet(painter, sheets[shown.sheet], shown.answers, links[shown.sheet]);
         });
@@ -270,6 +261,32 @@ bool writeWorksheetFile(QIODevice& device, WorksheetFile kind, std::span<const W
         kind == WorksheetFile::CsvAnswers ? sheets.front().answers : exerciseRows(sheets.front()));
     return device.write(text.data(), static_cast<qint64>(text.size())) ==
            static_cast<qint64>(text.size());
+}
+
+QString sheetHeading(const Worksheet& sheet, bool answers) {
+    return answers ? translatedCore(WorksheetContext, AnswersHeading)
+                   : translatedCore(WorksheetContext, HandoutTitlePattern)
+                         .arg(sheet.first.x)
+                         .arg(sheet.first.y);
+}
+
+std::optional<QString> sheetCodeLine(const Worksheet& sheet) {
+    const std::optional<std::string> code = sheetCode(sheet.first, sheet.options);
+    if (!code) {
+        return std::nullopt;
+    }
+    return translatedCore(WorksheetContext, SheetCodePattern).arg(qtText(*code));
+}
+
+QStringList tableColumnHeadings() {
+    QStringList headings;
+    for (std::size_t column = 0; column < ColumnHeadings.size(); ++column) {
+        // Only the angle's is a word; the others are the formulas' letters.
+        headings.append(column + 1 == ColumnHeadings.size()
+                            ? translatedCore(HeadingsContext, ColumnHeadings[column])
+                            : qtText(ColumnHeadings[column]));
+    }
+    return headings;
 }
 
 WorksheetFile worksheetFileFor(std::string_view fileName) {

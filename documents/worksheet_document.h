@@ -3,12 +3,23 @@
 #include "presentation/worksheet.h"
 
 #include <QPageSize>
+#include <QString>
+#include <QStringList>
+#include <optional>
 #include <span>
 #include <string_view>
 
 class QIODevice;
 
 namespace velmora {
+
+// What every kind of worksheet file says alike, in the language the program speaks: a sheet's
+// heading, its title ("Primitive Pythagorean triples from x = 13, y = 4") or, over its answers,
+// "Answers"; its code's line ("sheet code 13-4-9592-AC"), none for a sheet with nothing blank;
+// and its table's column headings as the table heads them (X, Y, a, b, c, angle).
+[[nodiscard]] QString sheetHeading(const Worksheet& sheet, bool answers);
+[[nodiscard]] std::optional<QString> sheetCodeLine(const Worksheet& sheet);
+[[nodiscard]] QStringList tableColumnHeadings();
 
 // The link of a sheet's check on the page at checkSite ("...?check=13-4-9592-AC"); empty without
 // a site, or for a sheet with nothing blank, which has no code.

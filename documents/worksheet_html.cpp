@@ -15,10 +15,6 @@ namespace velmora {
 
 namespace {
 
-QString text(std::string_view utf8) {
-    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
-}
-
 // Large print, a table whose lines show, each sheet on pages of its own, and the table's
 // headings repeated on each printed page.
 constexpr char Style[] = R"(body { font-family: Arial, "Liberation Sans", sans-serif; )"
@@ -59,48 +55,15 @@ QString withWritingLines(const QString& line) {
     return html + line.mid(from).toHtmlEscaped();
 }
 
-QString table(const Worksheet& sheet, bool answers, const QString& labelledBy) {
-    QString html = QStringLiteral("<table aria-labelledby=\"%1\">\n<thead><tr>").arg(labelledBy);
-    for (std::size_t column = 0; column < ColumnHeadings.size(); ++column) {
-        const QString heading = column + 1 == ColumnHeadings.size()
-                                    ? translatedCore(HeadingsContext, ColumnHeadings[column])
-                                    : text(ColumnHeadings[column]);
-        html += QStringLiteral("<th scope=\"col\">%1</th>").arg(heading.toHtmlEscaped());
-    }
-    html += QStringLiteral("</tr></thead>\n<tbody>\n");
-    for (std::size_t row = 0; row < sheet.answers.size(); ++row) {
-        html += QStringLiteral("<tr>");
-        for (std::size_t column = 0; column < ColumnHeadings.size(); ++column) {
-            const QString cell = text(sheet.answers[row][column]).toHtmlEscaped();
-            if (!sheet.blanks[row][column]) {
-                html += QStringLiteral("<td>%1</td>").arg(cell);
-            } else if (answers) {
-                html += QStringLiteral("<td class=\"answer\"><strong>%1</strong></td>").arg(cell);
-            } else {
-                html += QStringLiteral("<td></td>");
-            }
-        }
-        html += QStringLiteral("</tr>\n");
-    }
-    return html + QStringLiteral("</tbody>\n</table>\n");
-}
-
 QString section(const Worksheet& sheet, bool answers, const std::string& checkLink, int number) {
-    const std::optional<std::string> code = sheetCode(sheet.first, sheet.options);
-    const QString heading = answers ? translatedCore(WorksheetContext, AnswersHeading)
-                                    : translatedCore(WorksheetContext, HandoutTitlePattern)
-                                          .arg(sheet.first.x)
-                                          .arg(sheet.first.y);
+    const QString heading = sheetHeading(sheet, answers);
     const QString id = QStringLiteral("%1-%2")
                            .arg(answers ? QLatin1String("answers") : QLatin1String("sheet"))
                            .arg(number);
     QString html = QStringLiteral("<section aria-labelledby=\"%1\">\n<h1 id=\"%1\">%2</h1>\n")
                        .arg(id, heading.toHtmlEscaped());
-    if (code) {
-        html += QStringLiteral("<p>%1</p>\n")
-                    .arg(translatedCore(WorksheetContext, SheetCodePattern)
-                             .arg(text(*code))
-                             .toHtmlEscaped());
+    if (const std::optional<QString> code = sheetCodeLine(sheet)) {
+        html += QStringLiteral("<p>%1</p>\n").arg(code->toHtmlEscaped());
     }
     if (!answers) {
         html += QStringLiteral("<p>%1</p>\n<p>%2</p>\n<p>%3</p>\n")
@@ -108,10 +71,14 @@ QString section(const Worksheet& sheet, bool answers, const std::string& checkLi
                          translatedCore(WorksheetContext, WorksheetInstructions).toHtmlEscaped(),
                          QLatin1String(Formulas));
     }
-    html += table(sheet, answers, id);
+    html += tableHtml(sheet, answers,
+                      {QStringLiteral("<table aria-labelledby=\"%1\">").arg(id),
+                       QStringLiteral("<th scope=\"col\">%1</th>"), QStringLiteral("<td>%1</td>"),
+                       QStringLiteral("<td class=\"answer\"><strong>%1</strong></td>"),
+                       QStringLiteral("<td></td>")});
     // Only a web address becomes a link.
     if (!answers && isWebAddress(checkLink)) {
-        const QString link = text(checkLink).toHtmlEscaped();
+        const QString link = qtText(checkLink).toHtmlEscaped();
         html += QStringLiteral("<p><a href=\"%1\">%1</a></p>\n").arg(link);
     }
     return html + QStringLiteral("</section>\n");
@@ -119,13 +86,32 @@ QString section(const Worksheet& sheet, bool answers, const std::string& checkLi
 
 } // namespace
 
+QString tableHtml(const Worksheet& sheet, bool answers, const TableMarkup& markup) {
+    QString html = markup.table + QStringLiteral("\n<thead><tr>");
+    for (const QString& heading : tableColumnHeadings()) {
+        html += markup.heading.arg(heading.toHtmlEscaped());
+    }
+    html += QStringLiteral("</tr></thead>\n<tbody>\n");
+    for (std::size_t row = 0; row < sheet.answers.size(); ++row) {
+        html += QStringLiteral("<tr>");
+        for (std::size_t column = 0; column < ColumnHeadings.size(); ++column) {
+            const QString cell = qtText(sheet.answers[row][column]).toHtmlEscaped();
+            if (!sheet.blanks[row][column]) {
+                html += markup.given.arg(cell);
+            } else if (answers) {
+                html += markup.answer.arg(cell);
+            } else {
+                html += markup.blank;
+            }
+        }
+        html += QStringLiteral("</tr>\n");
+    }
+    return html + QStringLiteral("</tbody>\n</table>\n");
+}
+
 QByteArray worksheetHtml(std::span<const Worksheet> sheets, std::string_view checkSite,
                          bool answers) {
-    const QString title = sheets.empty() ? QString()
-                          : answers      ? translatedCore(WorksheetContext, AnswersHeading)
-                                         : translatedCore(WorksheetContext, HandoutTitlePattern)
-                                          .arg(sheets.front().first.x)
-                                          .arg(sheets.front().first.y);
+    const QString title = sheets.empty() ? QString() : sheetHeading(sheets.front(), answers);
     QString html = QStringLiteral("<!DOCTYPE html>\n<html lang=\"%1\">\n<head>\n"
                                   "<meta charset=\"utf-8\" />\n"
                                   "<meta name=\"viewport\" content=\"width=device-width\" />\n"

@@ -3,6 +3,7 @@
 #include "presentation/worksheet.h"
 
 #include <QByteArray>
+#include <QString>
 #include <span>
 #include <string_view>
 
@@ -18,5 +19,19 @@ namespace velmora {
 // well-formed XML too, so that any XML reader takes it.
 [[nodiscard]] QByteArray worksheetHtml(std::span<const Worksheet> sheets,
                                        std::string_view checkSite, bool answers);
+
+// How a sheet's table is marked up, cell by cell, for the browser or for Qt's own rich text:
+// each pattern's %1 is the cell's text, escaped; a blank cell's pattern has none.
+struct TableMarkup {
+    QString table; // the opening tag
+    QString heading;
+    QString given;
+    QString answer; // a cell the sheet left blank, on its answers
+    QString blank;
+};
+
+// A sheet's table, its column headings in a head row (which a browser and Qt both repeat at the
+// top of each printed page) and a row each, its blank cells empty or, on its answers, filled.
+[[nodiscard]] QString tableHtml(const Worksheet& sheet, bool answers, const TableMarkup& markup);
 
 } // namespace velmora

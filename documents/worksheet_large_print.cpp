@@ -1,6 +1,7 @@
 #include "documents/worksheet_large_print.h"
 
 #include "documents/worksheet_document.h"
+#include "documents/worksheet_html.h"
 #include "presentation/sheet_code.h"
 #include "text/translatable.h"
 #include "translations/translated_text.h"
@@ -21,26 +22,16 @@ namespace {
 
 constexpr double MarginMillimetres = 15;
 
-QString text(std::string_view utf8) {
-    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
-}
-
 // A sheet in the rich text Qt lays out on pages: a table's head row is repeated on every page
 // the table runs onto.
 QString sheetHtml(const Worksheet& sheet, std::string_view checkSite, bool answers, bool first) {
-    const QString heading = answers ? translatedCore(WorksheetContext, AnswersHeading)
-                                    : translatedCore(WorksheetContext, HandoutTitlePattern)
-                                          .arg(sheet.first.x)
-                                          .arg(sheet.first.y);
+    const QString heading = sheetHeading(sheet, answers);
     QString html = QStringLiteral("<h1 style=\"font-size: %1pt;%2\">%3</h1>\n")
                        .arg(LargePrintHeadingPoints)
                        .arg(first ? QString() : QStringLiteral(" page-break-before: always;"))
                        .arg(heading.toHtmlEscaped());
-    if (const std::optional<std::string> code = sheetCode(sheet.first, sheet.options)) {
-        html += QStringLiteral("<p>%1</p>\n")
-                    .arg(translatedCore(WorksheetContext, SheetCodePattern)
-                             .arg(text(*code))
-                             .toHtmlEscaped());
+    if (const std::optional<QString> code = sheetCodeLine(sheet)) {
+        html += QStringLiteral("<p>%1</p>\n").arg(code->toHtmlEscaped());
     }
     if (!answers) {
         // The name line's parts each on a line of its own, so that none breaks inside its
@@ -56,35 +47,17 @@ QString sheetHtml(const Worksheet& sheet, std::string_view checkSite, bool answe
             QStringLiteral("<p>%1</p>\n<p>%2</p>\n<p>%3</p>\n")
                 .arg(escaped.join(QStringLiteral("<br />")),
                      translatedCore(WorksheetContext, WorksheetInstructions).toHtmlEscaped(),
-                     text(WorksheetFormulas).toHtmlEscaped().replace(gaps, QStringLiteral(", ")));
+                     qtText(WorksheetFormulas).toHtmlEscaped().replace(gaps, QStringLiteral(", ")));
     }
-    html += QStringLiteral("<table border=\"1\" cellspacing=\"0\" cellpadding=\"12\" "
-                           "width=\"100%\">\n<thead><tr>");
-    for (std::size_t column = 0; column < ColumnHeadings.size(); ++column) {
-        const QString columnHeading = column + 1 == ColumnHeadings.size()
-                                          ? translatedCore(HeadingsContext, ColumnHeadings[column])
-                                          : text(ColumnHeadings[column]);
-        html += QStringLiteral("<th>%1</th>").arg(columnHeading.toHtmlEscaped());
-    }
-    html += QStringLiteral("</tr></thead>\n<tbody>\n");
-    for (std::size_t row = 0; row < sheet.answers.size(); ++row) {
-        html += QStringLiteral("<tr>");
-        for (std::size_t column = 0; column < ColumnHeadings.size(); ++column) {
-            const QString cell = text(sheet.answers[row][column]).toHtmlEscaped();
-            if (!sheet.blanks[row][column]) {
-                html += QStringLiteral("<td align=\"right\">%1</td>").arg(cell);
-            } else if (answers) {
-                html += QStringLiteral("<td align=\"right\"><b>%1</b></td>").arg(cell);
-            } else {
-                html += QStringLiteral("<td>&nbsp;</td>");
-            }
-        }
-        html += QStringLiteral("</tr>\n");
-    }
-    html += QStringLiteral("</tbody></table>\n");
+    html += tableHtml(sheet, answers,
+                      {QStringLiteral("<table border=\"1\" cellspacing=\"0\" cellpadding=\"12\" "
+                                      "width=\"100%\">"),
+                       QStringLiteral("<th>%1</th>"), QStringLiteral("<td align=\"right\">%1</td>"),
+                       QStringLiteral("<td align=\"right\"><b>%1</b></td>"),
+                       QStringLiteral("<td>&nbsp;</td>")});
     const std::string link = checkLinkOf(sheet, checkSite);
     if (!answers && isWebAddress(link)) {
-        html += QStringLiteral("<p>%1</p>\n").arg(text(link).toHtmlEscaped());
+        html += QStringLiteral("<p>%1</p>\n").arg(qtText(link).toHtmlEscaped());
     }
     return html;
 }

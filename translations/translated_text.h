@@ -11,6 +11,11 @@
 
 namespace velmora {
 
+// The program's UTF-8 texts as Qt strings, as they are: numbers, names, what the search says.
+[[nodiscard]] inline QString qtText(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
 // A text of the core (marked by translatable()) in the language the program speaks, looked up
 // in its context; a text no translation knows comes back as it is.
 [[nodiscard]] inline QString translatedCore(const char* context, std::string_view text) {

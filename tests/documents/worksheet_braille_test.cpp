@@ -75,10 +75,6 @@ private:
     static inline std::unique_ptr<QCoreApplication> application_;
 };
 
-QString text(std::string_view utf8) {
-    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
-}
-
 // The file's pages, each its lines: a form feed ends a page, a carriage return and line feed a
 // line.
 std::vector<std::vector<std::string>> pagesOf(const QByteArray& file) {
@@ -137,7 +133,7 @@ std::vector<std::string> sheetText(const Worksheet& sheet, bool answers,
                                   .arg(sheet.first.x)
                                   .arg(sheet.first.y));
     lines.push_back(translatedCore(WorksheetContext, SheetCodePattern)
-                        .arg(text(*sheetCode(sheet.first, sheet.options))));
+                        .arg(qtText(*sheetCode(sheet.first, sheet.options))));
     if (!answers) {
         lines.push_back(translatedCore(WorksheetContext, WorksheetNameLine)
                             .remove(QRegularExpression(QStringLiteral("_+"))));
@@ -152,11 +148,11 @@ std::vector<std::string> sheetText(const Worksheet& sheet, bool answers,
     for (std::size_t row = 0; row < sheet.answers.size(); ++row) {
         QString line = QStringLiteral("%1.").arg(row + 1);
         for (std::size_t column = 0; column < ColumnCount; ++column) {
-            const QString heading = column == 5 ? angle : text(ColumnHeadings[column]);
+            const QString heading = column == 5 ? angle : qtText(ColumnHeadings[column]);
             const bool blank = !answers && sheet.blanks[row][column];
             line += QStringLiteral("%1 %2 %3")
                         .arg(column == 0 ? QString() : QStringLiteral(","), heading,
-                             blank ? QStringLiteral("?") : text(sheet.answers[row][column]));
+                             blank ? QStringLiteral("?") : qtText(sheet.answers[row][column]));
         }
         lines.push_back(line);
     }

@@ -10,11 +10,6 @@
 
 namespace velmora {
 
-// The program's UTF-8 texts as Qt strings, as they are: numbers, names, what the search says.
-[[nodiscard]] inline QString qtText(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 // A window's text in the language the program speaks.
 [[nodiscard]] inline QString translated(UiText text) {
     return QCoreApplication::translate(UiTextContext, text.source);

@@ -29,6 +29,10 @@ constexpr double PanStep = 0.1;
 // A point is named when the pointer is within this many pixels of it.
 constexpr double PointReach = 10;
 
+bool insideArea(plot::AreaPoint place, plot::AreaSize area) {
+    return place.x >= 0 && place.x <= area.width && place.y >= 0 && place.y <= area.height;
+}
+
 TriplePoint pointOf(const TripleRow& row) {
     return {row.a, row.b, {row.x, row.y}};
 }
@@ -278,7 +282,7 @@ std::vector<TriplePoint> PlotView::familyInView() const {
     for (const std::size_t index : plot::familyInOrder(points_, colours_.family, current_->index)) {
         const plot::AreaPoint place =
             frame_.areaPoint(planePointOf({index, current_->mirrored}), area);
-        if (place.x >= 0 && place.x <= area.width && place.y >= 0 && place.y <= area.height) {
+        if (insideArea(place, area)) {
             inView.push_back(points_[index]);
         }
     }
@@ -290,7 +294,7 @@ void PlotView::walkTo(plot::NearestPoint point) {
     const plot::AreaSize area = areaSize();
     plot::AreaPoint place = frame_.areaPoint(plane, area);
     // A step out of view brings the picture along, the point at its centre.
-    if (place.x < 0 || place.x > area.width || place.y < 0 || place.y > area.height) {
+    if (!insideArea(place, area)) {
         showingAll_ = false;
         frame_.centre = plane;
         dotsDrawn_ = false;
