@@ -2,10 +2,12 @@
 
 #include "system/arguments.h"
 #include "system/output.h"
+#include "system/program_modules.h"
 
 #include <cerrno>
 #include <csignal>
 #include <cstring>
+#include <filesystem>
 #include <poll.h>
 #include <unistd.h>
 
@@ -55,6 +57,24 @@ WriteResult writeAll(Stream stream, std::string_view bytes) {
 
 void ignoreBrokenPipe() {
     std::signal(SIGPIPE, SIG_IGN);
+}
+
+std::string programFolder() {
+    std::error_code error;
+    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
+    return error ? std::string(".") : program.parent_path().string();
+}
+
+std::optional<std::string> programModule(std::string_view name, std::string_view installedFolder) {
+    const std::filesystem::path folder = programFolder();
+    for (const std::filesystem::path& candidate :
+         {folder / name, folder / installedFolder / name}) {
+        std::error_code error;
+        if (std::filesystem::exists(candidate, error)) {
+            return candidate.string();
+        }
+    }
+    return std::nullopt;
 }
 
 } // namespace velmora

@@ -2,11 +2,12 @@
 // tone, from beside the program in its build or from the program's own folder of libraries once
 // installed. Without it, or without a sound card, the tones stay silent.
 
+#include "system/program_modules.h"
 #include "window/common/tone_player.h"
 
 #include <QLibrary>
-#include <filesystem>
-#include <system_error>
+#include <optional>
+#include <string>
 
 namespace velmora {
 
@@ -15,20 +16,6 @@ namespace {
 using OpenSound = void* (*)(int);
 using PlaySound = void (*)(void*, const std::int16_t*, std::size_t);
 using CloseSound = void (*)(void*);
-
-QString soundModulePath() {
-    std::error_code error;
-    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
-    const std::filesystem::path folder = error ? std::filesystem::path(".") : program.parent_path();
-    for (const std::filesystem::path& candidate :
-         {folder / VELMORA_SOUND_MODULE,
-          folder / VELMORA_INSTALLED_MODULE_FOLDER / VELMORA_SOUND_MODULE}) {
-        if (std::filesystem::exists(candidate, error)) {
-            return QString::fromStdString(candidate.string());
-        }
-    }
-    return {};
-}
 
 } // namespace
 
@@ -40,11 +27,12 @@ struct ToneOutput::Device {
 };
 
 ToneOutput::ToneOutput() : device_(std::make_unique<Device>()) {
-    const QString path = soundModulePath();
-    if (path.isEmpty()) {
+    const std::optional<std::string> path =
+        programModule(VELMORA_SOUND_MODULE, VELMORA_INSTALLED_MODULE_FOLDER);
+    if (!path) {
         return;
     }
-    device_->module.setFileName(path);
+    device_->module.setFileName(QString::fromStdString(*path));
     const auto open = reinterpret_cast<OpenSound>(device_->module.resolve("velmoraOpenSound"));
     device_->play = reinterpret_cast<PlaySound>(device_->module.resolve("velmoraPlaySound"));
     device_->close = reinterpret_cast<CloseSound>(device_->module.resolve("velmoraCloseSound"));
